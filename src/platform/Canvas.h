@@ -1,0 +1,85 @@
+#pragma once
+// Drawing surface of the drawings and the printed pages: the screen, a
+// printer, an SVG clipboard copy, or a recording for tests. Coordinates are
+// device units with y growing downward.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vorn {
+
+struct Point {
+  int x = 0;
+  int y = 0;
+  bool operator==(const Point&) const = default;
+};
+
+struct Rect {
+  int left = 0, top = 0, right = 0, bottom = 0;
+  bool operator==(const Rect&) const = default;
+};
+
+// 0x00BBGGRR, the colour word of the stored settings and colour files.
+using Color = uint32_t;
+constexpr Color MakeColor(int r, int g, int b) {
+  return static_cast<Color>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
+}
+
+enum class PenStyle { solid, dash, dot, dashDot, dashDotDot, none };
+enum class BrushStyle { solid, none, horizontal, vertical, forwardDiagonal, backwardDiagonal, cross, diagonalCross };
+enum class RasterOp { copyPen, xorPen, notXorPen };
+enum class TextAlign { left = 0, center = 1, right = 2, top = 0, baseline = 4, bottom = 8, vcenter = 16 };
+
+struct Pen {
+  PenStyle style = PenStyle::solid;
+  int width = 0;
+  Color color = 0;
+  bool operator==(const Pen&) const = default;
+};
+
+struct Brush {
+  BrushStyle style = BrushStyle::none;
+  Color color = 0;
+  bool operator==(const Brush&) const = default;
+};
+
+struct Font {
+  std::string face;  // the requested face; a Japanese gothic font stands in where it is missing
+  int height = 12;   // device units
+  int weight = 400;
+  bool italic = false;
+  int escapement = 0;  // tenths of a degree, counter-clockwise
+  bool operator==(const Font&) const = default;
+};
+
+class Canvas {
+ public:
+  virtual ~Canvas() = default;
+
+  // Each Select returns the previous object so callers can restore it.
+  virtual Pen SelectPen(const Pen& pen) = 0;
+  virtual Brush SelectBrush(const Brush& brush) = 0;
+  virtual Font SelectFont(const Font& font) = 0;
+  virtual RasterOp SetRasterOp(RasterOp op) = 0;
+  virtual Color SetTextColor(Color color) = 0;
+  virtual int SetTextAlign(int align) = 0;  // TextAlign bits
+
+  virtual void MoveTo(Point p) = 0;
+  virtual void LineTo(Point p) = 0;
+  virtual void Polyline(const std::vector<Point>& points) = 0;
+  virtual void Polygon(const std::vector<Point>& points) = 0;
+  virtual void Rectangle(const Rect& r) = 0;
+  virtual void Ellipse(const Rect& bounds) = 0;
+  // Arc of the ellipse in the bounds, counter-clockwise from the ray through
+  // start to the ray through end.
+  virtual void Arc(const Rect& bounds, Point start, Point end) = 0;
+  // Cubic Bézier segments: first point, then three points per segment.
+  virtual void PolyBezier(const std::vector<Point>& points) = 0;
+  virtual void TextOut(Point p, const std::string& utf8) = 0;
+  virtual int TextWidth(const std::string& utf8) = 0;
+
+  virtual void SetClip(const Rect& r) = 0;
+  virtual void ResetClip() = 0;
+};
+
+}  // namespace vorn

@@ -1,0 +1,24 @@
+#pragma once
+// Numbers to text and back, with the C library's semantics and never the
+// process locale: a decimal comma must not reach a card, a grid or a file.
+#include <string>
+#include <string_view>
+
+namespace vorn {
+
+// atoi: leading white space, an optional sign, decimal digits; anything else
+// ends the number. No digits give 0; values beyond int are clamped.
+int TextToInt(std::string_view text);
+
+// atof: leading white space, an optional sign, digits with an optional point
+// and fraction, an optional exponent. No number gives 0.
+double TextToReal(std::string_view text);
+
+// printf-style formatting in the "C" locale.
+std::string StrFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// "%<width>.<precision>e" with at least three exponent digits, as the
+// exchange files have always carried them (1.500000e+003).
+std::string FormatExp3(double value, int width, int precision);
+
+}  // namespace vorn

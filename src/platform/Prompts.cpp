@@ -1,0 +1,39 @@
+#include "platform/Prompts.h"
+
+namespace vorn {
+
+Answer ScriptedPrompts::Message(const std::string& text, Buttons buttons, Icon) {
+  shown.push_back(text);
+  if (answers.empty()) return buttons == Buttons::yesNo || buttons == Buttons::yesNoCancel ? Answer::yes : Answer::ok;
+  Answer a = answers.front();
+  answers.pop_front();
+  return a;
+}
+
+std::optional<std::string> ScriptedPrompts::OpenFileName(const std::string& title, const std::string&,
+                                                         const std::string&) {
+  shown.push_back(title);
+  if (fileNames.empty()) return std::nullopt;
+  auto name = fileNames.front();
+  fileNames.pop_front();
+  return name;
+}
+
+std::optional<std::string> ScriptedPrompts::SaveFileName(const std::string& title, const std::string& filter,
+                                                         const std::string& start) {
+  return OpenFileName(title, filter, start);
+}
+
+namespace {
+ScriptedPrompts& Silent() {
+  static ScriptedPrompts silent;
+  return silent;
+}
+Prompts* g_current = nullptr;
+}  // namespace
+
+Prompts& CurrentPrompts() { return g_current ? *g_current : Silent(); }
+
+void SetCurrentPrompts(Prompts* prompts) { g_current = prompts; }
+
+}  // namespace vorn

@@ -1,0 +1,46 @@
+#pragma once
+// Everything that asks the user: messages, questions and file dialogs. The
+// program answers through Qt; tests answer from a script.
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vorn {
+
+enum class Answer { ok, cancel, yes, no };
+enum class Icon { information, warning, error, question };
+enum class Buttons { ok, okCancel, yesNo, yesNoCancel };
+
+class Prompts {
+ public:
+  virtual ~Prompts() = default;
+  virtual Answer Message(const std::string& text, Buttons buttons = Buttons::ok, Icon icon = Icon::information) = 0;
+  // A file name chosen by the user, or nothing when cancelled. The filter is
+  // in the form "説明 (*.fem)".
+  virtual std::optional<std::string> OpenFileName(const std::string& title, const std::string& filter,
+                                                  const std::string& start) = 0;
+  virtual std::optional<std::string> SaveFileName(const std::string& title, const std::string& filter,
+                                                  const std::string& start) = 0;
+};
+
+// Answers from a script, in order, and records every text it was shown.
+class ScriptedPrompts : public Prompts {
+ public:
+  std::deque<Answer> answers;           // used by Message; ok when empty
+  std::deque<std::optional<std::string>> fileNames;  // used by the file dialogs; cancel when empty
+  std::vector<std::string> shown;
+
+  Answer Message(const std::string& text, Buttons buttons, Icon icon) override;
+  std::optional<std::string> OpenFileName(const std::string& title, const std::string& filter,
+                                          const std::string& start) override;
+  std::optional<std::string> SaveFileName(const std::string& title, const std::string& filter,
+                                          const std::string& start) override;
+};
+
+// The prompts the model code uses when it must ask; the program sets them at
+// start-up, tests set scripted ones. Never null: a silent default answers ok.
+Prompts& CurrentPrompts();
+void SetCurrentPrompts(Prompts* prompts);
+
+}  // namespace vorn

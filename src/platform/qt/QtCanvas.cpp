@@ -1,0 +1,167 @@
+#include "platform/qt/QtCanvas.h"
+
+#include <QFontMetrics>
+#include <QPolygon>
+#include <cmath>
+
+namespace vorn {
+namespace {
+
+QColor ToQColor(Color c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+QPoint ToQPoint(Point p) { return QPoint(p.x, p.y); }
+QRect ToQRect(const Rect& r) { return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)); }
+
+QPolygon ToQPolygon(const std::vector<Point>& points) {
+  QPolygon polygon;
+  polygon.reserve(static_cast<int>(points.size()));
+  for (const Point& p : points) polygon << ToQPoint(p);
+  return polygon;
+}
+
+Qt::PenStyle ToQPenStyle(PenStyle s) {
+  switch (s) {
+    case PenStyle::dash: return Qt::DashLine;
+    case PenStyle::dot: return Qt::DotLine;
+    case PenStyle::dashDot: return Qt::DashDotLine;
+    case PenStyle::dashDotDot: return Qt::DashDotDotLine;
+    case PenStyle::none: return Qt::NoPen;
+    case PenStyle::solid: break;
+  }
+  return Qt::SolidLine;
+}
+
+Qt::BrushStyle ToQBrushStyle(BrushStyle s) {
+  switch (s) {
+    case BrushStyle::solid: return Qt::SolidPattern;
+    case BrushStyle::horizontal: return Qt::HorPattern;
+    case BrushStyle::vertical: return Qt::VerPattern;
+    case BrushStyle::forwardDiagonal: return Qt::FDiagPattern;
+    case BrushStyle::backwardDiagonal: return Qt::BDiagPattern;
+    case BrushStyle::cross: return Qt::CrossPattern;
+    case BrushStyle::diagonalCross: return Qt::DiagCrossPattern;
+    case BrushStyle::none: break;
+  }
+  return Qt::NoBrush;
+}
+
+}  // namespace
+
+QtCanvas::QtCanvas(QPainter& painter) : painter_(painter) {}
+
+Pen QtCanvas::SelectPen(const Pen& pen) {
+  Pen old = pen_;
+  pen_ = pen;
+  QPen q(ToQColor(pen.color));
+  q.setStyle(ToQPenStyle(pen.style));
+  q.setWidth(pen.width);
+  painter_.setPen(q);
+  return old;
+}
+
+Brush QtCanvas::SelectBrush(const Brush& brush) {
+  Brush old = brush_;
+  brush_ = brush;
+  painter_.setBrush(QBrush(ToQColor(brush.color), ToQBrushStyle(brush.style)));
+  return old;
+}
+
+Font QtCanvas::SelectFont(const Font& font) {
+  Font old = font_;
+  font_ = font;
+  QFont q(QString::fromStdString(font.face));
+  q.setPixelSize(std::max(1, std::abs(font.height)));
+  q.setWeight(font.weight >= 600 ? QFont::Bold : QFont::Normal);
+  q.setItalic(font.italic);
+  painter_.setFont(q);
+  return old;
+}
+
+RasterOp QtCanvas::SetRasterOp(RasterOp op) {
+  RasterOp old = op_;
+  op_ = op;
+  switch (op) {
+    case RasterOp::xorPen: painter_.setCompositionMode(QPainter::RasterOp_SourceXorDestination); break;
+    case RasterOp::notXorPen: painter_.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination); break;
+    case RasterOp::copyPen: painter_.setCompositionMode(QPainter::CompositionMode_SourceOver); break;
+  }
+  return old;
+}
+
+Color QtCanvas::SetTextColor(Color color) {
+  Color old = textColor_;
+  textColor_ = color;
+  return old;
+}
+
+int QtCanvas::SetTextAlign(int align) {
+  int old = align_;
+  align_ = align;
+  return old;
+}
+
+void QtCanvas::MoveTo(Point p) { current_ = ToQPoint(p); }
+
+void QtCanvas::LineTo(Point p) {
+  painter_.drawLine(current_, ToQPoint(p));
+  current_ = ToQPoint(p);
+}
+
+void QtCanvas::Polyline(const std::vector<Point>& points) { painter_.drawPolyline(ToQPolygon(points)); }
+void QtCanvas::Polygon(const std::vector<Point>& points) { painter_.drawPolygon(ToQPolygon(points)); }
+void QtCanvas::Rectangle(const Rect& r) { painter_.drawRect(ToQRect(r)); }
+void QtCanvas::Ellipse(const Rect& r) { painter_.drawEllipse(ToQRect(r)); }
+
+void QtCanvas::Arc(const Rect& r, Point start, Point end) {
+  QRectF bounds = ToQRect(r);
+  QPointF c = bounds.center();
+  double a0 = std::atan2(c.y() - start.y, start.x - c.x()) * 180.0 / M_PI;
+  double a1 = std::atan2(c.y() - end.y, end.x - c.x()) * 180.0 / M_PI;
+  double span = a1 - a0;
+  if (span <= 0) span += 360.0;
+  painter_.drawArc(bounds, static_cast<int>(std::lround(a0 * 16)), static_cast<int>(std::lround(span * 16)));
+}
+
+void QtCanvas::PolyBezier(const std::vector<Point>& points) {
+  if (points.size() < 4) return;
+  QPainterPath path(ToQPoint(points[0]));
+  for (size_t i = 1; i + 2 < points.size(); i += 3)
+    path.cubicTo(ToQPoint(points[i]), ToQPoint(points[i + 1]), ToQPoint(points[i + 2]));
+  QBrush brush = painter_.brush();
+  painter_.setBrush(Qt::NoBrush);
+  painter_.drawPath(path);
+  painter_.setBrush(brush);
+}
+
+void QtCanvas::TextOut(Point p, const std::string& utf8) {
+  QString text = QString::fromStdString(utf8);
+  QFontMetrics metrics(painter_.font());
+  int x = p.x;
+  int y = p.y;
+  int width = metrics.horizontalAdvance(text);
+  if (align_ & static_cast<int>(TextAlign::center)) x -= width / 2;
+  else if (align_ & static_cast<int>(TextAlign::right)) x -= width;
+  if (align_ & static_cast<int>(TextAlign::bottom)) y -= metrics.descent();
+  else if (align_ & static_cast<int>(TextAlign::vcenter)) y += (metrics.ascent() - metrics.descent()) / 2;
+  else if (!(align_ & static_cast<int>(TextAlign::baseline))) y += metrics.ascent();
+  QPen pen = painter_.pen();
+  painter_.setPen(ToQColor(textColor_));
+  if (font_.escapement != 0) {
+    painter_.save();
+    painter_.translate(p.x, p.y);
+    painter_.rotate(-font_.escapement / 10.0);
+    painter_.drawText(QPoint(x - p.x, y - p.y), text);
+    painter_.restore();
+  } else {
+    painter_.drawText(QPoint(x, y), text);
+  }
+  painter_.setPen(pen);
+}
+
+int QtCanvas::TextWidth(const std::string& utf8) {
+  return QFontMetrics(painter_.font()).horizontalAdvance(QString::fromStdString(utf8));
+}
+
+void QtCanvas::SetClip(const Rect& r) { painter_.setClipRect(ToQRect(r)); }
+void QtCanvas::ResetClip() { painter_.setClipping(false); }
+
+}  // namespace vorn

@@ -1,0 +1,58 @@
+#include "platform/qt/QtPrompts.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace vorn {
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+QMessageBox::StandardButtons ToButtons(Buttons b) {
+  switch (b) {
+    case Buttons::okCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case Buttons::yesNo: return QMessageBox::Yes | QMessageBox::No;
+    case Buttons::yesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case Buttons::ok: break;
+  }
+  return QMessageBox::Ok;
+}
+
+QMessageBox::Icon ToIcon(Icon i) {
+  switch (i) {
+    case Icon::warning: return QMessageBox::Warning;
+    case Icon::error: return QMessageBox::Critical;
+    case Icon::question: return QMessageBox::Question;
+    case Icon::information: break;
+  }
+  return QMessageBox::Information;
+}
+
+}  // namespace
+
+Answer QtPrompts::Message(const std::string& text, Buttons buttons, Icon icon) {
+  QMessageBox box(ToIcon(icon), QApplication::applicationDisplayName(), Q(text), ToButtons(buttons), parent_);
+  switch (box.exec()) {
+    case QMessageBox::Yes: return Answer::yes;
+    case QMessageBox::No: return Answer::no;
+    case QMessageBox::Cancel: return Answer::cancel;
+    default: return Answer::ok;
+  }
+}
+
+std::optional<std::string> QtPrompts::OpenFileName(const std::string& title, const std::string& filter,
+                                                   const std::string& start) {
+  QString name = QFileDialog::getOpenFileName(parent_, Q(title), Q(start), Q(filter));
+  if (name.isEmpty()) return std::nullopt;
+  return name.toStdString();
+}
+
+std::optional<std::string> QtPrompts::SaveFileName(const std::string& title, const std::string& filter,
+                                                   const std::string& start) {
+  QString name = QFileDialog::getSaveFileName(parent_, Q(title), Q(start), Q(filter));
+  if (name.isEmpty()) return std::nullopt;
+  return name.toStdString();
+}
+
+}  // namespace vorn

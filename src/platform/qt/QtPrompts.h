@@ -1,0 +1,24 @@
+#pragma once
+#include <QWidget>
+
+#include "platform/Prompts.h"
+
+namespace vorn {
+
+// Message boxes and file dialogs of the running program.
+class QtPrompts : public Prompts {
+ public:
+  explicit QtPrompts(QWidget* parent = nullptr) : parent_(parent) {}
+  void SetParent(QWidget* parent) { parent_ = parent; }
+
+  Answer Message(const std::string& text, Buttons buttons, Icon icon) override;
+  std::optional<std::string> OpenFileName(const std::string& title, const std::string& filter,
+                                          const std::string& start) override;
+  std::optional<std::string> SaveFileName(const std::string& title, const std::string& filter,
+                                          const std::string& start) override;
+
+ private:
+  QWidget* parent_;
+};
+
+}  // namespace vorn

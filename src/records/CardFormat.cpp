@@ -1,0 +1,126 @@
+#include "records/CardFormat.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/Codec.h"
+#include "platform/NumberText.h"
+
+int g_bLongFormat = 1;
+const int g_nIdColumnWidth[2] = {5, 8};
+
+namespace {
+
+// The exponent form of the formatters: the mantissa that "%.<p>e" rounded,
+// cut to fit, then "E" and the exponent without sign padding or leading zeros.
+std::string ExponentForm(double x, int precision, int width) {
+  char buffer[64];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific, precision);
+  std::string_view text(buffer, result.ptr - buffer);
+  size_t e = text.find('e');
+  std::string exponent = std::to_string(vorn::TextToInt(text.substr(e + 1)));
+  size_t keep = static_cast<size_t>(width - 1) - exponent.size();
+  std::string mantissa(text.substr(0, std::min(keep, e)));
+  return mantissa + "E" + exponent;
+}
+
+std::string PadLeft(std::string text, size_t width) {
+  if (text.size() < width) text.insert(0, width - text.size(), ' ');
+  return text;
+}
+
+// Shared body of FormatReal10 and FormatReal15.
+std::string FormatReal(double x, int width, int precision, double upper, double lower) {
+  if (x == 0.0) return PadLeft("0", width);
+  if (!std::isfinite(x)) return PadLeft(x != x ? "NaN" : (x > 0 ? "INF" : "-INF"), width);
+  if ((x >= 0.01 && x < upper) || (x > lower && x <= -0.01)) {
+    char buffer[64];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, precision);
+    std::string_view text(buffer, result.ptr - buffer);
+    size_t point = text.find('.');
+    // Rounding may carry into one more integer digit than the field holds
+    // (9999999999.9999996 gives 10000000000.000000): use the exponent form
+    // then rather than cut a number ten times too small.
+    if (point <= static_cast<size_t>(width)) return PadLeft(std::string(text.substr(0, width)), width);
+  }
+  return PadLeft(ExponentForm(x, precision, width), width);
+}
+
+}  // namespace
+
+std::string FormatReal10(double x) { return FormatReal(x, 10, 6, 1e10, -1e9); }
+
+std::string FormatReal15(double x) { return FormatReal(x, 15, 11, 1e15, -1e14); }
+
+std::string TrimZeros(std::string_view input) {
+  std::string text(Trim(input));
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  size_t e = text.find('E');
+  if (e != std::string::npos) {
+    std::string mantissa = text.substr(0, e);
+    while (mantissa.size() > 1 && mantissa.back() == '0') mantissa.pop_back();
+    return mantissa + text.substr(e);
+  }
+  size_t point = text.find('.');
+  if (point != std::string::npos) {
+    while (text.size() > point + 1 && text.back() == '0') text.pop_back();
+  }
+  return text;
+}
+
+int IntPow(int base, int exponent) {
+  if (exponent < 0) return 0;
+  int result = 1;
+  for (int i = 0; i < exponent; ++i) result *= base;
+  return result;
+}
+
+int IsShortIdOverflow(int id) { return (!g_bLongFormat && id >= 100000) ? 1 : 0; }
+
+std::string ReplaceAll(std::string text, std::string_view search, std::string_view replacement) {
+  if (search.empty()) return text;
+  size_t at = text.find(search);
+  while (at != std::string::npos) {
+    text.replace(at, search.size(), replacement);
+    at = text.find(search, at + replacement.size());
+  }
+  return text;
+}
+
+CardLayout ConsecutiveLayout(const char* intFormat, std::initializer_list<int> widths) {
+  CardLayout layout{intFormat, {}};
+  int start = 0;
+  for (int w : widths) {
+    layout.columns.push_back({start, w});
+    start += w;
+  }
+  return layout;
+}
+
+std::string_view CardField(std::string_view line, int start, int width) {
+  if (start < 0 || width <= 0 || static_cast<size_t>(start) >= line.size()) return {};
+  return line.substr(start, width);
+}
+
+int CardInt(std::string_view line, const CardColumn& c) { return vorn::TextToInt(CardField(line, c)); }
+
+double CardReal(std::string_view line, const CardColumn& c) { return vorn::TextToReal(CardField(line, c)); }
+
+std::string CardText(std::string_view line, const CardColumn& c) { return vorn::FromCp932(Trim(CardField(line, c))); }
+
+std::string CardTextField(std::string_view utf8, int width, bool rightAlign) {
+  std::string bytes = vorn::ToCp932(utf8);
+  bytes.resize(vorn::Cp932SafeLength(bytes, static_cast<size_t>(width)));
+  size_t pad = static_cast<size_t>(width) - bytes.size();
+  return rightAlign ? std::string(pad, ' ') + bytes : bytes + std::string(pad, ' ');
+}
+
+std::string_view Trim(std::string_view text) {
+  size_t first = text.find_first_not_of(" \t\r\n\v\f");
+  if (first == std::string_view::npos) return {};
+  size_t last = text.find_last_not_of(" \t\r\n\v\f");
+  return text.substr(first, last - first + 1);
+}

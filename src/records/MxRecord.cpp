@@ -1,0 +1,97 @@
+#include "records/MxRecord.h"
+
+#include <cstdlib>
+
+#include "platform/Codec.h"
+
+void CMxItem::Serialize(CArchive& ar) { ar.Serialize(m_nStored); }
+
+int CMxRecord::WriteCard(std::string& out) { return RecordNoExchangeWrite(out); }
+int CMxRecord::WriteExchange(std::string& out) { return RecordNoExchangeWrite(out); }
+int CMxRecord::ReadCard(CTextArchive& ar, std::string& line) { return RecordNoExchangeRead(ar, line); }
+int CMxRecord::ReadExchange(CTextArchive& ar, std::string& line) { return RecordNoExchangeRead(ar, line); }
+std::string CMxRecord::GetFieldText(int, int) { return RecordFieldTextEmpty(); }
+std::string CMxRecord::GetFieldValue(int) { return RecordFieldValueEmpty(); }
+int CMxRecord::SetField(int, std::string) { return RecordSetFieldRefused(); }
+int CMxRecord::IsEmpty() { return RecordNeverEmpty(); }
+int CMxRecord::GetCount() { return RecordCountOne(); }
+
+std::string CMxRecord::GetCommentLine() const {
+  std::string line = "$" + m_strComment;
+  size_t end = line.find_last_not_of(' ');
+  line.resize(end + 1);
+  return line;
+}
+
+std::string CMxRecord::GetCommentCard() const { return "$" + vorn::ToCp932(m_strComment) + "\n"; }
+
+void CMxRecord::Serialize(CArchive& ar) {
+  CMxItem::Serialize(ar);
+  int flag = m_strComment.empty() ? 0 : 1;
+  ar.Serialize(flag);
+  if (ar.IsStoring()) {
+    if (flag) ar.WriteString(m_strComment);
+  } else if (flag) {
+    m_strComment = ar.ReadString();
+  }
+}
+
+int CMxRecord::ApplyCommentRule(int column, const std::string& text) {
+  if (column < 0) {
+    if (text == m_strComment) return 0;
+    if (!vorn::IsCp932Encodable(text)) return 0;
+    m_strComment = text;
+    return 1;
+  }
+  if (column > 0 && IsComment()) return 0;
+  if (column == 0 && !text.empty() && text[0] == '$') {
+    std::string comment = text.substr(1, text.find_first_of("\r\n") - 1);
+    if (!vorn::IsCp932Encodable(comment)) return 0;
+    m_strComment = comment;
+    return 1;
+  }
+  m_strComment.clear();
+  return -1;
+}
+
+CMxRecord::CardLine CMxRecord::ReadCardLine(CTextArchive& ar, std::string& line) {
+  if (!ar.ReadLine(line)) return CardLine::end;
+  if (line.empty()) return CardLine::empty;
+  if (line[0] == '/') return CardLine::nextSection;
+  if (line[0] == '$') {
+    m_strComment = line.size() > 1 ? vorn::FromCp932(std::string_view(line).substr(1)) : " ";
+    return CardLine::comment;
+  }
+  return CardLine::data;
+}
+
+int RecordNoExchangeWrite(std::string&) { return 0; }
+int RecordWriteNothing(std::string&) { return 0; }
+int RecordWriteExchangeSkip(std::string&) { return 1; }
+int RecordNoExchangeRead(CTextArchive&, std::string&) { return 0; }
+int RecordReadNothing(CTextArchive&, std::string&) { return 0; }
+int RecordReadExchangeSkip(CTextArchive&, std::string&) { return 1; }
+
+int RecordReadExchangeLine(CTextArchive& ar, std::string& line) {
+  if (!ar.ReadLine(line)) return 0;
+  return !line.empty() && line[0] == '"' ? 0 : 1;
+}
+
+int RecordReadAnyLine(CTextArchive& ar, std::string& line) { return ar.ReadLine(line) ? 1 : 0; }
+
+std::string RecordFieldTextDefault(CMxRecord& row, int column) { return row.GetFieldValue(column); }
+std::string RecordFieldTextEmpty() { return std::string(); }
+std::string RecordFieldValueEmpty() { return std::string(); }
+int RecordSetFieldRefused() { return 0; }
+int RecordSetFieldIgnored() { return 1; }
+int RecordNeverEmpty() { return 0; }
+int RecordCountOne() { return 1; }
+
+void SerializeInt(CArchive& ar, int& value) { ar.Serialize(value); }
+void SerializeString(CArchive& ar, std::string& utf8) { ar.Serialize(utf8); }
+
+int GeneratedCount(int no, int end, int inc) {
+  if (inc == 0) return 1;
+  int64_t count = std::llabs((static_cast<int64_t>(end) - no) / inc) + 1;
+  return count > 0x7FFFFFFF ? 0x7FFFFFFF : static_cast<int>(count);
+}

@@ -1,0 +1,98 @@
+#pragma once
+// Base of every row, single-record block and table of the model.
+#include <cstdint>
+#include <string>
+
+#include "platform/Archive.h"
+#include "platform/TextArchive.h"
+
+using vorn::CArchive;
+using vorn::CTextArchive;
+
+class CMxItem {
+ public:
+  virtual ~CMxItem() = default;
+
+  void Serialize(CArchive& ar);
+
+  int m_nColumns = 0;  // grid columns of the row where the row sets it; never stored
+  int m_nStored = 0;   // stored with every record and read back; nothing else sets it
+};
+
+class CMxRecord : public CMxItem {
+ public:
+  CMxRecord() = default;
+  CMxRecord(const CMxRecord&) = default;
+  CMxRecord& operator=(const CMxRecord&) = default;
+  ~CMxRecord() override = default;
+
+  // The nine operations. The bodies here are the defaults that a table uses:
+  // no card, no exchange line, no cells, never empty, one item.
+  // Card and exchange text is the file's own bytes (code page 932).
+  virtual int WriteCard(std::string& out);
+  virtual int WriteExchange(std::string& out);
+  virtual int ReadCard(CTextArchive& ar, std::string& line);
+  virtual int ReadExchange(CTextArchive& ar, std::string& line);
+  virtual std::string GetFieldText(int column, int item);
+  virtual std::string GetFieldValue(int column);
+  virtual int SetField(int column, std::string text);
+  virtual int IsEmpty();
+  virtual int GetCount();
+
+  const std::string& GetComment() const { return m_strComment; }
+  void SetComment(std::string comment) { m_strComment = std::move(comment); }
+  bool IsComment() const { return !m_strComment.empty(); }
+  // "$" and the comment without trailing blanks, no line end (UTF-8).
+  std::string GetCommentLine() const;
+  // The comment card line in the file's bytes: "$", the comment, "\n".
+  std::string GetCommentCard() const;
+
+  void Serialize(CArchive& ar);
+
+ protected:
+  // The comment rule every editable row follows in SetField before its own
+  // fields. Returns the result when the rule settled the cell; returns -1 when
+  // the caller is to parse its field (the comment has then been cleared).
+  int ApplyCommentRule(int column, const std::string& text);
+
+  // What a line-per-row ReadCard does first. Reads the next line into `line`.
+  enum class CardLine { end, empty, nextSection, comment, data };
+  CardLine ReadCardLine(CTextArchive& ar, std::string& line);
+
+  std::string m_strComment;  // UTF-8
+};
+
+// The shared default bodies that row classes name for the slots they do not need.
+int RecordNoExchangeWrite(std::string& out);
+int RecordWriteNothing(std::string& out);
+int RecordWriteExchangeSkip(std::string& out);
+int RecordNoExchangeRead(CTextArchive& ar, std::string& line);
+int RecordReadNothing(CTextArchive& ar, std::string& line);
+int RecordReadExchangeSkip(CTextArchive& ar, std::string& line);
+int RecordReadExchangeLine(CTextArchive& ar, std::string& line);
+int RecordReadAnyLine(CTextArchive& ar, std::string& line);
+std::string RecordFieldTextDefault(CMxRecord& row, int column);
+std::string RecordFieldTextEmpty();
+std::string RecordFieldValueEmpty();
+int RecordSetFieldRefused();
+int RecordSetFieldIgnored();
+int RecordNeverEmpty();
+int RecordCountOne();
+
+void SerializeInt(CArchive& ar, int& value);
+void SerializeString(CArchive& ar, std::string& utf8);
+
+// Items of a generated row No, End, Inc: |(End - No) / Inc| + 1, 1 when Inc = 0.
+int GeneratedCount(int no, int end, int inc);
+// Number of item k of a generated row, in 64-bit arithmetic.
+inline int64_t GeneratedNumber(int no, int inc, int64_t k) { return no + k * static_cast<int64_t>(inc); }
+
+// Deletes every node of a singly linked list and sets the head to null.
+template <typename Node>
+void FreeLinkedList(Node*& head) {
+  while (head) {
+    Node* next = head->next;
+    delete head;
+    head = next;
+  }
+}

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include "records/CardFormat.h"
+#include "platform/NumberText.h"
+#include "records/MxRecord.h"
+
+namespace {
+
+// A small generated row: No, End, Inc and one real, as the numbered row classes have.
+class TestRow : public CMxRecord {
+ public:
+  int no = 0, end = 0, inc = 0;
+  double value = 0;
+
+  int ReadCard(CTextArchive& ar, std::string& line) override {
+    switch (ReadCardLine(ar, line)) {
+      case CardLine::end: return 0;
+      case CardLine::nextSection: return 0;
+      case CardLine::empty:
+      case CardLine::comment: return 1;
+      case CardLine::data: break;
+    }
+    no = CardInt(line, {0, 5});
+    value = CardReal(line, {5, 10});
+    return 1;
+  }
+  int SetField(int column, std::string text) override {
+    int rule = ApplyCommentRule(column, text);
+    if (rule >= 0) return rule;
+    if (column == 0) no = vorn::TextToInt(text);
+    else if (column == 1) value = vorn::TextToReal(text);
+    else return 0;
+    return 1;
+  }
+  int IsEmpty() override { return no == 0 && value == 0 && !IsComment(); }
+  int GetCount() override { return GeneratedCount(no, end, inc); }
+};
+
+}  // namespace
+
+TEST(MxRecord, GeneratedCounts) {
+  struct Case {
+    int no, end, inc, count;
+  };
+  const Case cases[] = {{1, 9, 2, 5}, {1, 10, 2, 5}, {1, 77, 0, 1}, {9, 1, -2, 5}, {5, 5, 1, 1}, {1, 9, -2, 5}};
+  for (const Case& c : cases) EXPECT_EQ(GeneratedCount(c.no, c.end, c.inc), c.count) << c.no << " " << c.end;
+  EXPECT_EQ(GeneratedCount(-2000000000, 2000000000, 1), 2147483647);
+}
+
+TEST(MxRecord, CommentRulesOfSetField) {
+  TestRow row;
+  EXPECT_EQ(row.SetField(0, "$abc\r\nxyz"), 1);
+  EXPECT_EQ(row.GetComment(), "abc");
+  EXPECT_EQ(row.SetField(-1, "abc"), 0);
+  EXPECT_EQ(row.SetField(2, "5"), 0);
+  EXPECT_EQ(row.SetField(1, "5"), 0);
+  EXPECT_EQ(row.GetComment(), "abc");
+  EXPECT_EQ(row.SetField(0, "12"), 1);
+  EXPECT_FALSE(row.IsComment());
+  EXPECT_EQ(row.no, 12);
+  EXPECT_EQ(row.SetField(-1, "名前"), 1);
+  EXPECT_EQ(row.GetComment(), "名前");
+  // A character that no file can carry is refused where it is typed.
+  EXPECT_EQ(row.SetField(-1, "😀"), 0);
+  EXPECT_EQ(row.GetComment(), "名前");
+}
+
+TEST(MxRecord, CommentRulesOfReadCard) {
+  CTextArchive ar = CTextArchive::ForReading("$\n\n$\x90\xDF\x93\x5F\n   12       1.5\n/next\n");
+  std::string line;
+  TestRow dollar, empty, named, data, keyword;
+  EXPECT_EQ(dollar.ReadCard(ar, line), 1);
+  EXPECT_EQ(dollar.GetComment(), " ");
+  EXPECT_EQ(empty.ReadCard(ar, line), 1);
+  EXPECT_TRUE(empty.IsEmpty());
+  EXPECT_EQ(named.ReadCard(ar, line), 1);
+  EXPECT_EQ(named.GetComment(), "節点");
+  EXPECT_EQ(data.ReadCard(ar, line), 1);
+  EXPECT_EQ(data.no, 12);
+  EXPECT_DOUBLE_EQ(data.value, 1.5);
+  EXPECT_EQ(keyword.ReadCard(ar, line), 0);
+  EXPECT_EQ(line, "/next");
+  EXPECT_EQ(keyword.ReadCard(ar, line), 0);
+  EXPECT_EQ(line, "");
+}
+
+TEST(MxRecord, BaseArchive) {
+  TestRow plain;
+  CArchive a;
+  plain.Serialize(a);
+  EXPECT_EQ(a.Bytes(), std::string(8, '\0'));
+
+  TestRow named;
+  named.SetComment(std::string(300, 'c'));
+  CArchive b;
+  named.Serialize(b);
+  std::string expected("\0\0\0\0\x01\0\0\0\xFF\x2C\x01", 11);
+  expected += std::string(300, 'c');
+  EXPECT_EQ(b.Bytes(), expected);
+
+  TestRow back;
+  back.SetComment("keep");
+  CArchive in(a.Bytes());
+  back.Serialize(in);
+  EXPECT_EQ(back.GetComment(), "keep");  // a flag of 0 leaves the comment as it was
+  CArchive in2(b.Bytes());
+  back.Serialize(in2);
+  EXPECT_EQ(back.GetComment(), std::string(300, 'c'));
+}
+
+TEST(MxRecord, CommentLineDropsTrailingBlanks) {
+  TestRow row;
+  row.SetComment("abc   ");
+  EXPECT_EQ(row.GetCommentLine(), "$abc");
+  EXPECT_EQ(row.GetCommentCard(), "$abc   \n");
+}
+
+TEST(MxRecord, SharedDefaults) {
+  CTextArchive ar = CTextArchive::ForReading("x\n\"NODE\"\n");
+  std::string line;
+  EXPECT_EQ(RecordReadExchangeLine(ar, line), 1);
+  EXPECT_EQ(RecordReadExchangeLine(ar, line), 0);
+  EXPECT_EQ(line, "\"NODE\"");
+  EXPECT_EQ(RecordReadAnyLine(ar, line), 0);
+  std::string out = "keep";
+  EXPECT_EQ(RecordWriteExchangeSkip(out), 1);
+  EXPECT_EQ(out, "keep");
+  CMxRecord base;
+  EXPECT_EQ(base.IsEmpty(), 0);
+  EXPECT_EQ(base.GetCount(), 1);
+  EXPECT_EQ(base.SetField(0, "1"), 0);
+}
