@@ -1,0 +1,40 @@
+#pragma once
+// Sparse array of row pointers inside every table: 256 pages of 256 slots,
+// each page allocated when first stored into. The store does not own the rows.
+#include <array>
+#include <memory>
+
+class CMxRecord;
+
+class CRowStore {
+ public:
+  static constexpr int kPageSize = 256;
+  static constexpr int kMaxSlots = 65536;
+
+  CRowStore() = default;
+  CRowStore(const CRowStore&) = delete;
+  CRowStore& operator=(const CRowStore&) = delete;
+
+  CMxRecord* GetAt(int index) const {
+    if (index < 0 || index >= m_nSize) return nullptr;
+    const Page* page = m_pages[index / kPageSize].get();
+    return page ? (*page)[index % kPageSize] : nullptr;
+  }
+  // Stores the pointer (null allowed). An index outside 0..65535 is ignored
+  // and reported by a false result.
+  bool SetAt(int index, CMxRecord* row);
+  bool Add(CMxRecord* row) { return SetAt(m_nSize, row); }
+  int GetSize() const { return m_nSize; }
+  // Opens count empty slots at start (only below the slot count). Refused,
+  // with the store unchanged, when rows would be pushed past the last slot.
+  int InsertAt(int start, int count);
+  int RemoveAt(int start, int count);
+  void RemoveAll();
+  int GetLast() const;
+  bool PageExists(int page) const { return page >= 0 && page < kPageSize && m_pages[page] != nullptr; }
+
+ private:
+  using Page = std::array<CMxRecord*, kPageSize>;
+  std::array<std::unique_ptr<Page>, kMaxSlots / kPageSize> m_pages;
+  int m_nSize = 0;
+};

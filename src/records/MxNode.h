@@ -1,0 +1,41 @@
+#pragma once
+// A node, or a generated range of nodes with evenly spaced numbers and coordinates.
+#include "records/MxRecord.h"
+
+class CMxNode : public CMxRecord {
+ public:
+  CMxNode() { m_nColumns = 9; }
+
+  int WriteCard(std::string& out) override;
+  int WriteExchange(std::string& out) override;
+  int ReadCard(CTextArchive& ar, std::string& line) override;
+  int ReadExchange(CTextArchive& ar, std::string& line) override;
+  std::string GetFieldText(int column, int item) override;
+  std::string GetFieldValue(int column) override;
+  int SetField(int column, std::string text) override;
+  int IsEmpty() override;
+  int GetCount() override;
+
+  void Serialize(CArchive& ar);
+  void SerializeData(CArchive& ar);
+  void InitData();
+  void Copy(const CMxNode& other);
+
+  int Covers(int number) const;
+  // Index k of the number among the row's nodes, walking them as the table's
+  // lookup does (no test of the range's validity); -1 when not among them.
+  int64_t IndexOf(int number) const;
+  void GetCoordinates(int number, double& x, double& y, double& z) const;
+  void Project(double a1, double a2, double a3, double a4, double a5, double a6, int view);
+  void GetDrawPoint(int number, double& x, double& y) const;
+  void GetDrawExtent(double& minX, double& minY, double& maxX, double& maxY) const;
+  void AddDrawExtent(double& minX, double& minY, double& maxX, double& maxY) const;
+
+  int m_nNo = 0;
+  double m_dX = 0, m_dY = 0, m_dZ = 0;
+  int m_nEnd = 0;
+  int m_nInc = 0;
+  double m_dDX = 0, m_dDY = 0, m_dDZ = 0;
+  double m_dDrawX = 0, m_dDrawY = 0;
+  double m_dStepX = 0, m_dStepY = 0;
+};
