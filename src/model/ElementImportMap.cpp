@@ -1,0 +1,3 @@
+#include "model/ElementImportMap.h"
+
+ElementImportMap g_ElementImportMap;
