@@ -101,7 +101,7 @@ int CDataTable::MatchKeyword(std::string_view line) const {
   std::string_view trimmed = Trim(line);
   std::string_view keyword = m_strKeyword;
   if (keyword.empty()) return 0;
-  if (keyword.size() > 5) keyword = keyword.substr(0, 5);
+  if (keyword.size() > 5 && !m_bWholeKeyword) keyword = keyword.substr(0, 5);
   return trimmed.substr(0, keyword.size()) == keyword ? 1 : 0;
 }
 

@@ -97,6 +97,9 @@ class CDataTable : public CMxRecord {
   std::string m_strName;
   std::string m_strKeyword;
   std::string m_strTag;  // with its double quotes; empty when the table has none
+  // Keywords longer than five characters are matched on their first five,
+  // unless the table asks for the whole keyword (families sharing a prefix).
+  bool m_bWholeKeyword = false;
   std::vector<std::string> m_aTitles;
   std::vector<int> m_aWidths;
   std::vector<int> m_aPrintWidths;
