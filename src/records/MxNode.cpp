@@ -101,36 +101,28 @@ int CMxNode::ReadExchange(CTextArchive& ar, std::string& line) {
   return 1;
 }
 
-std::string CMxNode::GetFieldText(int column, int item) {
+// Cell and print texts share one rule: a real shows when it or the number
+// (the increment, for the steps) is nonzero; item k of a generated row is
+// No + k*Inc at X + k*dX, ...
+std::string CMxNode::FieldText(int column, int item, const char* realFormat) const {
   const double k = item;
   switch (column) {
     case 0: return m_nNo ? StrFormat("%lld", static_cast<long long>(GeneratedNumber(m_nNo, m_nInc, item))) : "";
-    case 1: return (m_dX != 0 || m_nNo) ? StrFormat(PrintFormat(), m_dX + k * m_dDX) : "";
-    case 2: return (m_dY != 0 || m_nNo) ? StrFormat(PrintFormat(), m_dY + k * m_dDY) : "";
-    case 3: return (m_dZ != 0 || m_nNo) ? StrFormat(PrintFormat(), m_dZ + k * m_dDZ) : "";
+    case 1: return (m_dX != 0 || m_nNo) ? StrFormat(realFormat, m_dX + k * m_dDX) : "";
+    case 2: return (m_dY != 0 || m_nNo) ? StrFormat(realFormat, m_dY + k * m_dDY) : "";
+    case 3: return (m_dZ != 0 || m_nNo) ? StrFormat(realFormat, m_dZ + k * m_dDZ) : "";
     case 4: return m_nEnd ? StrFormat("%d", m_nEnd) : "";
     case 5: return m_nInc ? StrFormat("%d", m_nInc) : "";
-    case 6: return (m_dDX != 0 || m_nInc) ? StrFormat(PrintFormat(), m_dDX) : "";
-    case 7: return (m_dDY != 0 || m_nInc) ? StrFormat(PrintFormat(), m_dDY) : "";
-    case 8: return (m_dDZ != 0 || m_nInc) ? StrFormat(PrintFormat(), m_dDZ) : "";
+    case 6: return (m_dDX != 0 || m_nInc) ? StrFormat(realFormat, m_dDX) : "";
+    case 7: return (m_dDY != 0 || m_nInc) ? StrFormat(realFormat, m_dDY) : "";
+    case 8: return (m_dDZ != 0 || m_nInc) ? StrFormat(realFormat, m_dDZ) : "";
     default: return "";
   }
 }
 
-std::string CMxNode::GetFieldValue(int column) {
-  switch (column) {
-    case 0: return m_nNo ? StrFormat("%d", m_nNo) : "";
-    case 1: return (m_dX != 0 || m_nNo) ? StrFormat(GridFormat(), m_dX) : "";
-    case 2: return (m_dY != 0 || m_nNo) ? StrFormat(GridFormat(), m_dY) : "";
-    case 3: return (m_dZ != 0 || m_nNo) ? StrFormat(GridFormat(), m_dZ) : "";
-    case 4: return m_nEnd ? StrFormat("%d", m_nEnd) : "";
-    case 5: return m_nInc ? StrFormat("%d", m_nInc) : "";
-    case 6: return (m_dDX != 0 || m_nInc) ? StrFormat(GridFormat(), m_dDX) : "";
-    case 7: return (m_dDY != 0 || m_nInc) ? StrFormat(GridFormat(), m_dDY) : "";
-    case 8: return (m_dDZ != 0 || m_nInc) ? StrFormat(GridFormat(), m_dDZ) : "";
-    default: return "";
-  }
-}
+std::string CMxNode::GetFieldText(int column, int item) { return FieldText(column, item, PrintFormat()); }
+
+std::string CMxNode::GetFieldValue(int column) { return FieldText(column, 0, GridFormat()); }
 
 int CMxNode::SetField(int column, std::string text) {
   int rule = ApplyCommentRule(column, text);

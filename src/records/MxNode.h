@@ -38,4 +38,7 @@ class CMxNode : public CMxRecord {
   double m_dDX = 0, m_dDY = 0, m_dDZ = 0;
   double m_dDrawX = 0, m_dDrawY = 0;
   double m_dStepX = 0, m_dStepY = 0;
+
+ private:
+  std::string FieldText(int column, int item, const char* realFormat) const;
 };
