@@ -1,0 +1,50 @@
+#include "records/MxDamping.h"
+
+#include "platform/NumberText.h"
+
+CMxDamping::CMxDamping() {
+  m_strKeyword = "/damping";
+  m_strLabel = "\"RDAMP\"";
+  m_bDefault = 0;
+}
+
+int CMxDamping::WriteCard(std::string& out) { return WriteValueCard(out, {&m_dH1, &m_dF1, &m_dH2, &m_dF2}); }
+
+int CMxDamping::ReadCard(CTextArchive& ar, std::string& line) {
+  return ReadValueCard(ar, line, {&m_dH1, &m_dF1, &m_dH2, &m_dF2}, true);
+}
+
+int CMxDamping::WriteExchange(std::string& out) {
+  out = m_strLabel + "\n";
+  const char* separator = "";
+  for (double value : {m_dH1, m_dF1, m_dH2, m_dF2}) {
+    out += separator + vorn::FormatExp3(value, 15, 6);
+    separator = ",";
+  }
+  out += "\n";
+  return 1;
+}
+
+int CMxDamping::ReadExchange(CTextArchive& ar, std::string& line) {
+  if (!ar.ReadLine(line)) return 0;
+  if (line.empty()) return 1;
+  if (line[0] == '"') return 0;
+  std::string_view rest = line;
+  for (double* value : {&m_dH1, &m_dF1, &m_dH2, &m_dF2}) {
+    *value = vorn::TextToReal(rest);
+    size_t comma = rest.find(',');
+    if (comma != std::string_view::npos) rest = rest.substr(comma + 1);
+  }
+  m_bDefault = 0;
+  return 1;
+}
+
+void CMxDamping::ResetDefaults() {
+  m_bDefault = 1;
+  m_dH1 = m_dF1 = m_dH2 = m_dF2 = 0;
+}
+
+void CMxDamping::Serialize(CArchive& ar) {
+  SerializeHead(ar);
+  SerializeBlockValues(ar, {&m_dH1, &m_dF1, &m_dH2, &m_dF2, &m_bDefault});
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The eigenvalue analysis "/eigen": number of modes and an optional second
+// card integer, written while not negative.
+#include "records/MxBlock.h"
+
+class CMxEigen : public CMxBlockRecord {
+ public:
+  CMxEigen() { m_strKeyword = "/eigen"; }
+
+  int WriteCard(std::string& out) override;
+  int ReadCard(CTextArchive& ar, std::string& line) override { return ReadValueCard(ar, line, {&m_nModes}, false); }
+  int IsEmpty() override { return m_nModes == 0; }
+  void ResetDefaults() override;
+  void Serialize(CArchive& ar);
+
+  void SetOption(int value) { m_nOption = value; }
+
+  int m_nModes = 5;
+  int m_nOption = -1;  // neither archived nor read from the card
+};

@@ -1,0 +1,105 @@
+#include "records/MxInitialCondition.h"
+
+#include "platform/Codec.h"
+#include "platform/NumberText.h"
+#include "records/CardFormat.h"
+
+namespace {
+
+const CardLayouts kCkpointLayouts = {
+    // file name, load number, step
+    {"%5d%5d", {{10, 8}, {20, 5}, {25, 5}}},
+    {"%10d%10d", {{30, 40}, {10, 10}, {20, 10}}},
+};
+
+}  // namespace
+
+int CMxInitialCondition::WriteCard(std::string& out) {
+  out = CardHead() + std::string(10, ' ') + vorn::ToCp932(m_strFile) + "\n";
+  return 1;
+}
+
+int CMxInitialCondition::ReadCard(CTextArchive& ar, std::string& line) {
+  switch (ReadBlockLine(ar, line)) {
+    case BlockLine::end:
+    case BlockLine::nextSection: return 0;
+    case BlockLine::empty: return 1;
+    case BlockLine::data: break;
+  }
+  // A keyword right after the comment line: the block ends without data and
+  // the keyword stays for the next section.
+  if (!line.empty() && line[0] == '/') return 0;
+  m_strFile = vorn::FromCp932(Trim(line));
+  m_bDefault = 0;
+  return 1;
+}
+
+void CMxInitialCondition::ResetDefaults() {
+  m_bDefault = 1;
+  m_strFile.clear();
+}
+
+void CMxInitialCondition::Serialize(CArchive& ar) {
+  SerializeHead(ar);
+  SerializeString(ar, m_strFile);
+  ar.Serialize(m_bDefault);
+}
+
+int CMxCkpoint::WriteCard(std::string& out) {
+  out = CardHead() + std::string(10, ' ');
+  std::string name = vorn::ToCp932(m_strFile);
+  if (g_bLongFormat) {
+    out += vorn::StrFormat("%10d%10d", m_nLoad, m_nStep) + name + "\n";
+    return 1;
+  }
+  if (name.size() < kShortNameWidth) name.insert(0, kShortNameWidth - name.size(), ' ');
+  out += name + vorn::StrFormat("  %5d%5d\n", m_nLoad, m_nStep);
+  return 1;
+}
+
+int CMxCkpoint::ReadCard(CTextArchive& ar, std::string& line) {
+  switch (ReadBlockLine(ar, line)) {
+    case BlockLine::end:
+    case BlockLine::nextSection: return 0;
+    case BlockLine::empty: return 1;
+    case BlockLine::data: break;
+  }
+  const CardLayout& layout = kCkpointLayouts.Current();
+  m_strFile = CardText(line, layout[0]);
+  m_nLoad = CardInt(line, layout[1]);
+  m_nStep = CardInt(line, layout[2]);
+  m_bDefault = 0;
+  return 1;
+}
+
+void CMxCkpoint::ResetDefaults() {
+  m_bDefault = 1;
+  InitData();
+}
+
+void CMxCkpoint::InitData() {
+  m_nStep = 0;
+  m_nLoad = 0;
+  m_dTime = 0;
+  m_strFile.clear();
+}
+
+void CMxCkpoint::SerializeData(CArchive& ar) {
+  ar.Serialize(m_nStep);
+  ar.Serialize(m_nLoad);
+  ar.Serialize(m_dTime);
+  SerializeString(ar, m_strFile);
+}
+
+void CMxCkpoint::Serialize(CArchive& ar) {
+  SerializeHead(ar);
+  SerializeData(ar);
+  ar.Serialize(m_bDefault);
+}
+
+int CMxCkpoint::SetFileName(const std::string& name) {
+  if (!vorn::IsCp932Encodable(name)) return 0;
+  if (!g_bLongFormat && vorn::Cp932Length(name) > static_cast<size_t>(kShortNameWidth)) return 0;
+  m_strFile = name;
+  return 1;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The title block "/title" and the global constraint block "/setspc".
+#include "records/MxBlock.h"
+
+class CMxTitle : public CMxBlockRecord {
+ public:
+  CMxTitle() { m_strKeyword = "/title"; }
+
+  int WriteCard(std::string& out) override;
+  int ReadCard(CTextArchive& ar, std::string& line) override;
+  int ReadExchange(CTextArchive& ar, std::string& line) override { return RecordReadExchangeLine(ar, line); }
+  int IsEmpty() override { return m_strTitle.empty(); }
+  void ResetDefaults() override;
+  void Serialize(CArchive& ar);
+
+  std::string m_strTitle;  // UTF-8
+};
+
+class CMxSetspc : public CMxBlockRecord {
+ public:
+  // Digit values of the restraint word, from X to RZ.
+  static constexpr int kDirectionDigits[6] = {100000, 10000, 1000, 100, 10, 1};
+
+  CMxSetspc() { m_strKeyword = "/setspc"; }
+
+  int WriteCard(std::string& out) override;
+  int ReadCard(CTextArchive& ar, std::string& line) override;
+  int ReadExchange(CTextArchive& ar, std::string& line) override { return RecordReadExchangeLine(ar, line); }
+  int IsEmpty() override { return m_nRestraint == 0; }
+  void ResetDefaults() override;
+  void Serialize(CArchive& ar);
+
+  // Six decimal digits 0 or 1: X, Y, Z, RX, RY, RZ from the most significant.
+  int m_nRestraint = 0;
+};
