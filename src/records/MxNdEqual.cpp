@@ -1,5 +1,6 @@
 #include "records/MxNdEqual.h"
 
+#include "records/CardFormat.h"
 #include "records/MxRowFields.h"
 
 namespace {
@@ -36,7 +37,9 @@ int CMxNdEqual::ReadCard(CTextArchive& ar, std::string& line) {
   m_nEnd = IntCardField(line, 1);
   m_nInc = IntCardField(line, 2);
   m_nSlave = IntCardField(line, 3);
-  SetDirectionDigits(IntCardField(line, 4));
+  // All six directions, 123456, overflow the five characters of the short
+  // layout by one: the last field is read with that sixth character.
+  SetDirectionDigits(g_bLongFormat ? IntCardField(line, 4) : CardInt(line, {20, 6}));
   return 1;
 }
 
