@@ -170,6 +170,8 @@ int CElementsTable::ImportRebuild(int first) {
       table.m_abImportComment.clear();
     }
   } freeMap{*this};
+  // Without this table's match in force there is nothing to rebuild from.
+  if (static_cast<int>(m_abImportComment.size()) != map.Count() || map.Count() == 0) return 0;
   first = std::clamp(first, 0, GetRowCount());
 
   auto joinsRun = [&](int m, int source) {

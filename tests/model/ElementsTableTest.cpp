@@ -280,3 +280,9 @@ TEST_F(ElementsMerge, ImportedRowWithANegativeNumberIsNoComment) {
   EXPECT_EQ(m_elements.At(3)->m_nEnd, -7);
   EXPECT_EQ(m_elements.At(3)->m_nInc, -2);
 }
+
+TEST_F(ElementsMerge, RebuildWithoutAMatchKeepsTheRows) {
+  m_elements.AddRow(Element(10, 0, 0, 2, 50, 60));
+  EXPECT_EQ(m_elements.ImportRebuild(2), 0);
+  EXPECT_EQ(m_elements.GetRowCount(), 3);
+}
