@@ -1,0 +1,51 @@
+#pragma once
+// A three-node curved element through nodes i, j and k, or a generated run of
+// them whose number and nodes advance together by Inc.
+#include <string>
+
+#include "records/MxRecord.h"
+
+class CMxNode;
+
+class CMxCQLine : public CMxRecord {
+ public:
+  int WriteCard(std::string& out) override;
+  int WriteExchange(std::string& out) override { return RecordNoExchangeWrite(out); }
+  int ReadCard(CTextArchive& ar, std::string& line) override;
+  int ReadExchange(CTextArchive& ar, std::string& line) override { return RecordNoExchangeRead(ar, line); }
+  std::string GetFieldText(int column, int item) override;
+  std::string GetFieldValue(int column) override;
+  int SetField(int column, std::string text) override;
+  int IsEmpty() override;
+  int GetCount() override { return RecordCountOne(); }
+
+  void Serialize(CArchive& ar);
+  // Every integer field and the comment; not the links.
+  void Copy(const CMxCQLine& other);
+
+  // The node fields, i, j and k.
+  static int CMxCQLine::* const kNodeFields[3];
+
+  int UsesNode(int node) const;
+  int HasNumber(int number) const;
+
+  // The fiber-section link, set by the binding pass.
+  void SetSection(CMxRecord* section) { m_pSection = section; }
+  // The name (comment) of the linked section, empty without a link.
+  std::string GetSectionComment() const { return m_pSection ? m_pSection->GetComment() : std::string(); }
+
+  // In card order.
+  int m_nNo = 0;
+  int m_nEnd = 0;
+  int m_nInc = 0;
+  int m_nSection = 0;
+  int m_nNodeI = 0;
+  int m_nNodeJ = 0;
+  int m_nNodeK = 0;
+
+  // Set by the binding pass; never owned, valid only until the next edit of
+  // the tables they point into. Node k has no link.
+  CMxNode* m_pNodeI = nullptr;
+  CMxNode* m_pNodeJ = nullptr;
+  CMxRecord* m_pSection = nullptr;
+};

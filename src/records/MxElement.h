@@ -1,0 +1,66 @@
+#pragma once
+// A line element between an i node and a j node, or a generated run of such
+// elements, with its extension data and its links to node and property rows.
+#include <array>
+
+#include "records/MxRecord.h"
+
+class CMxNode;
+
+class CMxElement : public CMxRecord {
+ public:
+  static constexpr int kEvalInts = 5;
+  static constexpr int kEvalReals = 25;
+  static constexpr int kPropertyLinks = 16;
+  // Bytes of the extension record: 7 int32 and 25 float64.
+  static constexpr int kExtSize = 7 * 4 + kEvalReals * 8;
+
+  int WriteCard(std::string& out) override;
+  int WriteExchange(std::string& out) override;
+  int ReadCard(CTextArchive& ar, std::string& line) override;
+  int ReadExchange(CTextArchive& ar, std::string& line) override;
+  std::string GetFieldText(int column, int item) override;
+  std::string GetFieldValue(int column) override;
+  int SetField(int column, std::string text) override;
+  int IsEmpty() override;
+  int GetCount() override;
+
+  void Serialize(CArchive& ar);
+  // Number, i node, j node, property number.
+  void SerializeData(CArchive& ar);
+  // The extension record: number (dropped on loading), region number and the
+  // evaluation results.
+  void SerializeExt(CArchive& ar);
+  void InitData();
+  // Number, property, nodes, End, Inc, region number and comment; not the
+  // evaluation results, not the links.
+  void Copy(const CMxElement& other);
+
+  // The node fields, i and j.
+  static int CMxElement::* const kNodeFields[2];
+
+  int UsesNode(int node) const;
+  int Covers(int number) const;
+  int GetNumberAt(int k) const;
+
+  // Property links, 1 to 16. Binding one link clears the others; a null row
+  // or a link outside 1 .. 16 leaves every link clear.
+  void BindProperty(int link, CMxRecord* row);
+  CMxRecord* GetPropertyLink(int link) const;
+
+  int m_nNo = 0;
+  int m_nNodeI = 0;
+  int m_nNodeJ = 0;
+  int m_nProperty = 0;
+  int m_nRegion = 0;
+  std::array<int, kEvalInts> m_anEval{};
+  std::array<double, kEvalReals> m_adEval{};
+  int m_nEnd = 0;
+  int m_nInc = 0;
+
+  // Set by the data manager's binding pass; never owned, valid only until
+  // the next edit of the tables they point into.
+  CMxNode* m_pNodeI = nullptr;
+  CMxNode* m_pNodeJ = nullptr;
+  std::array<CMxRecord*, kPropertyLinks> m_apProperty{};
+};

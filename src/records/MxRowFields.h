@@ -1,0 +1,124 @@
+#pragma once
+// Pieces shared by the integer rows that tie nodes together (supports,
+// elements, constraints, shell and curved elements): generated series, grid
+// cells described by tables, and cards of consecutive integer fields.
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "platform/NumberText.h"
+#include "records/MxRecord.h"
+
+// Items of a series that runs upward, No, No + Inc, ... while not above End:
+// a single item when End and Inc are both 0; none for No below 1, for an End
+// with Inc below 1 or below No, or for Inc without End.
+int64_t UpwardCount(int no, int end, int inc);
+
+// True when value is base + k * inc for some k in 0 .. count - 1.
+bool SeriesHolds(int64_t base, int inc, int64_t count, int64_t value);
+
+// Exchange lines of a generated row: 1 when Inc is 0; -1 when the row runs
+// against its increment (nothing is written); otherwise the items No + k * Inc
+// that are not above End.
+int64_t ExchangeLineCount(int no, int end, int inc);
+
+// A card line of integer fields, each "%5d" in the short and "%10d" in the
+// long layout, ending in "\n".
+std::string IntCardLine(std::initializer_list<int> values);
+// "%5d" or "%10d" by the layout flag.
+const char* IntCardFormat();
+// Integer field `field` of such a card (consecutive fields of width 5 or 10).
+int IntCardField(std::string_view line, int field);
+
+// One grid column of an integer row.
+enum class CellKind {
+  number,  // "%d", empty when 0
+  series,  // as number; item k of a generated row shows value + k * Inc
+  flag,    // one bit of the field, "1" or "0"; set by a text beginning with "1"
+};
+
+template <class Row>
+struct CellField {
+  int Row::*field;
+  CellKind kind;
+  int bit = 0;
+};
+
+// The text of a column for item k of the row (k = 0 for the grid).
+template <class Row, size_t N>
+std::string CellText(const Row& row, const CellField<Row> (&cells)[N], int column, int64_t k) {
+  if (column < 0 || static_cast<size_t>(column) >= N) return "";
+  const CellField<Row>& cell = cells[column];
+  const int value = row.*cell.field;
+  switch (cell.kind) {
+    case CellKind::flag: return (value >> cell.bit) & 1 ? "1" : "0";
+    case CellKind::number: return value ? vorn::StrFormat("%d", value) : "";
+    case CellKind::series:
+      return value ? vorn::StrFormat("%lld", static_cast<long long>(GeneratedNumber(value, row.m_nInc, k))) : "";
+  }
+  return "";
+}
+
+// Parses the text of a column into its field; 0 for a column the row does not have.
+template <class Row, size_t N>
+int SetCellText(Row& row, const CellField<Row> (&cells)[N], int column, std::string_view text) {
+  if (column < 0 || static_cast<size_t>(column) >= N) return 0;
+  const CellField<Row>& cell = cells[column];
+  int& value = row.*cell.field;
+  if (cell.kind == CellKind::flag) {
+    if (!text.empty() && text[0] == '1')
+      value |= 1 << cell.bit;
+    else
+      value &= ~(1 << cell.bit);
+  } else {
+    value = vorn::TextToInt(text);
+  }
+  return 1;
+}
+
+// True when one of the node fields of an upward series of elements equals the node.
+template <class Row, size_t N>
+bool SeriesUsesNode(const Row& row, int Row::* const (&nodes)[N], int node) {
+  if (row.IsComment()) return false;
+  const int64_t count = UpwardCount(row.m_nNo, row.m_nEnd, row.m_nInc);
+  for (int Row::*field : nodes)
+    if (SeriesHolds(row.*field, row.m_nInc, count, node)) return true;
+  return false;
+}
+
+// Rows made only of integer fields use one list of their fields in card
+// order for the card, the archive, the emptiness test and the copy.
+template <class Row, size_t N>
+using IntFieldList = int Row::* const (&)[N];
+
+template <class Row, size_t N>
+std::string IntFieldsCard(const Row& row, IntFieldList<Row, N> fields) {
+  if (row.IsComment()) return row.GetCommentCard();
+  const char* format = IntCardFormat();
+  std::string line;
+  for (int Row::*field : fields) line += vorn::StrFormat(format, row.*field);
+  return line + "\n";
+}
+
+template <class Row, size_t N>
+void ReadIntFields(Row& row, std::string_view line, IntFieldList<Row, N> fields) {
+  for (size_t i = 0; i < N; ++i) row.*fields[i] = IntCardField(line, static_cast<int>(i));
+}
+
+template <class Row, size_t N>
+void SerializeIntFields(Row& row, CArchive& ar, IntFieldList<Row, N> fields) {
+  for (int Row::*field : fields) ar.Serialize(row.*field);
+}
+
+template <class Row, size_t N>
+bool IntFieldsZero(const Row& row, IntFieldList<Row, N> fields) {
+  for (int Row::*field : fields)
+    if (row.*field != 0) return false;
+  return true;
+}
+
+template <class Row, size_t N>
+void CopyIntFields(Row& to, const Row& from, IntFieldList<Row, N> fields) {
+  for (int Row::*field : fields) to.*field = from.*field;
+}

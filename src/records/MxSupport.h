@@ -1,0 +1,42 @@
+#pragma once
+// A nodal restraint: the fixed degrees of freedom of a node, or of a
+// generated series of nodes.
+#include <string_view>
+
+#include "records/MxRecord.h"
+
+class CMxSupport : public CMxRecord {
+ public:
+  // Restraint bits: X, Y, Z, RX, RY, RZ from bit 0.
+  static constexpr int kDirections = 6;
+
+  int WriteCard(std::string& out) override;
+  int WriteExchange(std::string& out) override;
+  int ReadCard(CTextArchive& ar, std::string& line) override;
+  int ReadExchange(CTextArchive& ar, std::string& line) override;
+  std::string GetFieldText(int column, int item) override;
+  std::string GetFieldValue(int column) override;
+  int SetField(int column, std::string text) override;
+  int IsEmpty() override;
+  int GetCount() override;
+
+  void Serialize(CArchive& ar);
+  // The two-integer data part (node and restraint bits).
+  void SerializeData(CArchive& ar);
+  void InitData();
+
+  // Six characters, "1" for a fixed and "0" for a free direction.
+  std::string GetRestraintText() const;
+  // Bit i is set when character i is "1"; missing characters leave it clear.
+  void SetRestraintText(std::string_view text);
+  int Covers(int node) const;
+
+  int m_nNode = 0;
+  int m_nRestraint = 0;
+  int m_nEnd = 0;
+  int m_nInc = 0;
+};
+
+// The history's copy of a support row: node, restraint bits, End, Inc and comment.
+void RecordCopyFourWords(CMxSupport& to, const CMxSupport& from);
+inline void HistoryCopy(CMxSupport& to, const CMxSupport& from) { RecordCopyFourWords(to, from); }
