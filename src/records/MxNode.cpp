@@ -56,9 +56,12 @@ int CMxNode::WriteExchange(std::string& out) {
     return 1;
   }
   if ((m_nNo < m_nEnd && m_nInc < 0) || (m_nEnd < m_nNo && m_nInc > 0)) return 0;
+  // Upward: No, No + Inc, ... up to End. Downward the walk can only hold the
+  // one node No = End (a larger End was refused above).
+  const int64_t count = m_nInc > 0 ? (static_cast<int64_t>(m_nEnd) - m_nNo) / m_nInc + 1 : (m_nNo <= m_nEnd ? 1 : 0);
   double x = m_dX, y = m_dY, z = m_dZ;
-  for (int64_t n = m_nNo; n <= m_nEnd; n += m_nInc) {
-    line(n, x, y, z);
+  for (int64_t k = 0; k < count; ++k) {
+    line(GeneratedNumber(m_nNo, m_nInc, k), x, y, z);
     x += m_dDX;
     y += m_dDY;
     z += m_dDZ;

@@ -88,6 +88,11 @@ TEST(NodeRecord, ExchangeLines) {
   against.m_nInc = -1;
   EXPECT_EQ(against.WriteExchange(none), 1);
   EXPECT_EQ(none, "");
+  // A downward row that starts at its End is the one node, not an endless walk.
+  CMxNode single;
+  single.m_nNo = 4, single.m_nEnd = 4, single.m_nInc = -2;
+  EXPECT_EQ(single.WriteExchange(none), 1);
+  EXPECT_EQ(none, "         4,  0.000000e+000,  0.000000e+000,  0.000000e+000\n");
 
   CTextArchive ar = CTextArchive::ForReading("  12,1.5e+003,2.5e+00,-3\n7\n\n\"BEAM\"\n");
   std::string line;
