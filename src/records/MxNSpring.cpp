@@ -1,0 +1,151 @@
+#include "records/MxNSpring.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <new>
+
+namespace {
+
+using R = CMxNSpring;
+
+constexpr size_t kPointCountField = 5;
+const char kFixedSkeleton[] = "         0  1.000000  1.000000100.000000  1.000000  1.000000\n";
+
+using Point = std::array<double, 3>;
+
+bool IsZero(const Point& p) { return p[0] == 0.0 && p[1] == 0.0 && p[2] == 0.0; }
+
+}  // namespace
+
+void CMxSkelNode::Serialize(CArchive& ar) {
+  for (double* value : {&d1, &a1, &b1, &d2, &a2, &b2}) ar.Serialize(*value);
+}
+
+int CMxSkelNode::ReadCard(CTextArchive& ar, std::string& line) {
+  if (!ar.ReadLine(line)) return 0;
+  if (line.empty()) return 1;
+  if (line[0] == '/') return 0;
+  std::string text = line;
+  while (!text.empty() && text[0] == '$') {
+    if (!ar.ReadLine(text)) {
+      line.clear();
+      return 0;
+    }
+  }
+  if (text.empty()) return 1;
+  if (text[0] == '/') {
+    line = text;
+    return 0;
+  }
+  double* values[] = {&d1, &a1, &b1, &d2, &a2, &b2};
+  for (int i = 0; i < 6; ++i) *values[i] = CardReal(text, {10 * i, 10});
+  return 1;
+}
+
+const PropertyCard<CMxNSpring>& CMxNSpring::Card() {
+  using F = CardFields<CMxNSpring>;
+  static const PropertyCard<CMxNSpring> card{
+      {
+          {{F::Int(&R::m_nNo), F::Int(&R::m_nDirection), F::Real(&R::m_dPd), F::Real(&R::m_dSlope2),
+            F::Real(&R::m_dSlopeRatio), F::Const(2)},
+           {{70, 5}, {60, 5}}},
+          {{F::Real(&R::m_dVx), F::Real(&R::m_dVy), F::Real(&R::m_dVz)}},
+      },
+      [](const R& row, size_t) { return row.HasAxis(); },
+  };
+  return card;
+}
+
+const StoredFields<CMxNSpring>& CMxNSpring::Stored() {
+  static const StoredFields<CMxNSpring> fields{&R::m_nNo,         &R::m_nDirection, &R::m_dPd,
+                                               &R::m_dSlope2,     &R::m_dSlopeRatio, &R::m_dVx,
+                                               &R::m_dVy,         &R::m_dVz};
+  return fields;
+}
+
+int CMxNSpring::WriteCard(std::string& out) {
+  WritePropertyCard(*this, Card(), out);
+  out += kFixedSkeleton;
+  return 1;
+}
+
+int CMxNSpring::ReadCard(CTextArchive& ar, std::string& line) {
+  std::string first;
+  switch (ReadPropertyFirstLine(*this, ar, line, first)) {
+    case PropertyCardStart::stop: return 0;
+    case PropertyCardStart::emptyLine: return 1;
+    case PropertyCardStart::data: break;
+  }
+  const int points = CardInt(first, PropertyFieldColumn(Card().lines[0], kPointCountField));
+  if (!ReadPropertyLinesAfter(*this, Card(), 0, first, ar, line)) return 0;
+  ReadSkeleton(ar, line, points);
+  return 1;
+}
+
+// One line per two points. A skeleton that ends early at a keyword line hands
+// that line back to the archive, so that the section reader meets it next.
+void CMxNSpring::ReadSkeleton(CTextArchive& ar, std::string& line, int points) {
+  const int64_t lines = (static_cast<int64_t>(points) - 1) / 2 + 1;
+  CMxSkelNode node;
+  for (int64_t k = 0; k < lines; ++k) {
+    if (!node.ReadCard(ar, line)) {
+      if (!line.empty() && line[0] == '/') ar.PushBack(line);
+      return;
+    }
+    AddSkelNode(node);
+  }
+}
+
+int CMxNSpring::IsEmpty() {
+  return AllFieldsZero(*this, Stored()) && m_aSkeleton.empty() && !IsComment() ? 1 : 0;
+}
+
+void CMxNSpring::Serialize(CArchive& ar) {
+  CMxRecord::Serialize(ar);
+  SerializeFields(ar, *this, Stored());
+  int count = GetSkelNodeCount();
+  ar.Serialize(count);
+  if (ar.IsLoading()) {
+    ar.CheckCount(count, 6 * sizeof(double), "skeleton node");
+    m_aSkeleton.assign(count, CMxSkelNode());
+  }
+  for (CMxSkelNode& node : m_aSkeleton) node.Serialize(ar);
+}
+
+CMxSkelNode* CMxNSpring::GetSkelNode(int index) {
+  if (index >= GetSkelNodeCount() || m_aSkeleton.empty()) return nullptr;
+  return &m_aSkeleton[std::max(index, 0)];
+}
+
+int CMxNSpring::AddSkelNode(const CMxSkelNode& node) {
+  try {
+    m_aSkeleton.push_back(node);
+  } catch (const std::bad_alloc&) {
+    return 0;
+  }
+  return 1;
+}
+
+void CMxNSpring::DeleteSkelNode(int index) {
+  if (index >= 0 && index < GetSkelNodeCount()) m_aSkeleton.erase(m_aSkeleton.begin() + index);
+}
+
+void CMxNSpring::DeleteSkelPoint(int k) {
+  if (k < 0 || k >= 2 * GetSkelNodeCount()) return;
+  const bool lastHalfEmpty = IsZero({m_aSkeleton.back().d2, m_aSkeleton.back().a2, m_aSkeleton.back().b2});
+  std::vector<Point> points;
+  points.reserve(2 * m_aSkeleton.size());
+  for (const CMxSkelNode& n : m_aSkeleton) {
+    points.push_back({n.d1, n.a1, n.b1});
+    points.push_back({n.d2, n.a2, n.b2});
+  }
+  points.erase(points.begin() + k);
+  points.push_back({0.0, 0.0, 0.0});
+  for (size_t i = 0; i < m_aSkeleton.size(); ++i) {
+    const Point& p = points[2 * i];
+    const Point& q = points[2 * i + 1];
+    m_aSkeleton[i] = {p[0], p[1], p[2], q[0], q[1], q[2]};
+  }
+  if (lastHalfEmpty) m_aSkeleton.pop_back();
+}

@@ -1,0 +1,72 @@
+#include "records/MxProperty.h"
+
+#include "platform/Codec.h"
+
+int CMxProperty::WriteExchange(std::string& out) { return RecordWriteExchangeSkip(out); }
+int CMxProperty::ReadExchange(CTextArchive& ar, std::string& line) { return RecordReadExchangeSkip(ar, line); }
+std::string CMxProperty::GetFieldText(int column, int) { return RecordFieldTextDefault(*this, column); }
+std::string CMxProperty::GetFieldValue(int) { return RecordFieldValueEmpty(); }
+int CMxProperty::SetField(int, std::string) { return RecordSetFieldIgnored(); }
+int CMxProperty::GetCount() { return RecordCountOne(); }
+
+int RecordPrintLines3() { return 3; }
+int RecordPrintLines4() { return 4; }
+
+namespace {
+
+// "1.2e+05" -> "1.2e5", "1e-07" -> "1e-7".
+std::string CompactExponent(std::string text) {
+  const size_t e = text.find('e');
+  if (e == std::string::npos) return text;
+  std::string mantissa = text.substr(0, e + 1);
+  size_t digits = e + 1;
+  if (digits < text.size() && (text[digits] == '+' || text[digits] == '-')) {
+    if (text[digits] == '-') mantissa += '-';
+    ++digits;
+  }
+  while (digits + 1 < text.size() && text[digits] == '0') ++digits;
+  return mantissa + text.substr(digits);
+}
+
+}  // namespace
+
+std::string FormatFixed5(double x) {
+  for (int decimals = 3; decimals >= 0; --decimals) {
+    std::string text = vorn::StrFormat("%5.*f", decimals, x);
+    if (text.size() <= 5) return text;
+  }
+  for (int decimals = 2; decimals >= 0; --decimals) {
+    std::string text = CompactExponent(vorn::StrFormat("%.*e", decimals, x));
+    if (text.size() <= 5) return std::string(5 - text.size(), ' ') + text;
+  }
+  return "-9e99";  // only negative values below -9.5e99 come here
+}
+
+PropertyCardStart ReadPropertyFirstLine(CMxRecord& row, CTextArchive& ar, std::string& line, std::string& card) {
+  if (!ar.ReadLine(line)) return PropertyCardStart::stop;
+  if (line.empty()) return PropertyCardStart::emptyLine;
+  if (line[0] == '/') return PropertyCardStart::stop;
+  card = std::move(line);
+  line.clear();
+  while (!card.empty() && card[0] == '$') {
+    line += card;
+    if (!ar.ReadLine(card)) {
+      line.clear();
+      return PropertyCardStart::stop;
+    }
+  }
+  // Several name lines join without a separator, the later ones keeping their "$".
+  if (!line.empty()) row.SetComment(vorn::FromCp932(std::string_view(line).substr(1)));
+  if (!card.empty() && card[0] == '/') {
+    line = card;
+    return PropertyCardStart::stop;
+  }
+  return PropertyCardStart::data;
+}
+
+bool ReadPropertyNextLine(CTextArchive& ar, std::string& line) {
+  do {
+    if (!ar.ReadLine(line)) return false;
+  } while (!line.empty() && line[0] == '$');
+  return line.empty() || line[0] != '/';
+}

@@ -1,0 +1,50 @@
+#include "records/MxScalar.h"
+
+namespace {
+constexpr int kMarker = -200;  // documents written before it hold the element type in its place
+}
+
+const PropertyCard<CMxScalar>& CMxScalar::Card() {
+  using F = CardFields<CMxScalar>;
+  using R = CMxScalar;
+  static const PropertyCard<CMxScalar> card{
+      {
+          {{F::Int(&R::m_nNo), F::Int(&R::m_nType), F::Real(&R::m_dKx), F::Real(&R::m_dKy), F::Real(&R::m_dKz),
+            F::Real(&R::m_dKMx), F::Real(&R::m_dKMy), F::Real(&R::m_dKMz)},
+           {{70, 5}, {80, 5}}},
+          {{F::Real(&R::m_dVx), F::Real(&R::m_dVy), F::Real(&R::m_dVz), F::Real(&R::m_dKYZ), F::Real(&R::m_dKZY)}},
+      },
+      [](const R& row, size_t) { return row.HasAxis() || row.m_dKYZ != 0.0 || row.m_dKZY != 0.0; },
+  };
+  return card;
+}
+
+const StoredFields<CMxScalar>& CMxScalar::Stored() {
+  using R = CMxScalar;
+  static const StoredFields<CMxScalar> fields{&R::m_nNo,  &R::m_nType, &R::m_dVx,  &R::m_dVy,  &R::m_dVz,
+                                              &R::m_dKx,  &R::m_dKy,   &R::m_dKz,  &R::m_dKMx, &R::m_dKMy,
+                                              &R::m_dKMz, &R::m_dKYZ,  &R::m_dKZY};
+  return fields;
+}
+
+void CMxScalar::Serialize(CArchive& ar) {
+  using R = CMxScalar;
+  CMxRecord::Serialize(ar);
+  SerializeInt(ar, m_nNo);
+  int marker = kMarker;
+  ar.Serialize(marker);
+  const bool marked = marker == kMarker;
+  if (marked)
+    ar.Serialize(m_nType);
+  else
+    m_nType = marker;
+  SerializeFields<R>(ar, *this,
+                     {&R::m_dVx, &R::m_dVy, &R::m_dVz, &R::m_dKx, &R::m_dKy, &R::m_dKz, &R::m_dKMx, &R::m_dKMy,
+                      &R::m_dKMz});
+  if (marked) {
+    ar.Serialize(m_dKYZ);
+    ar.Serialize(m_dKZY);
+  } else {
+    m_dKYZ = m_dKZY = 0.0;
+  }
+}
