@@ -147,11 +147,7 @@ int CMxSecBlock::IsEmpty() {
          m_dThick == 0 && !IsComment();
 }
 
-void CMxSecBlock::InitData() {
-  CMxSecBlock* link = next;
-  SetData(CMxSecBlock());
-  next = link;
-}
+void CMxSecBlock::InitData() { SetData(CMxSecBlock()); }
 
 void CMxSecBlock::SetData(const CMxSecBlock& o) {
   m_nNT = o.m_nNT;
@@ -285,11 +281,7 @@ int CMxSecRebar::IsEmpty() {
          m_dZ2 == 0 && m_dArea == 0 && !IsComment();
 }
 
-void CMxSecRebar::InitData() {
-  CMxSecRebar* link = next;
-  SetData(CMxSecRebar());
-  next = link;
-}
+void CMxSecRebar::InitData() { SetData(CMxSecRebar()); }
 
 void CMxSecRebar::SetData(const CMxSecRebar& o) {
   m_nCount = o.m_nCount;

@@ -12,6 +12,16 @@
 
 class CMxSecBlock : public CMxRecord {
  public:
+  CMxSecBlock() = default;
+  // Copies never take over the list link: a copy starts unlinked, and an
+  // assignment keeps the target's place in its list.
+  CMxSecBlock(const CMxSecBlock& other) : CMxRecord(other) { SetData(other); }
+  CMxSecBlock& operator=(const CMxSecBlock& other) {
+    CMxRecord::operator=(other);
+    SetData(other);
+    return *this;
+  }
+
   int WriteCard(std::string& out) override;
   int WriteExchange(std::string& out) override;
   int ReadCard(CTextArchive& ar, std::string& line) override;
@@ -53,6 +63,14 @@ class CMxSecBlock : public CMxRecord {
 
 class CMxSecRebar : public CMxRecord {
  public:
+  CMxSecRebar() = default;
+  CMxSecRebar(const CMxSecRebar& other) : CMxRecord(other) { SetData(other); }
+  CMxSecRebar& operator=(const CMxSecRebar& other) {
+    CMxRecord::operator=(other);
+    SetData(other);
+    return *this;
+  }
+
   int WriteCard(std::string& out) override;
   int WriteExchange(std::string& out) override;
   int ReadCard(CTextArchive& ar, std::string& line) override;

@@ -322,3 +322,18 @@ TEST(SecParts, EmptinessIgnoresFlagAndCentre) {
   r.m_nNW = 1;
   EXPECT_FALSE(r.IsEmpty());
 }
+
+TEST(SecParts, CopiesDoNotShareTheListLink) {
+  CMxSecBlock first = StraightBlock(), second;
+  first.next = &second;
+  CMxSecBlock copy(first);
+  EXPECT_EQ(copy.next, nullptr);
+  EXPECT_EQ(copy.m_dThick, 0.02);
+  CMxSecBlock linked;
+  linked.next = &first;
+  linked = second;
+  EXPECT_EQ(linked.next, &first);
+  linked.InitData();
+  EXPECT_EQ(linked.next, &first);
+  EXPECT_TRUE(linked.IsEmpty());
+}
