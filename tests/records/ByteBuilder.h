@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "records/CardFormat.h"
+
 struct ByteBuilder {
   std::string bytes;
 
@@ -28,7 +30,6 @@ struct ByteBuilder {
 };
 
 // Sets the long-format flag for the scope of a test.
-#include "records/CardFormat.h"
 struct LayoutScope {
   int saved = g_bLongFormat;
   explicit LayoutScope(int longFormat) { g_bLongFormat = longFormat; }
