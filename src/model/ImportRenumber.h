@@ -30,7 +30,8 @@ std::vector<int> MergedImportedNodes();
 std::vector<int> DuplicateImportedElements();
 
 // Indexes k, ascending, of the items first + k * inc (k < count) whose number
-// is in `sorted` (ascending, without repeats); found by searching the sorted numbers, not by walking the items.
+// is in `sorted` (ascending, without repeats); found by searching the sorted
+// numbers, not by walking the items.
 std::vector<int64_t> ItemsAmong(const std::vector<int>& sorted, int first, int inc, int64_t count);
 
 // Returns 0. Throws TableFullError, with the table unchanged, when the rebuilt
