@@ -1,0 +1,148 @@
+#include "records/MxMass.h"
+
+#include <algorithm>
+
+using vorn::StrFormat;
+
+namespace {
+
+constexpr int kDirectionCount = 6;
+
+// The field of an exchange line from `rest` up to the next comma; `rest`
+// moves past that comma (to the end when there is none).
+std::string_view NextField(std::string_view& rest) {
+  const size_t comma = rest.find(',');
+  std::string_view field = rest.substr(0, comma);
+  rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+  return field;
+}
+
+// The bits of a card's direction code: each decimal digit d from 1 to 9 sets bit d - 1.
+int DirectionBits(int code) {
+  int bits = 0;
+  for (; code != 0; code /= 10) {
+    const int digit = code % 10;
+    if (digit >= 1) bits |= 1 << (digit - 1);
+  }
+  return bits;
+}
+
+}  // namespace
+
+const RowSpec<CMxMass>& CMxMass::Spec() {
+  using R = CMxMass;
+  auto bit = [](int b) { return GridColumn<R>{&R::m_nDirs, nullptr, nullptr, b}; };
+  static const RowSpec<CMxMass> spec{
+      .columns = {{&R::m_nNode}, bit(0), bit(1), bit(2), bit(3), bit(4), bit(5), {&R::m_dMass, FixedReal104},
+                  {&R::m_nEnd}, {&R::m_nInc}},
+      .number = &R::m_nNode, .end = &R::m_nEnd, .inc = &R::m_nInc, .numberColumn = 0,
+      .emptyFields = {&R::m_nNode, &R::m_nDirs, &R::m_dMass, &R::m_nEnd, &R::m_nInc},
+      .card = {},
+      .archive = {&R::m_nNode, &R::m_nDirs, &R::m_dMass, &R::m_nEnd, &R::m_nInc},
+  };
+  return spec;
+}
+
+int CMxMass::WriteCard(std::string& out) {
+  if (IsComment()) {
+    out = GetCommentCard();
+    return 1;
+  }
+  out.clear();
+  const unsigned bits = static_cast<unsigned>(m_nDirs);
+  for (int b = 0; b < 32; ++b) {
+    if (!((bits >> b) & 1u)) continue;
+    out += CardIntField(m_nNode) + CardIntField(m_nEnd) + CardIntField(m_nInc) + CardIntField(b + 1);
+    out += FormatReal10(m_dMass) + "\n";
+  }
+  return 1;
+}
+
+int CMxMass::ReadCard(CTextArchive& ar, std::string& line) {
+  switch (ReadCardLine(ar, line)) {
+    case CardLine::end:
+    case CardLine::nextSection: return 0;
+    case CardLine::empty:
+    case CardLine::comment: return 1;
+    case CardLine::data: break;
+  }
+  CardCursor cursor(line);
+  m_nNode = cursor.Int();
+  m_nEnd = cursor.Int();
+  m_nInc = cursor.Int();
+  m_nDirs = DirectionBits(cursor.Int());
+  m_dMass = cursor.Real();
+  return 1;
+}
+
+int CMxMass::WriteExchange(std::string& out) {
+  const std::string tail = "," + GetDirText() + "," + vorn::FormatExp3(m_dMass, 15, 6) + "\n";
+  auto line = [&](int64_t node) { out += StrFormat("%10lld", static_cast<long long>(node)) + tail; };
+  if (m_nInc == 0) {
+    line(m_nNode);
+    return 1;
+  }
+  if ((m_nNode < m_nEnd && m_nInc < 0) || (m_nNode > m_nEnd && m_nInc > 0)) return 0;
+  if (m_nInc < 0) {
+    // Stepping down never passes End: the series is the node alone when it is End.
+    if (m_nNode == m_nEnd) line(m_nNode);
+    return 1;
+  }
+  const int count = GeneratedCount(m_nNode, m_nEnd, m_nInc);
+  for (int k = 0; k < count; ++k) line(GeneratedNumber(m_nNode, m_nInc, k));
+  return 1;
+}
+
+int CMxMass::ReadExchange(CTextArchive& ar, std::string& line) {
+  if (!ar.ReadLine(line)) return 0;
+  if (line.empty()) return 1;
+  if (line[0] == '"') return 0;
+  std::string_view rest = line;
+  m_nNode = vorn::TextToInt(NextField(rest));
+  std::string_view dirs = NextField(rest);
+  dirs.remove_prefix(std::min(dirs.find_first_not_of(' '), dirs.size()));
+  m_nDirs = 0;
+  for (size_t b = 0; b < dirs.size() && b < kDirectionCount; ++b)
+    if (dirs[b] == '1') m_nDirs |= 1 << b;
+  m_dMass = vorn::TextToReal(NextField(rest));
+  m_nEnd = m_nInc = 0;
+  return 1;
+}
+
+void CMxMass::Serialize(CArchive& ar) {
+  CMxRecord::Serialize(ar);
+  SerializeFields(ar, *this, Spec().archive);
+}
+
+void CMxMass::Copy(const CMxMass& o) {
+  m_nNode = o.m_nNode;
+  m_nDirs = o.m_nDirs;
+  m_dMass = o.m_dMass;
+  m_nEnd = o.m_nEnd;
+  m_nInc = o.m_nInc;
+  m_strComment = o.m_strComment;
+}
+
+int CMxMass::MergeDir(const CMxMass* next) {
+  if (!next || IsComment() || next->IsComment()) return 0;
+  if (next->m_nNode != m_nNode || next->m_dMass != m_dMass || next->m_nEnd != m_nEnd || next->m_nInc != m_nInc)
+    return 0;
+  m_nDirs |= next->m_nDirs;
+  return 1;
+}
+
+std::string CMxMass::GetDirText() const {
+  std::string text;
+  for (int b = 0; b < kDirectionCount; ++b) text += (m_nDirs >> b) & 1 ? '1' : '0';
+  return text;
+}
+
+void CMxOldNodeForce::Serialize(CArchive& ar) {
+  CMxMass::Serialize(ar);
+  ar.Serialize(m_nLegacy);
+}
+
+void CMxOldNodeForce::Copy(const CMxOldNodeForce& o) {
+  CMxMass::Copy(o);
+  m_nLegacy = o.m_nLegacy;
+}

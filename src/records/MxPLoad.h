@@ -1,0 +1,25 @@
+#pragma once
+// A distributed element load: for one load case, a trapezoidal load on one
+// line element, or on a generated series of elements, in one direction.
+#include "records/RowFields.h"
+
+class CMxPLoad : public CMxFieldRow<CMxPLoad> {
+ public:
+  static const RowSpec<CMxPLoad>& Spec();
+
+  int WriteExchange(std::string& out) override { return RecordWriteExchangeSkip(out); }
+  int ReadExchange(CTextArchive& ar, std::string& line) override { return RecordReadAnyLine(ar, line); }
+
+  void Serialize(CArchive& ar);
+  void Copy(const CMxPLoad& other);
+
+  int m_nLoad = 0;
+  int m_nElem = 0;
+  int m_nDir = 0;
+  double m_dLoadI = 0;  // intensity at the i-end position
+  double m_dLoadJ = 0;  // intensity at the j-end position
+  double m_dPosI = 0;   // fraction of the element length from the i end
+  double m_dPosJ = 1.0;
+  int m_nEnd = 0;
+  int m_nInc = 0;
+};

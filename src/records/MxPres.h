@@ -1,0 +1,40 @@
+#pragma once
+// Initial forces of a line element without a fiber section, for one load
+// case: axial force, two shears, torsion and two bending moments, on one
+// element or a generated series of elements. Its card has the layout of an
+// initial-stress card with force components in place of section entries.
+#include <array>
+
+#include "records/RowFields.h"
+
+class CMxPres : public CMxFieldRow<CMxPres> {
+ public:
+  static constexpr int kComponents = 6;
+  // The components 1 to 6 in order.
+  static const std::array<double CMxPres::*, kComponents> kForces;
+  static const RowSpec<CMxPres>& Spec();
+
+  int WriteCard(std::string& out) override;
+  int WriteExchange(std::string& out) override { return RecordNoExchangeWrite(out); }
+  int ReadCard(CTextArchive& ar, std::string& line) override;
+  int ReadExchange(CTextArchive& ar, std::string& line) override { return RecordNoExchangeRead(ar, line); }
+
+  // The data alone, without the record base: a comment is not kept.
+  void Serialize(CArchive& ar);
+  void Copy(const CMxPres& other);
+
+  // Component 1 to 6.
+  double& Force(int component) { return this->*kForces[component - 1]; }
+  double Force(int component) const { return this->*kForces[component - 1]; }
+
+  int m_nElem = 0;
+  int m_nLoad = 0;
+  int m_nEnd = 0;
+  int m_nInc = 0;
+  double m_dAxial = 0;
+  double m_dShearY = 0;
+  double m_dShearZ = 0;
+  double m_dTorsion = 0;
+  double m_dBendY = 0;
+  double m_dBendZ = 0;
+};

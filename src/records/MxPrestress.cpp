@@ -1,0 +1,142 @@
+#include "records/MxPrestress.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+// Entries on the first line after the integers, and on each further line.
+constexpr int kFirstLineEntries = 3;
+constexpr int kFurtherLineEntries = 4;
+
+void ReadEntry(CMxPrestress& row, CardCursor& cursor) {
+  const double stress = cursor.Real();
+  row.AddStress(cursor.Int(), stress);
+}
+
+}  // namespace
+
+const RowSpec<CMxPrestress>& CMxPrestress::Spec() {
+  using R = CMxPrestress;
+  static const RowSpec<CMxPrestress> spec{
+      .columns = {{&R::m_nLset}, {&R::m_nElem}, {&R::m_dPstre, FixedReal104}, {&R::m_nEnd}, {&R::m_nInc}},
+      .number = &R::m_nElem, .end = &R::m_nEnd, .inc = &R::m_nInc, .numberColumn = 1,
+      .emptyFields = {&R::m_nLset, &R::m_nElem, &R::m_nEnd, &R::m_nInc, &R::m_dPstre},
+      .card = {&R::m_nLset, &R::m_nElem, &R::m_nEnd, &R::m_nInc, &R::m_nKind},
+      .archive = {},
+  };
+  return spec;
+}
+
+void CMxPrestress::NormaliseKind() {
+  const int count = GetStressCount();
+  m_nKind = m_nKind < 0 ? -count : count;
+}
+
+int CMxPrestress::WriteCard(std::string& out) {
+  if (IsComment()) {
+    out = GetCommentCard();
+    return 1;
+  }
+  NormaliseKind();
+  out = WriteCardFields(*this, Spec().card);
+  if (m_nKind == 0) {
+    out += FormatReal10(m_dPstre) + "\n";
+    return 1;
+  }
+  for (int i = 0; i < GetStressCount(); ++i) {
+    if (i % kFurtherLineEntries == kFirstLineEntries) out += "\n";
+    out += FormatReal10(m_aEntries[i].m_dStress) + CardIntField(m_aEntries[i].m_nPart);
+  }
+  out += "\n";
+  return 1;
+}
+
+int CMxPrestress::ReadCard(CTextArchive& ar, std::string& line) {
+  switch (ReadCardLine(ar, line)) {
+    case CardLine::end:
+    case CardLine::nextSection: return 0;
+    case CardLine::empty:
+    case CardLine::comment: return 1;
+    case CardLine::data: break;
+  }
+  CardCursor cursor(line);
+  ReadCardFields(*this, cursor, Spec().card);
+  // The whole-section stress stands where the first entry's stress does.
+  m_dPstre = CardCursor(cursor).Real();
+  const int64_t wanted = std::llabs(static_cast<int64_t>(m_nKind));
+  int64_t added = 0;
+  for (; added < std::min<int64_t>(wanted, kFirstLineEntries); ++added) ReadEntry(*this, cursor);
+  for (int64_t lines = wanted / kFurtherLineEntries; lines > 0; --lines) {
+    do {
+      if (!ar.ReadLine(line)) return 0;
+    } while (!line.empty() && line[0] == '$');
+    if (!line.empty() && line[0] == '/') return 0;
+    CardCursor further(line);
+    for (int k = 0; k < kFurtherLineEntries && added < wanted; ++k, ++added) ReadEntry(*this, further);
+  }
+  return 1;
+}
+
+void CMxPrestress::Serialize(CArchive& ar) {
+  CMxRecord::Serialize(ar);
+  ar.Serialize(m_nLset);
+  ar.Serialize(m_nElem);
+  if (ar.IsStoring()) {
+    int count = GetStressCount();
+    ar.WriteInt32(m_nKind < 0 ? -count : count);
+    for (CMxPrstEntry& entry : m_aEntries) {
+      ar.WriteDouble(entry.m_dStress);
+      ar.WriteInt32(entry.m_nPart);
+    }
+  } else {
+    m_nKind = ar.ReadInt32();
+    const int64_t count = std::llabs(static_cast<int64_t>(m_nKind));
+    ar.CheckCount(count, 12, "initial-stress entry");
+    for (int64_t i = 0; i < count; ++i) {
+      const double stress = ar.ReadDouble();
+      AddStress(ar.ReadInt32(), stress);
+    }
+  }
+  ar.Serialize(m_nEnd);
+  ar.Serialize(m_nInc);
+  ar.Serialize(m_dPstre);
+}
+
+void CMxPrestress::Copy(const CMxPrestress& o) {
+  m_strComment = o.m_strComment;
+  m_nLset = o.m_nLset;
+  m_nElem = o.m_nElem;
+  m_nKind = o.m_nKind;
+  m_nEnd = o.m_nEnd;
+  m_nInc = o.m_nInc;
+  m_dPstre = o.m_dPstre;
+  m_aEntries = o.m_aEntries;
+}
+
+int CMxPrestress::AddStress(int part, double stress) {
+  m_aEntries.push_back({part, stress});
+  return 1;
+}
+
+const CMxPrstEntry* CMxPrestress::GetStress(int i) const {
+  if (m_aEntries.empty()) return nullptr;
+  if (i <= 0) return &m_aEntries.front();
+  return i < GetStressCount() ? &m_aEntries[i] : nullptr;
+}
+
+CMxPrstEntry* CMxPrestress::GetStress(int i) {
+  return const_cast<CMxPrstEntry*>(static_cast<const CMxPrestress&>(*this).GetStress(i));
+}
+
+int CMxPrestress::CoversElement(int e) const {
+  if (e == m_nElem) return 1;
+  if (m_nInc > 0 && m_nElem < m_nEnd) {
+    if (e < m_nElem || e > m_nEnd) return 0;
+  } else if (m_nInc < 0 && m_nElem > m_nEnd) {
+    if (e > m_nElem || e < m_nEnd) return 0;
+  } else {
+    return 0;
+  }
+  return (static_cast<int64_t>(e) - m_nElem) % m_nInc == 0 ? 1 : 0;
+}
