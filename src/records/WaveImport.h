@@ -1,0 +1,23 @@
+#pragma once
+// Reading the external text file of a waveform (CMxWave::ImportFile).
+#include <cstddef>
+#include <string>
+
+namespace wave_import {
+
+// Largest waveform file read. A record of the most points a card can carry
+// takes a few megabytes even with wide lines.
+constexpr size_t kMaxFileBytes = size_t{64} << 20;
+
+enum class FileStatus { ok, cannotOpen, tooLarge };
+
+// Reads a whole file that is a regular file of at most `limit` bytes. A path
+// naming a directory, a device or a pipe is refused without reading it, so it
+// can neither block nor exhaust memory. `message` says why on failure.
+FileStatus ReadRegularFile(const std::string& path, size_t limit, std::string& bytes, std::string& message);
+
+// True when the text, after leading white space, is empty or begins with a
+// number as the C library's atof reads it.
+bool IsNumberText(std::string_view text);
+
+}  // namespace wave_import
