@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -89,25 +90,45 @@ FileStatus ReadRegularFile(const std::string& path, size_t limit, std::string& b
   return FileStatus::ok;
 }
 
-bool IsNumberText(std::string_view text) {
+NumberStatus ReadNumber(std::string_view text, double& value) {
+  auto isDigit = [&text](size_t i) { return i < text.size() && text[i] >= '0' && text[i] <= '9'; };
   size_t i = 0;
   while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
-  if (i == text.size()) return true;
+  if (i == text.size()) {
+    value = 0;
+    return NumberStatus::ok;
+  }
+  const size_t start = i;
   if (text[i] == '+' || text[i] == '-') ++i;
   size_t digits = 0;
-  while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, ++digits;
+  while (isDigit(i)) ++i, ++digits;
   if (i < text.size() && text[i] == '.') {
     ++i;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, ++digits;
+    while (isDigit(i)) ++i, ++digits;
   }
-  return digits > 0;
+  if (digits == 0) return NumberStatus::notANumber;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    size_t j = i + 1;
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+    if (isDigit(j)) {
+      while (isDigit(j)) ++j;
+      i = j;
+    }
+  }
+  // The number's own characters, read with correct rounding as strtod reads them.
+  const char* first = text.data() + start + (text[start] == '+' ? 1 : 0);
+  const auto [end, error] = std::from_chars(first, text.data() + i, value);
+  if (error == std::errc() && end == text.data() + i) return NumberStatus::ok;
+  // Beyond the doubles, or too small for them: as the C library reads it.
+  value = vorn::TextToReal(text.substr(start, i - start));
+  return std::isfinite(value) ? NumberStatus::ok : NumberStatus::outOfRange;
 }
 
 }  // namespace wave_import
 
 namespace {
 
-using wave_import::IsNumberText;
+using wave_import::NumberStatus;
 
 // How one line of the file is cut into value texts.
 class ColumnSet {
@@ -250,14 +271,15 @@ int CMxWave::ImportFile(std::string* message) {
     return false;
   };
   auto take = [&](std::string_view field) {
-    if (!IsNumberText(field)) {
-      failure = StrFormat("%d行目の「%s」は数値として読めません", text.LineNumber(), shown(field).c_str());
-      return false;
-    }
-    const double value = vorn::TextToReal(field);
-    if (!std::isfinite(value)) {
-      failure = StrFormat("%d行目の「%s」は大きすぎて値になりません", text.LineNumber(), shown(field).c_str());
-      return false;
+    double value = 0;
+    switch (wave_import::ReadNumber(field, value)) {
+      case NumberStatus::ok: break;
+      case NumberStatus::notANumber:
+        failure = StrFormat("%d行目の「%s」は数値として読めません", text.LineNumber(), shown(field).c_str());
+        return false;
+      case NumberStatus::outOfRange:
+        failure = StrFormat("%d行目の「%s」は大きすぎて値になりません", text.LineNumber(), shown(field).c_str());
+        return false;
     }
     if (static_cast<int64_t>(values.size()) >= kMostValues) return tooMany();
     values.push_back(value);

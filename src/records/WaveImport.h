@@ -2,6 +2,7 @@
 // Reading the external text file of a waveform (CMxWave::ImportFile).
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace wave_import {
 
@@ -16,8 +17,12 @@ enum class FileStatus { ok, cannotOpen, tooLarge };
 // can neither block nor exhaust memory. `message` says why on failure.
 FileStatus ReadRegularFile(const std::string& path, size_t limit, std::string& bytes, std::string& message);
 
-// True when the text, after leading white space, is empty or begins with a
-// number as the C library's atof reads it.
-bool IsNumberText(std::string_view text);
+enum class NumberStatus { ok, notANumber, outOfRange };
+
+// Reads a value text to the same double as the C library's atof: blanks
+// first, then a number, whatever follows it; an empty text is 0. Unlike atof
+// it tells a text that does not begin with a number (notANumber) and a
+// number beyond the doubles (outOfRange).
+NumberStatus ReadNumber(std::string_view text, double& value);
 
 }  // namespace wave_import

@@ -3,11 +3,14 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "platform/NumberText.h"
 #include "records/MxWave.h"
+#include "records/WaveImport.h"
 
 namespace {
 
@@ -207,4 +210,24 @@ TEST_F(WaveImport, FailuresLeaveTheWaveformAsItWas) {
   Setup(most, Write("m.txt", tooMany), CMxWave::modeDelimited, ",");
   EXPECT_EQ(most.ImportFile(), 1);
   EXPECT_EQ(most.GetValueCount(), CMxWave::kMaxPoints);
+}
+
+TEST(WaveNumberText, ReadsAsAtofDoes) {
+  const char* numbers[] = {"0",      "  -6.00E-05", "+1.5",   ".5",        "5.",     "-.25e+2", "1e",
+                           "1.0e-x", "0.1",         "0.3",    "2.2250738585072014e-308", "4.9e-324",
+                           "1e-400", "-0",          "12abc",  "\t7 8",     "1.7976931348623157e308",
+                           "0.29839", "123456789012345678901234567890"};
+  for (const char* text : numbers) {
+    double value = -99;
+    EXPECT_EQ(wave_import::ReadNumber(text, value), wave_import::NumberStatus::ok) << text;
+    const double expected = vorn::TextToReal(text);
+    EXPECT_EQ(std::memcmp(&value, &expected, sizeof value), 0) << text << " " << value << " " << expected;
+  }
+  double value = 0;
+  for (const char* text : {"abc", "-", "+.", ".e5", "e5", "x1"})
+    EXPECT_EQ(wave_import::ReadNumber(text, value), wave_import::NumberStatus::notANumber) << text;
+  EXPECT_EQ(wave_import::ReadNumber("", value), wave_import::NumberStatus::ok);
+  EXPECT_EQ(value, 0);
+  EXPECT_EQ(wave_import::ReadNumber("1e999", value), wave_import::NumberStatus::outOfRange);
+  EXPECT_EQ(wave_import::ReadNumber("-1e400", value), wave_import::NumberStatus::outOfRange);
 }
