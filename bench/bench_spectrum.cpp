@@ -57,7 +57,8 @@ void RunSpectrum(benchmark::State& state, std::vector<double> values, double dt)
   wave.m_dDt = dt;
   wave.m_dScale = 9.80665;
   const std::vector<double> periods = EditorPeriods();
-  for (auto _ : state) benchmark::DoNotOptimize(wave.ComputeSpectrum(0.05, static_cast<int>(periods.size()), periods.data()));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(wave.ComputeSpectrum(0.05, static_cast<int>(periods.size()), periods.data()));
   state.counters["periods"] = static_cast<double>(periods.size());
   state.counters["samples"] = static_cast<double>(wave.GetValueCount());
 }

@@ -19,7 +19,7 @@ struct PrintCell {
   int line;
   int extent;  // n characters, -p percent of the block, 0 to the right end
   int align;
-  const char* label;                      // a label cell, or
+  const char* label;                     // a label cell, or
   std::string (*value)(const CMxWave&);  // a value cell
 };
 

@@ -56,8 +56,8 @@ bool ParseField(Row& row, const FieldSpec<Row>& f, std::string_view text) {
 // A card of integers ("%5d" short, "%10d" long) followed by 10-column reals.
 template <class Row>
 struct CardSpec {
-  std::span<int Row::* const> ints;
-  std::span<double Row::* const> reals;
+  std::span<int Row::*const> ints;
+  std::span<double Row::*const> reals;
 };
 
 template <class Row>

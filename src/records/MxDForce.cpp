@@ -76,8 +76,8 @@ void CMxDForce::Copy(const CMxDForce& o) {
 
 int CMxDForce::MergeDir(const CMxDForce& next) {
   if (IsComment() || next.IsComment()) return 0;
-  if (m_nNode != next.m_nNode || m_dMult != next.m_dMult || m_nEnd != next.m_nEnd ||
-      m_nFunction != next.m_nFunction || m_nInc != next.m_nInc)
+  if (m_nNode != next.m_nNode || m_dMult != next.m_dMult || m_nEnd != next.m_nEnd || m_nFunction != next.m_nFunction ||
+      m_nInc != next.m_nInc)
     return 0;
   m_nDirBits |= next.m_nDirBits;
   return 1;

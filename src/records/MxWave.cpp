@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/Codec.h"
 #include "platform/NumberText.h"
@@ -12,11 +13,15 @@ using vorn::StrFormat;
 namespace {
 
 // The prefixes of the card's setting lines, 16 bytes each in the file.
-const std::string kFilePrefix = vorn::ToCp932("$ ﾌｧｲﾙ名      = ");
-const std::string kDelimiterPrefix = vorn::ToCp932("$ 区切り文字  = ");
-const std::string kColumnsPrefix = vorn::ToCp932("$ 指定カラム  = ");
-const std::string kFormatPrefix = vorn::ToCp932("$ 指定列形式  = ");
-const std::string kFirstLinePrefix = vorn::ToCp932("$ 読込み開始行= ");
+enum Prefix { filePrefix, delimiterPrefix, columnsPrefix, formatPrefix, firstLinePrefix };
+
+const std::string& Cp932Prefix(Prefix prefix) {
+  static const std::string prefixes[] = {
+      vorn::ToCp932("$ ﾌｧｲﾙ名      = "), vorn::ToCp932("$ 区切り文字  = "), vorn::ToCp932("$ 指定カラム  = "),
+      vorn::ToCp932("$ 指定列形式  = "), vorn::ToCp932("$ 読込み開始行= "),
+  };
+  return prefixes[prefix];
+}
 
 struct DelimiterName {
   const char* delimiter;
@@ -53,11 +58,11 @@ int CMxWave::WriteCard(std::string& out) {
     out += cp932;
     out += "\n";
   };
-  settingLine(kFilePrefix, vorn::ToCp932(m_strFile));
-  if (m_nReadMode == modeDelimited) settingLine(kDelimiterPrefix, vorn::ToCp932(GetDelimiterName()));
-  if (m_nReadMode == modeColumnRanges) settingLine(kColumnsPrefix, vorn::ToCp932(m_strColumns));
-  if (m_nReadMode == modeEqualColumns) settingLine(kFormatPrefix, vorn::ToCp932(m_strColumns));
-  settingLine(kFirstLinePrefix, StrFormat("%d", m_nFirstLine));
+  settingLine(Cp932Prefix(filePrefix), vorn::ToCp932(m_strFile));
+  if (m_nReadMode == modeDelimited) settingLine(Cp932Prefix(delimiterPrefix), vorn::ToCp932(GetDelimiterName()));
+  if (m_nReadMode == modeColumnRanges) settingLine(Cp932Prefix(columnsPrefix), vorn::ToCp932(m_strColumns));
+  if (m_nReadMode == modeEqualColumns) settingLine(Cp932Prefix(formatPrefix), vorn::ToCp932(m_strColumns));
+  settingLine(Cp932Prefix(firstLinePrefix), StrFormat("%d", m_nFirstLine));
   if (IsComment()) out += GetCommentCard();
 
   out += StrFormat(g_bLongFormat ? "%10d" : "%5d", m_nNo) + std::string(10, ' ') + "\n";
@@ -85,20 +90,24 @@ int CMxWave::ReadCard(CTextArchive& ar, std::string& line) {
   m_nReadMode = modeNone;
   std::string names;
   while (!line.empty() && line[0] == '$') {
-    auto rest = [&line](const std::string& prefix) { return std::string_view(line).substr(prefix.size()); };
-    if (StartsWith(line, kFilePrefix)) {
-      m_strFile = vorn::FromCp932(Trim(rest(kFilePrefix)));
-    } else if (StartsWith(line, kDelimiterPrefix)) {
+    auto after = [&line](Prefix prefix) -> std::optional<std::string_view> {
+      const std::string& text = Cp932Prefix(prefix);
+      if (!StartsWith(line, text)) return std::nullopt;
+      return std::string_view(line).substr(text.size());
+    };
+    if (auto file = after(filePrefix)) {
+      m_strFile = vorn::FromCp932(Trim(*file));
+    } else if (auto delimiter = after(delimiterPrefix)) {
       m_nReadMode = modeDelimited;
-      SetDelimiterName(vorn::FromCp932(rest(kDelimiterPrefix)));
-    } else if (StartsWith(line, kColumnsPrefix)) {
+      SetDelimiterName(vorn::FromCp932(*delimiter));
+    } else if (auto ranges = after(columnsPrefix)) {
       m_nReadMode = modeColumnRanges;
-      m_strColumns = vorn::FromCp932(Trim(rest(kColumnsPrefix)));
-    } else if (StartsWith(line, kFormatPrefix)) {
+      m_strColumns = vorn::FromCp932(Trim(*ranges));
+    } else if (auto format = after(formatPrefix)) {
       m_nReadMode = modeEqualColumns;
-      m_strColumns = vorn::FromCp932(Trim(rest(kFormatPrefix)));
-    } else if (StartsWith(line, kFirstLinePrefix)) {
-      m_nFirstLine = vorn::TextToInt(rest(kFirstLinePrefix));
+      m_strColumns = vorn::FromCp932(Trim(*format));
+    } else if (auto firstLine = after(firstLinePrefix)) {
+      m_nFirstLine = vorn::TextToInt(*firstLine);
     } else {
       names += line;
     }

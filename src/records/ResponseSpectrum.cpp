@@ -92,8 +92,7 @@ double PeakResponse(double h, double period, int kind, const Record<Accel, Inter
 }
 
 void CheckInput(double h, int n, const double* periods, int kind) {
-  if (!(h >= 0 && h < 1))
-    throw SpectrumError(StrFormat("減衰定数 h は 0 以上 1 未満で指定してください (h = %g)。", h));
+  if (!(h >= 0 && h < 1)) throw SpectrumError(StrFormat("減衰定数 h は 0 以上 1 未満で指定してください (h = %g)。", h));
   if (kind < CMxWave::absoluteAcceleration || kind > CMxWave::relativeDisplacement)
     throw SpectrumError(StrFormat("応答の種類 %d は計算できません。", kind));
   if (n < 0) throw SpectrumError(StrFormat("周期の数 %d は計算できません。", n));
@@ -114,8 +113,7 @@ void CheckFinite(const double* values, size_t count) {
 }
 
 template <class Accel, class Interval>
-void FillSpectrum(double h, int n, const double* periods, int kind, const Record<Accel, Interval>& r,
-                  double* out) {
+void FillSpectrum(double h, int n, const double* periods, int kind, const Record<Accel, Interval>& r, double* out) {
   double peakGround = 0;
   for (int i = 0; i < r.points; ++i) peakGround = Larger(peakGround, std::fabs(r.g(i)));
   std::vector<double> result(2 * static_cast<size_t>(n));
@@ -159,8 +157,7 @@ const double* CMxWave::ComputeSpectrum(double h, int n, const double* periods) {
   if (m_nPairs)
     SpectrumPairs(h, n, periods, points, m_aValues.data(), m_dScale, absoluteAcceleration, result.data());
   else
-    SpectrumEqualStep(h, n, periods, m_dDt, points, m_aValues.data(), m_dScale, absoluteAcceleration,
-                      result.data());
+    SpectrumEqualStep(h, n, periods, m_dDt, points, m_aValues.data(), m_dScale, absoluteAcceleration, result.data());
   SetSpectrumDamping(h);
   double* buffer = SpectrumStorage(result.size());
   std::copy(result.begin(), result.end(), buffer);

@@ -25,9 +25,7 @@ namespace wave_import {
 
 namespace {
 
-std::string CannotOpen(const std::string& path, const char* why) {
-  return "ﾌｧｲﾙ" + path + "が開けません(" + why + ")";
-}
+std::string CannotOpen(const std::string& path, const char* why) { return "ﾌｧｲﾙ" + path + "が開けません(" + why + ")"; }
 
 }  // namespace
 

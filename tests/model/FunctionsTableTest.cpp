@@ -121,7 +121,8 @@ TEST_F(WaveLibraryFile, DamagedFileLeavesTheLibraryAsItWas) {
       library.LoadLibrary(path);
       ADD_FAILURE() << "loaded " << bytes.size() << " bytes";
     } catch (const vorn::ArchiveError& e) {
-      EXPECT_NE(std::string(e.what()).find("波形ライブラリ " + path + " が壊れています"), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("波形ライブラリ " + path + " が壊れています"), std::string::npos)
+          << e.what();
     }
     ASSERT_EQ(library.GetRowCount(), 1);
     EXPECT_EQ(library.At(0)->m_nNo, 3);
@@ -193,14 +194,13 @@ TEST(FunctionsTable, PrintSheet) {
   table.AddRow(wave);
   table.AddRow(nullptr);
   EXPECT_EQ(table.GetPrintLayout(1, 0), 14);
-  const int layout[14][3] = {{1, 12, 6},  {1, 10, 2},  {1, 12, 6},  {1, 0, 0},   {2, 12, 6},
-                             {2, 0, 0},   {3, -10, 6}, {3, -15, 2}, {3, -10, 6}, {3, -15, 2},
-                             {3, -10, 6}, {3, -15, 2}, {3, -10, 6}, {3, 0, 2}};
+  const int layout[14][3] = {{1, 12, 6},  {1, 10, 2},  {1, 12, 6},  {1, 0, 0},   {2, 12, 6},  {2, 0, 0},   {3, -10, 6},
+                             {3, -15, 2}, {3, -10, 6}, {3, -15, 2}, {3, -10, 6}, {3, -15, 2}, {3, -10, 6}, {3, 0, 2}};
   for (int cell = 0; cell < 14; ++cell)
     for (int what = 2; what <= 4; ++what) EXPECT_EQ(table.GetPrintLayout(what, cell), layout[cell][what - 2]) << cell;
   EXPECT_EQ(table.GetPrintLayout(5, 0), 0);
-  const char* texts[14] = {"波形番号", "12", "コメント", "EW", "ﾌｧｲﾙ名", "", "最大値", "     2.250",
-                           "ﾃﾞｰﾀ数", "2", "時間刻み", "     0.010", "倍率", "     0.010"};
+  const char* texts[14] = {"波形番号",   "12",     "コメント", "EW",       "ﾌｧｲﾙ名",     "",     "最大値",
+                           "     2.250", "ﾃﾞｰﾀ数", "2",        "時間刻み", "     0.010", "倍率", "     0.010"};
   for (int cell = 0; cell < 14; ++cell) EXPECT_EQ(table.GetPrintText(0, cell), texts[cell]) << cell;
   EXPECT_EQ(table.GetPrintText(1, 0), "");
   EXPECT_EQ(table.GetPrintText(7, 0), "");

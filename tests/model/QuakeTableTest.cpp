@@ -32,7 +32,8 @@ TEST(QuakeTable, ColumnsSectionAndBlock) {
   EXPECT_EQ(table.ColumnLayout(1), 45);
   EXPECT_EQ(table.GetPrintColumnCount(), 4);
 
-  CTextArchive in = CTextArchive::ForReading("  101    1    1    1  0.500000\n$ x\n  102    1    2    3 -0.800000\n/dforce\n");
+  CTextArchive in =
+      CTextArchive::ForReading("  101    1    1    1  0.500000\n$ x\n  102    1    2    3 -0.800000\n/dforce\n");
   std::string line;
   EXPECT_EQ(table.ReadText(in, line), 1);
   ASSERT_EQ(table.GetRowCount(), 3);

@@ -48,8 +48,12 @@ TEST(MxLe, ArchiveKeepsDataAndLosesComment) {
   CArchive ar;
   le.Serialize(ar);
   const std::string expected(
-      "\2\0\0\0" "\xC9\0\0\0" "\7\0\0\0"
-      "\0\0\0\0\0\0\xE0\x3F" "\0\0\0\0\0\0\xF0\xBF" "\0\0\0\0\0\0\0\x40",
+      "\2\0\0\0"
+      "\xC9\0\0\0"
+      "\7\0\0\0"
+      "\0\0\0\0\0\0\xE0\x3F"
+      "\0\0\0\0\0\0\xF0\xBF"
+      "\0\0\0\0\0\0\0\x40",
       36);
   EXPECT_EQ(ar.Bytes(), expected);
   CArchive in(expected);
@@ -62,7 +66,13 @@ TEST(MxLe, ArchiveKeepsDataAndLosesComment) {
   EXPECT_FALSE(back.IsComment());
 
   // Version 200 carries no D.
-  CArchive old(std::string("\2\0\0\0" "\xC8\0\0\0" "\7\0\0\0" "\0\0\0\0\0\0\xE0\x3F" "\0\0\0\0\0\0\0\0", 28));
+  CArchive old(
+      std::string("\2\0\0\0"
+                  "\xC8\0\0\0"
+                  "\7\0\0\0"
+                  "\0\0\0\0\0\0\xE0\x3F"
+                  "\0\0\0\0\0\0\0\0",
+                  28));
   CMxLe older;
   older.m_dD = 5;
   older.Serialize(old);

@@ -79,10 +79,11 @@ TEST(MxQuake, GridCellsEmptinessCopyAndArchive) {
 
   CArchive ar;
   quake.Serialize(ar);
-  const std::string expected("\0\0\0\0\0\0\0\0"
-                             "\7\0\0\0\4\0\0\0\0\0\0\0\0\0\0\0"
-                             "\0\0\0\0\0\0\xE0\xBF",
-                             32);
+  const std::string expected(
+      "\0\0\0\0\0\0\0\0"
+      "\7\0\0\0\4\0\0\0\0\0\0\0\0\0\0\0"
+      "\0\0\0\0\0\0\xE0\xBF",
+      32);
   EXPECT_EQ(ar.Bytes(), expected);
   CArchive in(expected);
   CMxQuake back;

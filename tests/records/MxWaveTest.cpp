@@ -140,9 +140,8 @@ TEST(MxWave, ReadCardCases) {
 
   // A blank scale reads as 1.0; "$" lines among the values are skipped;
   // an empty value line gives zeros; two "$" name lines join.
-  auto wave = ReadOne(
-      "$a\n$b\n    1\n        18    0               0.01\n  1.0       2.0\n$ note\n\n  3.0       4.0\n",
-      result, line);
+  auto wave = ReadOne("$a\n$b\n    1\n        18    0               0.01\n  1.0       2.0\n$ note\n\n  3.0       4.0\n",
+                      result, line);
   EXPECT_EQ(result, 1);
   EXPECT_EQ(wave->GetComment(), "a$b");
   EXPECT_DOUBLE_EQ(wave->m_dScale, 1.0);
@@ -159,11 +158,11 @@ TEST(MxWave, ReadCardCases) {
     const char* lineAfter;
   };
   const Failing failing[] = {
-      {"    1\n         0    0\n", ""},                        // count below 1
-      {"    1\n         9    0\n  1.0\n", ""},                 // values end early
-      {"    1\n         9    0\n  1.0\n/quake\n", "/quake"},   // keyword among the values
-      {"$ name\n/quake\n", "/quake"},                          // keyword after the settings
-      {"    1\n/quake\n", "/quake"},                         // keyword in place of the header
+      {"    1\n         0    0\n", ""},                       // count below 1
+      {"    1\n         9    0\n  1.0\n", ""},                // values end early
+      {"    1\n         9    0\n  1.0\n/quake\n", "/quake"},  // keyword among the values
+      {"$ name\n/quake\n", "/quake"},                         // keyword after the settings
+      {"    1\n/quake\n", "/quake"},                          // keyword in place of the header
       {"", ""},
   };
   for (const Failing& f : failing) {
@@ -189,13 +188,15 @@ TEST(MxWave, ArchiveBytes) {
   wave.Serialize(ar);
   const std::string expected(
       "\0\0\0\0"                          // item integer
-      "\1\0\0\0" "\1A"                    // name flag and name
+      "\1\0\0\0"                          // name flag
+      "\1A"                               // name
       "\7\0\0\0"                          // number
       "\2\0\0\0"                          // value count
       "\0\0\0\0"                          // pairs flag
       "\x7B\x14\xAE\x47\xE1\x7A\x84\x3F"  // time step 0.01
       "\x7B\x14\xAE\x47\xE1\x7A\x84\x3F"  // scale 0.01
-      "\1f" "\0"                          // file name, column text
+      "\1f"                               // file name
+      "\0"                                // column text
       "\2\0\0\0"                          // first line
       "\2\0\0\0"                          // read mode
       "\0\0\0\0\0\0\xF8\x3F"              // 1.5

@@ -65,8 +65,7 @@ Peaks Rk4Peaks(const std::vector<double>& g, double dt, double period, double h)
   return p;
 }
 
-std::vector<double> Spectrum(const Record& r, double h, const std::vector<double>& periods, int kind,
-                             double scale) {
+std::vector<double> Spectrum(const Record& r, double h, const std::vector<double>& periods, int kind, double scale) {
   std::vector<double> out(2 * periods.size());
   CMxWave::SpectrumEqualStep(h, static_cast<int>(periods.size()), periods.data(), 0.02,
                              static_cast<int>(r.accels.size()), r.accels.data(), scale, kind, out.data());
@@ -108,7 +107,8 @@ TEST(ResponseSpectrum, PairsWithEqualIntervalsMatchEqualSteps) {
   paired.m_nPairs = 1;
   paired.m_dDt = 0;
   paired.m_dScale = 1;
-  for (size_t i = 0; i < r.times.size(); ++i) paired.m_aValues.insert(paired.m_aValues.end(), {r.times[i], r.accels[i]});
+  for (size_t i = 0; i < r.times.size(); ++i)
+    paired.m_aValues.insert(paired.m_aValues.end(), {r.times[i], r.accels[i]});
   const double periods[] = {0.0, 0.2, 0.7, 3.0};
   const double* a = stepped.ComputeSpectrum(0.05, 4, periods);
   const double* b = paired.ComputeSpectrum(0.05, 4, periods);
@@ -176,8 +176,8 @@ TEST(ResponseSpectrum, InputWithoutMeaningIsRefusedAndChangesNothing) {
     const double* periods;
     double dt;
   };
-  const Case cases[] = {{1.0, good, 0.01}, {-0.01, good, 0.01}, {NAN, good, 0.01}, {0.05, negative, 0.01},
-                        {0.05, good, 0.0}, {0.05, good, -0.01}};
+  const Case cases[] = {{1.0, good, 0.01},      {-0.01, good, 0.01}, {NAN, good, 0.01},
+                        {0.05, negative, 0.01}, {0.05, good, 0.0},   {0.05, good, -0.01}};
   for (const Case& c : cases) {
     wave.m_dDt = c.dt;
     EXPECT_THROW(wave.ComputeSpectrum(c.h, 1, c.periods), SpectrumError) << c.h << " " << c.dt;

@@ -137,7 +137,7 @@ TEST_F(WaveImport, RealRecordAsTimeValuePairs) {
   EXPECT_DOUBLE_EQ(wave.m_aValues[2], 0.02);
   EXPECT_DOUBLE_EQ(wave.m_aValues[3], 0.0063);
   EXPECT_DOUBLE_EQ(wave.m_aValues[2 * 1559], 31.18);
-  EXPECT_DOUBLE_EQ(wave.m_dMax, 0.29839);  // at 2.22 s
+  EXPECT_DOUBLE_EQ(wave.m_dMax, 0.29839);   // at 2.22 s
   EXPECT_DOUBLE_EQ(wave.m_dMin, -0.31882);  // at 2.04 s
   EXPECT_DOUBLE_EQ(wave.GetPeak(), 0.31882);
   EXPECT_DOUBLE_EQ(wave.m_aValues[2 * 1558 + 1], -6.0e-5);  // written "-6.00E-05"
@@ -178,13 +178,18 @@ TEST_F(WaveImport, FailuresLeaveTheWaveformAsItWas) {
       {Write("c.txt", "1\n"), CMxWave::modeColumnRanges, "0-5", 0, 0, -1, "指定ﾌｧｲﾙが認識できません(0-5)"},
       {Write("d.txt", "1\n"), CMxWave::modeColumnRanges, " ; ", 0, 0, -1, "指定ﾌｧｲﾙが認識できません( ; )"},
       {Write("e.txt", "1\n"), CMxWave::modeNone, "", 0, 0, -1, "指定ﾌｧｲﾙが認識できません()"},
-      {Write("f.txt", "1.0\n2.0\nabc\n"), CMxWave::modeDelimited, ",", 0, 0, -2, "3行目の「abc」は数値として読めません"},
-      {Write("g.txt", "1.0\n1e999\n"), CMxWave::modeDelimited, ",", 0, 0, -2, "2行目の「1e999」は大きすぎて値になりません"},
-      {Write("h.txt", ""), CMxWave::modeDelimited, ",", 0, 0, -2, "ﾌｧｲﾙ" + dir + "/h.txt" + "に読み込める値がありません"},
-      {Write("i.txt", "1\n2\n"), CMxWave::modeDelimited, ",", 5, 0, -2, "ﾌｧｲﾙ" + dir + "/i.txt" + "に読み込める値がありません"},
+      {Write("f.txt", "1.0\n2.0\nabc\n"), CMxWave::modeDelimited, ",", 0, 0, -2,
+       "3行目の「abc」は数値として読めません"},
+      {Write("g.txt", "1.0\n1e999\n"), CMxWave::modeDelimited, ",", 0, 0, -2,
+       "2行目の「1e999」は大きすぎて値になりません"},
+      {Write("h.txt", ""), CMxWave::modeDelimited, ",", 0, 0, -2,
+       "ﾌｧｲﾙ" + dir + "/h.txt" + "に読み込める値がありません"},
+      {Write("i.txt", "1\n2\n"), CMxWave::modeDelimited, ",", 5, 0, -2,
+       "ﾌｧｲﾙ" + dir + "/i.txt" + "に読み込める値がありません"},
       {Write("j.txt", tooMany), CMxWave::modeDelimited, ",", 0, 0, -2, "値の数が上限(99999点)を超えています"},
       {Write("k.txt", "0,1\n0.1\n"), CMxWave::modeDelimited, ",", 0, 1, -2, "時間と値の組がそろっていません(値の数 3)"},
-      {Write("l.txt", "1\n"), CMxWave::modeEqualColumns, "2000000000x1", 0, 0, -2, "値の数が上限(99999点)を超えています"},
+      {Write("l.txt", "1\n"), CMxWave::modeEqualColumns, "2000000000x1", 0, 0, -2,
+       "値の数が上限(99999点)を超えています"},
   };
   for (const Case& c : cases) {
     CMxWave wave;
@@ -213,10 +218,25 @@ TEST_F(WaveImport, FailuresLeaveTheWaveformAsItWas) {
 }
 
 TEST(WaveNumberText, ReadsAsAtofDoes) {
-  const char* numbers[] = {"0",      "  -6.00E-05", "+1.5",   ".5",        "5.",     "-.25e+2", "1e",
-                           "1.0e-x", "0.1",         "0.3",    "2.2250738585072014e-308", "4.9e-324",
-                           "1e-400", "-0",          "12abc",  "\t7 8",     "1.7976931348623157e308",
-                           "0.29839", "123456789012345678901234567890"};
+  const char* numbers[] = {"0",
+                           "  -6.00E-05",
+                           "+1.5",
+                           ".5",
+                           "5.",
+                           "-.25e+2",
+                           "1e",
+                           "1.0e-x",
+                           "0.1",
+                           "0.3",
+                           "2.2250738585072014e-308",
+                           "4.9e-324",
+                           "1e-400",
+                           "-0",
+                           "12abc",
+                           "\t7 8",
+                           "1.7976931348623157e308",
+                           "0.29839",
+                           "123456789012345678901234567890"};
   for (const char* text : numbers) {
     double value = -99;
     EXPECT_EQ(wave_import::ReadNumber(text, value), wave_import::NumberStatus::ok) << text;
