@@ -186,6 +186,8 @@ TEST_F(WaveImport, FailuresLeaveTheWaveformAsItWas) {
        "ﾌｧｲﾙ" + dir + "/h.txt" + "に読み込める値がありません"},
       {Write("i.txt", "1\n2\n"), CMxWave::modeDelimited, ",", 5, 0, -2,
        "ﾌｧｲﾙ" + dir + "/i.txt" + "に読み込める値がありません"},
+      {Write("n.txt", "$\n        11    0        1.0E999      0.01\n"), CMxWave::modeFixed, "", 0, 0, -2,
+       "2行目の倍率か時間刻みが大きすぎて値になりません"},
       {Write("j.txt", tooMany), CMxWave::modeDelimited, ",", 0, 0, -2, "値の数が上限(99999点)を超えています"},
       {Write("k.txt", "0,1\n0.1\n"), CMxWave::modeDelimited, ",", 0, 1, -2, "時間と値の組がそろっていません(値の数 3)"},
       {Write("l.txt", "1\n"), CMxWave::modeEqualColumns, "2000000000x1", 0, 0, -2,
