@@ -1,0 +1,30 @@
+#pragma once
+// A "/dforce" row: a force varying in time by a waveform, at a node or a
+// generated range of nodes (End, Inc), in the directions of its bits.
+#include "records/MxRecord.h"
+
+class CMxDForce : public CMxRecord {
+ public:
+  int WriteCard(std::string& out) override;
+  int WriteExchange(std::string& out) override { return RecordWriteExchangeSkip(out); }
+  int ReadCard(CTextArchive& ar, std::string& line) override;
+  int ReadExchange(CTextArchive& ar, std::string& line) override { return RecordReadExchangeSkip(ar, line); }
+  std::string GetFieldText(int column, int item) override;
+  std::string GetFieldValue(int column) override;
+  int SetField(int column, std::string text) override;
+  int IsEmpty() override;
+  int GetCount() override;
+
+  void Copy(const CMxDForce& other);
+  // Folds the next card of the same force into this row: with equal node,
+  // multiplier, End, function and Inc its direction bits are OR-ed in and 1
+  // is returned; otherwise 0 and nothing changes.
+  int MergeDir(const CMxDForce& next);
+
+  int m_nNode = 0;
+  int m_nDirBits = 0;
+  int m_nFunction = 0;
+  double m_dMult = 0;
+  int m_nEnd = 0;
+  int m_nInc = 0;
+};

@@ -1,0 +1,328 @@
+#include "records/WaveImport.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "platform/Codec.h"
+#include "platform/NumberText.h"
+#include "platform/TextArchive.h"
+#include "records/CardFormat.h"
+#include "records/MxWave.h"
+
+using vorn::StrFormat;
+
+namespace wave_import {
+
+namespace {
+
+std::string CannotOpen(const std::string& path, const char* why) { return "ﾌｧｲﾙ" + path + "が開けません(" + why + ")"; }
+
+}  // namespace
+
+FileStatus ReadRegularFile(const std::string& path, size_t limit, std::string& bytes, std::string& message) {
+  // Refuse anything but a regular file before opening it: opening a pipe for
+  // reading waits for a writer.
+  struct stat info;
+  if (::stat(path.c_str(), &info) != 0) {
+    message = CannotOpen(path, std::strerror(errno));
+    return FileStatus::cannotOpen;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    message = CannotOpen(path, "通常のﾌｧｲﾙではありません");
+    return FileStatus::cannotOpen;
+  }
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    message = CannotOpen(path, std::strerror(errno));
+    return FileStatus::cannotOpen;
+  }
+  // The path may have been replaced between the two looks.
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    message = CannotOpen(path, "通常のﾌｧｲﾙではありません");
+    return FileStatus::cannotOpen;
+  }
+  auto tooLarge = [&] {
+    ::close(fd);
+    message = StrFormat("ﾌｧｲﾙ%sは大きすぎます(上限 %zu ﾊﾞｲﾄ)", path.c_str(), limit);
+    return FileStatus::tooLarge;
+  };
+  if (static_cast<uint64_t>(info.st_size) > limit) return tooLarge();
+
+  std::string content(static_cast<size_t>(info.st_size), '\0');
+  size_t filled = 0;
+  for (;;) {
+    if (filled == content.size()) {
+      // The file may have grown since fstat: read on, up to the limit.
+      if (content.size() > limit) return tooLarge();
+      content.resize(std::min(limit + 1, content.size() + 65536));
+    }
+    const ssize_t n = ::read(fd, content.data() + filled, content.size() - filled);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int error = errno;
+      ::close(fd);
+      message = "ﾌｧｲﾙ" + path + "が読めません(" + std::strerror(error) + ")";
+      return FileStatus::cannotOpen;
+    }
+    if (n == 0) break;
+    filled += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  if (filled > limit) {
+    message = StrFormat("ﾌｧｲﾙ%sは大きすぎます(上限 %zu ﾊﾞｲﾄ)", path.c_str(), limit);
+    return FileStatus::tooLarge;
+  }
+  content.resize(filled);
+  bytes = std::move(content);
+  return FileStatus::ok;
+}
+
+NumberStatus ReadNumber(std::string_view text, double& value) {
+  auto isDigit = [&text](size_t i) { return i < text.size() && text[i] >= '0' && text[i] <= '9'; };
+  size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
+  if (i == text.size()) {
+    value = 0;
+    return NumberStatus::ok;
+  }
+  const size_t start = i;
+  if (text[i] == '+' || text[i] == '-') ++i;
+  size_t digits = 0;
+  while (isDigit(i)) ++i, ++digits;
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    while (isDigit(i)) ++i, ++digits;
+  }
+  if (digits == 0) return NumberStatus::notANumber;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    size_t j = i + 1;
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+    if (isDigit(j)) {
+      while (isDigit(j)) ++j;
+      i = j;
+    }
+  }
+  // The number's own characters, read with correct rounding as strtod reads them.
+  const char* first = text.data() + start + (text[start] == '+' ? 1 : 0);
+  const auto [end, error] = std::from_chars(first, text.data() + i, value);
+  if (error == std::errc() && end == text.data() + i) return NumberStatus::ok;
+  // Beyond the doubles, or too small for them: as the C library reads it.
+  value = vorn::TextToReal(text.substr(start, i - start));
+  return std::isfinite(value) ? NumberStatus::ok : NumberStatus::outOfRange;
+}
+
+}  // namespace wave_import
+
+namespace {
+
+using wave_import::NumberStatus;
+
+// How one line of the file is cut into value texts.
+class ColumnSet {
+ public:
+  // Builds the set for the waveform's read mode; false when the column text
+  // is unusable for it.
+  bool Build(const CMxWave& wave) {
+    switch (wave.m_nReadMode) {
+      case CMxWave::modeFixed:
+        for (int k = 0; k < 8; ++k) m_ranges.push_back({10 * k, 10});
+        return true;
+      case CMxWave::modeDelimited: m_delimited = true; return true;
+      case CMxWave::modeColumnRanges: return BuildRanges(wave.m_strColumns);
+      case CMxWave::modeEqualColumns: {
+        int count = 0, width = 0;
+        if (!wave.GetColumnFormat(count, width) || count < 1 || width < 1) return false;
+        m_equalCount = count;
+        m_equalWidth = width;
+        return true;
+      }
+      default: return false;
+    }
+  }
+
+  template <class Emit>
+  bool Split(std::string_view line, std::string_view delimiter, Emit emit) const {
+    if (m_delimited) return SplitDelimited(line, delimiter, emit);
+    for (const Range& r : m_ranges)
+      if (!emit(Field(line, r.start, r.width))) return false;
+    for (int64_t k = 0; k < m_equalCount; ++k)
+      if (!emit(Field(line, k * m_equalWidth, m_equalWidth))) return false;
+    return true;
+  }
+
+ private:
+  struct Range {
+    int64_t start;  // from 0
+    int64_t width;
+  };
+
+  static std::string_view Field(std::string_view line, int64_t start, int64_t width) {
+    if (start >= static_cast<int64_t>(line.size())) return {};
+    return line.substr(static_cast<size_t>(start), static_cast<size_t>(width));
+  }
+
+  // Parts separated by ";": "a" is column a (from 1) to the end of the line,
+  // "a-b" columns a to b. A bound below 1 makes the text unusable.
+  bool BuildRanges(std::string_view text) {
+    while (!text.empty()) {
+      const size_t semicolon = text.find(';');
+      std::string_view part = Trim(text.substr(0, semicolon));
+      text = semicolon == std::string_view::npos ? std::string_view() : text.substr(semicolon + 1);
+      if (part.empty()) continue;
+      const size_t dash = part.find('-');
+      const int64_t a = vorn::TextToInt(part.substr(0, dash));
+      if (dash == std::string_view::npos) {
+        if (a < 1) return false;
+        m_ranges.push_back({a - 1, INT64_MAX});
+        continue;
+      }
+      int64_t b = vorn::TextToInt(part.substr(dash + 1));
+      int64_t first = std::min(a, b), last = std::max(a, b);
+      if (first < 1) return false;
+      m_ranges.push_back({first - 1, last - first + 1});
+    }
+    return !m_ranges.empty();
+  }
+
+  template <class Emit>
+  static bool SplitDelimited(std::string_view line, std::string_view delimiter, Emit emit) {
+    std::string_view rest = Trim(line);
+    if (!delimiter.empty()) {
+      for (size_t at; (at = rest.find(delimiter)) != std::string_view::npos;) {
+        if (!emit(rest.substr(0, at))) return false;
+        rest = rest.substr(at + delimiter.size());
+        const size_t first = rest.find_first_not_of(' ');
+        rest = first == std::string_view::npos ? std::string_view() : rest.substr(first);
+      }
+    }
+    return emit(rest);
+  }
+
+  std::vector<Range> m_ranges;
+  bool m_delimited = false;
+  int64_t m_equalCount = 0;
+  int64_t m_equalWidth = 0;
+};
+
+// The header line of a fixed-column file: pairs flag, scale and time step.
+struct FixedHeader {
+  int pairs;
+  double scale;
+  double dt;
+};
+
+}  // namespace
+
+int CMxWave::ImportFile(std::string* message) {
+  std::string ignored;
+  std::string& why = message ? *message : ignored;
+  why.clear();
+  if (m_strFile.empty()) {
+    why = "ﾌｧｲﾙ名が指定されていません";
+    return 0;
+  }
+  std::string bytes;
+  switch (wave_import::ReadRegularFile(m_strFile, wave_import::kMaxFileBytes, bytes, why)) {
+    case wave_import::FileStatus::ok: break;
+    case wave_import::FileStatus::cannotOpen: return 0;
+    case wave_import::FileStatus::tooLarge: return -2;
+  }
+
+  ColumnSet columns;
+  if (!columns.Build(*this)) {
+    why = "指定ﾌｧｲﾙが認識できません(" + m_strColumns + ")";
+    return -1;
+  }
+
+  CTextArchive text = CTextArchive::ForReading(std::move(bytes));
+  std::string line;
+  for (int skip = 1; skip < m_nFirstLine; ++skip)
+    if (!text.ReadLine(line)) break;
+
+  // Collected values are checked against the most a card can carry as they
+  // come, so that a file of endless columns stops early.
+  constexpr int64_t kMostValues = 2 * static_cast<int64_t>(kMaxPoints);
+  std::vector<double> values;
+  if (!m_nPairs) values.push_back(0.0);  // the value at time 0
+  int64_t textsRead = 0;
+  std::optional<FixedHeader> header;
+  std::string failure;
+  const std::string delimiter = m_strColumns;
+
+  auto shown = [](std::string_view field) {
+    std::string_view cp932 = Trim(field);
+    return vorn::FromCp932(cp932.substr(0, vorn::Cp932SafeLength(cp932, 40)));
+  };
+  auto tooMany = [&] {
+    failure = StrFormat("値の数が上限(%d点)を超えています", kMaxPoints);
+    return false;
+  };
+  auto take = [&](std::string_view field) {
+    double value = 0;
+    switch (wave_import::ReadNumber(field, value)) {
+      case NumberStatus::ok: break;
+      case NumberStatus::notANumber:
+        failure = StrFormat("%d行目の「%s」は数値として読めません", text.LineNumber(), shown(field).c_str());
+        return false;
+      case NumberStatus::outOfRange:
+        failure = StrFormat("%d行目の「%s」は大きすぎて値になりません", text.LineNumber(), shown(field).c_str());
+        return false;
+    }
+    if (static_cast<int64_t>(values.size()) >= kMostValues) return tooMany();
+    values.push_back(value);
+    ++textsRead;
+    return true;
+  };
+
+  bool fine = true;
+  while (fine && text.ReadLine(line)) {
+    if (m_nReadMode == modeFixed) {
+      if (!line.empty() && line[0] == '$') continue;
+      if (!header) {
+        header = FixedHeader{CardInt(line, {10, 5}), CardReal(line, {20, 10}), CardReal(line, {30, 10})};
+        if (!std::isfinite(header->scale) || !std::isfinite(header->dt)) {
+          failure = StrFormat("%d行目の倍率か時間刻みが大きすぎて値になりません", text.LineNumber());
+          fine = false;
+        }
+        continue;
+      }
+    }
+    fine = columns.Split(line, delimiter, take);
+  }
+
+  const int pairs = header ? header->pairs : m_nPairs;
+  if (fine && textsRead == 0) {
+    failure = "ﾌｧｲﾙ" + m_strFile + "に読み込める値がありません";
+    fine = false;
+  }
+  if (fine && (pairs ? values.size() / 2 : values.size()) > static_cast<size_t>(kMaxPoints)) fine = tooMany();
+  if (fine && pairs && values.size() % 2 != 0) {
+    failure = StrFormat("時間と値の組がそろっていません(値の数 %zu)", values.size());
+    fine = false;
+  }
+  if (!fine) {
+    why = failure;
+    return -2;
+  }
+
+  ClearValues();
+  if (header) {
+    m_nPairs = header->pairs;
+    m_dScale = header->scale;
+    m_dDt = header->dt;
+  }
+  m_aValues = std::move(values);
+  UpdateRange();
+  return 1;
+}

@@ -1,0 +1,28 @@
+#pragma once
+// Reading the external text file of a waveform (CMxWave::ImportFile).
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace wave_import {
+
+// Largest waveform file read. A record of the most points a card can carry
+// takes a few megabytes even with wide lines.
+constexpr size_t kMaxFileBytes = size_t{64} << 20;
+
+enum class FileStatus { ok, cannotOpen, tooLarge };
+
+// Reads a whole file that is a regular file of at most `limit` bytes. A path
+// naming a directory, a device or a pipe is refused without reading it, so it
+// can neither block nor exhaust memory. `message` says why on failure.
+FileStatus ReadRegularFile(const std::string& path, size_t limit, std::string& bytes, std::string& message);
+
+enum class NumberStatus { ok, notANumber, outOfRange };
+
+// Reads a value text to the same double as the C library's atof: blanks
+// first, then a number, whatever follows it; an empty text is 0. Unlike atof
+// it tells a text that does not begin with a number (notANumber) and a
+// number beyond the doubles (outOfRange).
+NumberStatus ReadNumber(std::string_view text, double& value);
+
+}  // namespace wave_import

@@ -1,0 +1,255 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/NumberText.h"
+#include "records/MxWave.h"
+#include "records/WaveImport.h"
+
+namespace {
+
+const std::string kElCentro = std::string(VORN_TEST_DATA) + "/elcentro-1940-ns.csv";
+
+class WaveImport : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = testing::TempDir() + "wave_import_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir = pattern;
+  }
+  void TearDown() override {
+    for (const std::string& f : files) std::remove(f.c_str());
+    rmdir(dir.c_str());
+  }
+
+  std::string Write(const std::string& name, const std::string& content) {
+    std::string path = dir + "/" + name;
+    std::ofstream(path, std::ios::binary) << content;
+    files.push_back(path);
+    return path;
+  }
+
+  // A waveform reading `path` in `mode` with `columns`.
+  static CMxWave& Setup(CMxWave& wave, const std::string& path, int mode, const std::string& columns = "",
+                        int firstLine = 0, int pairs = 0) {
+    wave.m_strFile = path;
+    wave.m_nReadMode = mode;
+    wave.m_strColumns = columns;
+    wave.m_nFirstLine = firstLine;
+    wave.m_nPairs = pairs;
+    return wave;
+  }
+
+  std::string dir;
+  std::vector<std::string> files;
+};
+
+using Values = std::vector<double>;
+
+}  // namespace
+
+TEST_F(WaveImport, DelimitedLines) {
+  struct Case {
+    const char* content;
+    const char* delimiter;
+    int pairs;
+    Values values;
+  };
+  const Case cases[] = {
+      {"1.0, 2.0 ,3.0\n", ",", 0, {0, 1, 2, 3}},
+      {"0.5\n0.25\n-1\n2\n", ",", 0, {0, 0.5, 0.25, -1, 2}},  // the value at time 0 comes first
+      {"  1.0   2.0\t\n3\n", " ", 0, {0, 1, 2, 3}},
+      {"1\t\t2\r\n", "\t", 0, {0, 1, 0, 2}},
+      {"1;2\n\n3;4\n", ";", 0, {0, 1, 2, 0, 3, 4}},  // an empty line is one empty value
+      {"0,0\n0.02,0.5\n0.04,-0.25\n", ",", 1, {0, 0, 0.02, 0.5, 0.04, -0.25}},
+      {"7.5 rest\n", "", 0, {0, 7.5}},  // no delimiter: the whole line, read as atof does
+  };
+  for (const Case& c : cases) {
+    CMxWave wave;
+    Setup(wave, Write("d.txt", c.content), CMxWave::modeDelimited, c.delimiter, 1, c.pairs);
+    std::string message;
+    EXPECT_EQ(wave.ImportFile(&message), 1) << c.content << message;
+    EXPECT_EQ(wave.m_aValues, c.values) << c.content;
+  }
+}
+
+TEST_F(WaveImport, FixedColumnsWithHeaderAndShortLastLine) {
+  const std::string path = Write("fixed.dat",
+                                 "$ comment\n"
+                                 "       11    0          2.0       0.01\n"
+                                 "       1.0       2.0       3.0       4.0       5.0       6.0       7.0       8.0\n"
+                                 "$ another\n"
+                                 "       9.0      10.0      11.0\n");
+  CMxWave wave;
+  wave.m_dScale = 5;
+  Setup(wave, path, CMxWave::modeFixed);
+  ASSERT_EQ(wave.ImportFile(), 1);
+  EXPECT_EQ(wave.m_aValues, (Values{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 0, 0, 0, 0, 0}));
+  EXPECT_DOUBLE_EQ(wave.m_dScale, 2.0);
+  EXPECT_DOUBLE_EQ(wave.m_dDt, 0.01);
+  EXPECT_DOUBLE_EQ(wave.m_dMax, 11);
+}
+
+TEST_F(WaveImport, ColumnRangesAndEqualColumns) {
+  // Columns 1-10 hold a time, 11-20 a value, 21 on a note that begins with a number.
+  const std::string path = Write("cols.txt",
+                                 "      0.00      1.25  3.5 tail\n"
+                                 "      0.01     -2.50\n");
+  struct Case {
+    int mode;
+    const char* columns;
+    Values values;
+  };
+  const Case cases[] = {
+      {CMxWave::modeColumnRanges, "11-20", {0, 1.25, -2.5}},
+      {CMxWave::modeColumnRanges, "20-11", {0, 1.25, -2.5}},
+      {CMxWave::modeColumnRanges, "21", {0, 3.5, 0}},
+      {CMxWave::modeColumnRanges, "1-10;11-20;", {0, 0, 1.25, 0.01, -2.5}},
+      {CMxWave::modeEqualColumns, "3x10", {0, 0, 1.25, 3.5, 0.01, -2.5, 0}},
+  };
+  for (const Case& c : cases) {
+    CMxWave wave;
+    Setup(wave, path, c.mode, c.columns);
+    std::string message;
+    EXPECT_EQ(wave.ImportFile(&message), 1) << c.columns << " " << message;
+    EXPECT_EQ(wave.m_aValues, c.values) << c.columns;
+  }
+
+  CMxWave twelve;
+  Setup(twelve, Write("w12.txt", "         1.5        -2.0         4.0\n"), CMxWave::modeEqualColumns, "3x12");
+  ASSERT_EQ(twelve.ImportFile(), 1);
+  EXPECT_EQ(twelve.m_aValues, (Values{0, 1.5, -2, 4}));
+}
+
+TEST_F(WaveImport, RealRecordAsTimeValuePairs) {
+  CMxWave wave;
+  Setup(wave, kElCentro, CMxWave::modeDelimited, ",", 2, 1);
+  std::string message;
+  ASSERT_EQ(wave.ImportFile(&message), 1) << message;
+  ASSERT_EQ(wave.GetValueCount(), 2 * 1560);
+  EXPECT_EQ(wave.GetPointCount(), 1560);
+  EXPECT_DOUBLE_EQ(wave.m_aValues[2], 0.02);
+  EXPECT_DOUBLE_EQ(wave.m_aValues[3], 0.0063);
+  EXPECT_DOUBLE_EQ(wave.m_aValues[2 * 1559], 31.18);
+  EXPECT_DOUBLE_EQ(wave.m_dMax, 0.29839);   // at 2.22 s
+  EXPECT_DOUBLE_EQ(wave.m_dMin, -0.31882);  // at 2.04 s
+  EXPECT_DOUBLE_EQ(wave.GetPeak(), 0.31882);
+  EXPECT_DOUBLE_EQ(wave.m_aValues[2 * 1558 + 1], -6.0e-5);  // written "-6.00E-05"
+
+  // Read from its first line, the heading is not a number.
+  CMxWave heading;
+  Setup(heading, kElCentro, CMxWave::modeDelimited, ",", 1, 1);
+  EXPECT_EQ(heading.ImportFile(&message), -2);
+  EXPECT_EQ(message, "1行目の「time」は数値として読めません");
+}
+
+TEST_F(WaveImport, FailuresLeaveTheWaveformAsItWas) {
+  std::string fifo = dir + "/pipe";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  files.push_back(fifo);
+  const std::string huge = Write("huge.txt", "");
+  ASSERT_EQ(truncate(huge.c_str(), off_t{65} << 20), 0);  // sparse: nothing is written
+  std::string tooMany;
+  for (int i = 0; i < 99999; ++i) tooMany += "1\n";
+
+  struct Case {
+    std::string path;
+    int mode;
+    const char* columns;
+    int firstLine;
+    int pairs;
+    int result;
+    std::string message;  // the start of it
+  };
+  const Case cases[] = {
+      {dir + "/missing.txt", CMxWave::modeDelimited, ",", 0, 0, 0, "ﾌｧｲﾙ" + dir + "/missing.txt" + "が開けません("},
+      {dir, CMxWave::modeDelimited, ",", 0, 0, 0, "ﾌｧｲﾙ" + dir + "が開けません(通常のﾌｧｲﾙではありません)"},
+      {fifo, CMxWave::modeDelimited, ",", 0, 0, 0, "ﾌｧｲﾙ" + fifo + "が開けません(通常のﾌｧｲﾙではありません)"},
+      {"", CMxWave::modeDelimited, ",", 0, 0, 0, "ﾌｧｲﾙ名が指定されていません"},
+      {huge, CMxWave::modeDelimited, ",", 0, 0, -2, "ﾌｧｲﾙ" + huge + "は大きすぎます"},
+      {Write("a.txt", "1\n"), CMxWave::modeEqualColumns, "3x0", 0, 0, -1, "指定ﾌｧｲﾙが認識できません(3x0)"},
+      {Write("b.txt", "1\n"), CMxWave::modeEqualColumns, "12", 0, 0, -1, "指定ﾌｧｲﾙが認識できません(12)"},
+      {Write("c.txt", "1\n"), CMxWave::modeColumnRanges, "0-5", 0, 0, -1, "指定ﾌｧｲﾙが認識できません(0-5)"},
+      {Write("d.txt", "1\n"), CMxWave::modeColumnRanges, " ; ", 0, 0, -1, "指定ﾌｧｲﾙが認識できません( ; )"},
+      {Write("e.txt", "1\n"), CMxWave::modeNone, "", 0, 0, -1, "指定ﾌｧｲﾙが認識できません()"},
+      {Write("f.txt", "1.0\n2.0\nabc\n"), CMxWave::modeDelimited, ",", 0, 0, -2,
+       "3行目の「abc」は数値として読めません"},
+      {Write("g.txt", "1.0\n1e999\n"), CMxWave::modeDelimited, ",", 0, 0, -2,
+       "2行目の「1e999」は大きすぎて値になりません"},
+      {Write("h.txt", ""), CMxWave::modeDelimited, ",", 0, 0, -2,
+       "ﾌｧｲﾙ" + dir + "/h.txt" + "に読み込める値がありません"},
+      {Write("i.txt", "1\n2\n"), CMxWave::modeDelimited, ",", 5, 0, -2,
+       "ﾌｧｲﾙ" + dir + "/i.txt" + "に読み込める値がありません"},
+      {Write("n.txt", "$\n        11    0        1.0E999      0.01\n"), CMxWave::modeFixed, "", 0, 0, -2,
+       "2行目の倍率か時間刻みが大きすぎて値になりません"},
+      {Write("j.txt", tooMany), CMxWave::modeDelimited, ",", 0, 0, -2, "値の数が上限(99999点)を超えています"},
+      {Write("k.txt", "0,1\n0.1\n"), CMxWave::modeDelimited, ",", 0, 1, -2, "時間と値の組がそろっていません(値の数 3)"},
+      {Write("l.txt", "1\n"), CMxWave::modeEqualColumns, "2000000000x1", 0, 0, -2,
+       "値の数が上限(99999点)を超えています"},
+  };
+  for (const Case& c : cases) {
+    CMxWave wave;
+    wave.m_aValues = {0.5, -0.5};
+    wave.m_dMax = 0.5;
+    wave.m_dMin = -0.5;
+    wave.m_dDt = 0.02;
+    const double periods[] = {1.0};
+    wave.ComputeSpectrum(0.05, 1, periods);
+    Setup(wave, c.path, c.mode, c.columns, c.firstLine, c.pairs);
+    std::string message;
+    EXPECT_EQ(wave.ImportFile(&message), c.result) << c.path << " " << c.columns;
+    EXPECT_EQ(message.substr(0, c.message.size()), c.message) << c.path;
+    EXPECT_EQ(wave.m_aValues, (Values{0.5, -0.5})) << c.path;
+    EXPECT_EQ(wave.m_dMax, 0.5);
+    EXPECT_EQ(wave.m_dMin, -0.5);
+    EXPECT_EQ(wave.GetSpectrumCount(), 1);
+  }
+
+  // One point fewer fits exactly.
+  tooMany.resize(tooMany.size() - 2);
+  CMxWave most;
+  Setup(most, Write("m.txt", tooMany), CMxWave::modeDelimited, ",");
+  EXPECT_EQ(most.ImportFile(), 1);
+  EXPECT_EQ(most.GetValueCount(), CMxWave::kMaxPoints);
+}
+
+TEST(WaveNumberText, ReadsAsAtofDoes) {
+  const char* numbers[] = {"0",
+                           "  -6.00E-05",
+                           "+1.5",
+                           ".5",
+                           "5.",
+                           "-.25e+2",
+                           "1e",
+                           "1.0e-x",
+                           "0.1",
+                           "0.3",
+                           "2.2250738585072014e-308",
+                           "4.9e-324",
+                           "1e-400",
+                           "-0",
+                           "12abc",
+                           "\t7 8",
+                           "1.7976931348623157e308",
+                           "0.29839",
+                           "123456789012345678901234567890"};
+  for (const char* text : numbers) {
+    double value = -99;
+    EXPECT_EQ(wave_import::ReadNumber(text, value), wave_import::NumberStatus::ok) << text;
+    const double expected = vorn::TextToReal(text);
+    EXPECT_EQ(std::memcmp(&value, &expected, sizeof value), 0) << text << " " << value << " " << expected;
+  }
+  double value = 0;
+  for (const char* text : {"abc", "-", "+.", ".e5", "e5", "x1"})
+    EXPECT_EQ(wave_import::ReadNumber(text, value), wave_import::NumberStatus::notANumber) << text;
+  EXPECT_EQ(wave_import::ReadNumber("", value), wave_import::NumberStatus::ok);
+  EXPECT_EQ(value, 0);
+  EXPECT_EQ(wave_import::ReadNumber("1e999", value), wave_import::NumberStatus::outOfRange);
+  EXPECT_EQ(wave_import::ReadNumber("-1e400", value), wave_import::NumberStatus::outOfRange);
+}
