@@ -9,6 +9,8 @@
 #include "records/ByteBuilder.h"
 #include "records/MxSection.h"
 
+namespace section_expect {
+
 // A straight block: end i, end j, thickness, NT, NW, material, corner direction.
 struct Straight {
   double yi, zi, yj, zj, t;
@@ -139,3 +141,5 @@ inline void ExpectCardReadsBack(CMxSection& s) {
       EXPECT_NEAR(b.*field, a.*field, 1e-6);
   }
 }
+
+}  // namespace section_expect

@@ -3,6 +3,8 @@
 #include "records/SectionExpect.h"
 #include "records/SteelBoxGenerator.h"
 
+using namespace section_expect;
+
 namespace {
 
 // Centre (0, 0), plates 10 thick, by = 100, bz = 80, one y rib 8 thick and

@@ -5,6 +5,8 @@
 #include "records/SectionExpect.h"
 #include "records/StiffenedBoxGenerator.h"
 
+using namespace section_expect;
+
 namespace {
 
 const std::vector<Straight> kPlates = {{55, 45, -55, 45, 10, 2, 10, 0, 0},
