@@ -151,3 +151,9 @@ int CDataTable::SetPrintColumns(int full, int fullCount, int shortCount, const s
   m_nPrintMode = full ? 1 : 0;
   return GetPrintWidth();
 }
+
+int FirstEmptySlot(const CDataTable& table) {
+  for (int i = 0; i < table.GetRowCount(); ++i)
+    if (!table.GetRow(i)) return i;
+  return table.GetRowCount();
+}

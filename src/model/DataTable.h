@@ -123,5 +123,9 @@ class CDataTable : public CMxRecord {
   unsigned long m_nGeneration = 0;
 };
 
+// Index of the first empty slot, or the row count: the reference queries of
+// the data check look at the rows above it only.
+int FirstEmptySlot(const CDataTable& table);
+
 // Deletes the rows of a table (ownership stays with tables).
 inline void DeleteRecord(CMxRecord* row) { delete row; }

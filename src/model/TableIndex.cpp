@@ -3,12 +3,6 @@
 #include "model/DataTable.h"
 #include "records/MxRowFields.h"
 
-int FirstEmptySlot(const CDataTable& table) {
-  int row = 0;
-  while (row < table.GetRowCount() && table.GetRow(row)) ++row;
-  return row;
-}
-
 const CNumberIndex& CTableIndex::For(const CDataTable& table) const {
   if (m_index.IsCurrentFor(table)) return m_index;
   if (m_rows == IndexedRows::all) {

@@ -14,8 +14,6 @@ class CDataTable;
 // reference queries).
 enum class IndexedRows { all, leading };
 
-// Index of the first empty slot, or the row count when there is none.
-int FirstEmptySlot(const CDataTable& table);
 
 class CTableIndex {
  public:

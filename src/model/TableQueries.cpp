@@ -5,12 +5,6 @@ namespace {
 constexpr int64_t kExpandLimit = 4096;
 }  // namespace
 
-int FirstEmptySlot(const CDataTable& table) {
-  for (int i = 0; i < table.GetRowCount(); ++i)
-    if (!table.GetRow(i)) return i;
-  return table.GetRowCount();
-}
-
 void CKeyedRowIndex::Update(const CDataTable& table, RowScope scope, const HeldOf& heldOf) {
   if (m_bBuilt && m_pTable == &table && m_nGeneration == table.Generation() && m_scope == scope) return;
   m_items.clear();

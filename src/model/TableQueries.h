@@ -15,8 +15,6 @@
 // leading rows, from the first row up to the first empty slot.
 enum class RowScope { all, leading };
 
-// Index of the first empty slot; the row count when there is none.
-int FirstEmptySlot(const CDataTable& table);
 
 // Rows indexed by a key and the numbers each row holds (one arithmetic range
 // per row). Very long ranges are kept as ranges and tested arithmetically.

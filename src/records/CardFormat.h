@@ -14,6 +14,9 @@ extern const int g_nIdColumnWidth[2];
 
 std::string FormatReal10(double x);
 std::string FormatReal15(double x);
+// "%5.3f" kept to exactly five characters: fewer decimals, then a short
+// exponent form ("1.2e5"), for values that need more room.
+std::string FormatFixed5(double x);
 std::string TrimZeros(std::string_view text);
 int IntPow(int base, int exponent);
 int IsShortIdOverflow(int id);

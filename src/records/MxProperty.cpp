@@ -12,36 +12,6 @@ int CMxProperty::GetCount() { return RecordCountOne(); }
 int RecordPrintLines3() { return 3; }
 int RecordPrintLines4() { return 4; }
 
-namespace {
-
-// "1.2e+05" -> "1.2e5", "1e-07" -> "1e-7".
-std::string CompactExponent(std::string text) {
-  const size_t e = text.find('e');
-  if (e == std::string::npos) return text;
-  std::string mantissa = text.substr(0, e + 1);
-  size_t digits = e + 1;
-  if (digits < text.size() && (text[digits] == '+' || text[digits] == '-')) {
-    if (text[digits] == '-') mantissa += '-';
-    ++digits;
-  }
-  while (digits + 1 < text.size() && text[digits] == '0') ++digits;
-  return mantissa + text.substr(digits);
-}
-
-}  // namespace
-
-std::string FormatFixed5(double x) {
-  for (int decimals = 3; decimals >= 0; --decimals) {
-    std::string text = vorn::StrFormat("%5.*f", decimals, x);
-    if (text.size() <= 5) return text;
-  }
-  for (int decimals = 2; decimals >= 0; --decimals) {
-    std::string text = CompactExponent(vorn::StrFormat("%.*e", decimals, x));
-    if (text.size() <= 5) return std::string(5 - text.size(), ' ') + text;
-  }
-  return "-9e99";  // only negative values below -9.5e99 come here
-}
-
 PropertyCardStart ReadPropertyFirstLine(CMxRecord& row, CTextArchive& ar, std::string& line, std::string& card) {
   if (!ar.ReadLine(line)) return PropertyCardStart::stop;
   if (line.empty()) return PropertyCardStart::emptyLine;

@@ -34,9 +34,6 @@ class CMxProperty : public CMxRecord {
 int RecordPrintLines3();
 int RecordPrintLines4();
 
-// "%5.3f" kept to exactly five characters: fewer decimals, then a short
-// exponent form, for values that need more room.
-std::string FormatFixed5(double x);
 
 // ---------------------------------------------------------------------------
 // Reading a property card. Usable by any numbered row whose name is its

@@ -84,20 +84,6 @@ int DeletePartAt(Part*& head, int i) {
 
 }  // namespace
 
-std::string FormatFixed5(double value) {
-  for (int decimals = 3; decimals >= 0; --decimals) {
-    std::string text = StrFormat("%5.*f", decimals, value);
-    if (text.size() <= 5) return text;
-  }
-  // Beyond 99999 in size: a short exponent form ("1e5"), which the reader's
-  // conversion takes as well.
-  std::string text = StrFormat("%.0e", value);
-  size_t e = text.find('e');
-  text = text.substr(0, e + 1) + std::to_string(vorn::TextToInt(std::string_view(text).substr(e + 1)));
-  if (text.size() > 5) text = "-9e99";
-  return std::string(5 - text.size(), ' ') + text;
-}
-
 CMxSection::CMxSection() : m_aIntParams(kInitialParamCapacity, 0), m_aRealParams(kInitialParamCapacity, 0.0) {}
 
 CMxSection::~CMxSection() { ClearParts(); }

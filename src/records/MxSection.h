@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "records/CardFormat.h"
 #include "records/MxRecord.h"
 #include "records/MxSectionParts.h"
 
@@ -16,9 +17,6 @@ class CMxMaterial;
 // only from version 224 on.
 extern int g_nLoadVersion;
 
-// A real in a five-character card field: "%5.3f" while it fits, fewer
-// decimals when the value needs more room, never wider than five characters.
-std::string FormatFixed5(double value);
 
 class CMxSection : public CMxRecord {
  public:

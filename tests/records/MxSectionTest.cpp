@@ -94,7 +94,7 @@ TEST(MxSection, ShortDampingFieldsStayFiveCharactersWide) {
   };
   const Case cases[] = {{0.02, "0.020"}, {1.5, "1.500"},   {9.9996, "10.00"}, {12.5, "12.50"},
                         {-0.05, "-0.05"}, {-12.5, "-12.5"}, {123.456, "123.5"}, {99999, "99999"},
-                        {123456, "  1e5"}, {-123456, "-1e5"}, {0, "0.000"}};
+                        {123456, "1.2e5"}, {-123456, "-1e5"}, {0, "0.000"}};
   for (const Case& c : cases) {
     EXPECT_EQ(FormatFixed5(c.value), std::string(c.text).insert(0, 5 - std::string(c.text).size(), ' '))
         << c.value;
