@@ -6,4 +6,6 @@
 class CCpTable : public CRowTable<CMxCp> {
  public:
   CCpTable();
+
+  double m_dParam = 0;  // set by the data manager; nothing reads it
 };

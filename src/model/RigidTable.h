@@ -1,10 +1,10 @@
 #pragma once
 // The rigid bodies ("/rigid"): an element-property table without a grid,
 // edited in the section editor.
-#include "model/RowTable.h"
+#include "model/PropertyTables.h"
 #include "records/MxRigid.h"
 
-class CRigidTable : public CRowTable<CMxRigid> {
+class CRigidTable : public CNumberedTable<CMxRigid> {
  public:
   CRigidTable() { m_strKeyword = "/rigid"; }
 

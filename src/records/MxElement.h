@@ -6,6 +6,18 @@
 #include "records/MxRecord.h"
 
 class CMxNode;
+class CMxSection;
+class CMxScalar;
+class CMxNSpring;
+class CMxGap;
+class CMxGProperty;
+class CMxNsp2;
+class CMxHSupport;
+class CMxPcCable;
+class CMxGSupport;
+class CMxRbcks;
+class CMxRigid;
+class CMxGTruss;
 
 class CMxElement : public CMxRecord {
  public:
@@ -47,6 +59,35 @@ class CMxElement : public CMxRecord {
   // or a link outside 1 .. 16 leaves every link clear.
   void BindProperty(int link, CMxRecord* row);
   CMxRecord* GetPropertyLink(int link) const;
+
+  // The property links, named by the row class they hold. Each sets its own
+  // link and clears the other fifteen; BindSection(nullptr) clears them all.
+  enum PropertyLink {
+    linkSection = 1, linkScalar, linkNSpring, linkGap, linkGProperty, linkNsp2,
+    linkMovableBearing, linkFixedBearing, linkCollisionSpring, linkPcCable,
+    linkPinRoller, linkFixedPin, linkPivotBpb, linkRbcks, linkRigid, linkGTruss,
+  };
+  void BindSection(CMxSection* row);
+  void BindScalar(CMxScalar* row);
+  void BindNSpring(CMxNSpring* row);
+  void BindGap(CMxGap* row);
+  void BindGProperty(CMxGProperty* row);
+  void BindNsp2(CMxNsp2* row);
+  void BindPcCable(CMxPcCable* row);
+  void BindRbcks(CMxRbcks* row);
+  void BindRigid(CMxRigid* row);
+  void BindGTruss(CMxGTruss* row);
+  // Links 7, 8 or 9 by the bearing's type 1, 2 or 3; another type leaves every link clear.
+  void BindHSupport(CMxHSupport* row);
+  // Links 11, 12 or 13 by the bearing's type 1, 2 or 3.
+  void BindGSupport(CMxGSupport* row);
+
+  // Read through the first link set, in link order: the member axis vector
+  // ((1, 1, 1) for a rigid body, 0 without a link), the property number and
+  // the property's name.
+  void GetAxisVector(double& vx, double& vy, double& vz) const;
+  int GetPropertyNumber() const;
+  std::string GetPropertyName() const;
 
   int m_nNo = 0;
   int m_nNodeI = 0;

@@ -4,6 +4,8 @@
 
 #include "platform/Codec.h"
 
+int g_nLoadVersion = 603;
+
 void CMxItem::Serialize(CArchive& ar) { ar.Serialize(m_nStored); }
 
 int CMxRecord::WriteCard(std::string& out) { return RecordNoExchangeWrite(out); }

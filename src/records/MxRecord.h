@@ -79,6 +79,10 @@ int RecordSetFieldIgnored();
 int RecordNeverEmpty();
 int RecordCountOne();
 
+// The data version of the document being stored or loaded, for the rows
+// whose archive depends on it.
+extern int g_nLoadVersion;
+
 void SerializeInt(CArchive& ar, int& value);
 void SerializeString(CArchive& ar, std::string& utf8);
 

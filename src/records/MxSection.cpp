@@ -9,7 +9,6 @@
 
 using vorn::StrFormat;
 
-int g_nLoadVersion = 603;
 
 namespace {
 

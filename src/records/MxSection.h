@@ -12,10 +12,6 @@
 
 class CMxMaterial;
 
-// Data version of the document being stored or loaded; the document sets it
-// for the length of the operation. Sections load their generator parameters
-// only from version 224 on.
-extern int g_nLoadVersion;
 
 
 class CMxSection : public CMxRecord {

@@ -1,0 +1,193 @@
+#pragma once
+// The model: every table and single-record block of one analysis model, the
+// inspection-point and influence-line tables, the data check's findings and
+// the print settings. The document holds exactly one.
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "auxdata/DkTables.h"
+#include "auxdata/InfTable.h"
+#include "io/MxErrorList.h"
+#include "model/CQLineTable.h"
+#include "model/CQuadTable.h"
+#include "model/CpTable.h"
+#include "model/CreepTable.h"
+#include "model/DForceTable.h"
+#include "model/ElementsTable.h"
+#include "model/ForcesTable.h"
+#include "model/FunctionsTable.h"
+#include "model/GPropertyTable.h"
+#include "model/LeTable.h"
+#include "model/MassTable.h"
+#include "model/MaterialsTable.h"
+#include "model/NSpringTable.h"
+#include "model/NdEqualTable.h"
+#include "model/NodesTable.h"
+#include "model/PLoadTable.h"
+#include "model/PShellTable.h"
+#include "model/PresTable.h"
+#include "model/PrestressTable.h"
+#include "model/PrintSettings.h"
+#include "model/PropertyTables.h"
+#include "model/QuakeTable.h"
+#include "model/RigidTable.h"
+#include "model/SOutputTable.h"
+#include "model/SectionTable.h"
+#include "model/StrainTable.h"
+#include "model/SufLoadTable.h"
+#include "model/SupportTable.h"
+#include "records/MxAnalysis.h"
+#include "records/MxDamping.h"
+#include "records/MxDynamic.h"
+#include "records/MxEigen.h"
+#include "records/MxGravity.h"
+#include "records/MxInitialCondition.h"
+#include "records/MxOutput.h"
+#include "records/MxTitle.h"
+#include "records/MxWeight.h"
+
+// The data version this program writes.
+constexpr int g_nDataVersion = 603;
+
+class CMxDataMng {
+ public:
+  CMxDataMng();
+  ~CMxDataMng();
+  CMxDataMng(const CMxDataMng&) = delete;
+  CMxDataMng& operator=(const CMxDataMng&) = delete;
+
+  void ClearAll();
+  CDataTable* GetTableById(int id);
+  int HasDynamicData();
+  void UpdateCheckpointStep();
+  CMxMaterial* FindMaterial(int number) const;
+
+  // The document body of the given version, stored or loaded by the archive's
+  // direction. Loading expects a model that ClearAll emptied (or a new one).
+  void Serialize(CArchive& ar, int version);
+
+  // Model utilities for the drawing, the data check and the editors.
+  void ProjectNodes(double a1, double a2, double a3, double a4, double a5, double a6, int view);
+  void BindNodes();
+  void BindProperties();
+  void GetNodeExtent(double& minX, double& minY, double& maxX, double& maxY);
+  // Appends to `items` every load-case number the load tables use that is not
+  // there yet, in the order the tables are walked.
+  void FillLoadCaseCombo(std::vector<int>& items);
+
+  // Conversions.
+  void DistLoadToMass(int directions, int loadCase, int copyComments);
+  void NodeLoadToMass(int loadCase, int directions, int copyComments);
+  int MovePrestressToPres(int firstRow, int ask);
+
+  // Members in the order of construction.
+  CMxTitle m_title;
+  CMxSetspc m_setspc;
+  CNodesTable m_nodes;
+  CElementsTable m_elements;
+  CSupportTable m_supports;
+  CForcesTable m_forces;
+  CForcesTable m_endisp;
+  CPLoadTable m_pload;
+  CMassTable m_mass;
+  COldNodeForceTable m_oldNodeForces;
+  CDForceTable m_dforce;
+  CMaterialsTable m_materials;
+  CSectionsTable m_sections;
+  CScalarTable m_scalar;
+  CGPropertyTable m_oldGProperty;
+  CGPropertyTable m_gproperty;
+  CNSpringTable m_nspring;
+  CNsp2Table m_nsp2;
+  CGapTable m_gap;
+  CQuakeTable m_quake;
+  CPrestressTable m_prestress;
+  CFunctionsTable m_functions;
+  CCreepTable m_creep;
+  CStrainTable m_strain;
+  CHSupportTable m_hsupportInput;
+  CHSupportTable m_movableBearings;
+  CHSupportTable m_fixedBearings;
+  CHSupportTable m_collisionSprings;
+  CPcCableTable m_cables;
+  CPcCableTable m_pivotBearings;
+  CGTrussTable m_trusses;
+  CGSupportTable m_gsupportInput;
+  CGSupportTable m_pinRollers;
+  CGSupportTable m_fixedPins;
+  CGSupportTable m_pivotBpb;
+  CRbcksTable m_rbcks;
+  CRigidTable m_rigid;
+  CNdEqualTable m_ndequal;
+  CPresTable m_pres;
+  CSOutputTable m_soutput;
+  CPShellTable m_pshell;
+  CCQuadTable m_cquad;
+  CSufLoadTable m_sufload;
+  CCQLineTable m_cqline;
+  CMxGravity m_gravity;
+  CMxDamping m_damping;
+  CMxBase m_base;
+  CMxInitialCondition m_initial1;
+  CMxInitialCondition m_initial2;
+  CMxRestart m_restart1;
+  CMxRestart m_restart2;
+  CMxCkpoint m_ckpoint1;
+  CMxCkpoint m_ckpoint2;
+  CMxCkpoint m_ckpoint3;
+  CMxDynamic m_dynamic;
+  CMxAnalysis m_analysis;
+  CMxOutput m_output;
+  CMxEigen m_eigen;
+  CPrintSettings m_print;
+  CMxErrorList m_errors;
+  CMxWeight m_weight;
+  CLeTable m_le;
+  CCpTable m_cp;
+  CInfNodesTable m_infNodes;
+  CInfSupportTable m_infSupport;
+  CInfElementsTable m_infElements;
+  CInfPropertyTable m_infProperty;
+  CInfScalarTable m_infScalar;
+  CInfMaterialsTable m_infMaterials;
+  CInfLNameTable m_infLName;
+  CInfSkeltonTable m_infSkelton;
+  CInfLineTable m_infLine;
+  CInfLLiveTable m_infLLive;
+  CInfTLiveTable m_infTLive;
+  CInfSLoadTable m_infSLoad;
+  CInfDImpactTable m_infDImpact;
+  CInfRImpactTable m_infRImpact;
+  CInfFImpactTable m_infFImpact;
+  CInfCrowdTable m_infCrowd;
+  CDktTable m_dkt;
+  CDkhTable m_dkh;
+  CDkuTable m_dku;
+  CDknTable m_dkn;
+  CDkaTable m_dka;
+  CDkdTable m_dkd;
+  CDkcTable m_dkc;
+  CDkpTable m_dkp;
+  CDkrTable m_dkr;
+  CDksTable m_dks;
+  CDkkTable m_dkk;
+  CDkmTable m_dkm;
+  std::string m_strMailTo;
+  std::string m_strMailSubject = "解析終了";
+  int m_nUnused = 1;
+
+ private:
+  // Every table with an id, in the order of the lookup by id.
+  std::vector<CDataTable*> LookupChain();
+  // The inspection tables in member order.
+  std::array<CDataTable*, 12> InspectionTables();
+};
+
+// The data manager constructed last; null once it is destroyed.
+extern CMxDataMng* g_pDataMng;
+
+// The material lookup of the steel-box recognition, on the model g_pDataMng points to.
+std::optional<int> ModelMaterialType(int materialNumber);

@@ -1,0 +1,81 @@
+#include "model/Document.h"
+
+#include "model/DataMng.h"
+#include "platform/AtomicFile.h"
+#include "platform/NumberText.h"
+#include "platform/Prompts.h"
+
+namespace {
+
+// The oldest data version whose body this program knows.
+constexpr int kOldestVersion = 100;
+// A document is at least this long: shorter files are not documents.
+constexpr size_t kMinimumLength = 104;
+
+const char kBadFile[] = "データファイルが正しくありません";
+
+bool HasDataRows(const CDataTable& table) {
+  for (int i = 0; i < table.GetRowCount(); ++i) {
+    CMxRecord* row = table.GetRow(i);
+    if (row && !row->IsComment() && !row->IsEmpty()) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string CheckDocumentVersion(int version) {
+  if (version > g_nDataVersion || version < kOldestVersion) return kBadFile;
+  if (version == 202) return vorn::StrFormat("データのバージョンを確認してください(%d)", version);
+  if (version >= 403 && version <= 499)
+    return vorn::StrFormat("読み込むことのできないバージョンのファイルです。(%d)", version);
+  return "";
+}
+
+std::unique_ptr<CMxDataMng> LoadDocumentBytes(const std::string& bytes) {
+  if (bytes.size() < kMinimumLength) throw DocumentError(kBadFile);
+  CArchive ar(bytes);
+  const int version = ar.ReadInt32();
+  if (std::string refusal = CheckDocumentVersion(version); !refusal.empty()) throw DocumentError(refusal);
+  // Read into a model of its own: the open model is replaced only by a whole file.
+  CMxDataMng* previous = g_pDataMng;
+  auto model = std::make_unique<CMxDataMng>();
+  try {
+    model->Serialize(ar, version);
+  } catch (const std::exception& e) {
+    model.reset();
+    g_pDataMng = previous;
+    throw DocumentError(std::string(kBadFile) + "\n" + e.what());
+  }
+  return model;
+}
+
+std::unique_ptr<CMxDataMng> LoadDocument(const std::string& path) {
+  std::string bytes;
+  try {
+    bytes = vorn::ReadWholeFile(path);
+  } catch (const std::runtime_error&) {
+    throw DocumentError("データファイルが存在しません");
+  }
+  return LoadDocumentBytes(bytes);
+}
+
+std::string DocumentBytes(CMxDataMng& model) {
+  CArchive ar;
+  ar.WriteInt32(g_nDataVersion);
+  model.Serialize(ar, g_nDataVersion);
+  return ar.Bytes();
+}
+
+void SaveDocument(CMxDataMng& model, const std::string& path) {
+  if (HasDataRows(model.m_dforce))
+    vorn::CurrentPrompts().Message(
+        "節点力（/dforce）のデータはデータファイル（.fem）には保存されません。\n"
+        "解析データ（.dat）には出力されます。",
+        vorn::Buttons::ok, vorn::Icon::warning);
+  try {
+    vorn::WriteFileAtomically(path, DocumentBytes(model));
+  } catch (const std::runtime_error& e) {
+    throw DocumentError(std::string("データファイルを保存できませんでした\n") + e.what());
+  }
+}
