@@ -2,7 +2,8 @@
 
 #include "model/ElementImportMap.h"
 #include "model/PLoadTable.h"
-#include "records/LoadTestSupport.h"
+#include "support/CardTestSupport.h"
+#include "support/TestBytes.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "model/PShellTable.h"
-#include "records/ByteBuilder.h"
+#include "support/CardTestSupport.h"
+#include "support/TestBytes.h"
 
 TEST(PShellTable, ColumnsAndPrintLayouts) {
   CPShellTable table;

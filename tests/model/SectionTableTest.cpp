@@ -5,8 +5,9 @@
 #include "history/UndoStep.h"
 #include "model/SectionTable.h"
 #include "platform/RecordingCanvas.h"
-#include "records/ByteBuilder.h"
 #include "records/MxMaterial.h"
+#include "support/CardTestSupport.h"
+#include "support/TestBytes.h"
 
 namespace {
 
