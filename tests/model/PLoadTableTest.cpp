@@ -2,8 +2,6 @@
 
 #include "model/ElementImportMap.h"
 #include "model/PLoadTable.h"
-#include "support/CardTestSupport.h"
-#include "support/TestBytes.h"
 
 namespace {
 

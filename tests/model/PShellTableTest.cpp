@@ -2,7 +2,6 @@
 
 #include "model/PShellTable.h"
 #include "support/CardTestSupport.h"
-#include "support/TestBytes.h"
 
 TEST(PShellTable, ColumnsAndPrintLayouts) {
   CPShellTable table;

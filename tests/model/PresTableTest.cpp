@@ -4,7 +4,6 @@
 #include "model/PresTable.h"
 #include "model/PrestressTable.h"
 #include "support/CardTestSupport.h"
-#include "support/TestBytes.h"
 
 namespace {
 

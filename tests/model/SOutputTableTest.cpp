@@ -2,7 +2,6 @@
 
 #include "model/SOutputTable.h"
 #include "support/CardTestSupport.h"
-#include "support/TestBytes.h"
 
 TEST(CSOutputTable, RowsComeAndGoThroughSetCell) {
   CSOutputTable table;

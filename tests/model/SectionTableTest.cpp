@@ -7,7 +7,6 @@
 #include "platform/RecordingCanvas.h"
 #include "records/MxMaterial.h"
 #include "support/CardTestSupport.h"
-#include "support/TestBytes.h"
 
 namespace {
 

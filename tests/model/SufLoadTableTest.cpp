@@ -2,7 +2,6 @@
 
 #include "model/SufLoadTable.h"
 #include "support/CardTestSupport.h"
-#include "support/TestBytes.h"
 
 TEST(SufLoadTable, SectionOfTwoLineRows) {
   LayoutScope layout(1);
