@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "model/NumberIndex.h"
 #include "model/RowTable.h"
+#include "model/TableIndex.h"
 #include "records/MxGSupport.h"
 #include "records/MxGTruss.h"
 #include "records/MxGap.h"
@@ -35,16 +35,14 @@ class CNumberedTable : public CRowTable<Row> {
   // The first row, in row order, whose number is `number`; empty slots are
   // passed over; null when none has it.
   Row* FindByNumber(int number) const {
-    if (!m_numberIndex.IsCurrentFor(*this))
-      m_numberIndex.Build(*this, [](CMxRecord& row) -> std::optional<NumberRange> {
-        return NumberRange{RowNumber(static_cast<Row&>(row)), 0, 1};
-      });
-    const int index = m_numberIndex.FirstRow(number);
+    const int index = m_numberIndex.For(*this).FirstRow(number);
     return index >= 0 ? this->At(index) : nullptr;
   }
 
  private:
-  mutable CNumberIndex m_numberIndex;
+  CTableIndex m_numberIndex{IndexedRows::all, RowRanges<Row>([](const Row& row) -> std::optional<NumberRange> {
+                              return NumberRange{RowNumber(row), 0, 1};
+                            })};
 };
 
 template <class Row>

@@ -10,6 +10,7 @@
 
 #include "model/NumberIndex.h"
 #include "model/RowTable.h"
+#include "model/TableIndex.h"
 
 // The rows a lookup looks at: every row (empty slots passed over), or the
 // leading rows, from the first row up to the first empty slot.
@@ -76,14 +77,13 @@ class CFirstNumberTable : public CRowTable<Row> {
  public:
   // 1 when a leading row holds the number in its first field.
   int HasFirstNumber(int number) const {
-    m_firstNumbers.Update(*this, RowScope::leading, [](CMxRecord& r) -> std::optional<CKeyedRowIndex::Held> {
-      return CKeyedRowIndex::Held{static_cast<Row&>(r).*First, NumberRange{0, 0, 1}};
-    });
-    return m_firstNumbers.FirstRow(number, 0) >= 0 ? 1 : 0;
+    return m_firstNumbers.For(*this).FirstRow(number) >= 0 ? 1 : 0;
   }
 
  private:
-  mutable CKeyedRowIndex m_firstNumbers;
+  CTableIndex m_firstNumbers{IndexedRows::leading, RowRanges<Row>([](const Row& row) -> std::optional<NumberRange> {
+                               return NumberRange{row.*First, 0, 1};
+                             })};
 };
 
 // 1 when a row, from the first row up to the first empty slot, holds the key

@@ -1,6 +1,7 @@
 #pragma once
 // Descriptor tables for rows made of plain integer and real fields: their
 // grid cells and their cards of leading integers followed by reals.
+#include <array>
 #include <cmath>
 #include <span>
 #include <string>
@@ -51,6 +52,22 @@ bool ParseField(Row& row, const FieldSpec<Row>& f, std::string_view text) {
   if (!std::isfinite(v)) return false;
   row.*f.realField = v;
   return true;
+}
+
+// The text of a grid column of a row described by `columns`; "" for a column
+// the row does not have.
+template <class Row, size_t N>
+std::string ColumnText(const Row& row, const std::array<FieldSpec<Row>, N>& columns, int column) {
+  if (column < 0 || column >= static_cast<int>(N)) return "";
+  return FieldText(row, columns[column]);
+}
+
+// Parses a cell text into a grid column: 1 when taken, 0 for a column the row
+// does not have or a text ParseField refuses.
+template <class Row, size_t N>
+int ParseColumn(Row& row, const std::array<FieldSpec<Row>, N>& columns, int column, std::string_view text) {
+  if (column < 0 || column >= static_cast<int>(N)) return 0;
+  return ParseField(row, columns[column], text) ? 1 : 0;
 }
 
 // A card of integers ("%5d" short, "%10d" long) followed by 10-column reals.

@@ -27,15 +27,14 @@ int CMxCp::WriteCard(std::string& out) {
 }
 
 std::string CMxCp::GetFieldValue(int column) {
-  if (column < 0 || column >= static_cast<int>(kColumns.size())) return "";
-  return FieldText(*this, kColumns[column]);
+  return ColumnText(*this, kColumns, column);
 }
 
 int CMxCp::SetField(int column, std::string text) {
   if (column < 0) return SetPlainRowComment(*this, text);
   if (column >= static_cast<int>(kColumns.size())) return 0;
   m_strComment.clear();
-  return ParseField(*this, kColumns[column], text) ? 1 : 0;
+  return ParseColumn(*this, kColumns, column, text);
 }
 
 int CMxCp::IsEmpty() { return m_nNo == 0 && m_nNode == 0 && m_dH == 0 && m_dW == 0 && m_dFifth == 0 && !IsComment(); }

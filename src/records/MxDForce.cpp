@@ -46,15 +46,13 @@ std::string CMxDForce::GetFieldText(int column, int item) {
 }
 
 std::string CMxDForce::GetFieldValue(int column) {
-  if (column < 0 || column >= static_cast<int>(kColumns.size())) return "";
-  return FieldText(*this, kColumns[column]);
+  return ColumnText(*this, kColumns, column);
 }
 
 int CMxDForce::SetField(int column, std::string text) {
   int rule = ApplyCommentRule(column, text);
   if (rule >= 0) return rule;
-  if (column >= static_cast<int>(kColumns.size())) return 0;
-  return ParseField(*this, kColumns[column], text) ? 1 : 0;
+  return ParseColumn(*this, kColumns, column, text);
 }
 
 int CMxDForce::IsEmpty() {

@@ -1,6 +1,7 @@
 #include "records/MxDamping.h"
 
 #include "platform/NumberText.h"
+#include "records/ExchangeFields.h"
 
 CMxDamping::CMxDamping() {
   m_strKeyword = "/damping";
@@ -26,14 +27,11 @@ int CMxDamping::WriteExchange(std::string& out) {
 }
 
 int CMxDamping::ReadExchange(CTextArchive& ar, std::string& line) {
-  if (!ar.ReadLine(line)) return 0;
-  if (line.empty()) return 1;
-  if (line[0] == '"') return 0;
+  const int read = ReadExchangeDataLine(ar, line);
+  if (read >= 0) return read;
   std::string_view rest = line;
   for (double* value : {&m_dH1, &m_dF1, &m_dH2, &m_dF2}) {
-    *value = vorn::TextToReal(rest);
-    size_t comma = rest.find(',');
-    if (comma != std::string_view::npos) rest = rest.substr(comma + 1);
+    *value = vorn::TextToReal(NextExchangeValue(rest));
   }
   m_bDefault = 0;
   return 1;

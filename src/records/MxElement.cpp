@@ -2,6 +2,7 @@
 
 #include "platform/NumberText.h"
 #include "records/CardFormat.h"
+#include "records/ExchangeFields.h"
 #include "records/MxRowFields.h"
 
 using vorn::StrFormat;
@@ -21,15 +22,6 @@ const CellField<CMxElement> kCells[] = {
     {&CMxElement::m_nEnd, CellKind::number},    {&CMxElement::m_nInc, CellKind::number},
     {&CMxElement::m_nRegion, CellKind::number},
 };
-
-// One value of an exchange line: parsed from the start, then cut after the
-// next comma (unchanged when none is left).
-std::string_view NextValue(std::string_view& rest) {
-  std::string_view value = rest;
-  const size_t comma = rest.find(',');
-  if (comma != std::string_view::npos) rest = rest.substr(comma + 1);
-  return value;
-}
 
 }  // namespace
 
@@ -75,14 +67,13 @@ int CMxElement::ReadCard(CTextArchive& ar, std::string& line) {
 }
 
 int CMxElement::ReadExchange(CTextArchive& ar, std::string& line) {
-  if (!ar.ReadLine(line)) return 0;
-  if (line.empty()) return 1;
-  if (line[0] == '"') return 0;
+  const int read = ReadExchangeDataLine(ar, line);
+  if (read >= 0) return read;
   std::string_view rest = line;
-  m_nNo = vorn::TextToInt(NextValue(rest));
-  m_nNodeI = vorn::TextToInt(NextValue(rest));
-  m_nNodeJ = vorn::TextToInt(NextValue(rest));
-  m_nProperty = vorn::TextToInt(NextValue(rest));
+  m_nNo = vorn::TextToInt(NextExchangeValue(rest));
+  m_nNodeI = vorn::TextToInt(NextExchangeValue(rest));
+  m_nNodeJ = vorn::TextToInt(NextExchangeValue(rest));
+  m_nProperty = vorn::TextToInt(NextExchangeValue(rest));
   m_nEnd = m_nInc = 0;
   return 1;
 }

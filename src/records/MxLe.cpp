@@ -31,15 +31,14 @@ int CMxLe::WriteCard(std::string& out) {
 }
 
 std::string CMxLe::GetFieldValue(int column) {
-  if (column < 0 || column >= static_cast<int>(kColumns.size())) return "";
-  return FieldText(*this, kColumns[column]);
+  return ColumnText(*this, kColumns, column);
 }
 
 int CMxLe::SetField(int column, std::string text) {
   if (column < 0) return SetPlainRowComment(*this, text);
   if (column >= static_cast<int>(kColumns.size())) return 0;
   m_strComment.clear();
-  return ParseField(*this, kColumns[column], text) ? 1 : 0;
+  return ParseColumn(*this, kColumns, column, text);
 }
 
 int CMxLe::IsEmpty() { return m_nNo == 0 && m_dA == 0 && !IsComment(); }

@@ -2,20 +2,13 @@
 
 #include <algorithm>
 
+#include "records/ExchangeFields.h"
+
 using vorn::StrFormat;
 
 namespace {
 
 constexpr int kDirectionCount = 6;
-
-// The field of an exchange line from `rest` up to the next comma; `rest`
-// moves past that comma (to the end when there is none).
-std::string_view NextField(std::string_view& rest) {
-  const size_t comma = rest.find(',');
-  std::string_view field = rest.substr(0, comma);
-  rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
-  return field;
-}
 
 // The bits of a card's direction code: each decimal digit d from 1 to 9 sets bit d - 1.
 int DirectionBits(int code) {
@@ -94,17 +87,16 @@ int CMxMass::WriteExchange(std::string& out) {
 }
 
 int CMxMass::ReadExchange(CTextArchive& ar, std::string& line) {
-  if (!ar.ReadLine(line)) return 0;
-  if (line.empty()) return 1;
-  if (line[0] == '"') return 0;
+  const int read = ReadExchangeDataLine(ar, line);
+  if (read >= 0) return read;
   std::string_view rest = line;
-  m_nNode = vorn::TextToInt(NextField(rest));
-  std::string_view dirs = NextField(rest);
+  m_nNode = vorn::TextToInt(NextExchangeField(rest));
+  std::string_view dirs = NextExchangeField(rest);
   dirs.remove_prefix(std::min(dirs.find_first_not_of(' '), dirs.size()));
   m_nDirs = 0;
   for (size_t b = 0; b < dirs.size() && b < kDirectionCount; ++b)
     if (dirs[b] == '1') m_nDirs |= 1 << b;
-  m_dMass = vorn::TextToReal(NextField(rest));
+  m_dMass = vorn::TextToReal(NextExchangeField(rest));
   m_nEnd = m_nInc = 0;
   return 1;
 }

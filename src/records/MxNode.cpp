@@ -5,6 +5,8 @@
 
 #include "platform/NumberText.h"
 #include "records/CardFormat.h"
+#include "records/ExchangeFields.h"
+#include "records/MxRowFields.h"
 
 using vorn::StrFormat;
 
@@ -17,14 +19,6 @@ const CardLayouts kLayouts = {
 
 const char* GridFormat() { return g_bLongFormat ? "%15.6f" : "%10.6f"; }
 const char* PrintFormat() { return g_bLongFormat ? "%15.4f" : "%10.4f"; }
-
-// One value of an exchange line: parsed from the start, then cut after the next comma.
-std::string_view NextValue(std::string_view& rest) {
-  std::string_view value = rest;
-  size_t comma = rest.find(',');
-  if (comma != std::string_view::npos) rest = rest.substr(comma + 1);
-  return value;
-}
 
 }  // namespace
 
@@ -51,14 +45,8 @@ int CMxNode::WriteExchange(std::string& out) {
     out += StrFormat("%10lld,", static_cast<long long>(n)) + vorn::FormatExp3(x, 15, 6) + "," +
            vorn::FormatExp3(y, 15, 6) + "," + vorn::FormatExp3(z, 15, 6) + "\n";
   };
-  if (m_nInc == 0) {
-    line(m_nNo, m_dX, m_dY, m_dZ);
-    return 1;
-  }
-  if ((m_nNo < m_nEnd && m_nInc < 0) || (m_nEnd < m_nNo && m_nInc > 0)) return 0;
-  // Upward: No, No + Inc, ... up to End. Downward the walk can only hold the
-  // one node No = End (a larger End was refused above).
-  const int64_t count = m_nInc > 0 ? (static_cast<int64_t>(m_nEnd) - m_nNo) / m_nInc + 1 : (m_nNo <= m_nEnd ? 1 : 0);
+  const int64_t count = ExchangeLineCount(m_nNo, m_nEnd, m_nInc);
+  if (count < 0) return 0;
   double x = m_dX, y = m_dY, z = m_dZ;
   for (int64_t k = 0; k < count; ++k) {
     line(GeneratedNumber(m_nNo, m_nInc, k), x, y, z);
@@ -91,14 +79,13 @@ int CMxNode::ReadCard(CTextArchive& ar, std::string& line) {
 }
 
 int CMxNode::ReadExchange(CTextArchive& ar, std::string& line) {
-  if (!ar.ReadLine(line)) return 0;
-  if (line.empty()) return 1;
-  if (line[0] == '"') return 0;
+  const int read = ReadExchangeDataLine(ar, line);
+  if (read >= 0) return read;
   std::string_view rest = line;
-  m_nNo = vorn::TextToInt(NextValue(rest));
-  m_dX = vorn::TextToReal(NextValue(rest));
-  m_dY = vorn::TextToReal(NextValue(rest));
-  m_dZ = vorn::TextToReal(NextValue(rest));
+  m_nNo = vorn::TextToInt(NextExchangeValue(rest));
+  m_dX = vorn::TextToReal(NextExchangeValue(rest));
+  m_dY = vorn::TextToReal(NextExchangeValue(rest));
+  m_dZ = vorn::TextToReal(NextExchangeValue(rest));
   m_nEnd = m_nInc = 0;
   m_dDX = m_dDY = m_dDZ = 0;
   return 1;

@@ -38,15 +38,13 @@ int CMxQuake::ReadCard(CTextArchive& ar, std::string& line) {
 }
 
 std::string CMxQuake::GetFieldValue(int column) {
-  if (column < 0 || column >= static_cast<int>(kColumns.size())) return "";
-  return FieldText(*this, kColumns[column]);
+  return ColumnText(*this, kColumns, column);
 }
 
 int CMxQuake::SetField(int column, std::string text) {
   int rule = ApplyCommentRule(column, text);
   if (rule >= 0) return rule;
-  if (column >= static_cast<int>(kColumns.size())) return 0;
-  return ParseField(*this, kColumns[column], text) ? 1 : 0;
+  return ParseColumn(*this, kColumns, column, text);
 }
 
 int CMxQuake::IsEmpty() { return m_nNode == 0 && m_nWave == 0 && m_nDir == 0 && m_dMult == 1.0 && !IsComment(); }

@@ -4,6 +4,7 @@
 
 #include "platform/NumberText.h"
 #include "records/CardFormat.h"
+#include "records/ExchangeFields.h"
 #include "records/MxRowFields.h"
 
 using vorn::StrFormat;
@@ -69,16 +70,11 @@ int CMxSupport::ReadCard(CTextArchive& ar, std::string& line) {
 }
 
 int CMxSupport::ReadExchange(CTextArchive& ar, std::string& line) {
-  if (!ar.ReadLine(line)) return 0;
-  if (line.empty()) return 1;
-  if (line[0] == '"') return 0;
-  m_nNode = vorn::TextToInt(line);
-  std::string_view restraint;
-  const size_t comma = line.find(',');
-  if (comma != std::string::npos) {
-    restraint = std::string_view(line).substr(comma + 1);
-    restraint.remove_prefix(std::min(restraint.find_first_not_of(" \t"), restraint.size()));
-  }
+  const int read = ReadExchangeDataLine(ar, line);
+  if (read >= 0) return read;
+  std::string_view restraint = line;
+  m_nNode = vorn::TextToInt(NextExchangeField(restraint));
+  restraint.remove_prefix(std::min(restraint.find_first_not_of(" \t"), restraint.size()));
   SetRestraintText(restraint);
   m_nEnd = m_nInc = 0;
   return 1;

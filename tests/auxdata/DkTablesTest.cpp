@@ -5,16 +5,11 @@
 #include <vector>
 
 #include "auxdata/DkTables.h"
+#include "support/CardTestSupport.h"
 
 using namespace std::literals;
 
 namespace {
-
-struct LayoutGuard {
-  int saved = g_bLongFormat;
-  explicit LayoutGuard(int longFormat) { g_bLongFormat = longFormat; }
-  ~LayoutGuard() { g_bLongFormat = saved; }
-};
 
 std::vector<int> Widths(const CDataTable& table) {
   std::vector<int> widths;
@@ -31,7 +26,7 @@ std::string Titles(const CDataTable& table) {
 }  // namespace
 
 TEST(DkTables, FamilyIdentityAndColumns) {
-  LayoutGuard shortLayout(0);
+  LayoutScope shortLayout(0);
   CDktTable t;
   CDkuTable u;
   CDknTable n;
@@ -42,7 +37,7 @@ TEST(DkTables, FamilyIdentityAndColumns) {
   CDksTable s;
   {
     // The widths are taken when the table is built.
-    LayoutGuard longLayout(1);
+    LayoutScope longLayout(1);
     EXPECT_EQ(Widths(a), (std::vector<int>{5, 5, 14, 5, 14}));
     CDkaTable longA;
     EXPECT_EQ(Widths(longA), (std::vector<int>{8, 8, 14, 8, 14}));

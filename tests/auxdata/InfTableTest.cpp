@@ -6,15 +6,9 @@
 
 #include "auxdata/InfTable.h"
 #include "history/UndoStep.h"
-#include "records/CardFormat.h"
+#include "support/CardTestSupport.h"
 
 namespace {
-
-struct LayoutGuard {
-  int saved = g_bLongFormat;
-  explicit LayoutGuard(int longFormat) { g_bLongFormat = longFormat; }
-  ~LayoutGuard() { g_bLongFormat = saved; }
-};
 
 std::vector<int> Widths(const CDataTable& table) {
   std::vector<int> widths;
@@ -65,7 +59,7 @@ TEST(InfTable, SixteenTables) {
       {"/dimpact", 1016, 13, 70},   {"/rimpact", 1017, 13, 70}, {"/fimpact", 1018, 13, 70},
       {"/crowd", 1019, 6, 35},
   };
-  LayoutGuard shortLayout(0);
+  LayoutScope shortLayout(0);
   auto tables = AllTables();
   for (size_t i = 0; i < tables.size(); ++i) {
     const CInfTable& table = *tables[i];
@@ -80,7 +74,7 @@ TEST(InfTable, SixteenTables) {
   EXPECT_EQ(tables[0]->GetColumnTitle(3), "X");
   EXPECT_EQ(tables[15]->GetColumnTitle(5), "crowd");
   EXPECT_EQ(Widths(CInfNodesTable()), (std::vector<int>{5, 5, 5, 10, 10, 10, 10, 10, 10}));
-  LayoutGuard longLayout(1);
+  LayoutScope longLayout(1);
   EXPECT_EQ(Widths(CInfNodesTable()), (std::vector<int>{8, 8, 8, 10, 10, 10, 10, 10, 10}));
   EXPECT_EQ(Widths(CInfSupportTable())[0], 5);
 }

@@ -2,7 +2,7 @@
 
 #include "model/CQLineTable.h"
 #include "model/CQuadTable.h"
-#include "records/LayoutScope.h"
+#include "support/CardTestSupport.h"
 
 namespace {
 

@@ -3,9 +3,8 @@
 #include "model/CreepTable.h"
 #include "model/ElementImportMap.h"
 #include "model/StrainTable.h"
-#include "records/BlockTestSupport.h"
-
-using namespace testing_support;
+#include "support/CardTestSupport.h"
+#include "support/TestBytes.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "MergeFixture.h"
 #include "model/ElementsTable.h"
-#include "records/LayoutScope.h"
+#include "support/CardTestSupport.h"
 
 using namespace std::literals;
 

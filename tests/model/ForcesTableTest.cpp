@@ -2,7 +2,8 @@
 
 #include "model/ForcesTable.h"
 #include "model/NodesTable.h"
-#include "records/LoadTestSupport.h"
+#include "support/CardTestSupport.h"
+#include "support/TestBytes.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ TEST(ForcesTable, IdentityAndDisplacementMode) {
 }
 
 TEST(ForcesTable, SectionReadAndWritten) {
-  CardLayoutScope layout(0);
+  LayoutScope layout(0);
   CForcesTable table;
   vorn::CTextArchive in = vorn::CTextArchive::ForReading(
       "    1   12   20    2    3-10.500000\n\n$note\n    2    5    0    0    1  1.000000\n/pload\n");

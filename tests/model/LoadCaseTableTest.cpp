@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "model/LoadCaseTable.h"
-#include "records/BlockTestSupport.h"
 #include "records/MxAnalysis.h"
-
-using namespace testing_support;
+#include "support/CardTestSupport.h"
+#include "support/TestBytes.h"
 
 namespace {
 
@@ -142,7 +141,7 @@ TEST(CMxAnalysis, ArchiveCarriesTheLoadingList) {
       "00000000 00000000 01000000 10000000 00000000 000000000000e03f 0000000000000000 "
       "03000000 01000000 00000000 00000000 01000000 01000000 0a000000 00000000 "
       "01000000 00000000 00000000 03000000 00000000 00000000");
-  EXPECT_EQ(ArchiveOf(analysis), bytes);
+  EXPECT_EQ(Stored(analysis), bytes);
   CMxAnalysis loaded;
   AddCase(loaded.m_loadCases, 0, 9, 0, 9);
   AddCase(loaded.m_loadCases, 5, 9, 0, 9);

@@ -2,7 +2,8 @@
 
 #include "model/MassTable.h"
 #include "model/NodesTable.h"
-#include "records/LoadTestSupport.h"
+#include "support/CardTestSupport.h"
+#include "support/TestBytes.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ int ReadSection(CMassTable& table, const std::string& text, std::string* line = 
 }  // namespace
 
 TEST(MassTable, IdentityAndColumns) {
-  CardLayoutScope layout(0);
+  LayoutScope layout(0);
   CMassTable table;
   g_bLongFormat = 1;  // switching later changes nothing
   EXPECT_EQ(table.m_strKeyword, "/mass");
@@ -40,7 +41,7 @@ TEST(MassTable, IdentityAndColumns) {
 }
 
 TEST(MassTable, CardsOfOneMassFoldBackIntoOneRow) {
-  CardLayoutScope layout(0);
+  LayoutScope layout(0);
   CMassTable table;
   std::string line;
   EXPECT_EQ(ReadSection(table,

@@ -7,7 +7,8 @@
 #include "history/UndoStep.h"
 #include "model/MaterialsTable.h"
 #include "platform/AtomicFile.h"
-#include "records/ByteBuilder.h"
+#include "support/CardTestSupport.h"
+#include "support/TestBytes.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "MergeFixture.h"
 #include "model/NdEqualTable.h"
-#include "records/LayoutScope.h"
+#include "support/CardTestSupport.h"
 
 namespace {
 

@@ -1,18 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "model/NodesTable.h"
-#include "records/CardFormat.h"
+#include "support/CardTestSupport.h"
 
 namespace {
-
-class LayoutScope {
- public:
-  explicit LayoutScope(int longFormat) : saved_(g_bLongFormat) { g_bLongFormat = longFormat; }
-  ~LayoutScope() { g_bLongFormat = saved_; }
-
- private:
-  int saved_;
-};
 
 CMxNode* Node(int no, int end, int inc, double x, double y = 0, double z = 0, double dx = 0) {
   auto* n = new CMxNode();

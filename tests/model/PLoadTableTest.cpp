@@ -2,7 +2,6 @@
 
 #include "model/ElementImportMap.h"
 #include "model/PLoadTable.h"
-#include "records/LoadTestSupport.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/PShellTable.h"
-#include "records/ByteBuilder.h"
+#include "support/CardTestSupport.h"
 
 TEST(PShellTable, ColumnsAndPrintLayouts) {
   CPShellTable table;

@@ -3,7 +3,7 @@
 #include "model/ElementImportMap.h"
 #include "model/PresTable.h"
 #include "model/PrestressTable.h"
-#include "records/LoadTestSupport.h"
+#include "support/CardTestSupport.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ CMxPres* Pres(int load, int elem, std::initializer_list<double> forces) {
 }  // namespace
 
 TEST(PresTable, Identity) {
-  CardLayoutScope layout(0);
+  LayoutScope layout(0);
   CPresTable table;
   EXPECT_EQ(table.m_strKeyword, "/pres");
   EXPECT_EQ(table.m_strTag, "\"PRES\"");
@@ -34,7 +34,7 @@ TEST(PresTable, Identity) {
 // the keyword switched off when initial stresses were written; the
 // initial-stress reader takes them back in both forms.
 TEST(PresTable, WrittenInsideTheInitialStressSection) {
-  CardLayoutScope layout(0);
+  LayoutScope layout(0);
   CPrestressTable stresses;
   auto* stress = new CMxPrestress();
   stress->m_nLset = 1;

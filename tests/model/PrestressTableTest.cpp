@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "model/PrestressTable.h"
-#include "records/LoadTestSupport.h"
+#include "support/CardTestSupport.h"
+#include "support/TestBytes.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ CMxPrestress* Prestress(int lset, int elem, int end = 0, int inc = 0) {
 }  // namespace
 
 TEST(PrestressTable, IdentityAndPrintLayouts) {
-  CardLayoutScope layout(1);
+  LayoutScope layout(1);
   CPrestressTable table;
   EXPECT_EQ(table.m_strKeyword, "/prestress");
   EXPECT_EQ(table.m_strTag, "");

@@ -2,15 +2,9 @@
 
 #include "model/DForceTable.h"
 #include "model/QuakeTable.h"
-#include "records/CardFormat.h"
+#include "support/CardTestSupport.h"
 
 namespace {
-
-struct LayoutScope {
-  explicit LayoutScope(int longFormat) : saved(g_bLongFormat) { g_bLongFormat = longFormat; }
-  ~LayoutScope() { g_bLongFormat = saved; }
-  int saved;
-};
 
 CMxQuake* Quake(int node, double mult) {
   auto* q = new CMxQuake();

@@ -2,7 +2,7 @@
 
 #include "model/RigidTable.h"
 #include "model/TableRemoveDuplicates.h"
-#include "records/LayoutScope.h"
+#include "support/CardTestSupport.h"
 
 namespace {
 

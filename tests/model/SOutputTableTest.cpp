@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/SOutputTable.h"
-#include "records/BlockTestSupport.h"
-
-using namespace testing_support;
+#include "support/CardTestSupport.h"
 
 TEST(CSOutputTable, RowsComeAndGoThroughSetCell) {
   CSOutputTable table;

@@ -5,8 +5,8 @@
 #include "history/UndoStep.h"
 #include "model/SectionTable.h"
 #include "platform/RecordingCanvas.h"
-#include "records/ByteBuilder.h"
 #include "records/MxMaterial.h"
+#include "support/CardTestSupport.h"
 
 namespace {
 

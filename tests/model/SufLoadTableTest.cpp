@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "model/SufLoadTable.h"
-#include "records/LoadTestSupport.h"
+#include "support/CardTestSupport.h"
 
 TEST(SufLoadTable, SectionOfTwoLineRows) {
-  CardLayoutScope layout(1);
+  LayoutScope layout(1);
   const std::string mark = std::string(24, ' ') + "1\n";
   CSufLoadTable table;
   EXPECT_EQ(table.m_strKeyword, "/sufload");
@@ -32,7 +32,7 @@ TEST(SufLoadTable, SectionOfTwoLineRows) {
 }
 
 TEST(SufLoadTable, MarkedRowCutByTheNextSection) {
-  CardLayoutScope layout(0);
+  LayoutScope layout(0);
   CSufLoadTable table;
   vorn::CTextArchive in = vorn::CTextArchive::ForReading(
       "    1    5    0    0  1.000000\n"

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "records/BlockTestSupport.h"
 #include "records/MxDamping.h"
 #include "records/MxGravity.h"
 #include "records/MxInitialCondition.h"
-
-using namespace testing_support;
+#include "support/CardTestSupport.h"
+#include "support/TestBytes.h"
 
 namespace {
 
@@ -120,7 +119,7 @@ TEST(MxGravity, CardArchiveAndEmptiness) {
   gravity.m_bDefault = 0;
   EXPECT_EQ(gravity.IsEmpty(), 0);
   const std::string bytes = Hex("00000000 00000000 00000000 9a99999999992340 00000000");
-  EXPECT_EQ(ArchiveOf(gravity), bytes);
+  EXPECT_EQ(Stored(gravity), bytes);
   CMxGravity loaded;
   LoadArchive(loaded, bytes);
   EXPECT_EQ(loaded.m_dGravity, 9.8);
@@ -151,7 +150,7 @@ TEST(MxBase, NodeFollowsTheVelocitiesInTheLayoutWidth) {
 
   const std::string bytes = Hex(
       "00000000 00000000 00000000 39300000 000000000000e03f 000000000000f83f 0000000000000040 00000000");
-  EXPECT_EQ(ArchiveOf(read), bytes);
+  EXPECT_EQ(Stored(read), bytes);
   CMxBase loaded;
   LoadArchive(loaded, bytes);
   EXPECT_EQ(loaded.m_nNode, 12345);
@@ -178,7 +177,7 @@ TEST(MxInitialCondition, FileNameLineAndArchive) {
   const std::string bytes = Hex("00000000 00000000 00000000 05 612e646174 00000000");
   initial.m_strFile = "a.dat";
   initial.m_bDefault = 0;
-  EXPECT_EQ(ArchiveOf(initial), bytes);
+  EXPECT_EQ(Stored(initial), bytes);
   CMxInitialCondition loaded;
   LoadArchive(loaded, bytes);
   EXPECT_EQ(loaded.m_strFile, "a.dat");
@@ -266,7 +265,7 @@ TEST(MxCkpoint, ArchiveAndWholeCopyFromTheReadingBuffer) {
   target.m_dTime = 1.5;
   const std::string bytes =
       Hex("00000000 01000000 06 737461746963 00000000 14000000 03000000 000000000000f83f 05 732e62696e 00000000");
-  EXPECT_EQ(ArchiveOf(target), bytes);
+  EXPECT_EQ(Stored(target), bytes);
   CMxCkpoint loaded;
   LoadArchive(loaded, bytes);
   EXPECT_EQ(loaded.m_nStep, 20);

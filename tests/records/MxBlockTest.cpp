@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "records/BlockTestSupport.h"
 #include "records/MxAnalysis.h"
 #include "records/MxDamping.h"
 #include "records/MxDynamic.h"
@@ -10,8 +9,8 @@
 #include "records/MxOutput.h"
 #include "records/MxTitle.h"
 #include "records/MxWeight.h"
-
-using namespace testing_support;
+#include "support/CardTestSupport.h"
+#include "support/TestBytes.h"
 
 TEST(MxBlock, KeywordMatchesTrimmedLeadingPart) {
   CMxSetspc setspc;
@@ -107,7 +106,7 @@ TEST(MxTitle, ArchiveIsBaseFlagAndCountedTitle) {
   CMxTitle title;
   title.m_strTitle = "ab";
   const std::string bytes = Hex("00000000 00000000 01000000 02 6162");
-  EXPECT_EQ(ArchiveOf(title), bytes);
+  EXPECT_EQ(Stored(title), bytes);
   CMxTitle loaded;
   LoadArchive(loaded, bytes);
   EXPECT_EQ(loaded.m_strTitle, "ab");
@@ -154,7 +153,7 @@ TEST(MxSetspc, ArchiveStoresTheWordAfterTheFlag) {
   setspc.m_nRestraint = 101001;
   setspc.m_bDefault = 0;
   const std::string bytes = Hex("00000000 00000000 00000000 898a0100");
-  EXPECT_EQ(ArchiveOf(setspc), bytes);
+  EXPECT_EQ(Stored(setspc), bytes);
   CMxSetspc loaded;
   LoadArchive(loaded, bytes);
   EXPECT_EQ(loaded.m_nRestraint, 101001);

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "LayoutScope.h"
 #include "records/MxCQLine.h"
 #include "records/MxCQuad.h"
+#include "support/CardTestSupport.h"
 
 using namespace std::literals;
 
@@ -35,15 +35,6 @@ CMxCQLine Curve(int no, int end, int inc, int section, int i, int j, int k) {
   return row;
 }
 
-template <class Row>
-Row Read(const std::string& text) {
-  CTextArchive ar = CTextArchive::ForReading(text);
-  Row row;
-  std::string line;
-  EXPECT_EQ(row.ReadCard(ar, line), 1);
-  return row;
-}
-
 }  // namespace
 
 TEST(MxCQuad, Cards) {
@@ -59,7 +50,7 @@ TEST(MxCQuad, Cards) {
   };
   for (const Case& c : cases) {
     LayoutScope layout(c.longFormat);
-    CMxCQuad back = Read<CMxCQuad>(c.card);
+    CMxCQuad back = ReadRow<CMxCQuad>(c.card);
     EXPECT_EQ(back.m_nNo, 1);
     EXPECT_EQ(back.m_nSection, 2);
     EXPECT_EQ(back.m_nNode1, 10);
@@ -69,7 +60,7 @@ TEST(MxCQuad, Cards) {
     EXPECT_EQ(out, c.card);
   }
   LayoutScope layout(0);
-  CMxCQuad comment = Read<CMxCQuad>("$");
+  CMxCQuad comment = ReadRow<CMxCQuad>("$");
   EXPECT_EQ(comment.GetComment(), " ");
   std::string out;
   comment.WriteCard(out);
@@ -130,7 +121,7 @@ TEST(MxCQLine, CardsAndQueries) {
   std::string out;
   row.WriteCard(out);
   EXPECT_EQ(out, "    5    9    2    3   10   11   12\n");
-  CMxCQLine back = Read<CMxCQLine>(out);
+  CMxCQLine back = ReadRow<CMxCQLine>(out);
   EXPECT_EQ(back.m_nNodeK, 12);
   EXPECT_EQ(back.m_nEnd, 9);
 

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "records/BlockTestSupport.h"
 #include "records/MxCreep.h"
-
-using namespace testing_support;
+#include "support/CardTestSupport.h"
+#include "support/TestBytes.h"
 
 TEST(MxCreep, ShortCardPutsEndAndIncBeforeMid) {
   LayoutScope shortLayout(0);
@@ -77,7 +76,7 @@ TEST(MxCreep, ArchiveAndHistoryCopy) {
   row.m_nEnd = 8, row.m_nInc = 2;
   const std::string bytes = Hex(
       "00000000 00000000 01000000 02000000 03000000 000000000000e03f 000000000000f83f 08000000 02000000");
-  EXPECT_EQ(ArchiveOf(row), bytes);
+  EXPECT_EQ(Stored(row), bytes);
   CMxStrain loaded;
   LoadArchive(loaded, bytes);
   EXPECT_EQ(loaded.m_nEnd, 8);
@@ -86,5 +85,5 @@ TEST(MxCreep, ArchiveAndHistoryCopy) {
   CMxCreep copy;
   row.SetComment("c");
   RecordCopyCreepStrain(copy, row);
-  EXPECT_EQ(ArchiveOf(copy), ArchiveOf(row));
+  EXPECT_EQ(Stored(copy), Stored(row));
 }

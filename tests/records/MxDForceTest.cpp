@@ -1,17 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "records/CardFormat.h"
 #include "records/MxDForce.h"
-
-namespace {
-
-struct LayoutScope {
-  explicit LayoutScope(int longFormat) : saved(g_bLongFormat) { g_bLongFormat = longFormat; }
-  ~LayoutScope() { g_bLongFormat = saved; }
-  int saved;
-};
-
-}  // namespace
+#include "support/CardTestSupport.h"
 
 TEST(MxDForce, CardsInBothLayouts) {
   CMxDForce force;

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "LayoutScope.h"
 #include "records/MxElement.h"
+#include "support/CardTestSupport.h"
 
 using namespace std::literals;
 

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "records/LoadTestSupport.h"
 #include "records/MxForce.h"
+#include "support/CardTestSupport.h"
+#include "support/TestBytes.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ TEST(MxForce, CardsInBothLayoutsReadBack) {
       {0, comment, "$ \n"},
   };
   for (const Case& c : cases) {
-    CardLayoutScope layout(c.longFormat);
+    LayoutScope layout(c.longFormat);
     CMxForce row = c.row;
     EXPECT_EQ(Card(row), c.card);
     CMxForce read;
@@ -54,7 +55,7 @@ TEST(MxForce, CardsInBothLayoutsReadBack) {
 }
 
 TEST(MxForce, ReadsShortLinesCommentsAndSectionEnds) {
-  CardLayoutScope layout(0);
+  LayoutScope layout(0);
   CMxForce noValue, noDirection, dollar, empty, keyword, end;
   EXPECT_EQ(ReadOne(noValue, "    1   12   20    2    3"), 1);
   EXPECT_EQ(noValue.m_nDir, 3);

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "records/LoadTestSupport.h"
 #include "records/MxMass.h"
+#include "support/CardTestSupport.h"
+#include "support/TestBytes.h"
 
 namespace {
 
@@ -36,14 +37,14 @@ TEST(MxMass, OneCardPerDirection) {
       {0, Mass(7, 0, 0, 0, 5.5), ""},
   };
   for (const Case& c : cases) {
-    CardLayoutScope layout(c.longFormat);
+    LayoutScope layout(c.longFormat);
     CMxMass row = c.row;
     EXPECT_EQ(Card(row), c.cards);
   }
 }
 
 TEST(MxMass, DirectionCodesOnReading) {
-  CardLayoutScope layout(0);
+  LayoutScope layout(0);
   struct Case {
     const char* card;
     int bits;
@@ -61,7 +62,7 @@ TEST(MxMass, DirectionCodesOnReading) {
     EXPECT_EQ(row.m_dMass, 5.0);
   }
   CMxMass longRow;
-  CardLayoutScope longLayout(1);
+  LayoutScope longLayout(1);
   EXPECT_EQ(ReadOne(longRow, "         7        11         2         3  5.500000"), 1);
   EXPECT_EQ(longRow.m_nEnd, 11);
   EXPECT_EQ(longRow.m_nInc, 2);

@@ -2,8 +2,9 @@
 
 #include <cmath>
 
-#include "records/ByteBuilder.h"
 #include "records/MxMaterial.h"
+#include "support/CardTestSupport.h"
+#include "support/TestBytes.h"
 
 namespace {
 
@@ -61,15 +62,6 @@ std::vector<CardCase> CardCases() {
   };
 }
 
-CMxMaterial ReadOne(const std::string& text, int expected, std::string* pending = nullptr) {
-  auto ar = CTextArchive::ForReading(text);
-  std::string line;
-  CMxMaterial m;
-  EXPECT_EQ(m.ReadCard(ar, line), expected) << text;
-  if (pending) *pending = line;
-  return m;
-}
-
 }  // namespace
 
 TEST(MxMaterial, CardsOfEveryTypeInBothLayouts) {
@@ -79,7 +71,7 @@ TEST(MxMaterial, CardsOfEveryTypeInBothLayouts) {
     std::string out = "junk";
     EXPECT_EQ(m.WriteCard(out), 1);
     EXPECT_EQ(out, c.card) << "type " << c.type << " long " << c.longFormat;
-    CMxMaterial read = ReadOne(c.card + "/sections\n", 1);
+    CMxMaterial read = ReadRow<CMxMaterial>(c.card + "/sections\n", 1);
     EXPECT_TRUE(read.IsEqual(&m)) << "type " << c.type << " long " << c.longFormat;
   }
 }
@@ -91,14 +83,14 @@ TEST(MxMaterial, NameLines) {
   std::string out;
   m.WriteCard(out);
   EXPECT_EQ(out.substr(0, 7), "$Mat A\n");
-  CMxMaterial read = ReadOne("$A\n$B\n    3    4\n  1.000000\n", 1);
+  CMxMaterial read = ReadRow<CMxMaterial>("$A\n$B\n    3    4\n  1.000000\n", 1);
   EXPECT_EQ(read.GetComment(), "A$B");
   EXPECT_EQ(read.m_dP[0], 1);
 }
 
 TEST(MxMaterial, HeaderLongerThanItsFieldsCarriesE) {
   LayoutScope layout(1);
-  CMxMaterial m = ReadOne(std::string("         3         0") + kS + "123.000000\n" + kR6 + "\n", 1);
+  CMxMaterial m = ReadRow<CMxMaterial>(std::string("         3         0") + kS + "123.000000\n" + kR6 + "\n", 1);
   EXPECT_EQ(m.m_dE, 123);
   EXPECT_EQ(m.m_dP[5], 6);
 }
@@ -126,28 +118,28 @@ TEST(MxMaterial, UnknownTypeKeepsTheNextMaterial) {
 TEST(MxMaterial, LineRulesOfTheCard) {
   LayoutScope layout(0);
   std::string pending;
-  EXPECT_TRUE(ReadOne("\n", 1).IsEmpty());
-  ReadOne("", 0, &pending);
+  EXPECT_TRUE(ReadRow<CMxMaterial>("\n", 1).IsEmpty());
+  ReadRow<CMxMaterial>("", 0, &pending);
   EXPECT_EQ(pending, "");
-  ReadOne("$name\n", 0, &pending);
+  ReadRow<CMxMaterial>("$name\n", 0, &pending);
   EXPECT_EQ(pending, "");
-  ReadOne("$name\n/sections\n", 0, &pending);
+  ReadRow<CMxMaterial>("$name\n/sections\n", 0, &pending);
   EXPECT_EQ(pending, "/sections");
   // A keyword where a parameter line was expected ends the section.
-  ReadOne("    3    1\n  1.000000\n/sections\n", 0, &pending);
+  ReadRow<CMxMaterial>("    3    1\n  1.000000\n/sections\n", 0, &pending);
   EXPECT_EQ(pending, "/sections");
   // "$" lines between parameter lines are read past and not added to the name.
-  CMxMaterial m = ReadOne("    3    1\n$x\n  1.000000\n$y\n  4.000000\n", 1);
+  CMxMaterial m = ReadRow<CMxMaterial>("    3    1\n$x\n  1.000000\n$y\n  4.000000\n", 1);
   EXPECT_EQ(m.m_dP[3], 4);
   EXPECT_EQ(m.GetComment(), "");
   // An empty line cuts the card short and leaves the row as read so far.
-  m = ReadOne("    3    1\n  1.000000\n\n", 1);
+  m = ReadRow<CMxMaterial>("    3    1\n  1.000000\n\n", 1);
   EXPECT_EQ(m.m_dP[0], 1);
 }
 
 TEST(MxMaterial, LinearGivenAs999ReadsOneLineAndNoParameters) {
   LayoutScope layout(0);
-  CMxMaterial m = ReadOne(std::string("    3  999") + kS + kE + "\n  1.000000\n", 1);
+  CMxMaterial m = ReadRow<CMxMaterial>(std::string("    3  999") + kS + kE + "\n  1.000000\n", 1);
   EXPECT_EQ(m.m_nType, 999);
   EXPECT_EQ(m.m_dE, 200000);
   EXPECT_EQ(m.m_dP[0], 0);
@@ -155,7 +147,7 @@ TEST(MxMaterial, LinearGivenAs999ReadsOneLineAndNoParameters) {
 
 TEST(MxMaterial, LongLayoutReadsShortConfinedFields) {
   LayoutScope layout(1);
-  CMxMaterial m = ReadOne(std::string("         3         7\n") + kR6 +
+  CMxMaterial m = ReadRow<CMxMaterial>(std::string("         3         7\n") + kR6 +
                               "0.8501.200         2\n 10.000000 11.000000 12.000000 13.000000\n",
                           1);
   EXPECT_EQ(m.m_dP[6], 0.85);

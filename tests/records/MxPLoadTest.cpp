@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "records/LoadTestSupport.h"
 #include "records/MxPLoad.h"
+#include "support/CardTestSupport.h"
+#include "support/TestBytes.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ TEST(MxPLoad, CardsInBothLayoutsReadBack) {
        "         3       101       109         2         3-12.500000 -6.250000  0.250000  0.750000\n"},
   };
   for (const Case& c : cases) {
-    CardLayoutScope layout(c.longFormat);
+    LayoutScope layout(c.longFormat);
     CMxPLoad row = c.row;
     EXPECT_EQ(Card(row), c.card);
     CMxPLoad read;
@@ -58,7 +59,7 @@ TEST(MxPLoad, CardsInBothLayoutsReadBack) {
 }
 
 TEST(MxPLoad, BlankPositionsReadAsZero) {
-  CardLayoutScope layout(0);
+  LayoutScope layout(0);
   CMxPLoad row;
   EXPECT_EQ(ReadOne(row, "    3  101    0    0    3-12.500000 -6.250000"), 1);
   EXPECT_EQ(row.m_dLoadJ, -6.25);

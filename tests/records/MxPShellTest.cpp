@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "records/ByteBuilder.h"
 #include "records/MxPShell.h"
+#include "support/CardTestSupport.h"
+#include "support/TestBytes.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "records/LoadTestSupport.h"
 #include "records/MxPres.h"
+#include "support/CardTestSupport.h"
+#include "support/TestBytes.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ TEST(MxPres, CardsReadBack) {
        "  4.000000         4  5.000000         5  6.000000         6\n"},
   };
   for (const Case& c : cases) {
-    CardLayoutScope layout(c.longFormat);
+    LayoutScope layout(c.longFormat);
     CMxPres row = c.row;
     EXPECT_EQ(Card(row), c.card);
     CMxPres read;
@@ -57,7 +58,7 @@ TEST(MxPres, CardsReadBack) {
 }
 
 TEST(MxPres, ReadsPairsByComponentNumber) {
-  CardLayoutScope layout(0);
+  LayoutScope layout(0);
   CMxPres unknown;
   EXPECT_EQ(ReadOne(unknown, "    1   10    0    0    2  5.000000    9  7.000000    3\n"), 1);
   ExpectForces(unknown, {0, 0, 7, 0, 0, 0});

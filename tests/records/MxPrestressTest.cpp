@@ -2,8 +2,9 @@
 
 #include <vector>
 
-#include "records/LoadTestSupport.h"
 #include "records/MxPrestress.h"
+#include "support/CardTestSupport.h"
+#include "support/TestBytes.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ TEST(MxPrestress, CardsOfEveryKindReadBack) {
        -3},
   };
   for (const Case& c : cases) {
-    CardLayoutScope layout(c.longFormat);
+    LayoutScope layout(c.longFormat);
     CMxPrestress row = c.row;
     EXPECT_EQ(Card(row), c.card);
     EXPECT_EQ(row.m_nKind, c.kindRead);
@@ -66,7 +67,7 @@ TEST(MxPrestress, CardsOfEveryKindReadBack) {
 }
 
 TEST(MxPrestress, FurtherLines) {
-  CardLayoutScope layout(0);
+  LayoutScope layout(0);
   const std::string first = "    1   10    0    0    8  1.000000    1  2.000000    2  3.000000    3\n";
   CMxPrestress skipped;
   EXPECT_EQ(ReadOne(skipped, first + "$ note\n  4.000000    4  5.000000    5  6.000000    6  7.000000    7\n$\n"

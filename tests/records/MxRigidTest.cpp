@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "LayoutScope.h"
 #include "records/MxNdEqual.h"
 #include "records/MxRigid.h"
+#include "support/CardTestSupport.h"
 
 using namespace std::literals;
 
@@ -106,14 +106,6 @@ CMxNdEqual NdEqual(int master, int end, int inc, int slave, int flags) {
   return row;
 }
 
-CMxNdEqual ReadNdEqual(const std::string& text) {
-  CTextArchive ar = CTextArchive::ForReading(text);
-  CMxNdEqual row;
-  std::string line;
-  EXPECT_EQ(row.ReadCard(ar, line), 1);
-  return row;
-}
-
 }  // namespace
 
 TEST(MxNdEqual, CardsAndDirectionDigits) {
@@ -134,7 +126,7 @@ TEST(MxNdEqual, CardsAndDirectionDigits) {
     std::string out;
     EXPECT_EQ(row.WriteCard(out), 1);
     EXPECT_EQ(out, c.card);
-    CMxNdEqual back = ReadNdEqual(c.card);
+    CMxNdEqual back = ReadRow<CMxNdEqual>(c.card);
     EXPECT_EQ(back.m_nMaster, c.row.m_nMaster);
     EXPECT_EQ(back.m_nEnd, c.row.m_nEnd);
     EXPECT_EQ(back.m_nInc, c.row.m_nInc);
@@ -143,14 +135,14 @@ TEST(MxNdEqual, CardsAndDirectionDigits) {
   }
 
   LayoutScope layout(0);
-  EXPECT_EQ(ReadNdEqual("    1    0    0    2    0").m_nFlags, 0);
-  CMxNdEqual seven = ReadNdEqual("    1    0    0    2    7");
+  EXPECT_EQ(ReadRow<CMxNdEqual>("    1    0    0    2    0").m_nFlags, 0);
+  CMxNdEqual seven = ReadRow<CMxNdEqual>("    1    0    0    2    7");
   EXPECT_EQ(seven.m_nFlags, 0x40);
   std::string out;
   seven.WriteCard(out);
   EXPECT_EQ(out, "    1    0    0    2    0\n");
-  EXPECT_EQ(ReadNdEqual("    1    0    0    2  -12").m_nFlags, 0);
-  EXPECT_EQ(ReadNdEqual("    1    0    0    2  303").m_nFlags, 0x04);
+  EXPECT_EQ(ReadRow<CMxNdEqual>("    1    0    0    2  -12").m_nFlags, 0);
+  EXPECT_EQ(ReadRow<CMxNdEqual>("    1    0    0    2  303").m_nFlags, 0x04);
 }
 
 TEST(MxNdEqual, Cells) {

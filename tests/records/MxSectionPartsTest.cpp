@@ -2,8 +2,9 @@
 
 #include <cmath>
 
-#include "records/ByteBuilder.h"
 #include "records/MxSectionParts.h"
+#include "support/CardTestSupport.h"
+#include "support/TestBytes.h"
 
 namespace {
 
@@ -38,20 +39,10 @@ CMxSecRebar ArcRebar() {
 }
 
 template <class Part>
-std::string Card(Part part) {
+std::string PartCard(Part part) {
   std::string out = "junk";
   EXPECT_EQ(part.WriteCard(out), 1);
   return out;
-}
-
-template <class Part>
-Part ReadOne(const std::string& text, int expected = 1, std::string* rest = nullptr) {
-  auto ar = CTextArchive::ForReading(text);
-  std::string line;
-  Part part;
-  EXPECT_EQ(part.ReadCard(ar, line), expected) << text;
-  if (rest) *rest = line;
-  return part;
 }
 
 }  // namespace
@@ -72,8 +63,8 @@ TEST(SecBlock, CardsInBothLayouts) {
   };
   for (const Case& c : cases) {
     LayoutScope layout(c.longFormat);
-    EXPECT_EQ(Card(c.block), c.card);
-    CMxSecBlock read = ReadOne<CMxSecBlock>(c.card);
+    EXPECT_EQ(PartCard(c.block), c.card);
+    CMxSecBlock read = ReadRow<CMxSecBlock>(c.card);
     EXPECT_EQ(read.m_nNT, c.block.m_nNT);
     EXPECT_EQ(read.m_nNW, c.block.m_nNW);
     EXPECT_EQ(read.m_nMaterial, c.block.m_nMaterial);
@@ -91,7 +82,7 @@ TEST(SecBlock, CardsInBothLayouts) {
 
 TEST(SecBlock, LongStraightThicknessIsReadFromTheFirstField) {
   LayoutScope layout(1);
-  CMxSecBlock b = ReadOne<CMxSecBlock>(
+  CMxSecBlock b = ReadRow<CMxSecBlock>(
       "         2         4 -1.500000  0.500000  1.500000  0.500000  0.020000  9.000000         3         0");
   EXPECT_EQ(b.m_dThick, 0.02);
 }
@@ -101,24 +92,24 @@ TEST(SecBlock, CoordinateFlagNeedsALongEnoughLine) {
   // 65 characters: no flag, a straight block even with "-1" where the flag would start.
   std::string line = "    2    4  5.000000 10.000000 10.000000 80.000000  0.020000    3";
   ASSERT_EQ(line.size(), 65u);
-  EXPECT_EQ(ReadOne<CMxSecBlock>(line).m_nCoord, 0);
-  EXPECT_EQ(ReadOne<CMxSecBlock>(line + "   -1").m_nCoord, -1);
-  EXPECT_EQ(ReadOne<CMxSecBlock>(line + "   -1").m_dThick, 0);
+  EXPECT_EQ(ReadRow<CMxSecBlock>(line).m_nCoord, 0);
+  EXPECT_EQ(ReadRow<CMxSecBlock>(line + "   -1").m_nCoord, -1);
+  EXPECT_EQ(ReadRow<CMxSecBlock>(line + "   -1").m_dThick, 0);
 }
 
 TEST(SecBlock, LineRules) {
   LayoutScope layout(0);
   std::string rest;
-  CMxSecBlock b = ReadOne<CMxSecBlock>("\n", 1);
-  ReadOne<CMxSecBlock>("", 0);
+  CMxSecBlock b = ReadRow<CMxSecBlock>("\n", 1);
+  ReadRow<CMxSecBlock>("", 0);
   EXPECT_TRUE(b.IsEmpty());
-  ReadOne<CMxSecBlock>("/rebar\n", 0, &rest);
+  ReadRow<CMxSecBlock>("/rebar\n", 0, &rest);
   EXPECT_EQ(rest, "/rebar");
-  ReadOne<CMxSecBlock>("$note\n/next\n", 0, &rest);
+  ReadRow<CMxSecBlock>("$note\n/next\n", 0, &rest);
   EXPECT_EQ(rest, "/next");
-  ReadOne<CMxSecBlock>("$note\n", 0, &rest);
+  ReadRow<CMxSecBlock>("$note\n", 0, &rest);
   EXPECT_EQ(rest, "");
-  b = ReadOne<CMxSecBlock>("$note\n    2    4\n");
+  b = ReadRow<CMxSecBlock>("$note\n    2    4\n");
   EXPECT_EQ(b.GetComment(), "note");
   EXPECT_EQ(b.m_nNW, 4);
 }
@@ -239,8 +230,8 @@ TEST(SecRebar, CardsInBothLayouts) {
   };
   for (const Case& c : cases) {
     LayoutScope layout(c.longFormat);
-    EXPECT_EQ(Card(c.rebar), c.card);
-    CMxSecRebar read = ReadOne<CMxSecRebar>(c.card);
+    EXPECT_EQ(PartCard(c.rebar), c.card);
+    CMxSecRebar read = ReadRow<CMxSecRebar>(c.card);
     EXPECT_EQ(read.m_nCount, c.rebar.m_nCount);
     EXPECT_EQ(read.m_nMaterial, c.rebar.m_nMaterial);
     EXPECT_EQ(read.m_nCoord, c.rebar.m_nCoord);

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "records/ByteBuilder.h"
 #include "records/MxSection.h"
+#include "support/CardTestSupport.h"
+#include "support/TestBytes.h"
 
 namespace {
 

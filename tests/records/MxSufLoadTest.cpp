@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "records/LoadTestSupport.h"
 #include "records/MxSufLoad.h"
+#include "support/CardTestSupport.h"
+#include "support/TestBytes.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ TEST(MxSufLoad, TwoLineCardsInBothLayoutsReadBack) {
     const std::string& card;
   };
   for (const Case& c : {Case{0, shortCard}, Case{1, longCard}}) {
-    CardLayoutScope layout(c.longFormat);
+    LayoutScope layout(c.longFormat);
     CMxSufLoad row = SufLoad(1, 10, 16, 2, 2.0, 3.0, 4.0, 5.0);
     EXPECT_EQ(Card(row), c.card);
     CMxSufLoad read;
@@ -56,7 +57,7 @@ TEST(MxSufLoad, TwoLineCardsInBothLayoutsReadBack) {
 }
 
 TEST(MxSufLoad, ContinuationLine) {
-  CardLayoutScope layout(1);
+  LayoutScope layout(1);
   const std::string first = "         1        10         0         0  2.000000";
   const std::string marked = first + std::string(24, ' ') + "1\n";
 

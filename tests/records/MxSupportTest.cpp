@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "LayoutScope.h"
 #include "records/MxSupport.h"
+#include "support/CardTestSupport.h"
 
 using namespace std::literals;
 
@@ -15,14 +15,6 @@ CMxSupport Support(int node, int restraint, int end, int inc) {
   row.m_nRestraint = restraint;
   row.m_nEnd = end;
   row.m_nInc = inc;
-  return row;
-}
-
-CMxSupport ReadCard(const std::string& text) {
-  CTextArchive ar = CTextArchive::ForReading(text);
-  CMxSupport row;
-  std::string line;
-  EXPECT_EQ(row.ReadCard(ar, line), 1);
   return row;
 }
 
@@ -46,7 +38,7 @@ TEST(MxSupport, CardsInBothLayouts) {
     std::string out = "stale";
     EXPECT_EQ(row.WriteCard(out), 1);
     EXPECT_EQ(out, c.card);
-    CMxSupport back = ReadCard(c.card);
+    CMxSupport back = ReadRow<CMxSupport>(c.card);
     EXPECT_EQ(back.m_nNode, c.row.m_nNode);
     EXPECT_EQ(back.m_nRestraint, c.row.m_nRestraint);
     EXPECT_EQ(back.m_nEnd, c.row.m_nEnd);
@@ -56,13 +48,13 @@ TEST(MxSupport, CardsInBothLayouts) {
 
 TEST(MxSupport, RestraintFieldsThatAreShortOrOdd) {
   LayoutScope layout(0);
-  EXPECT_EQ(ReadCard("    51 1").m_nRestraint, 0x05);
-  EXPECT_EQ(ReadCard("    5222222    9").m_nRestraint, 0);
-  EXPECT_EQ(ReadCard("    5").m_nRestraint, 0);
+  EXPECT_EQ(ReadRow<CMxSupport>("    51 1").m_nRestraint, 0x05);
+  EXPECT_EQ(ReadRow<CMxSupport>("    5222222    9").m_nRestraint, 0);
+  EXPECT_EQ(ReadRow<CMxSupport>("    5").m_nRestraint, 0);
   // The four characters between the restraint text and End are not read.
-  EXPECT_EQ(ReadCard("    5100000xxxx    9    2").m_nEnd, 9);
+  EXPECT_EQ(ReadRow<CMxSupport>("    5100000xxxx    9    2").m_nEnd, 9);
 
-  CMxSupport comment = ReadCard("$");
+  CMxSupport comment = ReadRow<CMxSupport>("$");
   EXPECT_EQ(comment.GetComment(), " ");
   std::string out;
   comment.SetComment("支点");

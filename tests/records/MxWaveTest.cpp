@@ -1,16 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/Codec.h"
-#include "records/CardFormat.h"
 #include "records/MxWave.h"
+#include "support/CardTestSupport.h"
 
 namespace {
-
-struct LayoutScope {
-  explicit LayoutScope(int longFormat) : saved(g_bLongFormat) { g_bLongFormat = longFormat; }
-  ~LayoutScope() { g_bLongFormat = saved; }
-  int saved;
-};
 
 std::unique_ptr<CMxWave> ReadOne(const std::string& text, int& result, std::string& line) {
   CTextArchive ar = CTextArchive::ForReading(text);

@@ -2,7 +2,7 @@
 
 #include "records/RectShapeGenerator.h"
 #include "records/RoundShapeGenerator.h"
-#include "records/SectionExpect.h"
+#include "support/SectionExpect.h"
 
 using namespace section_expect;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "records/RoundShapeGenerator.h"
-#include "records/SectionExpect.h"
+#include "support/SectionExpect.h"
 
 using namespace section_expect;
 

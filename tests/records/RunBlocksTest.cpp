@@ -3,14 +3,13 @@
 #include <cmath>
 #include <limits>
 
-#include "records/BlockTestSupport.h"
 #include "records/MxDynamic.h"
 #include "records/MxEigen.h"
 #include "records/MxInitialCondition.h"
 #include "records/MxOutput.h"
 #include "records/MxWeight.h"
-
-using namespace testing_support;
+#include "support/CardTestSupport.h"
+#include "support/TestBytes.h"
 
 namespace {
 
@@ -95,7 +94,7 @@ TEST(MxDynamic, ArchiveHasTheIntegersFirst) {
   const std::string bytes = Hex(
       "00000000 00000000 01000000 03000000 08000000 01000000 000000000000e03f 000000000000f83f "
       "000000000000f03f 0000000000000040 0000000000000840");
-  EXPECT_EQ(ArchiveOf(dynamic), bytes);
+  EXPECT_EQ(Stored(dynamic), bytes);
   CMxDynamic loaded;
   LoadArchive(loaded, bytes);
   EXPECT_EQ(loaded.m_nType, 1);
@@ -118,7 +117,7 @@ TEST(MxOutput, EmptinessCardAndArchive) {
   EXPECT_EQ(read.m_nInterval, 5);
   EXPECT_EQ(read.m_bDefault, 1);
   const std::string bytes = Hex("00000000 00000000 01000000 f4010000 05000000");
-  EXPECT_EQ(ArchiveOf(read), bytes);
+  EXPECT_EQ(Stored(read), bytes);
 }
 
 TEST(MxEigen, SecondIntegerIsWrittenOnlyWhenSet) {
@@ -135,7 +134,7 @@ TEST(MxEigen, SecondIntegerIsWrittenOnlyWhenSet) {
   EXPECT_EQ(ReadInto(eigen, "   12    9\n", line), 1);
   EXPECT_EQ(eigen.m_nModes, 12);
   EXPECT_EQ(eigen.m_nOption, 2);
-  EXPECT_EQ(ArchiveOf(eigen), Hex("00000000 00000000 01000000 0c000000"));
+  EXPECT_EQ(Stored(eigen), Hex("00000000 00000000 01000000 0c000000"));
 }
 
 TEST(MxWeight, StoresVersion201WithEveryField) {
@@ -146,7 +145,7 @@ TEST(MxWeight, StoresVersion201WithEveryField) {
   const std::string bytes = Hex(
       "c9000000 01000000 01000000 000000000000e03f 000000000000f83f 02000000 03000000 01000000 "
       "0000000000000040 00000000 0000000000002940 01000000 04000000 0000000000001d40");
-  EXPECT_EQ(ArchiveOf(weight), bytes);
+  EXPECT_EQ(Stored(weight), bytes);
   vorn::CArchive aux;
   weight.Serialize4H(aux);
   EXPECT_EQ(aux.Bytes(), bytes);

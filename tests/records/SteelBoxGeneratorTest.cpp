@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "records/SectionExpect.h"
 #include "records/SteelBoxGenerator.h"
+#include "support/SectionExpect.h"
 
 using namespace section_expect;
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "records/SectionExpect.h"
 #include "records/SteelCircleGenerator.h"
+#include "support/SectionExpect.h"
 
 using namespace section_expect;
 

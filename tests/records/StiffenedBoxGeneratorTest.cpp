@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "records/SectionExpect.h"
 #include "records/StiffenedBoxGenerator.h"
+#include "support/SectionExpect.h"
 
 using namespace section_expect;
 

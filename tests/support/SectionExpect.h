@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/TextArchive.h"
-#include "records/ByteBuilder.h"
 #include "records/MxSection.h"
+#include "support/CardTestSupport.h"
 
 namespace section_expect {
 
