@@ -26,7 +26,7 @@ class CDataTable : public CMxRecord {
  public:
   static constexpr int kMaxRows = CRowStore::kMaxSlots;
 
-  CDataTable() { m_strKeyword = "?"; }
+  CDataTable() = default;
   ~CDataTable() override;
   CDataTable(const CDataTable&) = delete;
   CDataTable& operator=(const CDataTable&) = delete;
@@ -95,7 +95,7 @@ class CDataTable : public CMxRecord {
 
   int m_nTableId = 0;
   std::string m_strName;
-  std::string m_strKeyword;
+  std::string m_strKeyword{"?"};
   std::string m_strTag;  // with its double quotes; empty when the table has none
   // Keywords longer than five characters are matched on their first five,
   // unless the table asks for the whole keyword (families sharing a prefix).
