@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/ImportRenumber.h"
 #include "records/CardFormat.h"
 
 namespace {
@@ -56,4 +57,11 @@ int CPrestressTable::DeleteLoadCase(int loadCase) {
   const int deleted = count - kept;
   DeleteRows(kept, deleted, 0);
   return deleted == count ? std::max(deleted - 1, 0) : deleted;
+}
+
+int CPrestressTable::ImportRenumber(int firstImported) {
+  ImportRenumberRules<CMxPrestress> rules;
+  rules.dropped = DuplicateImportedElements();
+  // An imported comment row comes back with load case, element and kind 0 and no entries.
+  return ImportRenumberRows(*this, firstImported, rules);
 }

@@ -16,6 +16,10 @@ class CPrestressTable : public CFirstNumberTable<CMxPrestress, &CMxPrestress::m_
   int DeleteByElement(int loadCase, int element);
   // Deletes every row of the load case; counts the deletions after which rows remained.
   int DeleteLoadCase(int loadCase);
+  // Merge import: the imported rows lose their items on elements that
+  // duplicate existing ones and fold back into generated rows, each with the
+  // stress entries of the row it came from. Returns 0.
+  int ImportRenumber(int firstImported);
 
  private:
   int FindRowByElement(int loadCase, int element) const;
