@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -23,7 +24,11 @@ CMxMaterial* NewMaterial(int number, const std::string& name = "", int type = 0)
 // A scratch file in the test's temporary directory, removed afterwards.
 struct ScratchFile {
   std::string path;
-  explicit ScratchFile(const char* name) : path(testing::TempDir() + name) { std::filesystem::remove(path); }
+  // One file per test process: the tests of this program run side by side.
+  explicit ScratchFile(const char* name)
+      : path(testing::TempDir() + std::to_string(::getpid()) + "-" + name) {
+    std::filesystem::remove(path);
+  }
   ~ScratchFile() { std::filesystem::remove(path); }
   void Write(const std::string& bytes) const { std::ofstream(path, std::ios::binary) << bytes; }
 };

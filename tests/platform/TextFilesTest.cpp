@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -36,7 +37,7 @@ TEST(TextArchive, WritesLfOrCrlf) {
 }
 
 TEST(AtomicFile, ReplacesTheTargetOnlyWhenComplete) {
-  auto dir = std::filesystem::temp_directory_path() / "vorn-atomic-test";
+  auto dir = std::filesystem::temp_directory_path() / ("vorn-atomic-test-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   std::string path = (dir / "model.fem").string();
   WriteFileAtomically(path, "old");
