@@ -45,6 +45,8 @@ int CMxNode::WriteExchange(std::string& out) {
     out += StrFormat("%10lld,", static_cast<long long>(n)) + vorn::FormatExp3(x, 15, 6) + "," +
            vorn::FormatExp3(y, 15, 6) + "," + vorn::FormatExp3(z, 15, 6) + "\n";
   };
+  // A row commented out in the solver text must not come back as a live node.
+  if (IsComment()) return 0;
   const int64_t count = ExchangeLineCount(m_nNo, m_nEnd, m_nInc);
   if (count < 0) return 0;
   double x = m_dX, y = m_dY, z = m_dZ;

@@ -79,6 +79,9 @@ TEST(NodeRecord, ExchangeLines) {
   against.m_nInc = -1;
   EXPECT_EQ(against.WriteExchange(none), 1);
   EXPECT_EQ(none, "");
+  CMxNode commented;
+  commented.SetComment("old pier");
+  EXPECT_EQ(commented.WriteExchange(none), 0);
   // A downward row that starts at its End is the one node, not an endless walk.
   CMxNode single;
   single.m_nNo = 4, single.m_nEnd = 4, single.m_nInc = -2;
