@@ -24,3 +24,10 @@ class CMxQuake : public CMxRecord {
   int m_nDir = 0;
   double m_dMult = 1.0;
 };
+
+// The history keeps the whole row: an undone edit must not lose the second
+// card integer, which Copy leaves alone.
+inline void HistoryCopy(CMxQuake& to, const CMxQuake& from) {
+  to.Copy(from);
+  to.m_nSecond = from.m_nSecond;
+}

@@ -127,3 +127,17 @@ TEST(DForceTable, CellsAndHistory) {
   EXPECT_EQ(table.Redo(cell), 1);
   EXPECT_EQ(table.At(0)->m_nNode, 11);
 }
+
+TEST(QuakeTable, UndoKeepsTheSecondCardInteger) {
+  CQuakeTable table;
+  auto* row = new CMxQuake();
+  row->m_nNode = 5;
+  row->m_nSecond = 7;
+  table.AddRow(row);
+  table.SaveUndo(0, 1, 1);
+  table.SetCell(0, 0, "6");
+  CellPos cell;
+  ASSERT_EQ(table.Undo(cell), 1);
+  EXPECT_EQ(table.At(0)->m_nNode, 5);
+  EXPECT_EQ(table.At(0)->m_nSecond, 7);
+}
