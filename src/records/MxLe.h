@@ -32,3 +32,10 @@ class CMxLe : public CMxRecord {
 // any other column clears it and sets the field. No "$" entry, no refusal of
 // the cells of a comment row.
 int SetPlainRowComment(CMxRecord& row, const std::string& text);
+
+// The history keeps the whole row: an undone edit must not lose the row's
+// integer, which Copy leaves alone.
+inline void HistoryCopy(CMxLe& to, const CMxLe& from) {
+  to.Copy(from);
+  to.m_nExtra = from.m_nExtra;
+}

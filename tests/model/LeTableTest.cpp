@@ -103,3 +103,16 @@ TEST(LeTable, ColumnsAndCells) {
   le.Undo(cell);
   EXPECT_EQ(le.At(0)->m_dD, 1.0);
 }
+
+TEST(LeTable, UndoKeepsTheRowsInteger) {
+  CLeTable table;
+  CMxLe* row = Le(3, 2.5);
+  row->m_nExtra = 9;
+  table.AddRow(row);
+  table.SaveUndo(0, 1, 1);
+  table.SetCell(0, 0, "4");
+  CellPos cell;
+  ASSERT_EQ(table.Undo(cell), 1);
+  EXPECT_EQ(table.At(0)->m_nNo, 3);
+  EXPECT_EQ(table.At(0)->m_nExtra, 9);
+}
