@@ -3,11 +3,21 @@
 // document can hold (65,536 rows), filled with plausible bridge data.
 #include "model/NodesTable.h"
 
+class CMxDataMng;
+
 namespace bench {
 
 constexpr int kLargeRows = 65536;
 
 // Nodes 1..rows on a grid of piers and girders, every tenth row a comment.
 void FillNodes(CNodesTable& table, int rows = kLargeRows);
+
+// A whole model at the largest size: 65,536 rows each of nodes, elements,
+// nodal loads, distributed loads and masses, single rows mixed with
+// generated rows of four items and comment rows; fiber sections with blocks
+// and rebar groups, materials, every kind of element property, initial
+// stresses with their entries, supports, and a few long waveforms. Every
+// element names a property that the model holds, on nodes that exist.
+void FillModel(CMxDataMng& model);
 
 }  // namespace bench

@@ -32,6 +32,19 @@ EndShares SplitLoad(double length, double x1, double x2, double q1, double q2) {
   return {fi(x2) - fi(x1), fj(x2) - fj(x1)};
 }
 
+// Elements a distributed-load row walks: from its element up to End by Inc,
+// End 0 being the element alone and Inc 0 a step of 1; none when the element
+// lies above End. A downward Inc never passes End, so such a row stops after
+// its own element.
+int64_t DistLoadElementCount(const CMxPLoad& load) {
+  const int64_t first = load.m_nElem;
+  const int64_t last = load.m_nEnd == 0 ? first : load.m_nEnd;
+  if (first > last) return 0;
+  if (load.m_nInc < 0) return 1;
+  const int64_t step = load.m_nInc == 0 ? 1 : load.m_nInc;
+  return (last - first) / step + 1;
+}
+
 void StoreOrThrow(bool stored, const CDataTable& table) {
   if (!stored) throw TableFullError(table.m_strName);
 }
@@ -72,15 +85,10 @@ void CMxDataMng::DistLoadToMass(int directions, int loadCase, int copyComments) 
       continue;
     }
     if (loadCase >= 1 && load->m_nLoad != loadCase) continue;
-    // End 0 is the element alone, Inc 0 a step of 1; the walk goes by count
-    // so that a range running against its step ends.
     const int64_t first = load->m_nElem;
     const int64_t step = load->m_nInc == 0 ? 1 : load->m_nInc;
-    const int64_t last = load->m_nEnd == 0 ? first : load->m_nEnd;
-    const int64_t count = (last - first) / step >= 0 ? (last - first) / step + 1 : 1;
-    for (int64_t k = 0; k < count; ++k) {
+    for (int64_t k = 0, count = DistLoadElementCount(*load); k < count; ++k) {
       const int64_t number = first + k * step;
-      if (number > INT32_MAX || number < INT32_MIN) break;
       int nodeI = 0, nodeJ = 0;
       if (!m_elements.FindElement(static_cast<int>(number), nodeI, nodeJ)) continue;
       const CMxNode* rowI = m_nodes.FindNode(nodeI);
