@@ -147,6 +147,11 @@ TEST(DataMng, ConstructionSetsBlockNamesPrintSettingsAndParameters) {
   EXPECT_EQ(dm.m_print.headerFooter[1], "%N");
   EXPECT_EQ(dm.m_print.headerFooter[4], "- %P -");
   EXPECT_EQ(dm.m_cp.m_dParam, 0.05);
+  EXPECT_EQ(dm.m_infCrowd.m_nParam1, 6);
+  EXPECT_EQ(dm.m_infCrowd.m_dParam2, 1.0);
+  EXPECT_EQ(dm.m_infCrowd.m_dParam3, 1.0);
+  EXPECT_EQ(dm.m_infCrowd.m_dParam4, 1.0);
+  EXPECT_EQ(dm.m_infCrowd.m_nParam5, 1);
   EXPECT_EQ(dm.m_strMailTo, "");
   EXPECT_EQ(dm.m_strMailSubject, "解析終了");
   EXPECT_EQ(dm.m_errors.GetCount(), 0);
