@@ -144,8 +144,23 @@ TEST(DataMng, ConstructionSetsBlockNamesPrintSettingsAndParameters) {
   EXPECT_EQ(dm.m_print.flags, 1727);
   EXPECT_NE(dm.m_print.flags2 & 0x100, 0);
   for (int k = 0; k < CPrintSettings::kItemCount; ++k) EXPECT_EQ(dm.m_print.items[k], k + 1);
-  EXPECT_EQ(dm.m_print.headerFooter[1], "%N");
-  EXPECT_EQ(dm.m_print.headerFooter[4], "- %P -");
+  const CPrintSettings& print = dm.m_print;
+  EXPECT_EQ(print.bodyFontFace, "ＭＳ ゴシック");
+  EXPECT_EQ(print.bodyFontHeight, 30);
+  EXPECT_EQ(print.titleFontFace, "ＭＳ ゴシック");
+  EXPECT_EQ(print.titleFontHeight, 60);
+  EXPECT_EQ((std::vector<int>{print.lineSpacing, print.columnPadding, print.furtherWidth}),
+            (std::vector<int>{5, 5, 50}));
+  EXPECT_EQ((std::vector<int>{print.framePen, print.firstRulingPen, print.secondRulingPen}),
+            (std::vector<int>{5, 5, 1}));
+  EXPECT_EQ(print.margins, (vorn::Rect{300, 300, 200, 300}));
+  EXPECT_EQ(print.insets, (vorn::Rect{50, 30, 50, 30}));
+  EXPECT_EQ(print.further, vorn::Rect{});
+  EXPECT_EQ(print.headerFooter, (std::array<std::string, 6>{"", "%N", "%D %T", "", "- %P -", ""}));
+  EXPECT_EQ(print.documentPath, "");
+  EXPECT_EQ(print.documentDirectory, "");
+  EXPECT_EQ(print.printedTableId, 0);
+  EXPECT_EQ(print.furtherWord, 0);
   EXPECT_EQ(dm.m_cp.m_dParam, 0.05);
   EXPECT_EQ(dm.m_infCrowd.m_nParam1, 6);
   EXPECT_EQ(dm.m_infCrowd.m_dParam2, 1.0);
@@ -314,6 +329,7 @@ TEST(DataMng, FindMaterialTakesTheFirstRowOfTheNumber) {
   auto* concrete = new CMxMaterial;
   concrete->m_nNo = 3;
   concrete->m_nType = 1;
+  concrete->SetComment("コンクリート");  // a named row is still found
   dm.m_materials.SetRow(2, concrete);
   auto* later = new CMxMaterial;
   later->m_nNo = 3;
