@@ -93,8 +93,8 @@ class CMxInfRecord : public CMxRecord {
  private:
   // Where a list column points: which list and which entry (from 1).
   struct ListEntry {
-    int list;  // 0 girder nodes or offsets, 1 increments
-    int entry;
+    int list = 0;  // 0 girder nodes or offsets, 1 increments
+    int entry = 0;
   };
   bool FindListEntry(int column, ListEntry& at) const;
   std::string ListCellText(int column) const;

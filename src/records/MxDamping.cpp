@@ -19,7 +19,8 @@ int CMxDamping::WriteExchange(std::string& out) {
   out = m_strLabel + "\n";
   const char* separator = "";
   for (double value : {m_dH1, m_dF1, m_dH2, m_dF2}) {
-    out += separator + vorn::FormatExp3(value, 15, 6);
+    out += separator;
+    out += vorn::FormatExp3(value, 15, 6);
     separator = ",";
   }
   out += "\n";

@@ -13,7 +13,7 @@ namespace {
 // five blanks between Inc and the property number.
 const CardLayouts kLayouts = {
     {"%5d%5d%5d     %5d%5d%5d\n", {{0, 5}, {5, 5}, {10, 5}, {20, 5}, {25, 5}, {30, 5}}},
-    ConsecutiveLayout("%10d%10d%10d%10d%10d%10d\n", {10, 10, 10, 10, 10, 10}),
+    {"%10d%10d%10d%10d%10d%10d\n", {{0, 10}, {10, 10}, {20, 10}, {30, 10}, {40, 10}, {50, 10}}},
 };
 
 const CellField<CMxElement> kCells[] = {

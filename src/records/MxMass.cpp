@@ -69,7 +69,11 @@ int CMxMass::ReadCard(CTextArchive& ar, std::string& line) {
 }
 
 int CMxMass::WriteExchange(std::string& out) {
-  const std::string tail = "," + GetDirText() + "," + vorn::FormatExp3(m_dMass, 15, 6) + "\n";
+  std::string tail(1, ',');
+  tail += GetDirText();
+  tail += ',';
+  tail += vorn::FormatExp3(m_dMass, 15, 6);
+  tail += '\n';
   auto line = [&](int64_t node) { out += StrFormat("%10lld", static_cast<long long>(node)) + tail; };
   if (m_nInc == 0) {
     line(m_nNode);

@@ -25,7 +25,12 @@ std::string CMxRecord::GetCommentLine() const {
   return line;
 }
 
-std::string CMxRecord::GetCommentCard() const { return "$" + vorn::ToCp932(m_strComment) + "\n"; }
+std::string CMxRecord::GetCommentCard() const {
+  std::string card(1, '$');
+  card += vorn::ToCp932(m_strComment);
+  card += '\n';
+  return card;
+}
 
 void CMxRecord::Serialize(CArchive& ar) {
   CMxItem::Serialize(ar);
