@@ -155,13 +155,7 @@ std::string CMxDkRecord::CardItem(DkField field) const {
 int CMxDkRecord::WriteExchange(std::string& out) { return RecordNoExchangeWrite(out); }
 
 int CMxDkRecord::ReadCard(CTextArchive& ar, std::string& line) {
-  switch (ReadCardLine(ar, line)) {
-    case CardLine::end:
-    case CardLine::nextSection: return 0;
-    case CardLine::empty:
-    case CardLine::comment: return 1;
-    case CardLine::data: break;
-  }
+  if (int done = ReadCardStart(ar, line); done >= 0) return done;
   ReadCardFields(line);
   return 1;
 }

@@ -23,13 +23,7 @@ int CMxCQLine::WriteCard(std::string& out) {
 }
 
 int CMxCQLine::ReadCard(CTextArchive& ar, std::string& line) {
-  switch (ReadCardLine(ar, line)) {
-    case CardLine::end:
-    case CardLine::nextSection: return 0;
-    case CardLine::empty:
-    case CardLine::comment: return 1;
-    case CardLine::data: break;
-  }
+  if (int done = ReadCardStart(ar, line); done >= 0) return done;
   ReadIntFields(*this, line, kCardFields);
   return 1;
 }

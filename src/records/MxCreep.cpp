@@ -28,13 +28,7 @@ int CMxCreepStrain::WriteCard(std::string& out) {
 }
 
 int CMxCreepStrain::ReadCard(CTextArchive& ar, std::string& line) {
-  switch (ReadCardLine(ar, line)) {
-    case CardLine::end:
-    case CardLine::nextSection: return 0;
-    case CardLine::empty:
-    case CardLine::comment: return 1;
-    case CardLine::data: break;
-  }
+  if (int done = ReadCardStart(ar, line); done >= 0) return done;
   const CardLayout& layout = kLayouts.Current();
   m_nLset = CardInt(line, layout[0]);
   m_nElement = CardInt(line, layout[1]);

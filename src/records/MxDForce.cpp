@@ -28,13 +28,7 @@ int CMxDForce::WriteCard(std::string& out) {
 }
 
 int CMxDForce::ReadCard(CTextArchive& ar, std::string& line) {
-  switch (ReadCardLine(ar, line)) {
-    case CardLine::end:
-    case CardLine::nextSection: return 0;
-    case CardLine::empty:
-    case CardLine::comment: return 1;
-    case CardLine::data: break;
-  }
+  if (int done = ReadCardStart(ar, line); done >= 0) return done;
   ReadNumbersCard(*this, kCard, line);
   return 1;
 }

@@ -49,13 +49,7 @@ int CMxElement::WriteExchange(std::string& out) {
 }
 
 int CMxElement::ReadCard(CTextArchive& ar, std::string& line) {
-  switch (ReadCardLine(ar, line)) {
-    case CardLine::end:
-    case CardLine::nextSection: return 0;
-    case CardLine::empty:
-    case CardLine::comment: return 1;
-    case CardLine::data: break;
-  }
+  if (int done = ReadCardStart(ar, line); done >= 0) return done;
   const CardLayout& layout = kLayouts.Current();
   m_nNo = CardInt(line, layout[0]);
   m_nEnd = CardInt(line, layout[1]);

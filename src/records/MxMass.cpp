@@ -52,13 +52,7 @@ int CMxMass::WriteCard(std::string& out) {
 }
 
 int CMxMass::ReadCard(CTextArchive& ar, std::string& line) {
-  switch (ReadCardLine(ar, line)) {
-    case CardLine::end:
-    case CardLine::nextSection: return 0;
-    case CardLine::empty:
-    case CardLine::comment: return 1;
-    case CardLine::data: break;
-  }
+  if (int done = ReadCardStart(ar, line); done >= 0) return done;
   CardCursor cursor(line);
   m_nNode = cursor.Int();
   m_nEnd = cursor.Int();

@@ -26,13 +26,7 @@ int CMxNdEqual::WriteCard(std::string& out) {
 }
 
 int CMxNdEqual::ReadCard(CTextArchive& ar, std::string& line) {
-  switch (ReadCardLine(ar, line)) {
-    case CardLine::end:
-    case CardLine::nextSection: return 0;
-    case CardLine::empty:
-    case CardLine::comment: return 1;
-    case CardLine::data: break;
-  }
+  if (int done = ReadCardStart(ar, line); done >= 0) return done;
   m_nMaster = IntCardField(line, 0);
   m_nEnd = IntCardField(line, 1);
   m_nInc = IntCardField(line, 2);

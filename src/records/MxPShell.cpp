@@ -43,13 +43,7 @@ int CMxPShell::WriteCard(std::string& out) {
 }
 
 int CMxPShell::ReadCard(CTextArchive& ar, std::string& line) {
-  switch (ReadCardLine(ar, line)) {
-    case CardLine::end:
-    case CardLine::nextSection: return 0;
-    case CardLine::empty:
-    case CardLine::comment: return 1;
-    case CardLine::data: break;
-  }
+  if (int done = ReadCardStart(ar, line); done >= 0) return done;
   const CardLayout& layout = kLine1Layouts.Current();
   m_nNo = CardInt(line, layout[0]);
   m_nMaterial = CardInt(line, layout[1]);

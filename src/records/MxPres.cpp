@@ -62,13 +62,7 @@ int CMxPres::WriteCard(std::string& out) {
 }
 
 int CMxPres::ReadCard(CTextArchive& ar, std::string& line) {
-  switch (ReadCardLine(ar, line)) {
-    case CardLine::end:
-    case CardLine::nextSection: return 0;
-    case CardLine::empty:
-    case CardLine::comment: return 1;
-    case CardLine::data: break;
-  }
+  if (int done = ReadCardStart(ar, line); done >= 0) return done;
   CardCursor cursor(line);
   ReadCardFields(*this, cursor, Spec().card);
   const int count = cursor.Int();

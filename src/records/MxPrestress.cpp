@@ -53,13 +53,7 @@ int CMxPrestress::WriteCard(std::string& out) {
 }
 
 int CMxPrestress::ReadCard(CTextArchive& ar, std::string& line) {
-  switch (ReadCardLine(ar, line)) {
-    case CardLine::end:
-    case CardLine::nextSection: return 0;
-    case CardLine::empty:
-    case CardLine::comment: return 1;
-    case CardLine::data: break;
-  }
+  if (int done = ReadCardStart(ar, line); done >= 0) return done;
   CardCursor cursor(line);
   ReadCardFields(*this, cursor, Spec().card);
   // The whole-section stress stands where the first entry's stress does.

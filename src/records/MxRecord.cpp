@@ -72,6 +72,17 @@ CMxRecord::CardLine CMxRecord::ReadCardLine(CTextArchive& ar, std::string& line)
   return CardLine::data;
 }
 
+int CMxRecord::ReadCardStart(CTextArchive& ar, std::string& line) {
+  switch (ReadCardLine(ar, line)) {
+    case CardLine::end:
+    case CardLine::nextSection: return 0;
+    case CardLine::empty:
+    case CardLine::comment: return 1;
+    case CardLine::data: break;
+  }
+  return -1;
+}
+
 int RecordNoExchangeWrite(std::string&) { return 0; }
 int RecordWriteNothing(std::string&) { return 0; }
 int RecordWriteExchangeSkip(std::string&) { return 1; }

@@ -58,6 +58,10 @@ class CMxRecord : public CMxItem {
   // What a line-per-row ReadCard does first. Reads the next line into `line`.
   enum class CardLine { end, empty, nextSection, comment, data };
   CardLine ReadCardLine(CTextArchive& ar, std::string& line);
+  // The same for a row of one card line: -1 when `line` holds data for the
+  // row to parse, else what ReadCard returns (0 at the end or at the next
+  // section, 1 for an empty or comment line).
+  int ReadCardStart(CTextArchive& ar, std::string& line);
 
   std::string m_strComment;  // UTF-8
 };

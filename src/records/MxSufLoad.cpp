@@ -38,13 +38,7 @@ int CMxSufLoad::WriteCard(std::string& out) {
 }
 
 int CMxSufLoad::ReadCard(CTextArchive& ar, std::string& line) {
-  switch (ReadCardLine(ar, line)) {
-    case CardLine::end:
-    case CardLine::nextSection: return 0;
-    case CardLine::empty:
-    case CardLine::comment: return 1;
-    case CardLine::data: break;
-  }
+  if (int done = ReadCardStart(ar, line); done >= 0) return done;
   CardCursor first(line);
   ReadCardFields(*this, first, Spec().card);
   m_dLoad2 = m_dLoad3 = m_dLoad4 = m_dLoad1;

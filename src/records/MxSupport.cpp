@@ -54,13 +54,7 @@ int CMxSupport::WriteExchange(std::string& out) {
 }
 
 int CMxSupport::ReadCard(CTextArchive& ar, std::string& line) {
-  switch (ReadCardLine(ar, line)) {
-    case CardLine::end:
-    case CardLine::nextSection: return 0;
-    case CardLine::empty:
-    case CardLine::comment: return 1;
-    case CardLine::data: break;
-  }
+  if (int done = ReadCardStart(ar, line); done >= 0) return done;
   const CardLayout& layout = kLayouts.Current();
   m_nNode = CardInt(line, layout[0]);
   SetRestraintText(CardField(line, layout[1]));

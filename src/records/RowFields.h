@@ -123,13 +123,7 @@ class CMxFieldRow : public CMxRecord {
   }
 
   int ReadCard(CTextArchive& ar, std::string& line) override {
-    switch (ReadCardLine(ar, line)) {
-      case CardLine::end:
-      case CardLine::nextSection: return 0;
-      case CardLine::empty:
-      case CardLine::comment: return 1;
-      case CardLine::data: break;
-    }
+    if (int done = ReadCardStart(ar, line); done >= 0) return done;
     CardCursor cursor(line);
     ReadCardFields(Self(), cursor, Row::Spec().card);
     return 1;

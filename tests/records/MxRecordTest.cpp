@@ -13,13 +13,7 @@ class TestRow : public CMxRecord {
   double value = 0;
 
   int ReadCard(CTextArchive& ar, std::string& line) override {
-    switch (ReadCardLine(ar, line)) {
-      case CardLine::end: return 0;
-      case CardLine::nextSection: return 0;
-      case CardLine::empty:
-      case CardLine::comment: return 1;
-      case CardLine::data: break;
-    }
+    if (int done = ReadCardStart(ar, line); done >= 0) return done;
     no = CardInt(line, {0, 5});
     value = CardReal(line, {5, 10});
     return 1;
