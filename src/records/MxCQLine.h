@@ -3,25 +3,15 @@
 // them whose number and nodes advance together by Inc.
 #include <string>
 
-#include "records/MxRecord.h"
+#include "records/MxRowFields.h"
 
 class CMxNode;
 
-class CMxCQLine : public CMxRecord {
+class CMxCQLine : public CMxIntFieldRow<CMxCQLine> {
  public:
-  int WriteCard(std::string& out) override;
-  int WriteExchange(std::string& out) override { return RecordNoExchangeWrite(out); }
-  int ReadCard(CTextArchive& ar, std::string& line) override;
-  int ReadExchange(CTextArchive& ar, std::string& line) override { return RecordNoExchangeRead(ar, line); }
-  std::string GetFieldText(int column, int item) override;
-  std::string GetFieldValue(int column) override;
-  int SetField(int column, std::string text) override;
-  int IsEmpty() override;
-  int GetCount() override { return RecordCountOne(); }
-
-  void Serialize(CArchive& ar);
-  // Every integer field and the comment; not the links.
-  void Copy(const CMxCQLine& other);
+  // Card order, and the grid cells.
+  static int CMxCQLine::* const kCardFields[7];
+  static const CellField<CMxCQLine> kCells[7];
 
   // The node fields, i, j and k.
   static int CMxCQLine::* const kNodeFields[3];

@@ -1,29 +1,18 @@
 #pragma once
 // A four-node shell element, or a generated run of them whose number and
 // corner nodes advance together by Inc.
-#include "records/MxRecord.h"
+#include "records/MxRowFields.h"
 
-class CMxCQuad : public CMxRecord {
+class CMxCQuad : public CMxIntFieldRow<CMxCQuad> {
  public:
-  int WriteCard(std::string& out) override;
-  int WriteExchange(std::string& out) override { return RecordNoExchangeWrite(out); }
-  int ReadCard(CTextArchive& ar, std::string& line) override;
-  int ReadExchange(CTextArchive& ar, std::string& line) override { return RecordNoExchangeRead(ar, line); }
-  std::string GetFieldText(int column, int item) override;
-  std::string GetFieldValue(int column) override;
-  int SetField(int column, std::string text) override;
-  int IsEmpty() override;
-  int GetCount() override { return RecordCountOne(); }
-
-  void Serialize(CArchive& ar);
-  void Copy(const CMxCQuad& other);
-
+  // Card order, and the grid cells.
+  static int CMxCQuad::* const kCardFields[8];
+  static const CellField<CMxCQuad> kCells[8];
   // The corner fields, i1 to i4.
   static int CMxCQuad::* const kNodeFields[4];
 
   int UsesNode(int node) const;
 
-  // In card order.
   int m_nNo = 0;
   int m_nEnd = 0;
   int m_nInc = 0;

@@ -122,3 +122,44 @@ template <class Row, size_t N>
 void CopyIntFields(Row& to, const Row& from, IntFieldList<Row, N> fields) {
   for (int Row::*field : fields) to.*field = from.*field;
 }
+
+// A row of integer fields on one card line, shown through a cell table: the
+// row class gives its fields in card order (kCardFields) and its grid cells
+// (kCells); the record operations follow from them.
+template <class Row>
+class CMxIntFieldRow : public CMxRecord {
+ public:
+  int WriteCard(std::string& out) override {
+    out = IntFieldsCard(Self(), Row::kCardFields);
+    return 1;
+  }
+  int WriteExchange(std::string& out) override { return RecordNoExchangeWrite(out); }
+  int ReadCard(CTextArchive& ar, std::string& line) override {
+    if (int done = ReadCardStart(ar, line); done >= 0) return done;
+    ReadIntFields(Self(), line, Row::kCardFields);
+    return 1;
+  }
+  int ReadExchange(CTextArchive& ar, std::string& line) override { return RecordNoExchangeRead(ar, line); }
+  std::string GetFieldText(int column, int item) override { return CellText(Self(), Row::kCells, column, item); }
+  std::string GetFieldValue(int column) override { return CellText(Self(), Row::kCells, column, 0); }
+  int SetField(int column, std::string text) override {
+    const int rule = ApplyCommentRule(column, text);
+    if (rule >= 0) return rule;
+    return SetCellText(Self(), Row::kCells, column, text);
+  }
+  int IsEmpty() override { return IntFieldsZero(Self(), Row::kCardFields) && !IsComment(); }
+  int GetCount() override { return RecordCountOne(); }
+
+  void Serialize(CArchive& ar) {
+    CMxRecord::Serialize(ar);
+    SerializeIntFields(Self(), ar, Row::kCardFields);
+  }
+  // Every integer field and the comment; not the links.
+  void Copy(const Row& other) {
+    CopyIntFields(Self(), other, Row::kCardFields);
+    m_strComment = other.m_strComment;
+  }
+
+ private:
+  Row& Self() { return static_cast<Row&>(*this); }
+};
