@@ -78,18 +78,11 @@ CMxDataMng::CMxDataMng() {
                               1010, 1011, 1012, 1013, 1016, 1017, 1018, 1019};
   for (int i = 0; i < 16; ++i) Identify(*influence[i], influenceIds[i], i == 0 ? "影響線用節点" : "");
 
-  Identify(m_dkt, CDktTable::Info().tableId, CDktTable::Info().displayName);
-  Identify(m_dkh, CDkhTable::Info().tableId, CDkhTable::Info().displayName);
-  Identify(m_dku, CDkuTable::Info().tableId, CDkuTable::Info().displayName);
-  Identify(m_dkn, CDknTable::Info().tableId, CDknTable::Info().displayName);
-  Identify(m_dka, CDkaTable::Info().tableId, CDkaTable::Info().displayName);
-  Identify(m_dkd, CDkdTable::Info().tableId, CDkdTable::Info().displayName);
-  Identify(m_dkc, CDkcTable::Info().tableId, CDkcTable::Info().displayName);
-  Identify(m_dkp, CDkpTable::Info().tableId, CDkpTable::Info().displayName);
-  Identify(m_dkr, CDkrTable::Info().tableId, CDkrTable::Info().displayName);
-  Identify(m_dks, CDksTable::Info().tableId, CDksTable::Info().displayName);
-  Identify(m_dkk, CDkkTable::Info().tableId, CDkkTable::Info().displayName);
-  Identify(m_dkm, CDkmTable::Info().tableId, CDkmTable::Info().displayName);
+  // Each inspection table's id and display name come with its kind.
+  auto identifyInspection = [](auto&... tables) {
+    (Identify(tables, tables.Info().tableId, tables.Info().displayName), ...);
+  };
+  identifyInspection(m_dkt, m_dkh, m_dku, m_dkn, m_dka, m_dkd, m_dkc, m_dkp, m_dkr, m_dks, m_dkk, m_dkm);
 
   m_setspc.m_strName = "全体拘束";
   m_gravity.m_strName = "重力加速度";

@@ -126,6 +126,3 @@ class CDataTable : public CMxRecord {
 // Index of the first empty slot, or the row count: the reference queries of
 // the data check look at the rows above it only.
 int FirstEmptySlot(const CDataTable& table);
-
-// Deletes the rows of a table (ownership stays with tables).
-inline void DeleteRecord(CMxRecord* row) { delete row; }
