@@ -1,0 +1,144 @@
+// Reading a solver input text into the model: the keyword dispatch, the
+// routing of the checkpoint block and the conversions after the last line.
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <unordered_set>
+#include <vector>
+
+#include "io/ErrorText.h"
+#include "io/SolverText.h"
+#include "records/MxGProperty.h"
+
+namespace {
+
+// One entry of the dispatch: what accepts a keyword line and what reads the
+// section or block that it opens.
+struct TextReader {
+  std::function<int(const std::string&)> accepts;
+  std::function<void(CTextArchive&, std::string&)> read;
+};
+
+TextReader SectionReader(CDataTable& table) {
+  return {[&table](const std::string& line) { return table.MatchKeyword(line); },
+          [&table](CTextArchive& ar, std::string& line) { table.ReadText(ar, line); }};
+}
+
+TextReader ElasticBeamReader(CGPropertyTable& table) {
+  return {[&table](const std::string& line) { return table.MatchKeyword(line); },
+          [&table](CTextArchive& ar, std::string& line) {
+            if (table.GetForm() >= 0) g_nGPropertyForm = table.GetForm();
+            table.ReadText(ar, line);
+          }};
+}
+
+TextReader BlockReader(CMxBlockRecord& block) {
+  return {[&block](const std::string& line) { return block.MatchKeyword(line); },
+          [&block](CTextArchive& ar, std::string& line) { block.ReadCard(ar, line); }};
+}
+
+// Appends to the elastic beams each row of their legacy twin whose number no
+// beam holds yet, then empties the twin. A named beam counts as holding its
+// number like any other.
+void AdoptLegacyElasticBeams(CGPropertyTable& legacy, CGPropertyTable& beams) {
+  if (legacy.GetRowCount() == 0) return;
+  std::unordered_set<int> held;
+  for (int i = 0; i < beams.GetRowCount(); ++i)
+    if (CMxGProperty* beam = beams.At(i); beam && !beam->IsEmpty()) held.insert(beam->m_nNo);
+  for (int i = 0; i < legacy.GetRowCount(); ++i) {
+    CMxGProperty* old = legacy.At(i);
+    if (!old || (!old->IsEmpty() && !held.insert(old->m_nNo).second)) continue;
+    auto copy = std::make_unique<CMxGProperty>(*old);
+    if (!beams.AddRow(copy.get())) throw TableFullError(beams.m_strName);
+    copy.release();
+  }
+  legacy.Clear();
+}
+
+// Rows of an input table that no table by type takes (empty rows aside).
+template <class Table>
+int CountUntyped(const Table& input) {
+  int count = 0;
+  for (int i = 0; i < input.GetRowCount(); ++i) {
+    auto* row = input.At(i);
+    if (row && !row->IsEmpty() && (row->m_nType < 1 || row->m_nType > 3)) ++count;
+  }
+  return count;
+}
+
+}  // namespace
+
+CMxDataMng::TextReadReport CMxDataMng::ReadSolverText(CTextArchive& ar) {
+  TextReadReport report;
+  if (!ar.IsLoading()) return report;
+  m_hsupportInput.Clear();
+  m_gsupportInput.Clear();
+  m_ckpoint3.ResetDefaults();
+  const int firstStress = m_prestress.GetRowCount();
+
+  // The checkpoint block goes to the static analysis when its second card
+  // integer (the load number) is set, else to the dynamic analysis.
+  TextReader checkpoint = BlockReader(m_ckpoint3);
+  checkpoint.read = [this](CTextArchive& a, std::string& line) {
+    m_ckpoint3.ResetDefaults();
+    m_ckpoint3.SetComment({});
+    m_ckpoint3.ReadCard(a, line);
+    (m_ckpoint3.m_nLoad != 0 ? m_ckpoint2 : m_ckpoint1) = m_ckpoint3;
+  };
+  const std::vector<TextReader> readers = {
+      BlockReader(m_title),          SectionReader(m_nodes),        SectionReader(m_elements),
+      SectionReader(m_supports),     SectionReader(m_forces),       SectionReader(m_endisp),
+      SectionReader(m_pload),        SectionReader(m_mass),         SectionReader(m_dforce),
+      SectionReader(m_materials),    SectionReader(m_sections),     SectionReader(m_scalar),
+      SectionReader(m_nspring),      SectionReader(m_nsp2),         SectionReader(m_gap),
+      ElasticBeamReader(m_oldGProperty), ElasticBeamReader(m_gproperty), SectionReader(m_quake),
+      SectionReader(m_prestress),    SectionReader(m_functions),    BlockReader(m_damping),
+      BlockReader(m_gravity),        BlockReader(m_base),           BlockReader(m_initial1),
+      BlockReader(m_restart1),       checkpoint,                    BlockReader(m_dynamic),
+      BlockReader(m_output),         BlockReader(m_eigen),          BlockReader(m_analysis),
+      SectionReader(m_creep),        SectionReader(m_strain),       BlockReader(m_setspc),
+      SectionReader(m_hsupportInput), SectionReader(m_cables),      SectionReader(m_pivotBearings),
+      SectionReader(m_pshell),       SectionReader(m_cquad),        SectionReader(m_gsupportInput),
+      SectionReader(m_rbcks),        SectionReader(m_rigid),        SectionReader(m_ndequal),
+      SectionReader(m_sufload),      SectionReader(m_cqline),       SectionReader(m_trusses),
+      SectionReader(m_dkt),          SectionReader(m_dkh),          SectionReader(m_dku),
+      SectionReader(m_dkn),          SectionReader(m_dka),          SectionReader(m_dkd),
+      SectionReader(m_dkc),          SectionReader(m_dkp),          SectionReader(m_dkr),
+      SectionReader(m_dks),          SectionReader(m_dkk),          SectionReader(m_dkm),
+  };
+
+  // A reader leaves in hand the line that ended its section or block: the
+  // next keyword is dispatched at once (also after a block without its card),
+  // anything else is passed over.
+  std::string line;
+  bool inHand = ar.ReadLine(line);
+  while (inHand) {
+    const TextReader* reader = nullptr;
+    for (const TextReader& candidate : readers)
+      if (candidate.accepts(line)) {
+        reader = &candidate;
+        break;
+      }
+    if (reader) {
+      reader->read(ar, line);
+      if (!line.empty()) continue;
+    }
+    inHand = ar.ReadLine(line);
+  }
+
+  AdoptLegacyElasticBeams(m_oldGProperty, m_gproperty);
+  report.droppedBearings = CountUntyped(m_hsupportInput);
+  DistributeByType(m_hsupportInput, m_movableBearings, m_fixedBearings, m_collisionSprings);
+  report.droppedPinBearings = CountUntyped(m_gsupportInput);
+  DistributeByType(m_gsupportInput, m_pinRollers, m_fixedPins, m_pivotBpb);
+  // Only the stresses this text brought are offered for the move.
+  if (m_prestress.GetRowCount() > firstStress) report.movedStresses = MovePrestressToPres(firstStress, 1);
+  return report;
+}
+
+std::string LoadSolverText(CMxDataMng& model, const std::string& path, CMxDataMng::TextReadReport& report) {
+  return ErrorText([&] {
+    CTextArchive ar = CTextArchive::FromFile(path);
+    report = model.ReadSolverText(ar);
+  });
+}
