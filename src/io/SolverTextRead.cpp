@@ -55,13 +55,23 @@ void AdoptLegacyElasticBeams(CGPropertyTable& legacy, CGPropertyTable& beams) {
   legacy.Clear();
 }
 
-// Rows of an input table that no table by type takes (empty rows aside).
+// A row that a blank line made: it holds what a new row holds.
+template <class Row>
+bool IsBlankLineRow(Row& row) {
+  Row fresh;
+  CArchive held, blank;
+  row.Serialize(held);
+  fresh.Serialize(blank);
+  return held.Bytes() == blank.Bytes();
+}
+
+// Rows of an input table that no table by type takes, blank lines aside.
 template <class Table>
 int CountUntyped(const Table& input) {
   int count = 0;
   for (int i = 0; i < input.GetRowCount(); ++i) {
     auto* row = input.At(i);
-    if (row && !row->IsEmpty() && (row->m_nType < 1 || row->m_nType > 3)) ++count;
+    if (row && (row->m_nType < 1 || row->m_nType > 3) && !IsBlankLineRow(*row)) ++count;
   }
   return count;
 }

@@ -23,11 +23,12 @@ inline void AddComment(CDataTable& table, std::string comment, CMxRecord* row) {
   table.AddRow(row);
 }
 
-// Nodes 1, 3, 5 (one generated row) and 10; elements 1 (fiber section 1) and
-// 2 (elastic beam 11); a support; one nodal load; a material and a section;
-// an elastic beam; an initial stress and an initial force; a movable bearing
-// and a collision spring; a mass; the title, the damping and the static
-// and dynamic conditions.
+// Nodes 1, 3, 5 (one generated row) and 10 with a comment row between them;
+// elements 1 (fiber section 1) and 2 (elastic beam 11); a support; a nodal
+// load; the elastic beam; an initial stress and an initial force; a movable
+// bearing and a collision spring; a mass in two directions; the title, the
+// damping, the dynamic conditions and restart file, the eigenvalue
+// analysis's initial-state file and one load case of the static analysis.
 inline void Fill(CMxDataMng& m) {
   m.m_title.m_strTitle = "Bridge";
   auto& n1 = Add<CMxNode>(m.m_nodes);
@@ -60,17 +61,6 @@ inline void Fill(CMxDataMng& m) {
   f.m_nNode = 5;
   f.m_nDir = 3;
   f.m_dValue = -100.0;
-
-  auto& mat = Add<CMxMaterial>(m.m_materials);
-  mat.m_nNo = 1;
-  mat.m_nType = 5;
-  mat.m_dP[0] = 235.0;
-  mat.SetComment("steel");
-  auto& sec = Add<CMxSection>(m.m_sections);
-  sec.m_nNo = 1;
-  sec.m_nMaterial = 1;
-  sec.m_dVz = 1.0;
-  sec.SetComment("box");
 
   auto& beam = Add<CMxGProperty>(m.m_gproperty);
   beam.m_nNo = 11;
@@ -177,7 +167,17 @@ inline void Fill(CMxDataMng& m) {
   dforce.m_nFunction = 1;
   dforce.m_dMult = 2.0;
 
-  CMxSection& section = *m.m_sections.At(0);
+  auto& mat = Add<CMxMaterial>(m.m_materials);
+  mat.m_nNo = 1;
+  mat.m_nType = 5;
+  mat.m_dP[0] = 235.0;
+  mat.SetComment("steel");
+  CMxSection& section = Add<CMxSection>(m.m_sections);
+  section.m_nNo = 1;
+  section.m_nMaterial = 1;
+  section.m_dVz = 1.0;
+  section.SetComment("box");
+
   CMxSecBlock block;
   block.m_nNT = 2;
   block.m_nNW = 4;
