@@ -2,7 +2,10 @@
 // their quoted tags, and the Rayleigh damping read from its label.
 #include "io/Exchange.h"
 
+#include <iterator>
+
 #include "io/ErrorText.h"
+#include "io/ReadingRollback.h"
 
 void CMxDataMng::SerializeExchange(CTextArchive& ar) {
   CDataTable* const tables[] = {&m_nodes, &m_elements, &m_supports, &m_mass};
@@ -11,6 +14,8 @@ void CMxDataMng::SerializeExchange(CTextArchive& ar) {
       if (table->GetRowCount()) table->WriteTagged(ar);
     return;
   }
+  CReadingRollback rollback({std::begin(tables), std::end(tables)});
+  rollback.Keep(m_damping);
   // A reader leaves in hand the line that ended its section: a tag line is
   // offered again at once (also right after the damping label), anything
   // else is passed over.
@@ -31,6 +36,7 @@ void CMxDataMng::SerializeExchange(CTextArchive& ar) {
     if (read && !line.empty()) continue;
     inHand = ar.ReadLine(line);
   }
+  rollback.Done();
 }
 
 std::string SaveExchange(CMxDataMng& model, const std::string& path) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "io/ErrorText.h"
+#include "io/ReadingRollback.h"
 #include "io/SolverText.h"
 #include "records/MxGProperty.h"
 
@@ -17,11 +18,12 @@ namespace {
 struct TextReader {
   std::function<int(const std::string&)> accepts;
   std::function<void(CTextArchive&, std::string&)> read;
+  CDataTable* table = nullptr;  // the table a section reader appends to
 };
 
 TextReader SectionReader(CDataTable& table) {
   return {[&table](const std::string& line) { return table.MatchKeyword(line); },
-          [&table](CTextArchive& ar, std::string& line) { table.ReadText(ar, line); }};
+          [&table](CTextArchive& ar, std::string& line) { table.ReadText(ar, line); }, &table};
 }
 
 TextReader ElasticBeamReader(CGPropertyTable& table) {
@@ -29,13 +31,39 @@ TextReader ElasticBeamReader(CGPropertyTable& table) {
           [&table](CTextArchive& ar, std::string& line) {
             if (table.GetForm() >= 0) g_nGPropertyForm = table.GetForm();
             table.ReadText(ar, line);
-          }};
+          },
+          &table};
 }
 
 TextReader BlockReader(CMxBlockRecord& block) {
   return {[&block](const std::string& line) { return block.MatchKeyword(line); },
           [&block](CTextArchive& ar, std::string& line) { block.ReadCard(ar, line); }};
 }
+
+template <class... Blocks>
+void KeepBlocks(CReadingRollback& rollback, Blocks&... blocks) {
+  (rollback.Keep(blocks), ...);
+}
+
+// The static analysis's conditions without its loading list (a table).
+struct AnalysisHead {
+  int maxIter, type;
+  double told, tolp;
+  int isDefault;
+  std::string comment;
+
+  static AnalysisHead Of(const CMxAnalysis& a) {
+    return {a.m_nMaxIter, a.m_nType, a.m_dTold, a.m_dTolp, a.m_bDefault, a.GetComment()};
+  }
+  void Restore(CMxAnalysis& a) const {
+    a.m_nMaxIter = maxIter;
+    a.m_nType = type;
+    a.m_dTold = told;
+    a.m_dTolp = tolp;
+    a.m_bDefault = isDefault;
+    a.SetComment(comment);
+  }
+};
 
 // Appends to the elastic beams each row of their legacy twin whose number no
 // beam holds yet, then empties the twin. A named beam counts as holding its
@@ -117,6 +145,21 @@ CMxDataMng::TextReadReport CMxDataMng::ReadSolverText(CTextArchive& ar) {
       SectionReader(m_dks),          SectionReader(m_dkk),          SectionReader(m_dkm),
   };
 
+  std::vector<CDataTable*> grown = {&m_movableBearings, &m_fixedBearings, &m_collisionSprings, &m_pinRollers,
+                                    &m_fixedPins, &m_pivotBpb, &m_pres, &m_analysis.m_loadCases};
+  for (const TextReader& reader : readers)
+    if (reader.table) grown.push_back(reader.table);
+  CReadingRollback rollback(grown);
+  KeepBlocks(rollback, m_title, m_setspc, m_damping, m_gravity, m_base, m_initial1, m_restart1, m_ckpoint1, m_ckpoint2,
+             m_dynamic, m_output, m_eigen);
+  rollback.OnFailure([this, head = AnalysisHead::Of(m_analysis), form = g_nGPropertyForm] {
+    head.Restore(m_analysis);
+    g_nGPropertyForm = form;
+    m_hsupportInput.Clear();
+    m_gsupportInput.Clear();
+    m_oldGProperty.Clear();
+  });
+
   // A reader leaves in hand the line that ended its section or block: the
   // next keyword is dispatched at once (also after a block without its card),
   // anything else is passed over.
@@ -143,6 +186,7 @@ CMxDataMng::TextReadReport CMxDataMng::ReadSolverText(CTextArchive& ar) {
   DistributeByType(m_gsupportInput, m_pinRollers, m_fixedPins, m_pivotBpb);
   // Only the stresses this text brought are offered for the move.
   if (m_prestress.GetRowCount() > firstStress) report.movedStresses = MovePrestressToPres(firstStress, 1);
+  rollback.Done();
   return report;
 }
 

@@ -98,7 +98,8 @@ class CMxDataMng {
     int droppedPinBearings = 0;  // "/gsupport" rows of a type with no table
     int movedStresses = 0;       // initial stresses turned into initial forces; -1 declined
   };
-  // Throws TableFullError when a section brings more rows than its table holds.
+  // Throws TableFullError when a section brings more rows than its table
+  // holds; the model is then as it was before.
   TextReadReport ReadSolverText(CTextArchive& ar);
   void SerializeExchange(CTextArchive& ar);
   void WriteInspectionFile(CTextArchive& ar);

@@ -313,3 +313,27 @@ TEST_F(SolverTextRead, FileErrorsAreReportedAndLeaveTheModel) {
   EXPECT_EQ(report.droppedBearings, 1);
   std::filesystem::remove(path);
 }
+
+// A section larger than its table can hold ends the reading with the
+// message; the model is as it was before.
+TEST_F(SolverTextRead, OverfullSectionLeavesTheModelAsItWas) {
+  LayoutScope scope(0);
+  CMxDataMng model;
+  small_model::Fill(model);
+  const std::string before = DocumentBytes(model);
+  std::string text = "/title\nOther\n/analysis\n   20    1         0         0    1    21  20\n/hsupport\n   29    1    1\n";
+  text += "/elements\n    9\n/nodes\n";
+  for (int i = 0; i < CDataTable::kMaxRows; ++i) text += "    1\n";
+  CTextArchive ar = CTextArchive::ForReading(text);
+  EXPECT_THROW(model.ReadSolverText(ar), TableFullError);
+  EXPECT_EQ(DocumentBytes(model), before);
+
+  const std::string path = ::testing::TempDir() + "solvertext_overfull.dat";
+  CTextArchive out;
+  out.Write(text);
+  out.SaveToFile(path);
+  CMxDataMng::TextReadReport report;
+  EXPECT_EQ(LoadSolverText(model, path, report), "表「節点」の行数が上限の 65536 行を超えるため、読み込めません。");
+  EXPECT_EQ(DocumentBytes(model), before);
+  std::filesystem::remove(path);
+}
