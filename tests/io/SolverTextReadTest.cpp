@@ -74,8 +74,8 @@ TEST_F(SolverTextRead, CheckpointGoesByItsLoadNumber) {
     LayoutScope scope(layout);
     const char* text = layout ? "/ckpoint\n$ static\n                   2         7sta.ck\n"
                                 "/ckpoint\n                   0       300dyn.ck\n"
-                              : "/ckpoint\n$ static\n          sta.ck      2    7\n"
-                                "/ckpoint\n          dyn.ck      0  300\n";
+                              : "/ckpoint\n$ static\n            sta.ck      2    7\n"
+                                "/ckpoint\n            dyn.ck      0  300\n";
     CMxDataMng model;
     Read(model, text);
     EXPECT_EQ(model.m_ckpoint2.m_strFile, "sta.ck");
