@@ -6,6 +6,7 @@
 
 #include "io/ErrorText.h"
 #include "io/ReadingRollback.h"
+#include "io/TextDispatch.h"
 
 void CMxDataMng::SerializeExchange(CTextArchive& ar) {
   CDataTable* const tables[] = {&m_nodes, &m_elements, &m_supports, &m_mass};
@@ -16,26 +17,15 @@ void CMxDataMng::SerializeExchange(CTextArchive& ar) {
   }
   CReadingRollback rollback({std::begin(tables), std::end(tables)});
   rollback.Keep(m_damping);
-  // A reader leaves in hand the line that ended its section: a tag line is
-  // offered again at once (also right after the damping label), anything
-  // else is passed over.
-  std::string line;
-  bool inHand = ar.ReadLine(line);
-  while (inHand) {
-    bool read = false;
-    for (CDataTable* table : tables)
-      if (table->MatchTag(line)) {
-        table->ReadTagged(ar, line);
-        read = true;
-        break;
-      }
-    if (!read && m_damping.MatchLabel(line)) {
-      m_damping.ReadExchange(ar, line);
-      read = true;
-    }
-    if (read && !line.empty()) continue;
-    inHand = ar.ReadLine(line);
-  }
+  std::vector<TextReader> readers;
+  for (CDataTable* table : tables)
+    readers.push_back({[table](const std::string& line) { return table->MatchTag(line); },
+                       [table](CTextArchive& a, std::string& line) { table->ReadTagged(a, line); }, table});
+  readers.push_back({[this](const std::string& line) { return m_damping.MatchLabel(line); },
+                     [this](CTextArchive& a, std::string& line) { m_damping.ReadExchange(a, line); }});
+  // A tag line that ends a section is offered again at once, also right
+  // after the damping label.
+  ReadSections(ar, readers);
   rollback.Done();
 }
 

@@ -1,6 +1,5 @@
 // Reading a solver input text into the model: the keyword dispatch, the
 // routing of the checkpoint block and the conversions after the last line.
-#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <unordered_set>
@@ -9,36 +8,10 @@
 #include "io/ErrorText.h"
 #include "io/ReadingRollback.h"
 #include "io/SolverText.h"
+#include "io/TextDispatch.h"
 #include "records/MxGProperty.h"
 
 namespace {
-
-// One entry of the dispatch: what accepts a keyword line and what reads the
-// section or block that it opens.
-struct TextReader {
-  std::function<int(const std::string&)> accepts;
-  std::function<void(CTextArchive&, std::string&)> read;
-  CDataTable* table = nullptr;  // the table a section reader appends to
-};
-
-TextReader SectionReader(CDataTable& table) {
-  return {[&table](const std::string& line) { return table.MatchKeyword(line); },
-          [&table](CTextArchive& ar, std::string& line) { table.ReadText(ar, line); }, &table};
-}
-
-TextReader ElasticBeamReader(CGPropertyTable& table) {
-  return {[&table](const std::string& line) { return table.MatchKeyword(line); },
-          [&table](CTextArchive& ar, std::string& line) {
-            if (table.GetForm() >= 0) g_nGPropertyForm = table.GetForm();
-            table.ReadText(ar, line);
-          },
-          &table};
-}
-
-TextReader BlockReader(CMxBlockRecord& block) {
-  return {[&block](const std::string& line) { return block.MatchKeyword(line); },
-          [&block](CTextArchive& ar, std::string& line) { block.ReadCard(ar, line); }};
-}
 
 template <class... Blocks>
 void KeepBlocks(CReadingRollback& rollback, Blocks&... blocks) {
@@ -81,27 +54,6 @@ void AdoptLegacyElasticBeams(CGPropertyTable& legacy, CGPropertyTable& beams) {
     copy.release();
   }
   legacy.Clear();
-}
-
-// A row that a blank line made: it holds what a new row holds.
-template <class Row>
-bool IsBlankLineRow(Row& row) {
-  Row fresh;
-  CArchive held, blank;
-  row.Serialize(held);
-  fresh.Serialize(blank);
-  return held.Bytes() == blank.Bytes();
-}
-
-// Rows of an input table that no table by type takes, blank lines aside.
-template <class Table>
-int CountUntyped(const Table& input) {
-  int count = 0;
-  for (int i = 0; i < input.GetRowCount(); ++i) {
-    auto* row = input.At(i);
-    if (row && (row->m_nType < 1 || row->m_nType > 3) && !IsBlankLineRow(*row)) ++count;
-  }
-  return count;
 }
 
 }  // namespace
@@ -160,30 +112,12 @@ CMxDataMng::TextReadReport CMxDataMng::ReadSolverText(CTextArchive& ar) {
     m_oldGProperty.Clear();
   });
 
-  // A reader leaves in hand the line that ended its section or block: the
-  // next keyword is dispatched at once (also after a block without its card),
-  // anything else is passed over.
-  std::string line;
-  bool inHand = ar.ReadLine(line);
-  while (inHand) {
-    const TextReader* reader = nullptr;
-    for (const TextReader& candidate : readers)
-      if (candidate.accepts(line)) {
-        reader = &candidate;
-        break;
-      }
-    if (reader) {
-      reader->read(ar, line);
-      if (!line.empty()) continue;
-    }
-    inHand = ar.ReadLine(line);
-  }
+  ReadSections(ar, readers);
 
   AdoptLegacyElasticBeams(m_oldGProperty, m_gproperty);
-  report.droppedBearings = CountUntyped(m_hsupportInput);
-  DistributeByType(m_hsupportInput, m_movableBearings, m_fixedBearings, m_collisionSprings);
-  report.droppedPinBearings = CountUntyped(m_gsupportInput);
-  DistributeByType(m_gsupportInput, m_pinRollers, m_fixedPins, m_pivotBpb);
+  report.droppedBearings =
+      DistributeCountingDropped(m_hsupportInput, m_movableBearings, m_fixedBearings, m_collisionSprings);
+  report.droppedPinBearings = DistributeCountingDropped(m_gsupportInput, m_pinRollers, m_fixedPins, m_pivotBpb);
   // Only the stresses this text brought are offered for the move.
   if (m_prestress.GetRowCount() > firstStress) report.movedStresses = MovePrestressToPres(firstStress, 1);
   rollback.Done();
