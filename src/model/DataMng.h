@@ -61,6 +61,8 @@ class CMxDataMng {
 
   void ClearAll();
   CDataTable* GetTableById(int id);
+  // The inspection-point tables in member order.
+  std::vector<CDataTable*> InspectionTables();
   int HasDynamicData();
   void UpdateCheckpointStep();
   CMxMaterial* FindMaterial(int number) const;
@@ -178,12 +180,6 @@ class CMxDataMng {
   std::string m_strMailTo;
   std::string m_strMailSubject = "解析終了";
   int m_nUnused = 1;
-
- private:
-  // Every table with an id, in the order of the lookup by id.
-  std::vector<CDataTable*> LookupChain();
-  // The inspection tables in member order.
-  std::array<CDataTable*, 12> InspectionTables();
 };
 
 // The data manager constructed last; null once it is destroyed.
