@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/DataTable.h"
+#include "tables/DataTable.h"
 
 class CReadingRollback {
  public:

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "model/GPropertyTable.h"
+#include "tables/GPropertyTable.h"
 #include "records/MxBlock.h"
 
 // One entry of a dispatch: what accepts a keyword line and what reads the
