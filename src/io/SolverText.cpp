@@ -129,7 +129,7 @@ void CMxDataMng::WriteFullText(CTextArchive& ar) {
   if (!m_initial2.IsEmpty()) m_eigen.SetOption(2);
   WriteBlocks(ar, {&m_eigen, &m_initial2, &m_ckpoint1, &m_restart1, &m_initial1, &m_dynamic, &m_analysis});
   WriteSections(ar, {&m_functions});
-  WriteSections(ar, {&m_dkt, &m_dkh, &m_dku, &m_dkn, &m_dka, &m_dkd, &m_dkc, &m_dkp, &m_dkr, &m_dks, &m_dkk, &m_dkm});
+  for (CDataTable* table : InspectionTables()) WriteSection(ar, *table);
 }
 
 std::string SaveSolverText(CMxDataMng& model, const std::string& path, int mode) {

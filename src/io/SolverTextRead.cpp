@@ -75,7 +75,7 @@ CMxDataMng::TextReadReport CMxDataMng::ReadSolverText(CTextArchive& ar) {
     m_ckpoint3.ReadCard(a, line);
     (m_ckpoint3.m_nLoad != 0 ? m_ckpoint2 : m_ckpoint1) = m_ckpoint3;
   };
-  const std::vector<TextReader> readers = {
+  std::vector<TextReader> readers = {
       BlockReader(m_title),          SectionReader(m_nodes),        SectionReader(m_elements),
       SectionReader(m_supports),     SectionReader(m_forces),       SectionReader(m_endisp),
       SectionReader(m_pload),        SectionReader(m_mass),         SectionReader(m_dforce),
@@ -91,11 +91,8 @@ CMxDataMng::TextReadReport CMxDataMng::ReadSolverText(CTextArchive& ar) {
       SectionReader(m_pshell),       SectionReader(m_cquad),        SectionReader(m_gsupportInput),
       SectionReader(m_rbcks),        SectionReader(m_rigid),        SectionReader(m_ndequal),
       SectionReader(m_sufload),      SectionReader(m_cqline),       SectionReader(m_trusses),
-      SectionReader(m_dkt),          SectionReader(m_dkh),          SectionReader(m_dku),
-      SectionReader(m_dkn),          SectionReader(m_dka),          SectionReader(m_dkd),
-      SectionReader(m_dkc),          SectionReader(m_dkp),          SectionReader(m_dkr),
-      SectionReader(m_dks),          SectionReader(m_dkk),          SectionReader(m_dkm),
   };
+  for (CDataTable* table : InspectionTables()) readers.push_back(SectionReader(*table));
 
   std::vector<CDataTable*> grown = {&m_movableBearings, &m_fixedBearings, &m_collisionSprings, &m_pinRollers,
                                     &m_fixedPins, &m_pivotBpb, &m_pres, &m_analysis.m_loadCases};
