@@ -88,7 +88,8 @@ class CMxDataMng {
   // The solver text, the exchange format, the inspection-point file and the
   // auxiliary file of pushover runs (defined in io/).
   // Text mode: 0 and 3 static and pushover input, 1 dynamic, 2 eigenvalue,
-  // -1 full export. A loading archive reads the whole text into the model.
+  // -1 full export. A loading archive reads the whole text into the model
+  // (ReadSolverText; a caller that reports to the user calls that directly).
   void SerializeText(CTextArchive& ar, int mode);
   void WriteStaticInput(CTextArchive& ar);
   void WriteDynamicInput(CTextArchive& ar);
@@ -101,7 +102,7 @@ class CMxDataMng {
     int movedStresses = 0;       // initial stresses turned into initial forces; -1 declined
   };
   // Throws TableFullError when a section brings more rows than its table
-  // holds; the model is then as it was before.
+  // holds; the model is then as it was before. SerializeExchange likewise.
   TextReadReport ReadSolverText(CTextArchive& ar);
   void SerializeExchange(CTextArchive& ar);
   void WriteInspectionFile(CTextArchive& ar);
