@@ -206,7 +206,7 @@ std::vector<CommandEntry> BuildTable() {
       Window(32898, "ゴム支承の評価", "", 2009, Rows(&M::m_dkr)),
       // Window
       {57650, "重ねて表示(&C)", "ｳｨﾝﾄﾞｳを重ねて表示\n重ねて表示", {}, nullptr,
-       [](CommandContext& ctx) { ctx.frame.MdiArea()->cascadeSubWindows(); }, EnabledWith(HasChild)},
+       [](CommandContext& ctx) { ctx.frame.Cascade(); }, EnabledWith(HasChild)},
       {57651, "並べて表示(&T)", "ｳｨﾝﾄﾞｳを並べて表示\n並べて表示", {}, nullptr,
        [](CommandContext& ctx) { ctx.frame.MdiArea()->tileSubWindows(); }, EnabledWith(HasChild)},
       {57649, "ｱｲｺﾝの整列(&A)", "ｳｨﾝﾄﾞｳの下にｱｲｺﾝを整列\nｱｲｺﾝの整列", {}, nullptr,

@@ -1,5 +1,7 @@
 #include "app/MainFrame.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -12,6 +14,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 #include <QUrl>
 
@@ -225,10 +228,10 @@ QMdiSubWindow* CMainFrame::CreateFrame(int kind, CZVornDoc& doc) {
   m_pMdiArea->addSubWindow(frame);
   m_openFrames[kind] = frame;
   connect(frame, &QObject::destroyed, this, [this] { QTimer::singleShot(0, this, &CMainFrame::OnChildDestroyed); });
-  const QSize area = m_pMdiArea->size();
-  if (area.width() > 200 && area.height() > 150) frame->resize(area.width() * 3 / 4, area.height() * 3 / 4);
+  frame->setWindowIcon(windowIcon());
   ShowMenuFor(true);
   frame->show();
+  frame->resize(DefaultChildSize());
   m_pMdiArea->setActiveSubWindow(frame);
   if (auto* child = dynamic_cast<CChildFrame*>(frame)) child->ActivePane()->setFocus();
   ScheduleCommandUpdate();
@@ -310,6 +313,22 @@ void CMainFrame::UpdateTitle() {
 void CMainFrame::OnViewToolBar() { m_pToolBar->show(); }
 
 void CMainFrame::OnViewStatusBar() { statusBar()->setVisible(!statusBar()->isVisible()); }
+
+QSize CMainFrame::DefaultChildSize() const {
+  const QSize area = m_pMdiArea->viewport()->size();
+  return QSize(std::max(area.width() * 3 / 4, 400), std::max(area.height() * 3 / 4, 300));
+}
+
+void CMainFrame::Cascade() {
+  const int step = style()->pixelMetric(QStyle::PM_TitleBarHeight) + 4;
+  int place = 0;
+  for (QMdiSubWindow* window : m_pMdiArea->subWindowList(QMdiArea::StackingOrder)) {
+    if (window->isMinimized() || window->isHidden()) continue;
+    if (window->isMaximized()) window->showNormal();
+    window->setGeometry(QRect(QPoint(place * step, place * step), DefaultChildSize()));
+    ++place;
+  }
+}
 
 void CMainFrame::ArrangeIcons() {
   int x = 0;

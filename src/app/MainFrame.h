@@ -57,6 +57,7 @@ class CMainFrame : public QMainWindow {
 
   void OnViewToolBar();
   void OnViewStatusBar();
+  void Cascade();
   void ArrangeIcons();
 
  protected:
@@ -76,6 +77,7 @@ class CMainFrame : public QMainWindow {
   CCmdUI StateOf(const CommandEntry& entry, CommandContext& ctx);
   void ScheduleCommandUpdate();
   void OnChildDestroyed();
+  QSize DefaultChildSize() const;
   void SaveBarState();
   void RestoreBarState();
 

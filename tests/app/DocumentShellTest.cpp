@@ -108,10 +108,10 @@ TEST_F(ShellTest, AnUneditedProgramClosesWithoutAQuestion) {
 
 TEST_F(ShellTest, DamagedAndRefusedFilesLeaveTheOpenDocumentAsItWas) {
   const std::string good = ModelFileBytes(4);
+  const std::string big = ModelFileBytes(200);
   WriteBytes(Path("open.fem"), good);
   ASSERT_TRUE(Start(Path("open.fem")));
   CZVornDoc* open = Doc();
-  const std::string big = ModelFileBytes(200);
 
   const struct {
     const char* name;
@@ -208,14 +208,13 @@ TEST_F(ShellTest, TheDocumentsOwnMarkAsksWhenItsLastWindowCloses) {
   QMdiSubWindow* nodes = Frame().GetOpenFrame(1);
   prompts_.answers = {vorn::Answer::cancel};
   nodes->close();
-  QApplication::processEvents();
+  Settle();
   EXPECT_EQ(prompts_.shown, std::vector<std::string>{"NewFile1 への変更を保存しますか?"});
   EXPECT_EQ(WindowCount(), 1);
 
   prompts_.answers = {vorn::Answer::no};
   nodes->close();
-  QApplication::processEvents();
-  QApplication::processEvents();
+  Settle();
   EXPECT_EQ(WindowCount(), 0);
   EXPECT_EQ(Doc(), nullptr) << "the document goes with its last window";
   EXPECT_FALSE(Frame().ShowsDocumentMenu());
@@ -226,6 +225,9 @@ TEST_F(ShellTest, FilesDroppedOnTheWindowAreOpened) {
   ASSERT_TRUE(Start());
   QMimeData data;
   data.setUrls({QUrl::fromLocalFile(QString::fromStdString(Path("dropped.fem")))});
+  QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&Frame(), &enter);
+  EXPECT_TRUE(enter.isAccepted());
   QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(&Frame(), &drop);
   ASSERT_NE(Doc(), nullptr);

@@ -41,6 +41,13 @@ inline QApplication& TestApplication() {
   return *app;
 }
 
+// Lets the event loop finish what a command left: posted events and windows closed for deletion.
+inline void Settle() {
+  QApplication::processEvents();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QApplication::processEvents();
+}
+
 inline void WriteBytes(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
@@ -90,14 +97,14 @@ class ShellTest : public testing::Test {
     QStringList arguments{QStringLiteral("vorn")};
     if (!documentPath.empty()) arguments << QString::fromStdString(documentPath);
     const bool started = app_->InitInstance(arguments, {ProgramDir(), dir_ + "userdata"});
-    QApplication::processEvents();
+    Settle();
     return started;
   }
 
   // Closes the main window as the user would; true when the program ends.
   bool CloseMainWindow() {
     const bool closed = Frame().close();
-    QApplication::processEvents();
+    Settle();
     return closed;
   }
 

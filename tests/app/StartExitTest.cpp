@@ -136,7 +136,7 @@ TEST_F(ShellTest, RunDataThatCannotBeWrittenIsReportedOnceAndClosingGoesOn) {
   const std::string message = "ランデータ（" + Path("file/dir/run.dat") + "）が保存できません";
 
   g_bModified = 1;
-  prompts_.answers = {vorn::Answer::cancel};
+  prompts_.answers = {vorn::Answer::ok, vorn::Answer::cancel};
   EXPECT_FALSE(CloseMainWindow());
   ASSERT_EQ(prompts_.shown.size(), 2u);
   EXPECT_EQ(prompts_.shown[0], message);
@@ -171,7 +171,7 @@ TEST_F(ShellTest, AboutBoxAndAPictureOfTheMainWindow) {
   EXPECT_TRUE(about.VersionLine()->font().italic());
   EXPECT_EQ(about.VersionLine()->font().pixelSize(), 16);
   about.show();
-  QApplication::processEvents();
+  Settle();
   EXPECT_TRUE(about.grab().save(QString::fromStdString(GrabPath("about-box.png"))));
 
   settings_.SetInt("Tool", "Maximize", 0);
@@ -183,6 +183,6 @@ TEST_F(ShellTest, AboutBoxAndAPictureOfTheMainWindow) {
   Frame().RunCommand(57650);  // cascade
   Frame().RunCommand(32774);
   Frame().RunCommand(57653);  // the node grid split into four panes
-  QApplication::processEvents();
+  Settle();
   EXPECT_TRUE(Frame().grab().save(QString::fromStdString(GrabPath("main-window.png"))));
 }

@@ -100,7 +100,7 @@ TEST_F(ShellTest, EachWindowCommandOpensItsKindOnceAndBringsItForward) {
   // Closing a window clears its registry place; the command opens a fresh one.
   QPointer<QMdiSubWindow> elements = Frame().GetOpenFrame(2);
   elements->close();
-  QApplication::processEvents();
+  Settle();
   EXPECT_TRUE(elements.isNull());
   EXPECT_EQ(Frame().GetOpenFrame(2), nullptr);
   Frame().RunCommand(32775);
@@ -113,7 +113,7 @@ TEST_F(ShellTest, AMinimisedWindowIsRestoredInsteadOfOpenedAgain) {
   QMdiSubWindow* nodes = Frame().GetOpenFrame(1);
   Frame().RunCommand(32775);
   nodes->showMinimized();
-  QApplication::processEvents();
+  Settle();
   Frame().RunCommand(32774);
   EXPECT_FALSE(nodes->isMinimized());
   EXPECT_EQ(Frame().MdiArea()->currentSubWindow(), nodes);
@@ -126,7 +126,8 @@ TEST_F(ShellTest, WindowCommandsAreCheckedWhileTheirTableHoldsRows) {
   CMxDataMng& dm = Doc()->DataMng();
   dm.m_title.m_strTitle = "橋";
   dm.m_setspc.m_nRestraint = 101010;
-  dm.m_dkt.InsertRows(0, 1);
+  dm.m_dkt.SetRow(0, nullptr);
+  ASSERT_EQ(dm.m_dkt.GetRowCount(), 1);
   Frame().UpdateCommandUI();
   const struct {
     int command;
@@ -174,7 +175,7 @@ TEST_F(ShellTest, SplitPanesRouteCommandsAndTheJumpToTheActivePaneOnly) {
   Frame().RunCommand(57653);
   ASSERT_EQ(panes.size(), 4u);
   EXPECT_TRUE(frame->IsSplit());
-  QApplication::processEvents();
+  Settle();
   Frame().RunCommand(57680);  // F6: the next pane
   EXPECT_EQ(frame->ActivePane(), panes[1]);
   Frame().RunCommand(57681);
@@ -197,8 +198,7 @@ TEST_F(ShellTest, ClosingTheLastWindowShowsTheFrameMenu) {
   ASSERT_TRUE(Start());
   EXPECT_TRUE(Frame().ShowsDocumentMenu());
   Frame().GetOpenFrame(1)->close();
-  QApplication::processEvents();
-  QApplication::processEvents();
+  Settle();
   EXPECT_EQ(Doc(), nullptr);
   EXPECT_EQ(MenuItems(Frame()), (std::vector<std::string>{
                                     "ﾌｧｲﾙ(&F)/新規作成(&N)\tCtrl+N=57600",
@@ -376,7 +376,9 @@ TEST_F(ShellTest, ShortcutKeysToolbarAndStatusBar) {
     for (int candidate : {57600, 57601, 57603, 57635, 57634, 57637, 57664})
       if (Frame().Action(candidate) == action) id = candidate;
     buttons.emplace_back(id, action->isSeparator() ? "" : action->toolTip().toStdString());
-    if (!action->isSeparator()) EXPECT_FALSE(action->icon().isNull()) << id;
+    if (!action->isSeparator()) {
+      EXPECT_FALSE(action->icon().isNull()) << id;
+    }
   }
   EXPECT_EQ(buttons, (std::vector<std::pair<int, std::string>>{{57600, "新規ﾌｧｲﾙ"},
                                                                {57601, "開く"},
