@@ -2,6 +2,8 @@
 #include "support/TestBytes.h"
 
 #include <QDropEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QUrl>
 
@@ -233,4 +235,20 @@ TEST_F(ShellTest, FilesDroppedOnTheWindowAreOpened) {
   ASSERT_NE(Doc(), nullptr);
   EXPECT_EQ(Doc()->DataMng().m_nodes.GetRowCount(), 6);
   EXPECT_EQ(g_strLastPath, Path("dropped.fem"));
+}
+
+TEST_F(ShellTest, TheRecentFileListHoldsFourAndOpensFromTheMenu) {
+  for (const char* name : {"1.fem", "2.fem", "3.fem", "4.fem", "5.fem"}) WriteBytes(Path(name), ModelFileBytes(2));
+  ASSERT_TRUE(Start());
+  for (const char* name : {"1.fem", "2.fem", "3.fem", "4.fem", "5.fem", "3.fem"})
+    ASSERT_NE(App().OpenDocumentFile(Path(name)), nullptr) << name;
+  EXPECT_EQ(App().RecentFiles(),
+            (std::vector<std::string>{Path("3.fem"), Path("5.fem"), Path("4.fem"), Path("2.fem")}));
+  EXPECT_EQ(settings_.GetText("Recent File List", "File2", ""), Path("5.fem"));
+
+  Frame().menuBar()->actions().front()->menu()->aboutToShow();
+  EXPECT_EQ(Frame().Action(57617)->text().toStdString(), "&2 " + Path("5.fem"));
+  Frame().Action(57617)->trigger();
+  EXPECT_EQ(g_strLastPath, Path("5.fem"));
+  EXPECT_EQ(App().RecentFiles().front(), Path("5.fem"));
 }
