@@ -3,8 +3,8 @@
 #include <functional>
 #include <stdexcept>
 
-#include "model/FunctionsTable.h"
-#include "model/MaterialsTable.h"
+#include "tables/FunctionsTable.h"
+#include "tables/MaterialsTable.h"
 #include "platform/Prompts.h"
 
 namespace {
