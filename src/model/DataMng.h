@@ -49,6 +49,8 @@
 #include "records/MxTitle.h"
 #include "records/MxWeight.h"
 
+struct ImportOptions;
+
 // The data version this program writes.
 constexpr int g_nDataVersion = 603;
 
@@ -104,6 +106,11 @@ class CMxDataMng {
   // Throws TableFullError when a section brings more rows than its table
   // holds; the model is then as it was before. SerializeExchange likewise.
   TextReadReport ReadSolverText(CTextArchive& ar);
+  // Adds the model of a solver text to this one as the options say (defined
+  // in io/ImportMerge.cpp). Returns 1 when merged; 0 when refused with a
+  // message, the model then as it was. Throws as ReadSolverText, likewise
+  // leaving the model as it was.
+  int ImportMerge(CTextArchive& ar, const ImportOptions& options, TextReadReport* report = nullptr);
   void SerializeExchange(CTextArchive& ar);
   void WriteInspectionFile(CTextArchive& ar);
   // Writes the auxiliary file; returns the error text, empty on success.
