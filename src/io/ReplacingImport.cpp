@@ -87,7 +87,11 @@ void ReadReplacing(CMxDataMng& model, const std::function<void(CMxDataMng&)>& re
   const int form = g_nGPropertyForm;
   auto fresh = std::make_unique<CMxDataMng>();
   g_nGPropertyForm = form;
+  // The new model starts as the open one would after ClearAll: blocks reset
+  // (not as constructed), and what ClearAll keeps that a reading may change.
+  fresh->ClearAll();
   fresh->m_setspc = model.m_setspc;
+  fresh->m_ckpoint3 = model.m_ckpoint3;
 
   read(*fresh);
 

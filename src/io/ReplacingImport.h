@@ -7,8 +7,7 @@
 
 #include "model/DataMng.h"
 
-// Runs `read` on a new model that holds what the open model keeps through
-// ClearAll that a reading may change (the global constraint); when it
+// Runs `read` on a new model that stands as `model` would after ClearAll; when it
 // completes, empties `model` as ClearAll does and moves the rows and blocks
 // read into it. Exceptions of `read` pass through with `model` untouched.
 // Afterwards g_pDataMng points at `model`.
