@@ -80,6 +80,15 @@ CommandEntry Plain(int id, const char* text, const char* prompt = "", std::vecto
   return {id, text, prompt, std::move(keys), icon, nullptr, nullptr};
 }
 
+// A command of the active document.
+CommandEntry DocumentCommand(int id, const char* text, const char* prompt, void (CZVornDoc::*handler)()) {
+  return {id, text, prompt, {}, nullptr,
+          [handler](CommandContext& ctx) {
+            if (ctx.doc) (ctx.doc->*handler)();
+          },
+          EnabledWith(HasDocument)};
+}
+
 QKeySequence Key(QKeyCombination combination) { return QKeySequence(combination); }
 
 std::vector<CommandEntry> BuildTable() {
@@ -103,13 +112,13 @@ std::vector<CommandEntry> BuildTable() {
        ":/toolbar/save.svg", [](CommandContext& ctx) { ctx.app.OnFileSave(); }, EnabledWith(HasDocument)},
       {57604, "名前を付けて保存(&A)...", "作業中のﾌｧｲﾙに名前を付けて保存\n名前を付けて保存", {}, nullptr,
        [](CommandContext& ctx) { ctx.app.OnFileSaveAs(); }, EnabledWith(HasDocument)},
-      Plain(32797, "Z-TARVIK/NL(&D)...", "Z-TARVIK/NL形式のﾌｧｲﾙを開く"),
-      Plain(32798, "Z-OSKEL3D(&F)...", "Z-OSKEL3D形式のﾌｧｲﾙを開く"),
-      Plain(32799, "MIRVU-FEM(&B)...", "MIRVU-FEM形式のﾌｧｲﾙを開く"),
-      Plain(32794, "Z-TARVIK/NL(&D)..."),
-      Plain(32795, "MirvuFem(&F)...", "Z-OSKEL3D形式で保存する"),
-      Plain(32806, "MIRVU-FEM(&B)..."),
-      Plain(32904, "点検箇所定義データ"),
+      DocumentCommand(32797, "Z-TARVIK/NL(&D)...", "Z-TARVIK/NL形式のﾌｧｲﾙを開く", &CZVornDoc::OnImportZdu),
+      DocumentCommand(32798, "Z-OSKEL3D(&F)...", "Z-OSKEL3D形式のﾌｧｲﾙを開く", &CZVornDoc::OnImportZfu),
+      DocumentCommand(32799, "MIRVU-FEM(&B)...", "MIRVU-FEM形式のﾌｧｲﾙを開く", &CZVornDoc::OnImportText),
+      DocumentCommand(32794, "Z-TARVIK/NL(&D)...", "", &CZVornDoc::OnExportZdu),
+      DocumentCommand(32795, "MirvuFem(&F)...", "Z-OSKEL3D形式で保存する", &CZVornDoc::OnExportZfu),
+      DocumentCommand(32806, "MIRVU-FEM(&B)...", "", &CZVornDoc::OnExportText),
+      DocumentCommand(32904, "点検箇所定義データ", "", &CZVornDoc::OnExportInspection),
       Plain(57607, "印刷(&P)...\tCtrl+P", "作業中のﾌｧｲﾙを印刷\n印刷", {Key(ctrl | Qt::Key_P)}),
       Plain(57609, "印刷ﾌﾟﾚﾋﾞｭｰ(&V)", "印刷ｲﾒｰｼﾞを表示\n印刷ﾌﾟﾚﾋﾞｭｰ"),
       {57606, "ﾌﾟﾘﾝﾀの設定(&R)...", "ﾌﾟﾘﾝﾀと印刷ｵﾌﾟｼｮﾝを変更\nﾌﾟﾘﾝﾀの設定", {}, nullptr,

@@ -5,6 +5,7 @@
 #include <string>
 
 class CMxDataMng;
+struct ImportOptions;
 
 // The model was edited since it was loaded, created or saved; every editing
 // window and dialog sets it. Drives the program's own questions.
@@ -51,6 +52,20 @@ class CZVornDoc : public QObject {
   void OnFileNew();
   // Every window of the document shows the model afresh.
   void UpdateAllViews();
+
+  // File/Import and File/Export (app/ImportExport.cpp): the solver text, the
+  // exchange formats and the inspection-point file, by the file kind "dat",
+  // "zdu", "zfu" or "chk".
+  void OnImportZdu();
+  void OnImportZfu();
+  void OnImportText();
+  void OnExportZdu();
+  void OnExportZfu();
+  void OnExportText();
+  void OnExportInspection();
+  void ExportData(const std::string& kind, int mode = -1);
+  // Replaces the model by the file's (no options, or bReplace) or merges it in.
+  void ImportData(const std::string& kind, const ImportOptions* options);
 
   // The data version the document was created with.
   int m_nDataVersion;
