@@ -1,5 +1,6 @@
 #include "support/LargeModel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -65,9 +66,9 @@ void FillProperties(Table& table, int base, const char* name, int type = 0) {
   }
 }
 
-void FillNodeRows(CMxDataMng& model) {
+void FillNodeRows(CMxDataMng& model, int rows) {
   model.m_nodes.Clear();
-  for (int i = 0; i < kLargeRows; ++i) {
+  for (int i = 0; i < rows; ++i) {
     auto* node = new CMxNode();
     if (IsCommentRow(i)) {
       node->SetComment("橋脚 P" + std::to_string(i / 16));
@@ -88,10 +89,10 @@ void FillNodeRows(CMxDataMng& model) {
 
 // A generated element row runs along the nodes of its generated node row
 // into the next row; a single element joins its node to the previous row's.
-void FillElementRows(CMxDataMng& model) {
+void FillElementRows(CMxDataMng& model, int rows) {
   model.m_elements.Clear();
   static const int kOtherTables = 10;
-  for (int i = 0; i < kLargeRows; ++i) {
+  for (int i = 0; i < rows; ++i) {
     auto* element = new CMxElement();
     if (IsCommentRow(i)) {
       element->SetComment("径間 " + std::to_string(i / 16));
@@ -168,8 +169,8 @@ void FillPropertyTables(CMxDataMng& model) {
   FillProperties<CMxGTruss>(model.m_trusses, base += 1000, "トラス ");
 }
 
-void FillLoads(CMxDataMng& model) {
-  for (int i = 0; i < kLargeRows; ++i) {
+void FillLoads(CMxDataMng& model, int rows) {
+  for (int i = 0; i < rows; ++i) {
     auto* force = new CMxForce();
     auto* pload = new CMxPLoad();
     auto* mass = new CMxMass();
@@ -201,8 +202,10 @@ void FillLoads(CMxDataMng& model) {
   }
 }
 
-void FillStressesAndSupports(CMxDataMng& model) {
-  for (int i = 0; i < kPrestressRows; ++i) {
+// A quarter of the rows' initial stresses, a sixteenth supports, up to the
+// numbers of the largest model.
+void FillStressesAndSupports(CMxDataMng& model, int rows) {
+  for (int i = 0; i < std::min(kPrestressRows, rows / 4); ++i) {
     auto* stress = new CMxPrestress();
     stress->m_nLset = 1 + i % 2;
     stress->m_nElem = RowNumber(i);
@@ -214,7 +217,7 @@ void FillStressesAndSupports(CMxDataMng& model) {
     }
     model.m_prestress.AddRow(stress);
   }
-  for (int i = 0; i < kSupports; ++i) {
+  for (int i = 0; i < std::min(kSupports, rows / 16); ++i) {
     auto* support = new CMxSupport();
     support->m_nNode = RowNumber(16 * i);
     support->m_nRestraint = 111111;
@@ -236,14 +239,14 @@ void FillWaves(CMxDataMng& model) {
 
 }  // namespace
 
-void FillModel(CMxDataMng& model) {
+void FillModel(CMxDataMng& model, int rows) {
   model.ClearAll();
-  FillNodeRows(model);
-  FillElementRows(model);
+  FillNodeRows(model, rows);
+  FillElementRows(model, rows);
   FillSections(model);
   FillPropertyTables(model);
-  FillLoads(model);
-  FillStressesAndSupports(model);
+  FillLoads(model, rows);
+  FillStressesAndSupports(model, rows);
   FillWaves(model);
 }
 

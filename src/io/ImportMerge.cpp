@@ -84,6 +84,20 @@ void ForNumberedRows(Table& table, int from, int to, Fn fn) {
   });
 }
 
+// The sections the merge does not read (waveforms, blocks, ...), passed
+// over whole: a line that does not begin with "/" opens nothing.
+TextReader PassOverSection() {
+  auto opensSection = [](const std::string& line) {
+    const std::string_view trimmed = Trim(line);
+    return !trimmed.empty() && trimmed[0] == '/';
+  };
+  return {opensSection, [opensSection](CTextArchive& ar, std::string& line) {
+            while (ar.ReadLine(line))
+              if (opensSection(line)) return;
+            line.clear();
+          }};
+}
+
 // The tables whose rows carry an element-property number of their own, in
 // the order of the renumbering and of the automatic offset.
 template <class Fn>
@@ -437,6 +451,7 @@ int CMxDataMng::ImportMerge(CTextArchive& ar, const ImportOptions& o, TextReadRe
        std::initializer_list<CDataTable*>{&m_rigid, &m_ndequal, &m_pshell, &m_cquad, &m_cqline, &m_trusses})
     read(*table);
   for (CDataTable* table : InspectionTables()) read(*table);
+  readers.push_back(PassOverSection());
 
   // 1. Start indexes of every table the merge may change.
   std::vector<CDataTable*> touched = {
