@@ -49,8 +49,19 @@ CPrintStyleDlg::CPrintStyleDlg(QWidget* parent) : QDialog(parent) {
 }
 
 void CPrintStyleDlg::CreateControls() {
+  // Dialog units of the font, widened where the stand-in Japanese font needs
+  // more room than the face the layout was drawn for: the longest texts fit
+  // their controls (the check and radio marks take about 14 units).
   const QFontMetrics metrics(font());
-  const DialogUnits du{std::max(metrics.averageCharWidth(), 6), std::max(metrics.height(), 13)};
+  struct Fit {
+    const char* text;
+    int units;
+  };
+  int baseX = std::max(metrics.averageCharWidth(), 6);
+  for (const Fit& fit : {Fit{"ｱｸﾃｨﾌﾞｳｨﾝﾄﾞｳのみ印刷", 82 - 14}, Fit{"項目ごとに改ページする", 93 - 14},
+                         Fit{"%F:ﾌｧｲﾙ名", 35}, Fit{"段分けする", 47 - 14}})
+    baseX = std::max(baseX, (metrics.horizontalAdvance(QString::fromUtf8(fit.text)) * 4 + fit.units - 1) / fit.units);
+  const DialogUnits du{baseX, std::max(metrics.height(), 13)};
 
   Place(new QGroupBox(QStringLiteral("ﾍｯﾀﾞｰ"), this), du, 5, 5, 290, 30);
   Place(new QGroupBox(QStringLiteral("ﾌｯﾀｰ"), this), du, 5, 35, 290, 30);
@@ -60,7 +71,7 @@ void CPrintStyleDlg::CreateControls() {
     m_pHeader[i] = Place(new QLineEdit(this), du, 10 + 95 * i, 15, 90, 15, headerNames[i]);
     m_pFooter[i] = Place(new QLineEdit(this), du, 10 + 95 * i, 45, 90, 15, footerNames[i]);
   }
-  Place(new QLabel(QStringLiteral("%P:ﾍﾟｰｼﾞ\n%D:日付\n%T:時間\n%F:ﾌｧｲﾙ名\n%N:ﾀｲﾄﾙ"), this), du, 5, 70, 35, 42)
+  Place(new QLabel(QStringLiteral("%P:ﾍﾟｰｼﾞ\n%D:日付\n%T:時間\n%F:ﾌｧｲﾙ名\n%N:ﾀｲﾄﾙ"), this), du, 5, 70, 35, 50)
       ->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
   Place(new QGroupBox(QStringLiteral("余白(mm)"), this), du, 40, 70, 55, 95);

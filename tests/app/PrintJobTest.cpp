@@ -36,6 +36,11 @@ Widget* Child(QWidget& parent, const char* name) {
   return widget;
 }
 
+// Clicks a check box or radio button on its mark.
+void ClickMark(QAbstractButton* button) {
+  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+}
+
 void Retype(QLineEdit* edit, const QString& text) {
   edit->selectAll();
   QTest::keyClick(edit, Qt::Key_Delete);
@@ -94,9 +99,9 @@ TEST_F(PrintStyleDlgTest, ShowsTheSettingsAndTakesTheChoices) {
 
   Retype(Child<QLineEdit>(dlg, "marginLeft"), QStringLiteral("25"));
   Retype(Child<QLineEdit>(dlg, "headerLeft"), QStringLiteral("%F"));
-  QTest::mouseClick(Child<QRadioButton>(dlg, "compact"), Qt::LeftButton);
-  QTest::mouseClick(Child<QRadioButton>(dlg, "allLists"), Qt::LeftButton);
-  QTest::mouseClick(Child<QCheckBox>(dlg, "pagePerItem"), Qt::LeftButton);
+  ClickMark(Child<QRadioButton>(dlg, "compact"));
+  ClickMark(Child<QRadioButton>(dlg, "allLists"));
+  ClickMark(Child<QCheckBox>(dlg, "pagePerItem"));
   QTest::mouseClick(Child<QPushButton>(dlg, "ok"), Qt::LeftButton);
   EXPECT_EQ(dlg.result(), QDialog::Accepted);
 
