@@ -124,6 +124,12 @@ void CFlexView::OnInitialUpdate() {
   viewport()->update();
 }
 
+void CFlexView::OnUpdate() {
+  if (!m_pTable) return;
+  UpdateScrollRanges();
+  Redraw();
+}
+
 bool CFlexView::CreateGridFont(int pointSize, const QString& face) {
   bool created = pointSize > 0;
   if (created) {

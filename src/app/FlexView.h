@@ -54,6 +54,10 @@ class CFlexView : public QAbstractScrollArea {
   // pending jump target.
   void OnInitialUpdate();
 
+  // The document's model changed outside this view (load, import, another
+  // window): the scroll range follows the table and the grid is redrawn.
+  void OnUpdate();
+
   // Layout and drawing.
   bool CreateGridFont(int pointSize, const QString& face);
   void UpdateScrollPage();
