@@ -260,7 +260,7 @@ int CFlexView::GetAutoScroll(QPoint point, bool& vertical) const {
   if (point.y() + h / 2 > bottom) return std::min(3, (point.y() + h / 2 - bottom) / h + 1);
   vertical = false;
   if (point.x() < (HasNumberColumn() ? m_nNumberWidth : 0)) return -1;
-  if (point.x() > viewport()->width()) return 1;
+  if (point.x() >= viewport()->width()) return 1;
   return 0;
 }
 
