@@ -12,7 +12,7 @@
 #include "app/GridFindDlg.h"
 #include "app/GridGlobals.h"
 #include "history/UndoStep.h"
-#include "model/DataTable.h"
+#include "tables/DataTable.h"
 #include "platform/NumberText.h"
 #include "platform/Prompts.h"
 
@@ -180,9 +180,9 @@ void CFlexView::OnDeleteRows() {
   AfterRowCommand();
 }
 
-bool CFlexView::CanUndo() const { return m_pTable && m_pTable->m_nUndoPos > 0; }
+bool CFlexView::CanUndo() const { return m_pTable && m_pTable->CanUndo(); }
 
-bool CFlexView::CanRedo() const { return m_pTable && m_pTable->m_nRedoPos > 0; }
+bool CFlexView::CanRedo() const { return m_pTable && m_pTable->CanRedo(); }
 
 void CFlexView::OnEditUndo() {
   if (!m_pTable) return;

@@ -7,7 +7,7 @@
 #include "app/FlexView.h"
 #include "app/GridGlobals.h"
 #include "history/UndoStep.h"
-#include "model/DataTable.h"
+#include "tables/DataTable.h"
 #include "platform/Codec.h"
 #include "platform/NumberText.h"
 #include "platform/Prompts.h"

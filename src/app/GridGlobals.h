@@ -4,7 +4,7 @@
 // test shared by the whole program.
 #include <string>
 
-#include "io/MxErrorList.h"
+#include "records/MxErrorList.h"
 
 // 0: the cursor moves down after Enter and after a commit; 1: it moves right.
 extern int g_nEnterMove;

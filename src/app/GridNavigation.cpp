@@ -10,7 +10,7 @@
 
 #include "app/FlexView.h"
 #include "app/GridGlobals.h"
-#include "model/DataTable.h"
+#include "tables/DataTable.h"
 
 CFlexView::Block CFlexView::GetBlock() const {
   const int farRow = m_nCursorRow + m_nRowExtent;
