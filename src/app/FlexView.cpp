@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSplitter>
 #include <algorithm>
 
 #include "app/GridGlobals.h"
@@ -457,7 +458,33 @@ void CFlexView::InvertSelection(QPainter& painter, int dataLeft, int pageToWindo
   painter.restore();
 }
 
+void CFlexView::GetPanePosition(int& row, int& column) const {
+  row = column = 0;
+  const QWidget* pane = this;
+  for (auto* splitter = qobject_cast<QSplitter*>(parentWidget()); splitter;
+       splitter = qobject_cast<QSplitter*>(splitter->parentWidget())) {
+    (splitter->orientation() == Qt::Horizontal ? column : row) = splitter->indexOf(const_cast<QWidget*>(pane));
+    pane = splitter;
+  }
+}
+
+bool CFlexView::IsFirstPane() const {
+  int row, column;
+  GetPanePosition(row, column);
+  return row == 0 && column == 0;
+}
+
+// A pane below the first splitter row shows no title row, a pane right of
+// the first splitter column no number column; neither comes back.
+void CFlexView::FollowPanePosition() {
+  int row, column;
+  GetPanePosition(row, column);
+  if (row > 0) m_nPaneFlags &= ~kTitleRowShown;
+  if (column > 0) m_nPaneFlags &= ~kNumberColumnShown;
+}
+
 void CFlexView::resizeEvent(QResizeEvent* event) {
   QAbstractScrollArea::resizeEvent(event);
+  FollowPanePosition();
   UpdateScrollPage();
 }

@@ -70,6 +70,10 @@ class CFlexView : public QAbstractScrollArea {
   bool HasNumberColumn() const { return (m_nPaneFlags & kNumberColumnShown) != 0; }
   void ShowTitleRow(bool show);
   void ShowNumberColumn(bool show);
+  // The pane's place in the splitters of its frame: row and column from 0;
+  // (0, 0) when the view is in no splitter.
+  void GetPanePosition(int& row, int& column) const;
+  bool IsFirstPane() const;
   int RowHeight() const { return m_nRowHeight; }
   int NumberColumnWidth() const { return m_nNumberWidth; }
   int RowsPerPage() const;
@@ -202,6 +206,7 @@ class CFlexView : public QAbstractScrollArea {
   void CommitPendingEdit();
   void DragScrollStep();
   void SyncScrollBars();
+  void FollowPanePosition();
   void ApplyFirstRow(int row);
   void ApplyFirstColumn(int column);
 

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QImage>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QWheelEvent>
 
 #include "GridTestSupport.h"
@@ -177,6 +178,29 @@ TEST_F(GridWindows, RowNumbersStopAtTheNodeGridLimit) {
   for (int y = below.top() + 3; y < below.bottom() - 3; ++y)
     for (int x = below.left() + 3; x < below.right() - 3; ++x) ink += image.pixel(x, y) != face;
   EXPECT_EQ(ink, 0);
+}
+
+TEST_F(GridWindows, PanesOfASplitWindowDropTheTitleRowAndTheNumberColumn) {
+  QSplitter rows(Qt::Vertical);
+  CFlexView* panes[2][2];
+  for (auto& rowPanes : panes) {
+    auto* row = new QSplitter(Qt::Horizontal, &rows);
+    for (CFlexView*& pane : rowPanes) pane = static_cast<CFlexView*>(CreateTableWindow(2, data, row));
+  }
+  rows.resize(800, 600);
+  rows.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&rows));
+  for (int r = 0; r < 2; ++r)
+    for (int c = 0; c < 2; ++c) {
+      EXPECT_EQ(panes[r][c]->HasTitleRow(), r == 0) << r << c;
+      EXPECT_EQ(panes[r][c]->HasNumberColumn(), c == 0) << r << c;
+      EXPECT_EQ(panes[r][c]->IsFirstPane(), r == 0 && c == 0) << r << c;
+    }
+  // A lone pane keeps both.
+  Open(2);
+  EXPECT_TRUE(view->HasTitleRow());
+  EXPECT_TRUE(view->HasNumberColumn());
+  EXPECT_TRUE(view->IsFirstPane());
 }
 
 TEST_F(GridWindows, AFailedFontIsReportedAndTheGridGoesOn) {
