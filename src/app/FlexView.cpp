@@ -270,6 +270,7 @@ void CFlexView::SyncScrollBars() {
   const QSignalBlocker blockH(horizontalScrollBar());
   verticalScrollBar()->setValue(m_nFirstRow);
   horizontalScrollBar()->setValue(m_nFirstColumn);
+  if (!m_edit.isHidden()) PlaceEditor(m_nCursorRow, m_nCursorColumn);
 }
 
 bool CFlexView::GetCellRect(int row, int column, QRect& rect) const {

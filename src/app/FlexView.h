@@ -203,7 +203,8 @@ class CFlexView : public QAbstractScrollArea {
   bool HandlePlainKey(const QKeyEvent& event);
   void FinishPlainKey();
   void FinishShiftKey();
-  void CommitPendingEdit();
+  bool CommitPendingEdit();
+  void PlaceEditor(int row, int column);
   void DragScrollStep();
   void SyncScrollBars();
   void FollowPanePosition();

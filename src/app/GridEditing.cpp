@@ -62,17 +62,25 @@ void CFlexView::BeginEdit(int row, int column, const std::string& text) {
   EnsureVisible(row, column);
   QRect cell;
   if (!GetCellRect(row, column, cell)) return;
-  const int dataLeft = HasNumberColumn() ? m_nNumberWidth : 0;
-  const int pageToWindow = dataLeft - GetFirstColumnOffset() - m_nNumberWidth;
-  const int left = cell.left() + pageToWindow;
-  const int right = m_nStripWidth - 1 + pageToWindow;
-  m_edit.setGeometry(left, cell.top(), std::max(1, right - left), m_nRowHeight - 1);
   m_edit.setText(QString::fromStdString(text));
+  PlaceEditor(row, column);
   m_edit.show();
   m_edit.raise();
   m_edit.setFocus();
   m_edit.setCursorPosition(m_edit.text().size());
   Redraw();
+}
+
+// The editor covers the cell and runs to the end of the row; while the cell
+// is scrolled off the page it stays where it was.
+void CFlexView::PlaceEditor(int row, int column) {
+  QRect cell;
+  if (!GetCellRect(row, column, cell)) return;
+  const int dataLeft = HasNumberColumn() ? m_nNumberWidth : 0;
+  const int pageToWindow = dataLeft - GetFirstColumnOffset() - m_nNumberWidth;
+  const int left = cell.left() + pageToWindow;
+  const int right = m_nStripWidth - 1 + pageToWindow;
+  m_edit.setGeometry(left, cell.top(), std::max(1, right - left), m_nRowHeight - 1);
 }
 
 void CFlexView::EditCurrentCell() { BeginEdit(m_nCursorRow, m_nCursorColumn, GetCellText(m_nCursorRow, m_nCursorColumn)); }

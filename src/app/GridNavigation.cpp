@@ -211,10 +211,12 @@ void CFlexView::inputMethodEvent(QInputMethodEvent* event) {
   if (!m_edit.isHidden()) QCoreApplication::sendEvent(&m_edit, event);
 }
 
-void CFlexView::CommitPendingEdit() {
-  OnCellEditCommit();
+bool CFlexView::CommitPendingEdit() {
+  // A refused text stays in the editor for correction.
+  if (OnCellEditCommit() < 0) return false;
   m_edit.Finish();
   setFocus();
+  return true;
 }
 
 int CFlexView::ClickAt(QPoint point) {
@@ -291,12 +293,12 @@ void CFlexView::mousePressEvent(QMouseEvent* event) {
   const QPoint point = event->position().toPoint();
   if (!viewport()->rect().contains(point)) return;
   if (event->button() == Qt::LeftButton) {
+    if (!CommitPendingEdit()) return;
     m_bDragging = 1;
-    CommitPendingEdit();
     const int changed = (event->modifiers() & Qt::ShiftModifier) ? ExtendTo(point, true) : ClickAt(point);
     if (changed) Redraw();
   } else if (event->button() == Qt::RightButton) {
-    CommitPendingEdit();
+    if (!CommitPendingEdit()) return;
     int row, column;
     if (HitTest(point, row, column)) {
       const Block block = GetBlock();

@@ -224,6 +224,16 @@ TEST_F(GridEdit, CharactersOutsideCodePage932AreRefusedWithTheTextKept) {
   EXPECT_FALSE(view->CellEditor().isHidden());
   EXPECT_EQ(view->CellEditor().text(), QString::fromUtf8("点😀"));
   EXPECT_EQ(view->CursorRow(), 1);
+
+  // A click elsewhere refuses it again and keeps the text for correction.
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, CellCentre(4, 3));
+  EXPECT_EQ(prompts.shown.size(), 2u);
+  EXPECT_FALSE(view->CellEditor().isHidden());
+  EXPECT_EQ(view->CursorRow(), 1);
+  Key(Qt::Key_Backspace);
+  Key(Qt::Key_Return);
+  ASSERT_NE(data.m_nodes.At(0), nullptr);
+  EXPECT_EQ(data.m_nodes.At(0)->GetComment(), "点");
 }
 
 TEST_F(GridEdit, TextColumnsTakeTypedTextInTheirOwnCell) {
