@@ -330,7 +330,7 @@ void CFlexView::Redraw() { viewport()->update(); }
 // the window shows the number column at its left edge and the page from the
 // first visible column beside it.
 int CFlexView::LastVisibleColumn(int pageToWindow) const {
-  int last = m_nFirstColumn;
+  int last = std::min(m_nFirstColumn, ColumnCount());
   while (last < ColumnCount() && m_aColumnLeft[last] + pageToWindow < viewport()->width()) ++last;
   return last;
 }
