@@ -316,7 +316,7 @@ bool CFlexView::HitTest(QPoint point, int& row, int& column) const {
   return false;
 }
 
-int CFlexView::OnGotoError() {
+int CFlexView::GotoPendingError() {
   if (g_CurrentError.IsEmpty()) return 0;
   MoveCursorTo(g_CurrentError.m_nRow + 1, g_CurrentError.m_nColumn + 1);
   EnsureCursorVisible();

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/CellEdit.h"
+#include "app/CommandTarget.h"
 
 class CDataTable;
 class CMxDataMng;
@@ -30,7 +31,7 @@ struct CFindRequest {
   int exact = 0;
 };
 
-class CFlexView : public QAbstractScrollArea {
+class CFlexView : public QAbstractScrollArea, public CCommandTarget, public CGotoErrorTarget {
   Q_OBJECT
  public:
   // The selected block, normalised: first row and column the smaller ones.
@@ -78,7 +79,8 @@ class CFlexView : public QAbstractScrollArea {
   int NumberColumnWidth() const { return m_nNumberWidth; }
   int RowsPerPage() const;
   // Moves the cursor to the pending jump target; 0 when there is none.
-  int OnGotoError();
+  int GotoPendingError();
+  void OnGotoError() override { GotoPendingError(); }
 
   // Cell editing.
   void BeginEdit(int row, int column, const std::string& text);
@@ -115,7 +117,8 @@ class CFlexView : public QAbstractScrollArea {
 
   // Commands by number, for the menus and the context menu. False when the
   // number is not a grid command.
-  bool OnCommand(int id);
+  bool OnCommand(int id) override;
+  bool OnUpdateCommand(CCmdUI& ui) override;
   bool GetCommandState(int id, bool& enabled, bool& checked) const;
 
   // Cursor, selection and scrolling.

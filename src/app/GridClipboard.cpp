@@ -8,9 +8,11 @@
 #include <algorithm>
 
 #include "app/FlexView.h"
+#include "app/CommandTable.h"
 #include "app/GridCommands.h"
 #include "app/GridFindDlg.h"
 #include "app/GridGlobals.h"
+#include "app/MainMenus.h"
 #include "history/UndoStep.h"
 #include "tables/DataTable.h"
 #include "platform/NumberText.h"
@@ -22,6 +24,7 @@ const char* const kUnencodablePasted = "シフトJISで表せない文字が含�
 const char* const kLinesNotPasted = "行数の上限(%d行)を超えるため、%d行は貼り付けられませんでした。";
 const char* const kRowsNotInserted = "行数の上限(%d行)を超えるため、行を挿入できません。";
 const char* const kNotFound = "が見つかりません。";
+constexpr size_t kEditMenu = 1;  // "編集(&E)", the second menu
 
 std::string Trimmed(const std::string& text) {
   const auto first = text.find_first_not_of(" \t\r\n");
@@ -295,6 +298,14 @@ bool CFlexView::OnCommand(int id) {
   return true;
 }
 
+bool CFlexView::OnUpdateCommand(CCmdUI& ui) {
+  bool enabled = false, checked = false;
+  if (!GetCommandState(ui.m_nID, enabled, checked)) return false;
+  ui.Enable(enabled);
+  ui.SetCheck(checked);
+  return true;
+}
+
 bool CFlexView::GetCommandState(int id, bool& enabled, bool& checked) const {
   enabled = true;
   checked = false;
@@ -379,15 +390,17 @@ bool CFlexView::event(QEvent* e) {
   return QAbstractScrollArea::event(e);
 }
 
+// The main menu's Edit menu as a popup, the view receiving its commands.
 void CFlexView::contextMenuEvent(QContextMenuEvent* event) {
   if (!viewport()->geometry().contains(event->pos())) return;
   QMenu menu(this);
-  for (const GridMenuItem& item : kGridEditMenu) {
-    if (item.id == 0) {
+  for (const MenuItem& item : DocumentMenus().at(kEditMenu).items) {
+    const CommandEntry* command = FindCommand(item.id);
+    if (!command) {
       menu.addSeparator();
       continue;
     }
-    QAction* action = menu.addAction(QString::fromUtf8(item.text));
+    QAction* action = menu.addAction(QString::fromUtf8(command->text));
     action->setData(item.id);
     bool enabled = true, checked = false;
     GetCommandState(item.id, enabled, checked);

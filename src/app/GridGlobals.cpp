@@ -2,9 +2,6 @@
 
 #include <QGuiApplication>
 
-int g_nEnterMove = 0;
-int g_nWheelSpeed = 1;
-
 std::string g_strFindText;
 int g_nFindDirection = 1;
 int g_bFindExact = 0;

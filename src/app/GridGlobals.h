@@ -1,15 +1,11 @@
 #pragma once
-// Process-wide state of the grid windows: the direction after Enter, the
-// wheel speed, the last search, the pending jump target, and the key-state
-// test shared by the whole program.
+// Process-wide state of the grid windows: the last search, the pending jump
+// target, and the key-state test shared by the whole program. The direction
+// after Enter and the wheel speed are settings of the application.
 #include <string>
 
+#include "app/AppSettings.h"
 #include "records/MxErrorList.h"
-
-// 0: the cursor moves down after Enter and after a commit; 1: it moves right.
-extern int g_nEnterMove;
-// Rows scrolled per wheel notch: 1, 2 or 4.
-extern int g_nWheelSpeed;
 
 // The last search of any grid: its text, direction (0 upward, 1 downward)
 // and exact-match option.

@@ -1,6 +1,8 @@
 #include "app/TableWindows.h"
 
 #include "app/FlexView.h"
+#include "app/TableWindowFactory.h"
+#include "app/ZVornDoc.h"
 
 namespace {
 
@@ -123,5 +125,13 @@ QWidget* CreateTableWindow(int nKind, CMxDataMng& data, QWidget* parent) {
   if (kind->nTextColumn) view->SetTextColumn(kind->nTextColumn);
   view->SetRowLimit(kind->nRowLimit);
   view->OnInitialUpdate();
+  return view;
+}
+
+QWidget* CreateTableWindow(int nKind, CZVornDoc& doc, QWidget* parent) {
+  auto* view = static_cast<CFlexView*>(CreateTableWindow(nKind, doc.DataMng(), parent));
+  if (!view) return nullptr;
+  QObject::connect(view, &CFlexView::modelChanged, view, [] { g_bModified = 1; });
+  QObject::connect(&doc, &CZVornDoc::ViewsNeedUpdate, view, &CFlexView::OnUpdate);
   return view;
 }

@@ -26,5 +26,8 @@ extern const std::array<TableWindowKind, 31> kTableWindowKinds;
 const TableWindowKind* FindTableWindowKind(int nKind);
 
 // A grid window (a CFlexView) on the kind's table of the model, titled and
-// ready to show; null for a number that is no table window kind.
+// ready to show; null for a number that is no table window kind. The
+// document's variant (app/TableWindowFactory.h) also marks the document
+// modified on every write and redraws the grid when the document updates
+// its views.
 QWidget* CreateTableWindow(int nKind, CMxDataMng& data, QWidget* parent = nullptr);

@@ -220,12 +220,12 @@ TEST_F(GridWindows, AJumpTargetPlacesTheCursorOnTheFindingsCell) {
   EXPECT_EQ(view->FirstRow(), 200);
 
   g_CurrentError.Set(1, 1, 9, 0, 0, 0, 0, nullptr);
-  EXPECT_EQ(view->OnGotoError(), 1);
+  EXPECT_EQ(view->GotoPendingError(), 1);
   EXPECT_EQ(view->CursorRow(), 10);
   EXPECT_EQ(view->CursorColumn(), 1);
   EXPECT_EQ(view->FirstRow(), 10);
   g_CurrentError.Clear();
-  EXPECT_EQ(view->OnGotoError(), 0);
+  EXPECT_EQ(view->GotoPendingError(), 0);
 }
 
 TEST_F(GridWindows, KeysMoveTheCursorAndKeepItInView) {
