@@ -75,7 +75,6 @@ CFlexView::CFlexView(CMxDataMng& data, int tableId, QWidget* parent)
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_InputMethodEnabled);
   viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
-  viewport()->setMouseTracking(false);
   m_edit.setParent(viewport());
   m_edit.hide();
   m_edit.focusBack = this;
