@@ -10,7 +10,7 @@
 
 #include "auxdata/DkTables.h"
 #include "auxdata/InfTable.h"
-#include "io/MxErrorList.h"
+#include "records/MxErrorList.h"
 #include "model/CQLineTable.h"
 #include "model/CQuadTable.h"
 #include "model/CpTable.h"
