@@ -356,61 +356,21 @@ int CMxDataMng::CheckData(int kind) {
   return result;
 }
 
-int CMxDataMng::CheckNodes() { return RunCheck(*this, kNodes, [this](auto& f, auto& run) { CheckNodeRows(*this, f, run); }); }
-
-int CMxDataMng::CheckElements() {
-  return RunCheck(*this, kElements, [this](auto& f, auto& run) { CheckElementRows(*this, f, run); });
-}
-
-int CMxDataMng::CheckSupports() {
-  return RunCheck(*this, kSupports, [this](auto& f, auto& run) { CheckSupportRows(*this, f, run); });
-}
-
-int CMxDataMng::CheckSections() {
-  return RunCheck(*this, kSections, [this](auto& f, auto& run) { CheckSectionRows(*this, f, run); });
-}
-
-int CMxDataMng::CheckScalars() {
-  return RunCheck(*this, kScalars, [this](auto& f, auto& run) { CheckScalarRows(*this, f, run); });
-}
-
-int CMxDataMng::CheckElasticBeams() {
-  return RunCheck(*this, kElasticBeams, [this](auto& f, auto& run) { CheckElasticBeamRows(*this, f, run); });
-}
-
-int CMxDataMng::CheckNonlinearSprings() {
-  return RunCheck(*this, kNonlinearSprings, [this](auto& f, auto& run) { CheckNonlinearSpringRows(*this, f, run); });
-}
-
-int CMxDataMng::CheckGaps() { return RunCheck(*this, kGaps, [this](auto& f, auto& run) { CheckGapRows(*this, f, run); }); }
-
-int CMxDataMng::CheckPropertyNumbers() {
-  return RunCheck(*this, kSections, [this](auto& f, auto& run) { CheckPropertyNumberRows(*this, f, run); });
-}
-
-int CMxDataMng::CheckMaterials() {
-  return RunCheck(*this, kMaterials, [this](auto& f, auto& run) { CheckMaterialRows(*this, f, run); });
-}
-
-int CMxDataMng::CheckRigidBodies() {
-  return RunCheck(*this, kRigidBodies, [this](auto& f, auto& run) { CheckRigidBodyRows(*this, f, run); });
-}
-
-int CMxDataMng::CheckNodeEquals() {
-  return RunCheck(*this, kNodeEquals, [this](auto& f, auto& run) { CheckNodeEqualRows(*this, f, run); });
-}
-
-int CMxDataMng::CheckShellElements() {
-  return RunCheck(*this, kShellElements, [this](auto& f, auto& run) { CheckShellElementRows(*this, f, run); });
-}
-
-int CMxDataMng::CheckCurvedElements() {
-  return RunCheck(*this, kCurvedElements, [this](auto& f, auto& run) { CheckCurvedElementRows(*this, f, run); });
-}
-
-int CMxDataMng::CheckTrusses() {
-  return RunCheck(*this, kTrusses, [this](auto& f, auto& run) { CheckTrussRows(*this, f, run); });
-}
+int CMxDataMng::CheckNodes() { return RunCheck(*this, kNodes, CheckNodeRows); }
+int CMxDataMng::CheckElements() { return RunCheck(*this, kElements, CheckElementRows); }
+int CMxDataMng::CheckSupports() { return RunCheck(*this, kSupports, CheckSupportRows); }
+int CMxDataMng::CheckSections() { return RunCheck(*this, kSections, CheckSectionRows); }
+int CMxDataMng::CheckScalars() { return RunCheck(*this, kScalars, CheckScalarRows); }
+int CMxDataMng::CheckElasticBeams() { return RunCheck(*this, kElasticBeams, CheckElasticBeamRows); }
+int CMxDataMng::CheckNonlinearSprings() { return RunCheck(*this, kNonlinearSprings, CheckNonlinearSpringRows); }
+int CMxDataMng::CheckGaps() { return RunCheck(*this, kGaps, CheckGapRows); }
+int CMxDataMng::CheckPropertyNumbers() { return RunCheck(*this, kSections, CheckPropertyNumberRows); }
+int CMxDataMng::CheckMaterials() { return RunCheck(*this, kMaterials, CheckMaterialRows); }
+int CMxDataMng::CheckRigidBodies() { return RunCheck(*this, kRigidBodies, CheckRigidBodyRows); }
+int CMxDataMng::CheckNodeEquals() { return RunCheck(*this, kNodeEquals, CheckNodeEqualRows); }
+int CMxDataMng::CheckShellElements() { return RunCheck(*this, kShellElements, CheckShellElementRows); }
+int CMxDataMng::CheckCurvedElements() { return RunCheck(*this, kCurvedElements, CheckCurvedElementRows); }
+int CMxDataMng::CheckTrusses() { return RunCheck(*this, kTrusses, CheckTrussRows); }
 
 int CMxDataMng::CountPropertyNumber(int number) {
   CheckRunScope scope(*this);

@@ -39,7 +39,8 @@ void CheckLoadRows(CheckFindings& f, const Table& table, const LoadRules<Row>& r
     if (load < 1) f.Add(rules.loadCode, 0, load, target);
     ownTests(row);
     if (!CheckSeries(f, rules.series, target, row.m_nEnd, row.m_nInc)) return;
-    if (IsShortIdOverflow(SeriesLast(target, row.m_nEnd, row.m_nInc))) f.Add(rules.fiveDigitCode, rules.fiveDigitColumn);
+    if (IsShortIdOverflow(SeriesLast(target, row.m_nEnd, row.m_nInc)))
+      f.Add(rules.fiveDigitCode, rules.fiveDigitColumn);
     const int64_t count = SeriesCount(target, row.m_nEnd, row.m_nInc);
     for (int64_t k = 0; k < count; ++k) eachTarget(row, SeriesItem(target, row.m_nInc, k));
   });
@@ -142,6 +143,12 @@ void CheckCreepStrainRows(CMxDataMng& m, CheckFindings& f, const Table& table, i
         if (row.m_dValue == 0) f.AddLevel(CMxError::kWarning, firstCode + 2, 3, row.m_nElement);
       },
       ElementExists(m, f, firstCode + 10));
+}
+
+void CheckCreepRows(CMxDataMng& m, CheckFindings& f, CDataCheckRun&) { CheckCreepStrainRows(m, f, m.m_creep, 2001); }
+
+void CheckInitialStrainRows(CMxDataMng& m, CheckFindings& f, CDataCheckRun&) {
+  CheckCreepStrainRows(m, f, m.m_strain, 2101);
 }
 
 void CheckInitialForceRows(CMxDataMng& m, CheckFindings& f, CDataCheckRun&) {
@@ -330,80 +337,30 @@ void CheckFailureRegionRows(CMxDataMng& m, CheckFindings& f, CDataCheckRun& run)
 
 }  // namespace
 
-int CMxDataMng::CheckNodalLoads() {
-  return RunCheck(*this, kNodalLoads, [this](auto& f, auto& run) { CheckNodalLoadRows(*this, f, run); });
-}
-
+int CMxDataMng::CheckNodalLoads() { return RunCheck(*this, kNodalLoads, CheckNodalLoadRows); }
 int CMxDataMng::CheckForcedDisplacements() {
-  return RunCheck(*this, kForcedDisplacements,
-                  [this](auto& f, auto& run) { CheckForcedDisplacementRows(*this, f, run); });
+  return RunCheck(*this, kForcedDisplacements, CheckForcedDisplacementRows);
 }
-
-int CMxDataMng::CheckDistributedLoads() {
-  return RunCheck(*this, kDistributedLoads, [this](auto& f, auto& run) { CheckDistributedLoadRows(*this, f, run); });
-}
-
-int CMxDataMng::CheckInitialStresses() {
-  return RunCheck(*this, kInitialStresses, [this](auto& f, auto& run) { CheckInitialStressRows(*this, f, run); });
-}
-
-int CMxDataMng::CheckStaticAnalysis() {
-  return RunCheck(*this, kLoadingList, [this](auto& f, auto& run) { CheckStaticAnalysisRows(*this, f, run); });
-}
-
-int CMxDataMng::CheckStaticFiles() {
-  return RunCheck(*this, kFiles, [this](auto& f, auto& run) { CheckStaticFileBlocks(*this, f, run); });
-}
-
-int CMxDataMng::CheckCreep() {
-  return RunCheck(*this, kCreep, [this](auto& f, auto&) { CheckCreepStrainRows(*this, f, m_creep, 2001); });
-}
-
-int CMxDataMng::CheckInitialStrains() {
-  return RunCheck(*this, kInitialStrains, [this](auto& f, auto&) { CheckCreepStrainRows(*this, f, m_strain, 2101); });
-}
-
-int CMxDataMng::CheckInitialForces() {
-  return RunCheck(*this, kInitialForces, [this](auto& f, auto& run) { CheckInitialForceRows(*this, f, run); });
-}
-
-int CMxDataMng::CheckMasses() {
-  return RunCheck(*this, kMasses, [this](auto& f, auto& run) { CheckMassRows(*this, f, run); });
-}
-
+int CMxDataMng::CheckDistributedLoads() { return RunCheck(*this, kDistributedLoads, CheckDistributedLoadRows); }
+int CMxDataMng::CheckInitialStresses() { return RunCheck(*this, kInitialStresses, CheckInitialStressRows); }
+int CMxDataMng::CheckStaticAnalysis() { return RunCheck(*this, kLoadingList, CheckStaticAnalysisRows); }
+int CMxDataMng::CheckStaticFiles() { return RunCheck(*this, kFiles, CheckStaticFileBlocks); }
+int CMxDataMng::CheckCreep() { return RunCheck(*this, kCreep, CheckCreepRows); }
+int CMxDataMng::CheckInitialStrains() { return RunCheck(*this, kInitialStrains, CheckInitialStrainRows); }
+int CMxDataMng::CheckInitialForces() { return RunCheck(*this, kInitialForces, CheckInitialForceRows); }
+int CMxDataMng::CheckMasses() { return RunCheck(*this, kMasses, CheckMassRows); }
 int CMxDataMng::CheckGroundAccelerations() {
-  return RunCheck(*this, kGroundAccelerations,
-                  [this](auto& f, auto& run) { CheckGroundAccelerationRows(*this, f, run); });
+  return RunCheck(*this, kGroundAccelerations, CheckGroundAccelerationRows);
 }
-
-int CMxDataMng::CheckDamping() {
-  return RunCheck(*this, kDamping, [this](auto& f, auto& run) { CheckDampingBlock(*this, f, run); });
-}
-
+int CMxDataMng::CheckDamping() { return RunCheck(*this, kDamping, CheckDampingBlock); }
 int CMxDataMng::CheckPropagationVelocity() {
-  return RunCheck(*this, kPropagationVelocity,
-                  [this](auto& f, auto& run) { CheckPropagationVelocityBlock(*this, f, run); });
+  return RunCheck(*this, kPropagationVelocity, CheckPropagationVelocityBlock);
 }
-
-int CMxDataMng::CheckWaveforms() {
-  return RunCheck(*this, kWaveforms, [this](auto& f, auto& run) { CheckWaveformRows(*this, f, run); });
-}
-
-int CMxDataMng::CheckDynamicFiles() {
-  return RunCheck(*this, kFiles, [this](auto& f, auto& run) { CheckDynamicFileBlocks(*this, f, run); });
-}
-
-int CMxDataMng::CheckDynamicAnalysis() {
-  return RunCheck(*this, kDynamic, [this](auto& f, auto& run) { CheckDynamicParameters(*this, f, run); });
-}
-
-int CMxDataMng::CheckEigenFiles() {
-  return RunCheck(*this, kFiles, [this](auto& f, auto& run) { CheckEigenFileBlocks(*this, f, run); });
-}
-
-int CMxDataMng::CheckFailureRegions() {
-  return RunCheck(*this, kElements, [this](auto& f, auto& run) { CheckFailureRegionRows(*this, f, run); });
-}
+int CMxDataMng::CheckWaveforms() { return RunCheck(*this, kWaveforms, CheckWaveformRows); }
+int CMxDataMng::CheckDynamicFiles() { return RunCheck(*this, kFiles, CheckDynamicFileBlocks); }
+int CMxDataMng::CheckDynamicAnalysis() { return RunCheck(*this, kDynamic, CheckDynamicParameters); }
+int CMxDataMng::CheckEigenFiles() { return RunCheck(*this, kFiles, CheckEigenFileBlocks); }
+int CMxDataMng::CheckFailureRegions() { return RunCheck(*this, kElements, CheckFailureRegionRows); }
 
 bool CMxDataMng::HasMaterialDensity() {
   CheckRunScope scope(*this);

@@ -117,14 +117,14 @@ class CheckFindings {
   int m_nAdded = 0;
 };
 
-// Runs the body of a check, body(findings, run), on the model's list: the
-// number of findings it added, or -1 when the list became full.
+// Runs the body of a check, body(model, findings, run), on the model's list:
+// the number of findings it added, or -1 when the list became full.
 template <class Body>
 int RunCheck(CMxDataMng& model, int table, Body body) {
   CheckRunScope scope(model);
   CheckFindings findings(model.m_errors, table);
   try {
-    body(findings, scope.Run());
+    body(model, findings, scope.Run());
   } catch (const CheckFindings::ListFull&) {
     return -1;
   }

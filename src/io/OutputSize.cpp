@@ -108,7 +108,8 @@ bool CMxDataMng::ConfirmOutputSize(int ask) {
     total = EstimateOutputSize(nodes, elements, fibers, output.steps);
   }
   if (stress < 1073741823.5) return true;
-  std::string text = vorn::StrFormat("%s %.2lf %s%s", "予測される出力ファイルの合計は、", total * kPerGigabyte, "ＧＢ", "です。");
+  std::string text =
+      vorn::StrFormat("%s %.2lf %s%s", "予測される出力ファイルの合計は、", total * kPerGigabyte, "ＧＢ", "です。");
   if (!ask) {
     vorn::CurrentPrompts().Message(text, vorn::Buttons::ok, vorn::Icon::information);
     return true;
@@ -125,8 +126,8 @@ void WarnOfLargeStressFile(CMxDataMng& model) {
   scope.Run().EnsureBound();
   const double stress = model.EstimateStressFileSize(model.CountFibers(), output.steps);
   if (!(stress > 2147483647.0)) return;
-  vorn::CurrentPrompts().Message(vorn::StrFormat("%s\n%s %.2lf %s\n%s", "１つの応力およびひずみファイルの大きさが２ＧＢを越えると予測されます。",
-                                                 "（応力ファイル合計サイズ", stress * kPerGigabyte, "ＧＢ）",
-                                                 "ファイルは自動的に分割されます。"),
-                                 vorn::Buttons::ok, vorn::Icon::warning);
+  const std::string text =
+      vorn::StrFormat("%s\n%s %.2lf %s\n%s", "１つの応力およびひずみファイルの大きさが２ＧＢを越えると予測されます。",
+                      "（応力ファイル合計サイズ", stress * kPerGigabyte, "ＧＢ）", "ファイルは自動的に分割されます。");
+  vorn::CurrentPrompts().Message(text, vorn::Buttons::ok, vorn::Icon::warning);
 }
