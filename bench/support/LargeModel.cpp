@@ -30,8 +30,6 @@ constexpr int kBlocksPerSection = 12;
 constexpr int kRebarsPerSection = 24;
 constexpr int kMaterials = 32;
 constexpr int kPropertiesPerTable = 64;
-constexpr int kPrestressRows = 16384;
-constexpr int kSupports = 4096;
 constexpr int kWaves = 4;
 constexpr int kWaveValues = 100000;
 
@@ -65,9 +63,9 @@ void FillProperties(Table& table, int base, const char* name, int type = 0) {
   }
 }
 
-void FillNodeRows(CMxDataMng& model) {
+void FillNodeRows(CMxDataMng& model, int rows) {
   model.m_nodes.Clear();
-  for (int i = 0; i < kLargeRows; ++i) {
+  for (int i = 0; i < rows; ++i) {
     auto* node = new CMxNode();
     if (IsCommentRow(i)) {
       node->SetComment("橋脚 P" + std::to_string(i / 16));
@@ -88,10 +86,10 @@ void FillNodeRows(CMxDataMng& model) {
 
 // A generated element row runs along the nodes of its generated node row
 // into the next row; a single element joins its node to the previous row's.
-void FillElementRows(CMxDataMng& model) {
+void FillElementRows(CMxDataMng& model, int rows) {
   model.m_elements.Clear();
   static const int kOtherTables = 10;
-  for (int i = 0; i < kLargeRows; ++i) {
+  for (int i = 0; i < rows; ++i) {
     auto* element = new CMxElement();
     if (IsCommentRow(i)) {
       element->SetComment("径間 " + std::to_string(i / 16));
@@ -168,8 +166,8 @@ void FillPropertyTables(CMxDataMng& model) {
   FillProperties<CMxGTruss>(model.m_trusses, base += 1000, "トラス ");
 }
 
-void FillLoads(CMxDataMng& model) {
-  for (int i = 0; i < kLargeRows; ++i) {
+void FillLoads(CMxDataMng& model, int rows) {
+  for (int i = 0; i < rows; ++i) {
     auto* force = new CMxForce();
     auto* pload = new CMxPLoad();
     auto* mass = new CMxMass();
@@ -201,8 +199,8 @@ void FillLoads(CMxDataMng& model) {
   }
 }
 
-void FillStressesAndSupports(CMxDataMng& model) {
-  for (int i = 0; i < kPrestressRows; ++i) {
+void FillStressesAndSupports(CMxDataMng& model, int rows) {
+  for (int i = 0; i < rows / 4; ++i) {
     auto* stress = new CMxPrestress();
     stress->m_nLset = 1 + i % 2;
     stress->m_nElem = RowNumber(i);
@@ -214,7 +212,7 @@ void FillStressesAndSupports(CMxDataMng& model) {
     }
     model.m_prestress.AddRow(stress);
   }
-  for (int i = 0; i < kSupports; ++i) {
+  for (int i = 0; i < rows / 16; ++i) {
     auto* support = new CMxSupport();
     support->m_nNode = RowNumber(16 * i);
     support->m_nRestraint = 111111;
@@ -236,14 +234,14 @@ void FillWaves(CMxDataMng& model) {
 
 }  // namespace
 
-void FillModel(CMxDataMng& model) {
+void FillModel(CMxDataMng& model, int rows) {
   model.ClearAll();
-  FillNodeRows(model);
-  FillElementRows(model);
+  FillNodeRows(model, rows);
+  FillElementRows(model, rows);
   FillSections(model);
   FillPropertyTables(model);
-  FillLoads(model);
-  FillStressesAndSupports(model);
+  FillLoads(model, rows);
+  FillStressesAndSupports(model, rows);
   FillWaves(model);
 }
 
