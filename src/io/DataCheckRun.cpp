@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "model/TableQueries.h"
+#include "tables/TableQueries.h"
 
 namespace {
 

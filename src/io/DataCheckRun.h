@@ -8,7 +8,7 @@
 #include <unordered_set>
 
 #include "model/DataMng.h"
-#include "model/TableIndex.h"
+#include "tables/TableIndex.h"
 
 // The table ids that findings carry.
 namespace check_table {

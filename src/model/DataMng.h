@@ -12,35 +12,35 @@
 #include "auxdata/DkTables.h"
 #include "auxdata/InfTable.h"
 #include "records/MxErrorList.h"
-#include "model/CQLineTable.h"
-#include "model/CQuadTable.h"
-#include "model/CpTable.h"
-#include "model/CreepTable.h"
-#include "model/DForceTable.h"
-#include "model/ElementsTable.h"
-#include "model/ForcesTable.h"
-#include "model/FunctionsTable.h"
-#include "model/GPropertyTable.h"
-#include "model/LeTable.h"
-#include "model/MassTable.h"
-#include "model/MaterialsTable.h"
-#include "model/NSpringTable.h"
-#include "model/NdEqualTable.h"
-#include "model/NodesTable.h"
-#include "model/PLoadTable.h"
-#include "model/PShellTable.h"
-#include "model/PresTable.h"
-#include "model/PrestressTable.h"
+#include "tables/CQLineTable.h"
+#include "tables/CQuadTable.h"
+#include "tables/CpTable.h"
+#include "tables/CreepTable.h"
+#include "tables/DForceTable.h"
+#include "tables/ElementsTable.h"
+#include "tables/ForcesTable.h"
+#include "tables/FunctionsTable.h"
+#include "tables/GPropertyTable.h"
+#include "tables/LeTable.h"
+#include "tables/MassTable.h"
+#include "tables/MaterialsTable.h"
+#include "tables/NSpringTable.h"
+#include "tables/NdEqualTable.h"
+#include "tables/NodesTable.h"
+#include "tables/PLoadTable.h"
+#include "tables/PShellTable.h"
+#include "tables/PresTable.h"
+#include "tables/PrestressTable.h"
 #include "model/PrintSettings.h"
-#include "model/PropertyTables.h"
-#include "model/QuakeTable.h"
-#include "model/RigidTable.h"
-#include "model/SOutputTable.h"
-#include "model/SectionTable.h"
-#include "model/StrainTable.h"
-#include "model/SufLoadTable.h"
-#include "model/SupportTable.h"
-#include "records/MxAnalysis.h"
+#include "tables/PropertyTables.h"
+#include "tables/QuakeTable.h"
+#include "tables/RigidTable.h"
+#include "tables/SOutputTable.h"
+#include "tables/SectionTable.h"
+#include "tables/StrainTable.h"
+#include "tables/SufLoadTable.h"
+#include "tables/SupportTable.h"
+#include "tables/MxAnalysis.h"
 #include "records/MxDamping.h"
 #include "records/MxDynamic.h"
 #include "records/MxEigen.h"
@@ -64,6 +64,8 @@ class CMxDataMng {
 
   void ClearAll();
   CDataTable* GetTableById(int id);
+  // The inspection-point tables in member order.
+  std::vector<CDataTable*> InspectionTables();
   int HasDynamicData();
   void UpdateCheckpointStep();
   CMxMaterial* FindMaterial(int number) const;
@@ -250,12 +252,6 @@ class CMxDataMng {
   std::string m_strMailTo;
   std::string m_strMailSubject = "解析終了";
   int m_nUnused = 1;
-
- private:
-  // Every table with an id, in the order of the lookup by id.
-  std::vector<CDataTable*> LookupChain();
-  // The inspection tables in member order.
-  std::array<CDataTable*, 12> InspectionTables();
 };
 
 // The data manager constructed last; null once it is destroyed.
