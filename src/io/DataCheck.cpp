@@ -58,7 +58,7 @@ void Coordinates(const CMxNode& row, int n, double p[3]) { row.GetCoordinates(n,
 // What the element and curved-element checks give for one member from node
 // i to node j: a missing end (codes first and first + 1, columns 2 and 3),
 // a zero length (first + 2) or a member along its axis vector (first + 7).
-void CheckMemberEnds(CheckFindings& f, CDataCheckRun& run, int firstCode, int n, int i, int j, const double v[3]) {
+void CheckMemberEnds(CCheckFindings& f, CDataCheckRun& run, int firstCode, int n, int i, int j, const double v[3]) {
   const CMxNode* nodeI = run.FindNode(i);
   const CMxNode* nodeJ = run.FindNode(j);
   if (!nodeI) f.Add(firstCode, 2, n, i);
@@ -77,7 +77,7 @@ void CheckMemberEnds(CheckFindings& f, CDataCheckRun& run, int firstCode, int n,
 // number rule and the five-digit limit (a warning where fiveDigitLevel says
 // so, -1 for the row's level).
 template <class Row>
-void CheckPropertyHead(CheckFindings& f, const Row& row, int numberCode, int fiveDigitCode, int fiveDigitLevel,
+void CheckPropertyHead(CCheckFindings& f, const Row& row, int numberCode, int fiveDigitCode, int fiveDigitLevel,
                        int fiveDigitValue2 = 0) {
   if (row.m_nNo < 1) f.Add(numberCode, 0, row.m_nNo);
   if (IsShortIdOverflow(row.m_nNo)) {
@@ -88,7 +88,7 @@ void CheckPropertyHead(CheckFindings& f, const Row& row, int numberCode, int fiv
   }
 }
 
-void CheckNodeRows(CMxDataMng& m, CheckFindings& f, CDataCheckRun& run) {
+void CheckNodeRows(CMxDataMng& m, CCheckFindings& f, CDataCheckRun& run) {
   WalkDataRows(m.m_nodes, [&](int i, CMxNode& row) {
     f.OnRow(i, &row);
     if (row.m_nNo < 1) f.Add(5, 0, row.m_nNo);
@@ -108,7 +108,7 @@ void CheckNodeRows(CMxDataMng& m, CheckFindings& f, CDataCheckRun& run) {
   }
 }
 
-void CheckElementRows(CMxDataMng& m, CheckFindings& f, CDataCheckRun& run) {
+void CheckElementRows(CMxDataMng& m, CCheckFindings& f, CDataCheckRun& run) {
   run.Bind();
   WalkDataRows(m.m_elements, [&](int i, CMxElement& row) {
     f.OnRow(i, &row);
@@ -134,7 +134,7 @@ void CheckElementRows(CMxDataMng& m, CheckFindings& f, CDataCheckRun& run) {
   });
 }
 
-void CheckSupportRows(CMxDataMng& m, CheckFindings& f, CDataCheckRun& run) {
+void CheckSupportRows(CMxDataMng& m, CCheckFindings& f, CDataCheckRun& run) {
   WalkDataRows(m.m_supports, [&](int i, CMxSupport& row) {
     f.OnRow(i, &row);
     if ((row.m_nRestraint & kDirectionBits) == 0) f.Add(202, 0, row.m_nNode);
@@ -153,7 +153,7 @@ void CheckSupportRows(CMxDataMng& m, CheckFindings& f, CDataCheckRun& run) {
   }
 }
 
-void CheckSectionRows(CMxDataMng& m, CheckFindings& f, CDataCheckRun&) {
+void CheckSectionRows(CMxDataMng& m, CCheckFindings& f, CDataCheckRun&) {
   WalkRows(m.m_sections, [&](int i, CMxSection& row) {
     f.OnRow(i, &row, LevelByUse(m.m_elements.IsPropertyUsed(row.m_nNo)));
     const int no = row.m_nNo;
@@ -184,21 +184,21 @@ void CheckSectionRows(CMxDataMng& m, CheckFindings& f, CDataCheckRun&) {
 
 // The walk of a property table: every row, each at the level its use gives.
 template <class Table, class Rules>
-void WalkProperties(CMxDataMng& m, CheckFindings& f, const Table& table, Rules rules) {
+void WalkProperties(CMxDataMng& m, CCheckFindings& f, const Table& table, Rules rules) {
   WalkRows(table, [&](int i, auto& row) {
     f.OnRow(i, &row, LevelByUse(m.m_elements.IsPropertyUsed(row.m_nNo)));
     rules(row);
   });
 }
 
-void CheckScalarRows(CMxDataMng& m, CheckFindings& f, CDataCheckRun&) {
+void CheckScalarRows(CMxDataMng& m, CCheckFindings& f, CDataCheckRun&) {
   WalkProperties(m, f, m.m_scalar, [&](const CMxScalar& row) {
     CheckPropertyHead(f, row, 316, 330, CMxError::kWarning, 5);
     if (!row.HasAxis()) f.Add(317, 0, row.m_nNo);
   });
 }
 
-void CheckElasticBeamRows(CMxDataMng& m, CheckFindings& f, CDataCheckRun&) {
+void CheckElasticBeamRows(CMxDataMng& m, CCheckFindings& f, CDataCheckRun&) {
   WalkProperties(m, f, m.m_gproperty, [&](const CMxGProperty& row) {
     const int no = row.m_nNo;
     CheckPropertyHead(f, row, 319, 331, -1);
@@ -214,14 +214,14 @@ void CheckElasticBeamRows(CMxDataMng& m, CheckFindings& f, CDataCheckRun&) {
   });
 }
 
-void CheckNonlinearSpringRows(CMxDataMng& m, CheckFindings& f, CDataCheckRun&) {
+void CheckNonlinearSpringRows(CMxDataMng& m, CCheckFindings& f, CDataCheckRun&) {
   WalkProperties(m, f, m.m_nspring, [&](const CMxNSpring& row) {
     CheckPropertyHead(f, row, 322, 332, -1);
     if (!row.HasAxis()) f.Add(323, 0, row.m_nNo);
   });
 }
 
-void CheckGapRows(CMxDataMng& m, CheckFindings& f, CDataCheckRun&) {
+void CheckGapRows(CMxDataMng& m, CCheckFindings& f, CDataCheckRun&) {
   WalkProperties(m, f, m.m_gap, [&](const CMxGap& row) {
     CheckPropertyHead(f, row, 324, 333, -1);
     if (!row.HasAxis()) f.Add(325, 0, row.m_nNo);
@@ -230,7 +230,7 @@ void CheckGapRows(CMxDataMng& m, CheckFindings& f, CDataCheckRun&) {
   });
 }
 
-void CheckPropertyNumberRows(CMxDataMng& m, CheckFindings& f, CDataCheckRun& run) {
+void CheckPropertyNumberRows(CMxDataMng& m, CCheckFindings& f, CDataCheckRun& run) {
   auto walk = [&](const auto& table, int id) {
     WalkRows(table, [&](int i, auto& row) {
       const int c = run.CountPropertyNumber(row.m_nNo);
@@ -248,7 +248,7 @@ void CheckPropertyNumberRows(CMxDataMng& m, CheckFindings& f, CDataCheckRun& run
   walk(m.m_gap, kGaps);
 }
 
-void CheckMaterialRows(CMxDataMng& m, CheckFindings& f, CDataCheckRun& run) {
+void CheckMaterialRows(CMxDataMng& m, CCheckFindings& f, CDataCheckRun& run) {
   WalkRows(m.m_materials, [&](int i, CMxMaterial& row) {
     const int no = row.m_nNo;
     f.OnRow(i, &row, LevelByUse(run.IsMaterialUsed(no)));
@@ -262,14 +262,14 @@ void CheckMaterialRows(CMxDataMng& m, CheckFindings& f, CDataCheckRun& run) {
   });
 }
 
-void CheckRigidBodyRows(CMxDataMng& m, CheckFindings& f, CDataCheckRun& run) {
+void CheckRigidBodyRows(CMxDataMng& m, CCheckFindings& f, CDataCheckRun& run) {
   WalkProperties(m, f, m.m_rigid, [&](const CMxRigid& row) {
     CheckPropertyHead(f, row, 334, 335, -1);
     if (!run.FindNode(row.m_nMaster)) f.AddLevel(CMxError::kWarning, 336, 0, row.m_nNo, row.m_nMaster);
   });
 }
 
-void CheckNodeEqualRows(CMxDataMng& m, CheckFindings& f, CDataCheckRun& run) {
+void CheckNodeEqualRows(CMxDataMng& m, CCheckFindings& f, CDataCheckRun& run) {
   WalkDataRows(m.m_ndequal, [&](int i, CMxNdEqual& row) {
     f.OnRow(i, &row);
     if ((row.m_nFlags & kDirectionBits) == 0) f.Add(2301, 0, row.m_nMaster);
@@ -284,7 +284,7 @@ void CheckNodeEqualRows(CMxDataMng& m, CheckFindings& f, CDataCheckRun& run) {
   });
 }
 
-void CheckShellElementRows(CMxDataMng& m, CheckFindings& f, CDataCheckRun& run) {
+void CheckShellElementRows(CMxDataMng& m, CCheckFindings& f, CDataCheckRun& run) {
   WalkDataRows(m.m_cquad, [&](int i, CMxCQuad& row) {
     f.OnRow(i, &row);
     if (row.m_nNo < 1) f.Add(5013, 0, row.m_nNo);
@@ -300,7 +300,7 @@ void CheckShellElementRows(CMxDataMng& m, CheckFindings& f, CDataCheckRun& run) 
   });
 }
 
-void CheckCurvedElementRows(CMxDataMng& m, CheckFindings& f, CDataCheckRun& run) {
+void CheckCurvedElementRows(CMxDataMng& m, CCheckFindings& f, CDataCheckRun& run) {
   run.EnsureBound();
   WalkDataRows(m.m_cqline, [&](int i, CMxCQLine& row) {
     f.OnRow(i, &row);
@@ -328,7 +328,7 @@ void CheckCurvedElementRows(CMxDataMng& m, CheckFindings& f, CDataCheckRun& run)
   });
 }
 
-void CheckTrussRows(CMxDataMng& m, CheckFindings& f, CDataCheckRun&) {
+void CheckTrussRows(CMxDataMng& m, CCheckFindings& f, CDataCheckRun&) {
   WalkProperties(m, f, m.m_trusses, [&](const CMxGTruss& row) {
     const int no = row.m_nNo;
     CheckPropertyHead(f, row, 2601, 2604, -1);
@@ -347,7 +347,7 @@ void CheckTrussRows(CMxDataMng& m, CheckFindings& f, CDataCheckRun&) {
 
 int CMxDataMng::CheckData(int kind) {
   m_errors.Clear();
-  CheckRunScope run(*this);
+  CCheckRunScope run(*this);
   int result = 0;
   for (Check check : ChecksOfKind(kind)) {
     result = (this->*check)();
@@ -373,12 +373,12 @@ int CMxDataMng::CheckCurvedElements() { return RunCheck(*this, kCurvedElements, 
 int CMxDataMng::CheckTrusses() { return RunCheck(*this, kTrusses, CheckTrussRows); }
 
 int CMxDataMng::CountPropertyNumber(int number) {
-  CheckRunScope scope(*this);
+  CCheckRunScope scope(*this);
   return scope.Run().CountPropertyNumber(number);
 }
 
 bool CMxDataMng::IsMaterialUsed(int material) {
-  CheckRunScope scope(*this);
+  CCheckRunScope scope(*this);
   return scope.Run().IsMaterialUsed(material);
 }
 

@@ -31,7 +31,7 @@ struct LoadRules {
 // tests, the series of nodes or elements, the five-digit limit, then the
 // test of each node or element of the series.
 template <class Table, class Row, class OwnTests, class EachTarget>
-void CheckLoadRows(CheckFindings& f, const Table& table, const LoadRules<Row>& rules, OwnTests ownTests,
+void CheckLoadRows(CCheckFindings& f, const Table& table, const LoadRules<Row>& rules, OwnTests ownTests,
                    EachTarget eachTarget) {
   WalkDataRows(table, [&](int i, Row& row) {
     f.OnRow(i, &row);
@@ -67,13 +67,13 @@ bool CanOpenForReading(const std::string& path) {
 }
 
 // The loads of an element: an element that no element row holds.
-auto ElementExists(CMxDataMng& m, CheckFindings& f, int code) {
+auto ElementExists(CMxDataMng& m, CCheckFindings& f, int code) {
   return [&m, &f, code](const auto&, int n) {
     if (!m.m_elements.HasNumber(n)) f.Add(code, 1, n);
   };
 }
 
-void CheckNodalLoadRows(CMxDataMng& m, CheckFindings& f, CDataCheckRun& run) {
+void CheckNodalLoadRows(CMxDataMng& m, CCheckFindings& f, CDataCheckRun& run) {
   const LoadRules<CMxForce> rules{&CMxForce::m_nLoad, &CMxForce::m_nNode, 501, {{504, 505, 506, 507}, {4, 5, 4, 5}},
                                   510, 1};
   CheckLoadRows(
@@ -87,7 +87,7 @@ void CheckNodalLoadRows(CMxDataMng& m, CheckFindings& f, CDataCheckRun& run) {
       });
 }
 
-void CheckForcedDisplacementRows(CMxDataMng& m, CheckFindings& f, CDataCheckRun& run) {
+void CheckForcedDisplacementRows(CMxDataMng& m, CCheckFindings& f, CDataCheckRun& run) {
   const LoadRules<CMxForce> rules{&CMxForce::m_nLoad, &CMxForce::m_nNode, 601, {{604, 605, 606, 607}, {4, 5, 4, 5}},
                                   610, 0};
   CheckLoadRows(
@@ -101,7 +101,7 @@ void CheckForcedDisplacementRows(CMxDataMng& m, CheckFindings& f, CDataCheckRun&
       });
 }
 
-void CheckDistributedLoadRows(CMxDataMng& m, CheckFindings& f, CDataCheckRun&) {
+void CheckDistributedLoadRows(CMxDataMng& m, CCheckFindings& f, CDataCheckRun&) {
   const LoadRules<CMxPLoad> rules{&CMxPLoad::m_nLoad, &CMxPLoad::m_nElem, 701, {{707, 708, 709, 710}, {7, 8, 7, 8}},
                                   712, 1};
   CheckLoadRows(
@@ -115,7 +115,7 @@ void CheckDistributedLoadRows(CMxDataMng& m, CheckFindings& f, CDataCheckRun&) {
       ElementExists(m, f, 711));
 }
 
-void CheckInitialStressRows(CMxDataMng& m, CheckFindings& f, CDataCheckRun&) {
+void CheckInitialStressRows(CMxDataMng& m, CCheckFindings& f, CDataCheckRun&) {
   const LoadRules<CMxPrestress> rules{&CMxPrestress::m_nLset, &CMxPrestress::m_nElem, 801,
                                       {{803, 804, 805, 806}, {4, 5, 4, 5}}, 808, 1};
   CheckLoadRows(
@@ -128,7 +128,7 @@ void CheckInitialStressRows(CMxDataMng& m, CheckFindings& f, CDataCheckRun&) {
 
 // Creep loads and initial strains share their rows and rules.
 template <class Table>
-void CheckCreepStrainRows(CMxDataMng& m, CheckFindings& f, const Table& table, int firstCode) {
+void CheckCreepStrainRows(CMxDataMng& m, CCheckFindings& f, const Table& table, int firstCode) {
   using Row = typename Table::RowType;
   const LoadRules<Row> rules{&Row::m_nLset,
                              &Row::m_nElement,
@@ -145,13 +145,13 @@ void CheckCreepStrainRows(CMxDataMng& m, CheckFindings& f, const Table& table, i
       ElementExists(m, f, firstCode + 10));
 }
 
-void CheckCreepRows(CMxDataMng& m, CheckFindings& f, CDataCheckRun&) { CheckCreepStrainRows(m, f, m.m_creep, 2001); }
+void CheckCreepRows(CMxDataMng& m, CCheckFindings& f, CDataCheckRun&) { CheckCreepStrainRows(m, f, m.m_creep, 2001); }
 
-void CheckInitialStrainRows(CMxDataMng& m, CheckFindings& f, CDataCheckRun&) {
+void CheckInitialStrainRows(CMxDataMng& m, CCheckFindings& f, CDataCheckRun&) {
   CheckCreepStrainRows(m, f, m.m_strain, 2101);
 }
 
-void CheckInitialForceRows(CMxDataMng& m, CheckFindings& f, CDataCheckRun&) {
+void CheckInitialForceRows(CMxDataMng& m, CCheckFindings& f, CDataCheckRun&) {
   const LoadRules<CMxPres> rules{&CMxPres::m_nLoad, &CMxPres::m_nElem, 2401, {{2403, 2404, 2405, 2406}, {4, 5, 4, 5}},
                                  2408, 1};
   CheckLoadRows(
@@ -164,7 +164,7 @@ void CheckInitialForceRows(CMxDataMng& m, CheckFindings& f, CDataCheckRun&) {
       ElementExists(m, f, 2407));
 }
 
-void CheckStaticAnalysisRows(CMxDataMng& m, CheckFindings& f, CDataCheckRun&) {
+void CheckStaticAnalysisRows(CMxDataMng& m, CCheckFindings& f, CDataCheckRun&) {
   if (m.m_analysis.m_nMaxIter < 1) f.Add(1601, 0, m.m_analysis.m_nMaxIter);
   const CLoadCaseTable& cases = m.m_analysis.m_loadCases;
   WalkDataRows(cases, [&](int i, CMxLoadCase& row) {
@@ -179,7 +179,7 @@ void CheckStaticAnalysisRows(CMxDataMng& m, CheckFindings& f, CDataCheckRun&) {
   if (!cases.GetRow(0)) f.Add(1604);
 }
 
-void CheckStaticFileBlocks(CMxDataMng& m, CheckFindings& f, CDataCheckRun&) {
+void CheckStaticFileBlocks(CMxDataMng& m, CCheckFindings& f, CDataCheckRun&) {
   const int analysis = 0;  // the initial tab for the static analysis's files
   if (!m.m_restart2.IsEmpty()) {
     if (IsLongFileName(m.m_restart2.m_strFile)) f.Add(1501, 0, analysis);
@@ -191,7 +191,7 @@ void CheckStaticFileBlocks(CMxDataMng& m, CheckFindings& f, CDataCheckRun&) {
   }
 }
 
-void CheckMassRows(CMxDataMng& m, CheckFindings& f, CDataCheckRun& run) {
+void CheckMassRows(CMxDataMng& m, CCheckFindings& f, CDataCheckRun& run) {
   constexpr SeriesRule kMassSeries{{903, 904, 905, 906}, {4, 5, 4, 5}};
   bool hasMass = false;
   WalkDataRows(m.m_mass, [&](int i, CMxMass& row) {
@@ -214,7 +214,7 @@ void CheckMassRows(CMxDataMng& m, CheckFindings& f, CDataCheckRun& run) {
   }
 }
 
-void CheckGroundAccelerationRows(CMxDataMng& m, CheckFindings& f, CDataCheckRun& run) {
+void CheckGroundAccelerationRows(CMxDataMng& m, CCheckFindings& f, CDataCheckRun& run) {
   WalkDataRows(m.m_quake, [&](int i, CMxQuake& row) {
     f.OnRow(i, &row);
     if (row.m_nNode != 0 && !run.FindNode(row.m_nNode)) f.Add(1001, 1, row.m_nNode);
@@ -224,14 +224,14 @@ void CheckGroundAccelerationRows(CMxDataMng& m, CheckFindings& f, CDataCheckRun&
   });
 }
 
-void CheckDampingBlock(CMxDataMng& m, CheckFindings& f, CDataCheckRun&) {
+void CheckDampingBlock(CMxDataMng& m, CCheckFindings& f, CDataCheckRun&) {
   const CMxDamping& d = m.m_damping;
   if (m.m_damping.IsEmpty()) return;
   if (d.m_dH1 != 0 && d.m_dF1 == 0) f.Add(1101, 0, 1);
   if (d.m_dH2 != 0 && d.m_dF2 == 0) f.Add(1102, 0, 2);
 }
 
-void CheckPropagationVelocityBlock(CMxDataMng& m, CheckFindings& f, CDataCheckRun& run) {
+void CheckPropagationVelocityBlock(CMxDataMng& m, CCheckFindings& f, CDataCheckRun& run) {
   CMxBase& base = m.m_base;
   if (base.IsEmpty()) return;
   if (!run.FindNode(base.m_nNode)) f.Add(1201, 0, base.m_nNode);
@@ -239,7 +239,7 @@ void CheckPropagationVelocityBlock(CMxDataMng& m, CheckFindings& f, CDataCheckRu
 }
 
 // Waveforms are named by their comment: the walk passes over empty rows only.
-void CheckWaveformRows(CMxDataMng& m, CheckFindings& f, CDataCheckRun& run) {
+void CheckWaveformRows(CMxDataMng& m, CCheckFindings& f, CDataCheckRun& run) {
   WalkRows(m.m_functions, [&](int i, CMxWave& row) {
     if (row.IsEmpty()) return;
     const int no = row.m_nNo;
@@ -261,7 +261,7 @@ void CheckWaveformRows(CMxDataMng& m, CheckFindings& f, CDataCheckRun& run) {
   });
 }
 
-void CheckDynamicFileBlocks(CMxDataMng& m, CheckFindings& f, CDataCheckRun&) {
+void CheckDynamicFileBlocks(CMxDataMng& m, CCheckFindings& f, CDataCheckRun&) {
   const int analysis = 1;  // the initial tab for the dynamic analysis's files
   const bool hasInitial = !m.m_initial1.IsEmpty();
   if (hasInitial) {
@@ -283,14 +283,14 @@ void CheckDynamicFileBlocks(CMxDataMng& m, CheckFindings& f, CDataCheckRun&) {
   }
 }
 
-void CheckEigenFileBlocks(CMxDataMng& m, CheckFindings& f, CDataCheckRun&) {
+void CheckEigenFileBlocks(CMxDataMng& m, CCheckFindings& f, CDataCheckRun&) {
   const int analysis = 2;  // the initial tab for the eigenvalue analysis's files
   if (m.m_initial2.IsEmpty()) return;
   if (IsLongFileName(m.m_initial2.m_strFile)) f.Add(2201, 0, analysis);
   if (!CanOpenForReading(m.m_strExeDir + m.m_initial2.m_strFile)) f.Add(2202, 0, analysis);
 }
 
-void CheckDynamicParameters(CMxDataMng& m, CheckFindings& f, CDataCheckRun&) {
+void CheckDynamicParameters(CMxDataMng& m, CCheckFindings& f, CDataCheckRun&) {
   const CMxDynamic& d = m.m_dynamic;
   if (d.m_nSteps < 1) f.Add(1701, 0, d.m_nSteps);
   if (d.m_nMaxIter < 1) f.Add(1702, 0, d.m_nMaxIter);
@@ -315,7 +315,7 @@ int CountBadCapacityConditions(const CMxWeight& w) {
   return bad;
 }
 
-void CheckFailureRegionRows(CMxDataMng& m, CheckFindings& f, CDataCheckRun& run) {
+void CheckFailureRegionRows(CMxDataMng& m, CCheckFindings& f, CDataCheckRun& run) {
   run.Bind();
   f.SetTable(kElements);
   WalkDataRows(m.m_elements, [&](int i, CMxElement& row) {
@@ -363,7 +363,7 @@ int CMxDataMng::CheckEigenFiles() { return RunCheck(*this, kFiles, CheckEigenFil
 int CMxDataMng::CheckFailureRegions() { return RunCheck(*this, kElements, CheckFailureRegionRows); }
 
 bool CMxDataMng::HasMaterialDensity() {
-  CheckRunScope scope(*this);
+  CCheckRunScope scope(*this);
   bool found = false;
   WalkRows(m_materials, [&](int, const CMxMaterial& row) {
     found = found || (row.m_dUnitWeight != 0 && scope.Run().IsMaterialUsed(row.m_nNo));

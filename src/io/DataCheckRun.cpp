@@ -98,18 +98,18 @@ bool CDataCheckRun::HasRegion(int region) {
   return regions.count(region) != 0;
 }
 
-CheckRunScope::CheckRunScope(CMxDataMng& model) : m_model(model), m_pRun(model.m_pCheckRun) {
+CCheckRunScope::CCheckRunScope(CMxDataMng& model) : m_model(model), m_pRun(model.m_pCheckRun) {
   if (m_pRun) return;
-  m_own.emplace(model);
-  m_pRun = &*m_own;
+  m_ownRun.emplace(model);
+  m_pRun = &*m_ownRun;
   m_model.m_pCheckRun = m_pRun;
 }
 
-CheckRunScope::~CheckRunScope() {
-  if (m_own) m_model.m_pCheckRun = nullptr;
+CCheckRunScope::~CCheckRunScope() {
+  if (m_ownRun) m_model.m_pCheckRun = nullptr;
 }
 
-bool CheckSeries(CheckFindings& findings, const SeriesRule& rule, int start, int end, int inc) {
+bool CheckSeries(CCheckFindings& findings, const SeriesRule& rule, int start, int end, int inc) {
   int which = -1;
   int value2 = 0;
   if (end == 0 && inc == 0) return true;

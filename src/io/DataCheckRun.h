@@ -61,28 +61,28 @@ class CDataCheckRun {
 
 // Gives a check the run in progress, or a run of its own when it is called
 // outside one, for the scope's lifetime.
-class CheckRunScope {
+class CCheckRunScope {
  public:
-  explicit CheckRunScope(CMxDataMng& model);
-  ~CheckRunScope();
-  CheckRunScope(const CheckRunScope&) = delete;
-  CheckRunScope& operator=(const CheckRunScope&) = delete;
+  explicit CCheckRunScope(CMxDataMng& model);
+  ~CCheckRunScope();
+  CCheckRunScope(const CCheckRunScope&) = delete;
+  CCheckRunScope& operator=(const CCheckRunScope&) = delete;
 
   CDataCheckRun& Run() { return *m_pRun; }
 
  private:
   CMxDataMng& m_model;
-  std::optional<CDataCheckRun> m_own;
+  std::optional<CDataCheckRun> m_ownRun;
   CDataCheckRun* m_pRun;
 };
 
 // The findings of one check, added to the model's list. A full list ends the
 // check: Add throws ListFull, which RunCheck turns into the check's -1.
-class CheckFindings {
+class CCheckFindings {
  public:
   struct ListFull {};
 
-  CheckFindings(CMxErrorList& list, int table) : m_list(list), m_nTable(table) {}
+  CCheckFindings(CMxErrorList& list, int table) : m_list(list), m_nTable(table) {}
 
   // What the following findings concern: a row (its position and object) of
   // the table, with the level they take unless one is given; or, for the
@@ -121,11 +121,11 @@ class CheckFindings {
 // the number of findings it added, or -1 when the list became full.
 template <class Body>
 int RunCheck(CMxDataMng& model, int table, Body body) {
-  CheckRunScope scope(model);
-  CheckFindings findings(model.m_errors, table);
+  CCheckRunScope scope(model);
+  CCheckFindings findings(model.m_errors, table);
   try {
     body(model, findings, scope.Run());
-  } catch (const CheckFindings::ListFull&) {
+  } catch (const CCheckFindings::ListFull&) {
     return -1;
   }
   return findings.Count();
@@ -162,7 +162,7 @@ struct SeriesRule {
 
 // Gives the finding of the first case that holds and returns false; true
 // for a valid series (End and Inc both 0, or start <= End with Inc >= 1).
-bool CheckSeries(CheckFindings& findings, const SeriesRule& rule, int start, int end, int inc);
+bool CheckSeries(CCheckFindings& findings, const SeriesRule& rule, int start, int end, int inc);
 // Items of a valid series.
 int64_t SeriesCount(int start, int end, int inc);
 // The last number of a valid series: End, or the start for a single item.

@@ -122,7 +122,7 @@ bool CMxDataMng::ConfirmOutputSize(int ask) {
 void WarnOfLargeStressFile(CMxDataMng& model) {
   const OutputSteps output = StepsOfOutput(model);
   if (!output.any) return;
-  CheckRunScope scope(model);
+  CCheckRunScope scope(model);
   scope.Run().EnsureBound();
   const double stress = model.EstimateStressFileSize(model.CountFibers(), output.steps);
   if (!(stress > 2147483647.0)) return;
