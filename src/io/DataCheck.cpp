@@ -3,6 +3,8 @@
 // materials, rigid bodies, two-point constraints, shell, curved and truss
 // elements). The checks of loads and analysis conditions are in
 // DataCheckLoads.cpp.
+#include <vector>
+
 #include "io/DataCheckRun.h"
 #include "records/CardFormat.h"
 
