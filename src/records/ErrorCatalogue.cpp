@@ -10,7 +10,7 @@ namespace {
 
 struct CatalogueEntry {
   int codes[2];  // the second 0 unless two codes share the entry
-  ErrorText text;
+  CatalogueText text;
 };
 
 const CatalogueEntry kCatalogue[] = {
@@ -246,7 +246,7 @@ const CatalogueEntry kCatalogue[] = {
 
 }  // namespace
 
-const ErrorText* FindErrorText(int code) {
+const CatalogueText* FindCatalogueText(int code) {
   if (code == 0) return nullptr;
   auto it = std::find_if(std::begin(kCatalogue), std::end(kCatalogue),
                          [code](const CatalogueEntry& e) { return e.codes[0] == code || e.codes[1] == code; });

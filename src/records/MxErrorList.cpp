@@ -51,7 +51,7 @@ void CMxError::Set(int code, int tableId, int row, int column, int value1, int v
 }
 
 std::string& CMxError::GetText(std::string& text, int itemName) const {
-  const ErrorText* entry = FindErrorText(m_nCode);
+  const CatalogueText* entry = FindCatalogueText(m_nCode);
   if (itemName)
     text = entry ? entry->item : "???";
   else

@@ -60,8 +60,8 @@ class CMxErrorList : public CMxItem {
 
 // The catalogue of the findings' texts: item name and message of a code,
 // null when the catalogue holds no entry for it.
-struct ErrorText {
+struct CatalogueText {
   const char* item;
   const char* message;
 };
-const ErrorText* FindErrorText(int code);
+const CatalogueText* FindCatalogueText(int code);
