@@ -133,12 +133,10 @@ int CMxWave::ReadCard(CTextArchive& ar, std::string& line) {
   double scale = CardReal(line, {20, 10});
   if (scale == 0) scale = 1.0;
   const double dt = CardReal(line, {30, 10});
-  if (count < 1) {
-    line.clear();
-    return 0;
-  }
+  // A count of 0 (or below) is a waveform without values: no value line follows.
+  const size_t points = count > 0 ? static_cast<size_t>(count) : 0;
 
-  std::vector<double> values(pairs ? 2 * static_cast<size_t>(count) : static_cast<size_t>(count), 0.0);
+  std::vector<double> values(pairs ? 2 * points : points, 0.0);
   for (size_t k = 0; k < values.size();) {
     if (!next()) return 0;
     if (!line.empty() && line[0] == '$') continue;

@@ -167,6 +167,22 @@ TEST(FunctionsTable, ReadsTheSectionAndTakesCells) {
   EXPECT_EQ(table.At(0)->m_aValues, (std::vector<double>{0.5, -0.25}));
   EXPECT_EQ(table.At(2)->m_strFile, "elc.dat");
 
+  // A waveform written without values comes back without values, and the
+  // waveforms after it are read.
+  CFunctionsTable again;
+  CMxWave none;
+  none.m_nNo = 3;
+  std::string card;
+  none.WriteCard(card);
+  EXPECT_NE(card.find("          \n         0    0       0.010000  0.010000\n"), std::string::npos) << card;
+  ar = CTextArchive::ForReading(card + "    4\n         1    0\n  7.000000\n/quake\n");
+  EXPECT_EQ(again.ReadText(ar, line), 1);
+  EXPECT_EQ(line, "/quake");
+  ASSERT_EQ(again.GetRowCount(), 2);
+  EXPECT_EQ(again.At(0)->m_nNo, 3);
+  EXPECT_EQ(again.At(0)->GetValueCount(), 0);
+  EXPECT_EQ(again.At(1)->m_aValues, (std::vector<double>{7}));
+
   // A cell of a missing row leaves a new waveform in it.
   EXPECT_EQ(table.SetCell(5, -1, "new"), 1);
   ASSERT_NE(table.At(5), nullptr);
