@@ -255,13 +255,25 @@ std::string CMxWave::GetDelimiterName() const {
   return m_strColumns;
 }
 
-void CMxWave::SetDelimiterName(const std::string& name) {
+int CMxWave::SetDelimiterName(const std::string& name) {
   for (const DelimiterName& d : kDelimiterNames)
     if (StartsWith(name, d.prefix)) {
       m_strColumns = d.delimiter;
-      return;
+      return 1;
     }
-  m_strColumns = name;
+  return SetColumnText(name);
+}
+
+int CMxWave::SetFileName(const std::string& path) {
+  if (!vorn::IsCp932Encodable(path)) return 0;
+  m_strFile = path;
+  return 1;
+}
+
+int CMxWave::SetColumnText(const std::string& text) {
+  if (!vorn::IsCp932Encodable(text)) return 0;
+  m_strColumns = text;
+  return 1;
 }
 
 void CMxWave::SetColumnFormat(int count, int width) { m_strColumns = StrFormat("%dx%d", count, width); }

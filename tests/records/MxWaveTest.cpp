@@ -286,6 +286,23 @@ TEST(MxWave, PeakAndRangeOfValueEntries) {
   EXPECT_DOUBLE_EQ(wave.m_dMin, -2.25);
 }
 
+TEST(MxWave, TextsThatCp932CannotHoldAreRefused) {
+  CMxWave wave;
+  EXPECT_EQ(wave.SetFileName("/data/波形.txt"), 1);
+  EXPECT_EQ(wave.SetColumnText("1-10;21"), 1);
+  for (const char* text : {"/data/é.txt", "파형", "😀"}) {
+    EXPECT_EQ(wave.SetFileName(text), 0) << text;
+    EXPECT_EQ(wave.SetColumnText(text), 0) << text;
+    EXPECT_EQ(wave.SetDelimiterName(text), 0) << text;
+    EXPECT_EQ(wave.SetField(-1, text), 0) << text;
+  }
+  EXPECT_EQ(wave.m_strFile, "/data/波形.txt");
+  EXPECT_EQ(wave.m_strColumns, "1-10;21");
+  EXPECT_EQ(wave.GetComment(), "");
+  EXPECT_EQ(wave.SetDelimiterName("ﾀﾌﾞ"), 1);
+  EXPECT_EQ(wave.m_strColumns, "\t");
+}
+
 TEST(MxWave, CopiesTakeWhatTheySay) {
   CMxWave source;
   source.m_nNo = 4;
