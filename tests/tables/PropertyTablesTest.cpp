@@ -147,6 +147,35 @@ TEST(PropertyTables, InstancesKeepTheirKeywords) {
   }
 }
 
+TEST(PropertyTables, ElasticBeamHistoryKeepsTheSpareValues) {
+  CGPropertyTable table;
+  auto* beam = new CMxGProperty;
+  beam->m_nNo = 4;
+  beam->m_dA = 0.5;
+  beam->m_dSpare1 = 1, beam->m_dSpare2 = 2, beam->m_dSpare3 = 3;
+  table.AddRow(beam);
+  table.SaveUndo(0, 1, 1);
+  table.At(0)->m_dA = 0.75;
+  CellPos cell;
+  ASSERT_EQ(table.Undo(cell), 1);
+  const CMxGProperty& back = *table.At(0);
+  EXPECT_EQ(back.m_dA, 0.5);
+  EXPECT_EQ(back.m_dSpare1, 1);
+  EXPECT_EQ(back.m_dSpare2, 2);
+  EXPECT_EQ(back.m_dSpare3, 3);
+  ASSERT_EQ(table.Redo(cell), 1);
+  EXPECT_EQ(table.At(0)->m_dA, 0.75);
+  EXPECT_EQ(table.At(0)->m_dSpare1, 1);
+
+  // The editor's work row, taken through the history's copy, keeps them too;
+  // the row's own Copy still sets them to 0.
+  CMxGProperty work, copied;
+  HistoryCopy(work, *table.At(0));
+  EXPECT_EQ(work.m_dSpare3, 3);
+  copied.Copy(*table.At(0));
+  EXPECT_EQ(copied.m_dSpare3, 0);
+}
+
 TEST(PropertyTables, FindByNumber) {
   CScalarTable table;
   auto add = [&table](int no) {
@@ -289,23 +318,6 @@ TEST(PropertyTables, ElasticBeamForms) {
   table.SetKeywordMode(1);
   EXPECT_EQ(g_nGPropertyForm, 1);
   EXPECT_EQ(Written(table).substr(0, 11), "/gproperty\n");
-}
-
-TEST(PropertyTables, HistoryCopiesRowsByTheirClass) {
-  CGPropertyTable table;
-  auto* row = new CMxGProperty;
-  row->m_nNo = 1;
-  row->m_dA = 2;
-  row->m_dSpare1 = 5;
-  table.AddRow(row);
-  table.SaveUndo(0, 1, 1);
-  table.At(0)->m_dA = 3;
-  CellPos cell;
-  ASSERT_EQ(table.Undo(cell), 1);
-  EXPECT_EQ(table.At(0)->m_dA, 2.0);
-  EXPECT_EQ(table.At(0)->m_dSpare1, 0.0);  // the copy leaves the spare reals out
-  ASSERT_EQ(table.Redo(cell), 1);
-  EXPECT_EQ(table.At(0)->m_dA, 3.0);
 }
 
 TEST(PropertySheets, Layouts) {
