@@ -82,13 +82,8 @@ int CDataTable::WriteText(CTextArchive& ar) {
 void CDataTable::WriteTagged(CTextArchive& ar) {
   if (ar.IsLoading()) return;
   ar.WriteLine(m_strTag);
-  std::string out;
-  for (int i = 0; i < GetRowCount(); ++i) {
-    CMxRecord* row = GetRow(i);
-    if (!row) continue;
-    out.clear();
-    if (row->WriteExchange(out)) ar.Write(out);
-  }
+  for (int i = 0; i < GetRowCount(); ++i)
+    if (CMxRecord* row = GetRow(i)) row->WriteExchangeLines(ar);
 }
 
 int CDataTable::MatchKeyword(std::string_view line) const {
