@@ -146,3 +146,10 @@ int FirstEmptySlot(const CDataTable& table) {
     if (!table.GetRow(i)) return i;
   return table.GetRowCount();
 }
+
+int PassTaggedSection(CTextArchive& ar, std::string& line) {
+  if (ar.IsStoring()) return 0;
+  while (ar.ReadLine(line))
+    if (!line.empty() && line[0] == '"') return 1;
+  return 0;
+}
