@@ -8,6 +8,7 @@
 #include "tables/GPropertyTable.h"
 #include "tables/NSpringTable.h"
 #include "tables/PropertyTables.h"
+#include "tables/SectionTable.h"
 
 namespace {
 
@@ -230,6 +231,26 @@ TEST(PropertyTables, RotateAxes) {
   TableRotateAxes(table, rz90, a, b, 0);
   EXPECT_NEAR(table.At(1)->m_dVx, 0.0, 1e-12);
   EXPECT_NEAR(table.At(1)->m_dVy, 1.0, 1e-12);
+}
+
+TEST(PropertyTables, RotateAxesOfFiberSections) {
+  CSectionTable table;
+  auto* kept = new CMxSection;
+  kept->m_dVx = 1;
+  auto* turned = new CMxSection;
+  turned->m_dVx = 1;
+  turned->m_dVz = 3;
+  table.AddRow(kept);
+  table.AddRow(nullptr);
+  table.AddRow(turned);
+  const double rz90[9] = {0, -1, 0, 1, 0, 0, 0, 0, 1};
+  const double a[3] = {1, 2, 3}, b[3] = {-4, 5, 0.5};
+  TableRotateAxes(table, rz90, a, b, 1);
+  EXPECT_EQ(table.At(0)->m_dVx, 1.0);
+  EXPECT_EQ(table.At(0)->m_dVy, 0.0);
+  EXPECT_NEAR(table.At(2)->m_dVx, 0.0, 1e-12);
+  EXPECT_NEAR(table.At(2)->m_dVy, 1.0, 1e-12);
+  EXPECT_NEAR(table.At(2)->m_dVz, 3.0, 1e-12);
 }
 
 TEST(PropertyTables, SectionReaderDiscardsTheUnfinishedRow) {
