@@ -82,6 +82,32 @@ TEST(FunctionsTable, BlockBytes) {
   EXPECT_EQ(back.At(0)->m_aValues, (std::vector<double>{1.5, -2.25}));
 }
 
+TEST(FunctionsTable, BlockWithAWaveformWithoutValues) {
+  // Two slots: waveform 4 with a value count of 0, then the waveform of kOneWaveLibrary.
+  const std::string block = std::string(
+                                "\2\0\0\0"
+                                "\1\0\0\0\0\0\0\0\0\0\0\0"  // flag, item integer, name flag
+                                "\4\0\0\0"                  // number
+                                "\0\0\0\0"                  // value count
+                                "\0\0\0\0"                  // pairs flag
+                                "\x7B\x14\xAE\x47\xE1\x7A\x84\x3F"
+                                "\x7B\x14\xAE\x47\xE1\x7A\x84\x3F"
+                                "\0\0\0\0\0\0\0\0\0\0",  // texts, first line, read mode
+                                54) +
+                            kOneWaveLibrary.substr(4);
+  CFunctionsTable table;
+  CArchive in(block);
+  table.Serialize(in);
+  EXPECT_TRUE(in.AtEnd());
+  ASSERT_EQ(table.GetRowCount(), 2);
+  EXPECT_EQ(table.At(0)->m_nNo, 4);
+  EXPECT_EQ(table.At(0)->GetValueCount(), 0);
+  EXPECT_EQ(table.At(1)->m_aValues, (std::vector<double>{1.5, -2.25}));
+  CArchive out;
+  table.Serialize(out);
+  EXPECT_EQ(out.Bytes(), block);
+}
+
 TEST_F(WaveLibraryFile, SavesAndLoads) {
   CFunctionsTable library;
   library.AddRow(NewWave(5, {1.5, -2.25}));
