@@ -61,6 +61,8 @@ class CMxDataMng {
 
   void ClearAll();
   CDataTable* GetTableById(int id);
+  // The inspection-point tables in member order.
+  std::vector<CDataTable*> InspectionTables();
   int HasDynamicData();
   void UpdateCheckpointStep();
   CMxMaterial* FindMaterial(int number) const;
@@ -82,6 +84,30 @@ class CMxDataMng {
   void DistLoadToMass(int directions, int loadCase, int copyComments);
   void NodeLoadToMass(int loadCase, int directions, int copyComments);
   int MovePrestressToPres(int firstRow, int ask);
+
+  // The solver text, the exchange format, the inspection-point file and the
+  // auxiliary file of pushover runs (defined in io/).
+  // Text mode: 0 and 3 static and pushover input, 1 dynamic, 2 eigenvalue,
+  // -1 full export. A loading archive reads the whole text into the model
+  // (ReadSolverText; a caller that reports to the user calls that directly).
+  void SerializeText(CTextArchive& ar, int mode);
+  void WriteStaticInput(CTextArchive& ar);
+  void WriteDynamicInput(CTextArchive& ar);
+  void WriteEigenInput(CTextArchive& ar);
+  void WriteFullText(CTextArchive& ar);
+  // What a reading did besides appending the rows of its sections.
+  struct TextReadReport {
+    int droppedBearings = 0;     // "/hsupport" rows of a type with no table
+    int droppedPinBearings = 0;  // "/gsupport" rows of a type with no table
+    int movedStresses = 0;       // initial stresses turned into initial forces; -1 declined
+  };
+  // Throws TableFullError when a section brings more rows than its table
+  // holds; the model is then as it was before. SerializeExchange likewise.
+  TextReadReport ReadSolverText(CTextArchive& ar);
+  void SerializeExchange(CTextArchive& ar);
+  void WriteInspectionFile(CTextArchive& ar);
+  // Writes the auxiliary file; returns the error text, empty on success.
+  std::string Serialize4H(const std::string& path);
 
   // Members in the order of construction.
   CMxTitle m_title;
@@ -178,12 +204,6 @@ class CMxDataMng {
   std::string m_strMailTo;
   std::string m_strMailSubject = "解析終了";
   int m_nUnused = 1;
-
- private:
-  // Every table with an id, in the order of the lookup by id.
-  std::vector<CDataTable*> LookupChain();
-  // The inspection tables in member order.
-  std::array<CDataTable*, 12> InspectionTables();
 };
 
 // The data manager constructed last; null once it is destroyed.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/ScopedValue.h"
 #include "tables/GPropertyTable.h"
 #include "tables/NSpringTable.h"
 #include "tables/PropertyTables.h"
@@ -14,16 +15,10 @@ namespace {
 
 class Flags {
  public:
-  explicit Flags(int longFormat) : longFormat_(g_bLongFormat), form_(g_nGPropertyForm) {
-    g_bLongFormat = longFormat;
-  }
-  ~Flags() {
-    g_bLongFormat = longFormat_;
-    g_nGPropertyForm = form_;
-  }
+  explicit Flags(int longFormat) : longFormat_(g_bLongFormat, longFormat), form_(g_nGPropertyForm, g_nGPropertyForm) {}
 
  private:
-  int longFormat_, form_;
+  vorn::ScopedValue<int> longFormat_, form_;
 };
 
 std::string Written(CDataTable& table) {
