@@ -7,6 +7,7 @@
 #include "app/AppSettings.h"
 #include "app/ChildFrame.h"
 #include "app/MainFrame.h"
+#include "app/PrintCommands.h"
 #include "app/WindowKinds.h"
 #include "app/ZVornApp.h"
 #include "app/ZVornDoc.h"
@@ -110,8 +111,10 @@ std::vector<CommandEntry> BuildTable() {
       Plain(32795, "MirvuFem(&F)...", "Z-OSKEL3D形式で保存する"),
       Plain(32806, "MIRVU-FEM(&B)..."),
       Plain(32904, "点検箇所定義データ"),
-      Plain(57607, "印刷(&P)...\tCtrl+P", "作業中のﾌｧｲﾙを印刷\n印刷", {Key(ctrl | Qt::Key_P)}),
-      Plain(57609, "印刷ﾌﾟﾚﾋﾞｭｰ(&V)", "印刷ｲﾒｰｼﾞを表示\n印刷ﾌﾟﾚﾋﾞｭｰ"),
+      {57607, "印刷(&P)...\tCtrl+P", "作業中のﾌｧｲﾙを印刷\n印刷", {Key(ctrl | Qt::Key_P)}, nullptr,
+       [](CommandContext& ctx) { OnFilePrint(ctx, false); }, EnabledWith(CanPrintLists)},
+      {57609, "印刷ﾌﾟﾚﾋﾞｭｰ(&V)", "印刷ｲﾒｰｼﾞを表示\n印刷ﾌﾟﾚﾋﾞｭｰ", {}, nullptr,
+       [](CommandContext& ctx) { OnFilePrint(ctx, true); }, EnabledWith(CanPrintLists)},
       {57606, "ﾌﾟﾘﾝﾀの設定(&R)...", "ﾌﾟﾘﾝﾀと印刷ｵﾌﾟｼｮﾝを変更\nﾌﾟﾘﾝﾀの設定", {}, nullptr,
        [](CommandContext& ctx) { ctx.app.OnFilePrintSetup(); }, nullptr},
       {57665, "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)", "ｱﾌﾟﾘｹｰｼｮﾝを終了\n終了", {}, nullptr,

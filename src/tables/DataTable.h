@@ -46,6 +46,9 @@ class CDataTable : public CMxRecord {
   virtual int TrimUndo(int position) = 0;
   virtual int TrimRedo(int position) = 0;
   virtual void ClearHistory() = 0;
+  // Whether an undo or a redo step is waiting (the grid's Edit menu asks).
+  virtual bool CanUndo() const { return false; }
+  virtual bool CanRedo() const { return false; }
 
   // The table block of the document: row count, then a flag and the record of each row.
   virtual void Serialize(CArchive& ar) = 0;

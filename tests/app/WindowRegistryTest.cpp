@@ -145,7 +145,7 @@ TEST_F(ShellTest, WindowCommandsAreCheckedWhileTheirTableHoldsRows) {
       {32805, false, false},  // structure drawing
       {32814, false, false},  // static data check
       {32817, true, true},    // data check before an analysis
-      {57634, false, false},  // copy: the stand-in pane has no edit commands
+      {57634, false, true},   // copy: handled by the grid window
       {57603, false, true},   // save
   };
   for (const auto& c : cases) {
