@@ -11,12 +11,7 @@ CMaterialsTable::CMaterialsTable() {
 
 int CMaterialsTable::ColumnLayout(int) { return 0; }
 
-int CMaterialsTable::ReadTagged(CTextArchive& ar, std::string& line) {
-  if (ar.IsStoring()) return 0;
-  while (ar.ReadLine(line))
-    if (!line.empty() && line[0] == '"') return 1;
-  return 0;
-}
+int CMaterialsTable::ReadTagged(CTextArchive& ar, std::string& line) { return PassTaggedSection(ar, line); }
 
 CMxMaterial* CMaterialsTable::FindByNumber(int number) const {
   if (!m_findIndex.IsCurrentFor(*this))
