@@ -1,5 +1,7 @@
 #include "model/Document.h"
 
+#include <optional>
+
 #include "model/DataMng.h"
 #include "platform/AtomicFile.h"
 #include "platform/NumberText.h"
@@ -37,18 +39,21 @@ std::string CheckDocumentVersion(int version) {
   return "";
 }
 
-std::unique_ptr<CMxDataMng> LoadDocumentBytes(std::string_view bytes) {
-  if (bytes.size() < kMinimumLength) throw DocumentError(kBadFile);
-  CArchive ar = CArchive::Over(bytes);
-  const int version = ar.ReadInt32();
-  if (std::string refusal = CheckDocumentVersion(version); !refusal.empty()) throw DocumentError(refusal);
-  // Read into a model of its own: the open model is replaced only by a whole file.
+namespace {
+
+// Reads the version and the body into a new model. The open model is
+// replaced only by a whole file, so a failure leaves it as it was.
+std::unique_ptr<CMxDataMng> LoadBody(CArchive& ar) {
   CMxDataMng* previous = g_pDataMng;
   std::unique_ptr<CMxDataMng> model;
   try {
+    const int version = ar.ReadInt32();
+    if (std::string refusal = CheckDocumentVersion(version); !refusal.empty()) throw DocumentError(refusal);
     model = std::make_unique<CMxDataMng>();
     model->Serialize(ar, version);
-  } catch (const std::exception& e) {  // a lack of memory included
+  } catch (const DocumentError&) {
+    throw;
+  } catch (const std::exception& e) {  // a lack of memory and a failed read included
     model.reset();
     g_pDataMng = previous;
     throw DocumentError(std::string(kBadFile) + "\n" + e.what());
@@ -56,15 +61,25 @@ std::unique_ptr<CMxDataMng> LoadDocumentBytes(std::string_view bytes) {
   return model;
 }
 
+}  // namespace
+
+std::unique_ptr<CMxDataMng> LoadDocumentBytes(std::string_view bytes) {
+  if (bytes.size() < kMinimumLength) throw DocumentError(kBadFile);
+  CArchive ar = CArchive::Over(bytes);
+  return LoadBody(ar);
+}
+
 std::unique_ptr<CMxDataMng> LoadDocument(const std::string& path, size_t limit) {
-  std::string bytes;
+  std::optional<vorn::CFileReader> file;
   try {
-    bytes = vorn::ReadWholeFile(path, limit);
+    file.emplace(path, limit);
   } catch (const vorn::FileReadError& e) {
     if (e.reason() == vorn::FileReadError::Reason::cannotOpen) throw DocumentError("データファイルが存在しません");
     throw DocumentError(std::string(kBadFile) + "\n" + e.what());
   }
-  return LoadDocumentBytes(bytes);
+  if (file->Size() < kMinimumLength) throw DocumentError(kBadFile);
+  CArchive ar(*file);
+  return LoadBody(ar);
 }
 
 std::string DocumentBytes(CMxDataMng& model) {

@@ -9,15 +9,17 @@
 namespace vorn {
 namespace {
 
-// Bytes held by an archive that writes into a file before they go out.
+// Bytes an archive over a file holds before they go out or after they came in.
 constexpr size_t kFileChunkBytes = size_t{256} << 10;
 // The first buffer of an archive that collects bytes in memory.
 constexpr size_t kFirstBufferBytes = 256;
 
 }  // namespace
 
-CArchive::CArchive(Mode mode, std::string_view data) : mode_(mode), data_(data.data()), size_(data.size()) {
+CArchive::CArchive(Mode mode, std::string_view data) : mode_(mode), size_(data.size()) {
   next_ = end_ = buffer_.data();
+  start_ = cursor_ = data.data();
+  limit_ = cursor_ + data.size();
 }
 
 CArchive::CArchive() : CArchive(store, {}) {}
@@ -29,9 +31,15 @@ CArchive::CArchive(CAtomicFile& file) : CArchive(store, {}) {
   end_ = next_ + buffer_.size();
 }
 
+CArchive::CArchive(CFileReader& file) : CArchive(load, {}) {
+  source_ = &file;
+  size_ = file.Size();
+}
+
 CArchive::CArchive(std::string bytes) : CArchive(load, {}) {
   owned_ = std::move(bytes);
-  data_ = owned_.data();
+  start_ = cursor_ = owned_.data();
+  limit_ = cursor_ + owned_.size();
   size_ = owned_.size();
 }
 
@@ -72,7 +80,8 @@ void CArchive::Flush() {
 }
 
 size_t CArchive::Position() const {
-  return IsStoring() ? written_ + static_cast<size_t>(next_ - buffer_.data()) : position_;
+  return IsStoring() ? written_ + static_cast<size_t>(next_ - buffer_.data())
+                     : base_ + static_cast<size_t>(cursor_ - start_);
 }
 
 void CArchive::PutOverflowing(const void* bytes, size_t count) {
@@ -93,15 +102,40 @@ void CArchive::PutOverflowing(const void* bytes, size_t count) {
   next_ += count;
 }
 
+std::string_view CArchive::TakeRefilling(size_t count) {
+  if (!source_ || count > Remaining()) ThrowEndsEarly(count);
+  // Keep the bytes not yet taken, then fill the window behind them, never
+  // reading beyond the size the file had when it was opened.
+  const size_t kept = static_cast<size_t>(limit_ - cursor_);
+  const size_t position = Position();
+  if (window_.size() < std::max(count, kFileChunkBytes)) {
+    std::string larger(std::max(count, kFileChunkBytes), '\0');
+    if (kept) std::memcpy(larger.data(), cursor_, kept);
+    window_.swap(larger);
+  } else if (kept) {
+    std::memmove(window_.data(), cursor_, kept);
+  }
+  const size_t wanted = std::min(window_.size(), size_ - position);
+  const size_t filled = kept + source_->Read(window_.data() + kept, wanted - kept);
+  base_ = position;
+  start_ = cursor_ = window_.data();
+  limit_ = start_ + filled;
+  if (count > filled) {
+    size_ = position + filled;  // the file shrank since it was opened
+    ThrowEndsEarly(count);
+  }
+  return Take(count);
+}
+
 void CArchive::ThrowEndsEarly(size_t count) const {
   throw ArchiveError("the data ends too early (" + std::to_string(count) + " bytes needed at offset " +
-                     std::to_string(position_) + ", " + std::to_string(Remaining()) + " left)");
+                     std::to_string(Position()) + ", " + std::to_string(Remaining()) + " left)");
 }
 
 void CArchive::CheckCount(int64_t count, size_t minBytesEach, const char* what) const {
   if (count < 0 || static_cast<uint64_t>(count) * minBytesEach > Remaining())
     throw ArchiveError(std::string("impossible ") + what + " count " + std::to_string(count) + " at offset " +
-                       std::to_string(position_));
+                       std::to_string(Position()));
 }
 
 void CArchive::WriteRawString(std::string_view cp932) {
@@ -130,7 +164,7 @@ std::string_view CArchive::TakeRawString() {
     n = ReadUInt16();
     if (n == 0xFFFF) {
       int32_t n32 = ReadInt32();
-      if (n32 < 0) throw ArchiveError("negative text length at offset " + std::to_string(position_));
+      if (n32 < 0) throw ArchiveError("negative text length at offset " + std::to_string(Position()));
       n = static_cast<size_t>(n32);
     }
   }

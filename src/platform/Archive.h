@@ -1,9 +1,10 @@
 #pragma once
-// Binary archive: a little-endian stream, storing or loading by its
-// direction. A storing archive collects its bytes in memory or writes them
-// straight into a file being replaced whole (CAtomicFile), chunk by chunk,
-// so that a document is never held twice; a loading archive reads in place
-// from bytes it owns or borrows, so that a file read whole is not copied.
+// Binary archive: a little-endian stream over a byte buffer or a file,
+// storing or loading by its direction. Over a file the bytes pass through a
+// window of fixed size, so that a document is never held whole beside the
+// model: a storing archive writes each full window into the file being
+// replaced (CAtomicFile), a loading archive reads the next window from the
+// file (CFileReader) when it needs it. Values are read in place.
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -14,6 +15,7 @@
 namespace vorn {
 
 class CAtomicFile;
+class CFileReader;
 
 // A load that runs past the end of the data or meets an impossible length.
 class ArchiveError : public std::runtime_error {
@@ -30,6 +32,8 @@ class CArchive {
   // A storing archive that writes into the file as it goes; Flush writes the
   // bytes still held before the file is committed.
   explicit CArchive(CAtomicFile& file);
+  // A loading archive over the file, read as it goes.
+  explicit CArchive(CFileReader& file);
   // A loading archive over the given bytes, which it keeps.
   explicit CArchive(std::string bytes);
   // A loading archive over bytes that the caller keeps unchanged while it reads.
@@ -53,8 +57,8 @@ class CArchive {
 
   // Bytes written or read so far.
   size_t Position() const;
-  size_t Remaining() const { return size_ - position_; }
-  bool AtEnd() const { return position_ >= size_; }
+  size_t Remaining() const { return size_ - Position(); }
+  bool AtEnd() const { return Position() >= size_; }
 
   void WriteInt32(int32_t value) { WriteWord(static_cast<uint32_t>(value)); }
   void WriteUInt16(uint16_t value) { WriteWord(value); }
@@ -114,13 +118,14 @@ class CArchive {
   }
   void PutOverflowing(const void* bytes, size_t count);
 
-  // The next `count` bytes of the data, in place.
+  // The next `count` bytes of the data, in place; valid until the next take.
   std::string_view Take(size_t count) {
-    if (count > Remaining()) ThrowEndsEarly(count);
-    std::string_view taken(data_ + position_, count);
-    position_ += count;
+    if (count > static_cast<size_t>(limit_ - cursor_)) return TakeRefilling(count);
+    std::string_view taken(cursor_, count);
+    cursor_ += count;
     return taken;
   }
+  std::string_view TakeRefilling(size_t count);
   [[noreturn]] void ThrowEndsEarly(size_t count) const;
   std::string_view TakeRawString();
 
@@ -135,11 +140,17 @@ class CArchive {
   size_t written_ = 0;      // bytes already handed to the file
   std::string converted_;  // the CP932 form of the text being written
 
-  // Loading.
+  // Loading: the bytes at hand run from cursor_ to limit_ inside a window
+  // that starts at offset base_ of the data; over a file the window is
+  // window_, refilled from file_, else it is the whole data.
   std::string owned_;
-  const char* data_ = nullptr;
+  CFileReader* source_ = nullptr;
+  std::string window_;
+  const char* start_ = nullptr;
+  const char* cursor_ = nullptr;
+  const char* limit_ = nullptr;
+  size_t base_ = 0;
   size_t size_ = 0;
-  size_t position_ = 0;
 };
 
 }  // namespace vorn

@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <new>
 
 #include "platform/NumberText.h"
 
@@ -33,29 +32,37 @@ FileReadError NoMemory(const std::string& path) {
 
 constexpr const char kNotRegular[] = "通常のﾌｧｲﾙではありません";
 
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
+}  // namespace
+
+CFileReader::CFileReader(const std::string& path, size_t limit) : path_(path) {
+  // Look before opening: opening a pipe waits for a writer, and opening a
+  // device may do something.
+  struct stat info;
+  if (::stat(path.c_str(), &info) != 0) throw CannotOpen(path, std::strerror(errno));
+  if (!S_ISREG(info.st_mode)) throw CannotOpen(path, kNotRegular);
+  fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd_ < 0) throw CannotOpen(path, std::strerror(errno));
+  // The path may have been replaced between the look and the opening.
+  const bool measured = ::fstat(fd_, &info) == 0;
+  const int error = errno;
+  if (!measured || !S_ISREG(info.st_mode) || info.st_size < 0 || static_cast<uint64_t>(info.st_size) > limit) {
+    ::close(fd_);
+    if (!measured) throw CannotRead(path, error);
+    if (!S_ISREG(info.st_mode)) throw CannotOpen(path, kNotRegular);
+    throw TooLarge(path, limit);
   }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return fd_; }
+  size_ = static_cast<size_t>(info.st_size);
+}
 
- private:
-  int fd_;
-};
+CFileReader::~CFileReader() { ::close(fd_); }
 
-// Reads into [data, data + size) until it is full or the file ends; the
-// number of bytes read.
-size_t ReadInto(int fd, char* data, size_t size, const std::string& path) {
+size_t CFileReader::Read(char* data, size_t count) {
   size_t filled = 0;
-  while (filled < size) {
-    const ssize_t n = ::read(fd, data + filled, size - filled);
+  while (filled < count) {
+    const ssize_t n = ::read(fd_, data + filled, count - filled);
     if (n < 0) {
       if (errno == EINTR) continue;
-      throw CannotRead(path, errno);
+      throw CannotRead(path_, errno);
     }
     if (n == 0) break;
     filled += static_cast<size_t>(n);
@@ -63,42 +70,25 @@ size_t ReadInto(int fd, char* data, size_t size, const std::string& path) {
   return filled;
 }
 
-std::string ReadOpenFile(int fd, size_t size, size_t limit, const std::string& path) {
-  std::string content(size, '\0');
-  size_t filled = ReadInto(fd, content.data(), size, path);
-  if (filled < size) {
-    content.resize(filled);  // the file shrank since it was measured
-    return content;
-  }
-  // The file may have grown since it was measured: read on, up to the bound.
-  char more[4096];
-  for (;;) {
-    const size_t n = ReadInto(fd, more, sizeof more, path);
-    if (n == 0) return content;
-    if (content.size() + n > limit) throw TooLarge(path, limit);
-    content.append(more, n);
-  }
-}
-
-}  // namespace
-
 std::string ReadWholeFile(const std::string& path, size_t limit) {
-  // Look before opening: opening a pipe waits for a writer, and opening a
-  // device may do something.
-  struct stat info;
-  if (::stat(path.c_str(), &info) != 0) throw CannotOpen(path, std::strerror(errno));
-  if (!S_ISREG(info.st_mode)) throw CannotOpen(path, kNotRegular);
-  Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (fd.get() < 0) throw CannotOpen(path, std::strerror(errno));
-  // The path may have been replaced between the look and the opening.
-  if (::fstat(fd.get(), &info) != 0) throw CannotRead(path, errno);
-  if (!S_ISREG(info.st_mode)) throw CannotOpen(path, kNotRegular);
-  if (info.st_size < 0 || static_cast<uint64_t>(info.st_size) > limit) throw TooLarge(path, limit);
+  CFileReader file(path, limit);
   try {
-    return ReadOpenFile(fd.get(), static_cast<size_t>(info.st_size), limit, path);
-  } catch (const std::bad_alloc&) {
-    throw NoMemory(path);
-  } catch (const std::length_error&) {
+    std::string content(file.Size(), '\0');
+    const size_t filled = file.Read(content.data(), content.size());
+    if (filled < content.size()) {
+      content.resize(filled);  // the file shrank since it was measured
+      return content;
+    }
+    // The file may have grown since it was measured: read on, up to the bound.
+    char more[4096];
+    while (const size_t n = file.Read(more, sizeof more)) {
+      if (content.size() + n > limit) throw TooLarge(path, limit);
+      content.append(more, n);
+    }
+    return content;
+  } catch (const FileReadError&) {
+    throw;
+  } catch (const std::exception&) {  // no memory for the bytes
     throw NoMemory(path);
   }
 }

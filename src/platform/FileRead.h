@@ -29,9 +29,31 @@ class FileReadError : public std::runtime_error {
   Reason reason_;
 };
 
-// The bytes of the regular file at `path`, at most `limit` of them. A
-// directory, a device or a named pipe is refused without reading from it,
-// so it can neither block nor fill the memory. Throws FileReadError.
+// A regular file of at most `limit` bytes, open for reading. A directory, a
+// device or a named pipe is refused without reading from it, so it can
+// neither block nor fill the memory. Throws FileReadError.
+class CFileReader {
+ public:
+  CFileReader(const std::string& path, size_t limit);
+  ~CFileReader();
+  CFileReader(const CFileReader&) = delete;
+  CFileReader& operator=(const CFileReader&) = delete;
+
+  // The size measured when the file was opened.
+  size_t Size() const { return size_; }
+  const std::string& Path() const { return path_; }
+
+  // Reads up to `count` bytes; fewer only where the file ends. Throws FileReadError.
+  size_t Read(char* data, size_t count);
+
+ private:
+  std::string path_;
+  size_t size_ = 0;
+  int fd_ = -1;
+};
+
+// The bytes of the regular file at `path`, at most `limit` of them, read with
+// one read into a buffer sized once. Throws FileReadError.
 std::string ReadWholeFile(const std::string& path, size_t limit = kMaxTextFileBytes);
 
 }  // namespace vorn

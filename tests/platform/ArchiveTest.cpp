@@ -7,6 +7,8 @@
 #include "platform/AtomicFile.h"
 #include "platform/FileRead.h"
 
+using vorn::WriteFileAtomically;
+
 using vorn::ArchiveError;
 using vorn::CArchive;
 
@@ -119,6 +121,32 @@ TEST(Archive, WritingIntoAFileGivesTheBytesInOrder) {
     file.Commit();
   }
   EXPECT_EQ(vorn::ReadWholeFile(path), expected);
+  // Read back through the window over the file, the long text across several windows.
+  {
+    vorn::CFileReader file(path, expected.size());
+    CArchive in(file);
+    for (int32_t i = 0; i < 100000; ++i) {
+      ASSERT_EQ(in.ReadInt32(), i);
+      ASSERT_EQ(in.ReadDouble(), -2.0);
+    }
+    EXPECT_EQ(in.ReadString(), longText);
+    EXPECT_EQ(in.Remaining(), 3u);
+    EXPECT_EQ(in.ReadString(), "節");
+    EXPECT_TRUE(in.AtEnd());
+    EXPECT_THROW(in.ReadUInt8(), ArchiveError);
+  }
+  // A file that shrinks while it is read ends early, as a cut file does.
+  {
+    vorn::CFileReader file(path, expected.size());
+    CArchive in(file);
+    ASSERT_EQ(truncate(path.c_str(), 400000), 0);
+    for (int32_t i = 0; i < 400000 / 12; ++i) {
+      ASSERT_EQ(in.ReadInt32(), i);
+      ASSERT_EQ(in.ReadDouble(), -2.0);
+    }
+    EXPECT_THROW(in.ReadDouble(), ArchiveError);  // 4 bytes left of the 8
+  }
+  WriteFileAtomically(path, expected);
   // Without the commit the file stays as it was.
   {
     vorn::CAtomicFile file(path);
