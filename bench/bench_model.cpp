@@ -119,10 +119,13 @@ void BM_LoadDocument(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadDocument)->ArgsProduct({kSizes})->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Floor of the load: the file read with one read into a new buffer.
-void BM_LoadFloorRead(benchmark::State& state) {
+// Floors of the load: the file read with one read into a new buffer, and
+// into a buffer already in memory (the copy from the page cache alone).
+void ReadFloor(benchmark::State& state, bool newBuffer) {
   const int rows = static_cast<int>(state.range(0));
   const std::string path = DocumentPath(rows);
+  std::unique_ptr<char[]> kept(new char[Bytes(rows).size()]);
+  std::memset(kept.get(), 0, Bytes(rows).size());
   for (auto _ : state) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     struct stat info;
@@ -130,15 +133,19 @@ void BM_LoadFloorRead(benchmark::State& state) {
       state.SkipWithError("the document cannot be read");
       break;
     }
-    std::unique_ptr<char[]> buffer(new char[info.st_size]);
-    const ssize_t n = ::read(fd, buffer.get(), info.st_size);
+    std::unique_ptr<char[]> fresh(newBuffer ? new char[info.st_size] : nullptr);
+    char* buffer = newBuffer ? fresh.get() : kept.get();
+    const ssize_t n = ::read(fd, buffer, info.st_size);
     ::close(fd);
     if (n != info.st_size) state.SkipWithError("the document cannot be read");
-    benchmark::DoNotOptimize(buffer.get());
+    benchmark::DoNotOptimize(buffer);
   }
   CountBytes(state, rows);
 }
+void BM_LoadFloorRead(benchmark::State& state) { ReadFloor(state, true); }
+void BM_LoadFloorReadInPlace(benchmark::State& state) { ReadFloor(state, false); }
 BENCHMARK(BM_LoadFloorRead)->ArgsProduct({kSizes})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LoadFloorReadInPlace)->ArgsProduct({kSizes})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Storing the largest model in memory and loading it from memory.
 void BM_DocumentBytes(benchmark::State& state) {

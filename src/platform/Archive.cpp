@@ -11,7 +11,7 @@ namespace {
 
 // Bytes an archive over a file holds before they go out or after they came in.
 constexpr size_t kFileChunkBytes = size_t{256} << 10;
-// The first buffer of an archive that collects bytes in memory.
+// The first room of an archive that collects bytes in memory.
 constexpr size_t kFirstBufferBytes = 256;
 
 }  // namespace
@@ -93,8 +93,12 @@ void CArchive::PutOverflowing(const void* bytes, size_t count) {
       return;
     }
   } else {
+    // Room doubles; the bytes ahead of the writing are opened a chunk at a
+    // time, so that memory the archive never fills is never touched.
     const size_t used = static_cast<size_t>(next_ - buffer_.data());
-    buffer_.resize(std::max({used + count, 2 * buffer_.capacity(), kFirstBufferBytes}));
+    if (used + count > buffer_.capacity())
+      buffer_.reserve(std::max({used + count, 2 * buffer_.capacity(), kFirstBufferBytes}));
+    buffer_.resize(std::min(buffer_.capacity(), used + std::max(count, kFileChunkBytes)));
     next_ = buffer_.data() + used;
     end_ = buffer_.data() + buffer_.size();
   }

@@ -92,7 +92,8 @@ class CArchive {
   static Word LittleEndian(Word value) {
     if constexpr (std::endian::native == std::endian::big && sizeof(Word) > 1) {
       Word swapped = 0;
-      for (size_t i = 0; i < sizeof(Word); ++i, value >>= 8) swapped = static_cast<Word>((swapped << 8) | (value & 0xFF));
+      for (size_t i = 0; i < sizeof(Word); ++i, value >>= 8)
+        swapped = static_cast<Word>((swapped << 8) | (value & 0xFF));
       return swapped;
     }
     return value;
@@ -137,12 +138,12 @@ class CArchive {
   char* next_ = nullptr;
   mutable char* end_ = nullptr;
   CAtomicFile* file_ = nullptr;
-  size_t written_ = 0;      // bytes already handed to the file
+  size_t written_ = 0;     // bytes already handed to the file
   std::string converted_;  // the CP932 form of the text being written
 
   // Loading: the bytes at hand run from cursor_ to limit_ inside a window
   // that starts at offset base_ of the data; over a file the window is
-  // window_, refilled from file_, else it is the whole data.
+  // window_, refilled from source_, else it is the whole data.
   std::string owned_;
   CFileReader* source_ = nullptr;
   std::string window_;

@@ -56,7 +56,8 @@ void TakeOverAttributes(int fd, const std::string& target) {
   if (::fstat(fd, &created) == 0 && (created.st_uid != existing.st_uid || created.st_gid != existing.st_gid)) {
     // Only a privileged user may give a file away; a member of the group may
     // still keep the group.
-    if (::fchown(fd, existing.st_uid, existing.st_gid) != 0) (void)::fchown(fd, static_cast<uid_t>(-1), existing.st_gid);
+    if (::fchown(fd, existing.st_uid, existing.st_gid) != 0)
+      (void)::fchown(fd, static_cast<uid_t>(-1), existing.st_gid);
   }
   ::fchmod(fd, existing.st_mode & 07777);  // after the owner: a change of owner clears set-id bits
 }
