@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "model/NodesTable.h"
+#include "tables/NodesTable.h"
 #include "records/CardFormat.h"
 #include "support/LargeModel.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Generator of large models for the benchmarks: the largest tables a
 // document can hold (65,536 rows), filled with plausible bridge data.
-#include "model/NodesTable.h"
+#include "tables/NodesTable.h"
 
 class CMxDataMng;
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "auxdata/MxDkRecord.h"
-#include "model/RowTable.h"
+#include "tables/RowTable.h"
 #include "records/CardFormat.h"
 
 template <class Row>

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "auxdata/MxInfRecord.h"
-#include "model/DataTable.h"
+#include "tables/DataTable.h"
 
 class CInfTable : public CDataTable {
  public:

@@ -10,36 +10,36 @@
 
 #include "auxdata/DkTables.h"
 #include "auxdata/InfTable.h"
-#include "io/MxErrorList.h"
-#include "model/CQLineTable.h"
-#include "model/CQuadTable.h"
-#include "model/CpTable.h"
-#include "model/CreepTable.h"
-#include "model/DForceTable.h"
-#include "model/ElementsTable.h"
-#include "model/ForcesTable.h"
-#include "model/FunctionsTable.h"
-#include "model/GPropertyTable.h"
-#include "model/LeTable.h"
-#include "model/MassTable.h"
-#include "model/MaterialsTable.h"
-#include "model/NSpringTable.h"
-#include "model/NdEqualTable.h"
-#include "model/NodesTable.h"
-#include "model/PLoadTable.h"
-#include "model/PShellTable.h"
-#include "model/PresTable.h"
-#include "model/PrestressTable.h"
+#include "records/MxErrorList.h"
+#include "tables/CQLineTable.h"
+#include "tables/CQuadTable.h"
+#include "tables/CpTable.h"
+#include "tables/CreepTable.h"
+#include "tables/DForceTable.h"
+#include "tables/ElementsTable.h"
+#include "tables/ForcesTable.h"
+#include "tables/FunctionsTable.h"
+#include "tables/GPropertyTable.h"
+#include "tables/LeTable.h"
+#include "tables/MassTable.h"
+#include "tables/MaterialsTable.h"
+#include "tables/NSpringTable.h"
+#include "tables/NdEqualTable.h"
+#include "tables/NodesTable.h"
+#include "tables/PLoadTable.h"
+#include "tables/PShellTable.h"
+#include "tables/PresTable.h"
+#include "tables/PrestressTable.h"
 #include "model/PrintSettings.h"
-#include "model/PropertyTables.h"
-#include "model/QuakeTable.h"
-#include "model/RigidTable.h"
-#include "model/SOutputTable.h"
-#include "model/SectionTable.h"
-#include "model/StrainTable.h"
-#include "model/SufLoadTable.h"
-#include "model/SupportTable.h"
-#include "records/MxAnalysis.h"
+#include "tables/PropertyTables.h"
+#include "tables/QuakeTable.h"
+#include "tables/RigidTable.h"
+#include "tables/SOutputTable.h"
+#include "tables/SectionTable.h"
+#include "tables/StrainTable.h"
+#include "tables/SufLoadTable.h"
+#include "tables/SupportTable.h"
+#include "tables/MxAnalysis.h"
 #include "records/MxDamping.h"
 #include "records/MxDynamic.h"
 #include "records/MxEigen.h"
@@ -61,6 +61,8 @@ class CMxDataMng {
 
   void ClearAll();
   CDataTable* GetTableById(int id);
+  // The inspection-point tables in member order.
+  std::vector<CDataTable*> InspectionTables();
   int HasDynamicData();
   void UpdateCheckpointStep();
   CMxMaterial* FindMaterial(int number) const;
@@ -82,6 +84,30 @@ class CMxDataMng {
   void DistLoadToMass(int directions, int loadCase, int copyComments);
   void NodeLoadToMass(int loadCase, int directions, int copyComments);
   int MovePrestressToPres(int firstRow, int ask);
+
+  // The solver text, the exchange format, the inspection-point file and the
+  // auxiliary file of pushover runs (defined in io/).
+  // Text mode: 0 and 3 static and pushover input, 1 dynamic, 2 eigenvalue,
+  // -1 full export. A loading archive reads the whole text into the model
+  // (ReadSolverText; a caller that reports to the user calls that directly).
+  void SerializeText(CTextArchive& ar, int mode);
+  void WriteStaticInput(CTextArchive& ar);
+  void WriteDynamicInput(CTextArchive& ar);
+  void WriteEigenInput(CTextArchive& ar);
+  void WriteFullText(CTextArchive& ar);
+  // What a reading did besides appending the rows of its sections.
+  struct TextReadReport {
+    int droppedBearings = 0;     // "/hsupport" rows of a type with no table
+    int droppedPinBearings = 0;  // "/gsupport" rows of a type with no table
+    int movedStresses = 0;       // initial stresses turned into initial forces; -1 declined
+  };
+  // Throws TableFullError when a section brings more rows than its table
+  // holds; the model is then as it was before. SerializeExchange likewise.
+  TextReadReport ReadSolverText(CTextArchive& ar);
+  void SerializeExchange(CTextArchive& ar);
+  void WriteInspectionFile(CTextArchive& ar);
+  // Writes the auxiliary file; returns the error text, empty on success.
+  std::string Serialize4H(const std::string& path);
 
   // Members in the order of construction.
   CMxTitle m_title;
@@ -178,12 +204,6 @@ class CMxDataMng {
   std::string m_strMailTo;
   std::string m_strMailSubject = "解析終了";
   int m_nUnused = 1;
-
- private:
-  // Every table with an id, in the order of the lookup by id.
-  std::vector<CDataTable*> LookupChain();
-  // The inspection tables in member order.
-  std::array<CDataTable*, 12> InspectionTables();
 };
 
 // The data manager constructed last; null once it is destroyed.

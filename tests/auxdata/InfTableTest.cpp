@@ -137,9 +137,7 @@ TEST(InfTable, NoHistory) {
   EXPECT_EQ(table.TrimUndo(0), 0);
   EXPECT_EQ(table.TrimRedo(0), 0);
   table.ClearHistory();
-  EXPECT_TRUE(table.m_aUndo.empty());
-  EXPECT_EQ(table.m_nUndoPos, 0);
-  EXPECT_EQ(table.m_nRedoPos, 0);
+  EXPECT_EQ(table.Undo(cell), 0);
 
   table.SetParameters(6, 1.0, 1.0, 1.0, 1);
   EXPECT_EQ(table.m_nParam1, 6);

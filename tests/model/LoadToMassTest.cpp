@@ -180,8 +180,7 @@ TEST_F(LoadToMass, LoadCasesCommentsAndHistory) {
   AddComment(m_model.m_pload, "end");
 
   m_model.DistLoadToMass(46, 2, 1);
-  EXPECT_TRUE(m_model.m_mass.m_aUndo.empty());
-  EXPECT_EQ(m_model.m_mass.m_nUndoPos, 0);
+  EXPECT_FALSE(m_model.m_mass.History().CanUndo());
   EXPECT_EQ(MassRows(m_model, 1),
             (std::vector<MassRow>{{-1, 0, 14}, {1, 0x28, 6}, {2, 0x28, 6}, {-1, 0, 3}}));
   EXPECT_EQ(m_model.m_mass.At(1)->GetComment(), "case 2 girders");

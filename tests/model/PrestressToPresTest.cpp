@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "model/DataMng.h"
-#include "model/ElementImportMap.h"
+#include "tables/ElementImportMap.h"
 #include "platform/Prompts.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "records/MxAnalysis.h"
+#include "tables/MxAnalysis.h"
 #include "records/MxDamping.h"
 #include "records/MxDynamic.h"
 #include "records/MxEigen.h"

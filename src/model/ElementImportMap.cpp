@@ -1,3 +1,0 @@
-#include "model/ElementImportMap.h"
-
-ElementImportMap g_ElementImportMap;

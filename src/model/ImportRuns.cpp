@@ -1,9 +1,0 @@
-#include "model/ImportRuns.h"
-
-#include <climits>
-
-#include "model/NodesTable.h"
-
-bool IsMergedNode(int64_t node) {
-  return node >= INT_MIN && node <= INT_MAX && g_NodeImportMap.IsMerged(static_cast<int>(node));
-}

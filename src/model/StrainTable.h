@@ -1,8 +1,0 @@
-#pragma once
-// The initial-strain table "/strain".
-#include "model/CreepTable.h"
-
-class CStrainTable : public CCreepStrainTable<CMxStrain> {
- public:
-  CStrainTable() : CCreepStrainTable("/strain", "\"STRAIN\"", "STRAIN") {}
-};

@@ -1,0 +1,22 @@
+#pragma once
+// The four-node shell elements ("/cquad").
+#include <vector>
+
+#include "tables/RowTable.h"
+#include "tables/TableIndex.h"
+#include "records/MxCQuad.h"
+
+class CCQuadTable : public CRowTable<CMxCQuad> {
+ public:
+  CCQuadTable();
+
+  // Six print columns (number, section, four corners) one line per row, four
+  // (number, section, i1, i2) otherwise.
+  int ColumnLayout(int full) override { return SetPrintColumns(full, 6, 4, m_aWidths); }
+
+  // Over the rows up to the first empty slot.
+  int IsNodeUsed(int node) const { return AnyIndexHolds(m_nodeIndexes, *this, node) ? 1 : 0; }
+
+ private:
+  std::vector<CTableIndex> m_nodeIndexes;
+};

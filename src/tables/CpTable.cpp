@@ -1,0 +1,10 @@
+#include "tables/CpTable.h"
+
+#include "records/CardFormat.h"
+
+CCpTable::CCpTable() {
+  m_strKeyword = "/cp";
+  m_strTag = "\"CP\"";
+  const int id = g_nIdColumnWidth[g_bLongFormat ? 1 : 0];
+  SetColumns({"No.", "Node", "h", "W"}, {id, id, 10, 10});
+}

@@ -1,0 +1,39 @@
+#include "tables/DForceTable.h"
+
+#include <cmath>
+#include <memory>
+
+#include "tables/QuakeTable.h"
+#include "records/CardFormat.h"
+
+CDForceTable::CDForceTable() {
+  m_strKeyword = "/dforce";
+  m_strTag = "\"DFORCE\"";
+  const int id = g_nIdColumnWidth[g_bLongFormat ? 1 : 0];
+  SetColumns({"No.", "FID", "Dir", "Mult", "End", "Inc"}, {id, id, 3, id, id, id});
+}
+
+int CDForceTable::ColumnLayout(int full) {
+  // Printed columns beyond the grid's six take the number-column width.
+  std::vector<int> widths = m_aWidths;
+  const int id = g_nIdColumnWidth[g_bLongFormat ? 1 : 0];
+  widths.resize(11, id);
+  return SetPrintColumns(full, 11, 9, widths);
+}
+
+int CDForceTable::ReadText(CTextArchive& ar, std::string& line) {
+  if (ar.IsStoring()) return 0;
+  CMxDForce* previous = nullptr;  // the last data row appended, a merge target
+  for (;;) {
+    auto row = std::make_unique<CMxDForce>();
+    if (!row->ReadCard(ar, line)) break;
+    const bool isData = !line.empty() && !row->IsComment();
+    if (isData && previous && previous->MergeDir(*row)) continue;
+    if (!AddRow(row.get())) throw TableFullError(m_strName);
+    CMxDForce* appended = row.release();
+    previous = isData ? appended : nullptr;
+  }
+  return !line.empty() && line[0] == '/' ? 1 : 0;
+}
+
+double CDForceTable::GetMaxAbsValue() const { return MaxAbsMultiplier(*this); }

@@ -1,0 +1,3 @@
+#include "tables/ElementImportMap.h"
+
+ElementImportMap g_ElementImportMap;

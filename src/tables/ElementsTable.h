@@ -1,0 +1,53 @@
+#pragma once
+// The line elements ("/elements", exchange "BEAM"), with the element
+// extension block, the element part of the auxiliary solver file, the
+// lookups of binding and the data check, and the element side of a merge
+// import.
+#include <vector>
+
+#include "tables/RowTable.h"
+#include "tables/TableIndex.h"
+#include "records/MxElement.h"
+
+class CElementsTable : public CRowTable<CMxElement> {
+ public:
+  static constexpr int kExtVersion = 200;
+  static constexpr int kAuxVersion = 201;
+
+  CElementsTable();
+
+  // Six print columns (the grid's four, End, Inc) one line per row, the
+  // grid's four one line per element.
+  int ColumnLayout(int full) override;
+
+  // The document's element extension block.
+  void SerializeExt(CArchive& ar);
+  // The element part of the auxiliary solver file; returns its version.
+  int Serialize4H(CArchive& ar);
+
+  // The row whose generated elements hold the number (either direction of
+  // Inc, comment rows included), with that element's i and j nodes; null
+  // for a number of 0 or less or one that no row holds.
+  CMxElement* FindElement(int number, int& nodeI, int& nodeJ) const;
+  // Reference queries over the rows up to the first empty slot.
+  int IsNodeUsed(int node) const;
+  int HasNumber(int number) const;
+  int CountNumber(int number) const;
+  int IsPropertyUsed(int property) const;
+
+  // Merge import: builds g_ElementImportMap from the rows before and after
+  // `firstImported`, renumbers merged nodes and marks imported elements that
+  // join the same two nodes as an existing one; returns how many it marked.
+  int ImportMatch(int firstImported);
+  // Replaces the imported rows by rows rebuilt from the map, without the
+  // marked elements, and frees the map.
+  int ImportRebuild(int firstImported);
+
+ private:
+  CTableIndex m_findIndex;
+  CTableIndex m_coverIndex;
+  std::vector<CTableIndex> m_nodeIndexes;
+  CTableIndex m_propertyIndex;
+  // Which entries of g_ElementImportMap are comment entries.
+  std::vector<bool> m_abImportComment;
+};

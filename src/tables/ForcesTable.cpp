@@ -1,0 +1,88 @@
+#include "tables/ForcesTable.h"
+
+#include "tables/ImportRenumber.h"
+
+namespace {
+
+constexpr int kExtVersion = 201;
+
+// Load number and direction as one key.
+int64_t LoadDirectionKey(int load, int direction) {
+  return static_cast<int64_t>(load) * (int64_t{1} << 32) + static_cast<uint32_t>(direction);
+}
+
+}  // namespace
+
+CForcesTable::CForcesTable() {
+  m_strKeyword = "/forces";
+  m_strTag = "\"NLOAD\"";
+  SetColumns({"荷重番号", "節点番号", "方向", "荷重値"}, {10, 10, 8, 10});
+}
+
+void CForcesTable::SetDisplacementMode() {
+  m_strKeyword = "/endisp";
+  SetColumns({"荷重番号", "節点番号", "方向", "変位値"}, {10, 10, 5, 10});
+}
+
+int CForcesTable::ColumnLayout(int full) {
+  std::vector<int> widths = m_aWidths;
+  const int node = GetColumnWidth(1);
+  widths.insert(widths.end(), {node, node});
+  return SetPrintColumns(full, 6, 4, widths);
+}
+
+void CForcesTable::SerializeExt(CArchive& ar) {
+  if (ar.IsStoring()) {
+    ar.WriteInt32(kExtVersion);
+    ar.WriteInt32(GetRowCount());
+    for (int i = 0; i < GetRowCount(); ++i) {
+      CMxForce* row = At(i);
+      ar.WriteInt32(row ? 1 : 0);
+      if (row) row->SerializeExt(ar);
+    }
+    return;
+  }
+  ar.ReadInt32();
+  const int count = ar.ReadInt32();
+  ar.CheckCount(count, 4, "nodal-load extension");
+  for (int i = 0; i < count; ++i) {
+    if (ar.ReadInt32() == 0) continue;
+    CMxForce* row = At(i);
+    CMxForce dropped;
+    (row ? *row : dropped).SerializeExt(ar);
+  }
+  Touch();
+}
+
+void CForcesTable::Serialize4H(CArchive& ar) {
+  if (!ar.IsStoring()) return;
+  std::vector<CMxForce*> rows;
+  for (int i = 0; i < GetRowCount(); ++i) {
+    CMxForce* row = At(i);
+    if (row && !row->IsComment() && !row->IsEmpty()) rows.push_back(row);
+  }
+  ar.WriteInt32(static_cast<int>(rows.size()));
+  for (CMxForce* row : rows) row->SerializeExt(ar);
+}
+
+int CForcesTable::CountMatching(int node, int load, int direction) const {
+  m_matching.Update(*this, RowScope::leading, [](CMxRecord& r) -> std::optional<CKeyedRowIndex::Held> {
+    auto& row = static_cast<CMxForce&>(r);
+    std::optional<NumberRange> series = CheckedSeries(row.m_nNode, row.m_nEnd, row.m_nInc);
+    if (!series) return std::nullopt;
+    return CKeyedRowIndex::Held{LoadDirectionKey(row.m_nLoad, row.m_nDir), *series};
+  });
+  return m_matching.CountRows(LoadDirectionKey(load, direction), node);
+}
+
+int CForcesTable::ImportRenumber(int firstImported) {
+  ImportRenumberRules<CMxForce> rules;
+  rules.dropped = MergedImportedNodes();
+  // An item carries its load number, direction and value; the extra flag starts afresh.
+  rules.carry = [](CMxForce& to, const CMxForce& from) {
+    to.m_nLoad = from.m_nLoad;
+    to.m_nDir = from.m_nDir;
+    to.m_dValue = from.m_dValue;
+  };
+  return ImportRenumberRows(*this, firstImported, rules);
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The nodal loads ("/forces") and, in displacement mode, the forced
+// displacements ("/endisp"): rows of CMxForce.
+#include "tables/TableQueries.h"
+#include "records/MxForce.h"
+
+class CForcesTable : public CFirstNumberTable<CMxForce, &CMxForce::m_nLoad> {
+ public:
+  CForcesTable();
+
+  int ColumnLayout(int full) override;
+
+  // Makes the table the forced-displacement table.
+  void SetDisplacementMode();
+
+  // The extension block of the document: the extra flag of each row.
+  void SerializeExt(CArchive& ar);
+  // The nodal-load part of the auxiliary solver file; only ever stored.
+  void Serialize4H(CArchive& ar);
+
+  // The number of leading rows that hold the node for the load number and direction.
+  int CountMatching(int node, int load, int direction) const;
+
+  int ImportRenumber(int firstImported);
+
+ private:
+  mutable CKeyedRowIndex m_matching;
+};

@@ -1,0 +1,50 @@
+#pragma once
+// The waveform table ("/functions"): the model's waveforms, and a second
+// instance, the waveform library kept in "WaveList.zfc".
+#include <string>
+#include <unordered_map>
+
+#include "tables/RowTable.h"
+#include "records/MxWave.h"
+
+class CFunctionsTable : public CRowTable<CMxWave> {
+ public:
+  CFunctionsTable();
+
+  // Not printed as a list: waveforms print as property sheets.
+  int ColumnLayout(int) override { return 0; }
+
+  // Lookups by number keep an index; code that changes a waveform's number
+  // through a pointer calls Touch().
+  // The first waveform with the number, empty slots passed over; null when none.
+  CMxWave* FindByNumber(int number) const;
+  // Rows holding the number, counted from the first row up to the first empty slot.
+  int CountNumber(int number) const;
+
+  // The property-sheet print of one waveform: 14 cells on three lines.
+  // what: 1 the cell count, 2 the cell's line, 3 its extent, 4 its alignment.
+  int GetPrintLayout(int what, int cell) const;
+  std::string GetPrintText(int row, int cell) const;
+
+  // The library file: exactly one table block. LoadLibrary returns false when
+  // the file cannot be opened (the table is left alone) and throws
+  // vorn::ArchiveError, leaving the table as it was, when the file is damaged.
+  // SaveLibrary replaces the file only once it is completely written; it
+  // throws std::runtime_error when it cannot.
+  bool LoadLibrary(const std::string& path);
+  void SaveLibrary(const std::string& path);
+
+ private:
+  struct NumberLookup {
+    std::unordered_map<int, int> firstRow;
+    std::unordered_map<int, int> leadingCount;  // rows before the first empty slot
+  };
+  const NumberLookup& Lookup() const;
+
+  mutable NumberLookup m_lookup;
+  mutable unsigned long m_nLookupGeneration = 0;
+  mutable bool m_bLookupBuilt = false;
+};
+
+// The waveform library, kept across documents.
+extern CFunctionsTable g_WaveLibrary;

@@ -1,0 +1,74 @@
+#include "tables/MaterialsTable.h"
+
+#include "platform/FileRead.h"
+
+CMaterialsTable g_MaterialLibrary;
+
+CMaterialsTable::CMaterialsTable() {
+  m_strKeyword = "/materials";
+  m_strTag = "\"MAT\"";
+}
+
+int CMaterialsTable::ColumnLayout(int) { return 0; }
+
+int CMaterialsTable::ReadTagged(CTextArchive& ar, std::string& line) {
+  if (ar.IsStoring()) return 0;
+  while (ar.ReadLine(line))
+    if (!line.empty() && line[0] == '"') return 1;
+  return 0;
+}
+
+CMxMaterial* CMaterialsTable::FindByNumber(int number) const {
+  if (!m_findIndex.IsCurrentFor(*this))
+    m_findIndex.Build(*this, [](CMxRecord& row) -> std::optional<NumberRange> {
+      return NumberRange{static_cast<CMxMaterial&>(row).m_nNo, 0, 1};
+    });
+  const int row = m_findIndex.FirstRow(number);
+  return row >= 0 ? At(row) : nullptr;
+}
+
+std::string CMaterialsTable::GetMaterialLabel(int number) const {
+  const CMxMaterial* material = FindByNumber(number);
+  return material ? material->GetLabel() : std::string();
+}
+
+int CMaterialsTable::CountNumber(int number) const {
+  if (m_countsGeneration != Generation()) {
+    m_leadingCounts.clear();
+    for (int i = 0; i < GetRowCount() && At(i); ++i) ++m_leadingCounts[At(i)->m_nNo];
+    m_countsGeneration = Generation();
+  }
+  auto it = m_leadingCounts.find(number);
+  return it == m_leadingCounts.end() ? 0 : it->second;
+}
+
+bool LoadMaterialLibrary(CMaterialsTable& library, const std::string& path) {
+  std::string bytes;
+  try {
+    bytes = vorn::ReadWholeFile(path, vorn::kMaxLibraryBytes);
+  } catch (const vorn::FileReadError& e) {
+    if (e.reason() == vorn::FileReadError::Reason::cannotOpen) return false;
+    throw vorn::ArchiveError(e.what());
+  }
+  CMaterialsTable loaded;
+  try {
+    CArchive ar(std::move(bytes));
+    loaded.Serialize(ar);
+    if (!ar.AtEnd())
+      throw vorn::ArchiveError("data follows the material table at offset " + std::to_string(ar.Position()));
+  } catch (const std::exception& e) {
+    throw vorn::ArchiveError("材料ライブラリ " + path + " が壊れているため読み込めません (" + e.what() + ")");
+  }
+  library.Clear();
+  for (int i = 0; i < loaded.GetRowCount(); ++i) {
+    library.SetRow(i, loaded.GetRow(i));
+    loaded.SetRow(i, nullptr);
+  }
+  return true;
+}
+
+void SaveMaterialLibrary(CMaterialsTable& library, const std::string& path) {
+  CArchive ar;
+  library.Serialize(ar);
+  ar.SaveToFile(path);
+}

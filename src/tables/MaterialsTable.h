@@ -1,0 +1,52 @@
+#pragma once
+// The material table ("/materials"): the model's materials and, as a second
+// instance, the material library that lives beside the program.
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "tables/NumberIndex.h"
+#include "tables/RowTable.h"
+#include "records/MxMaterial.h"
+
+class CMaterialsTable : public CRowTable<CMxMaterial> {
+ public:
+  CMaterialsTable();
+
+  // Not printed as a list of columns.
+  int ColumnLayout(int full) override;
+  // The exchange format carries no material rows: the section is passed over.
+  int ReadTagged(CTextArchive& ar, std::string& line) override;
+
+  // The label of the first row with the number; "" when there is none.
+  std::string GetMaterialLabel(int number) const;
+  // Rows that carry the number, counted from the first row up to the first empty slot.
+  int CountNumber(int number) const;
+  // The first row with the number, or null. Code that changes a row's number
+  // through a pointer calls Touch() so that the lookups see it.
+  CMxMaterial* FindByNumber(int number) const;
+
+  // Read by the material sketches of the printed property list.
+  int m_nSketchOffsetX = 10;
+  int m_nSketchOffsetY = 10;
+  int m_nBoxPenWidth = 5;
+  int m_nCurvePenWidth = 3;
+
+ private:
+  mutable CNumberIndex m_findIndex;
+  mutable std::unordered_map<int, int> m_leadingCounts;
+  mutable std::optional<unsigned long> m_countsGeneration;
+};
+
+// The library file in the program directory: exactly one table block.
+inline constexpr char kMaterialLibraryFile[] = "MatList.zml";
+
+extern CMaterialsTable g_MaterialLibrary;
+
+// Replaces the library's rows with those of the file. Returns false when the
+// file cannot be opened; throws vorn::ArchiveError naming the file when it is
+// damaged. In both cases the library stays as it was.
+bool LoadMaterialLibrary(CMaterialsTable& library, const std::string& path);
+// Writes the library's table block; the old file stays whole when writing fails
+// (throws std::runtime_error then).
+void SaveMaterialLibrary(CMaterialsTable& library, const std::string& path);

@@ -1,0 +1,66 @@
+#include "tables/PropertyTables.h"
+
+#include <algorithm>
+
+AxisRotation::AxisRotation(const double rotation[9], const double a[3], const double pointB[3]) {
+  for (int i = 0; i < 9; ++i) r[i] = rotation[i];
+  for (int i = 0; i < 3; ++i) {
+    d[i] = a[i] - pointB[i];
+    b[i] = pointB[i];
+  }
+  for (int i = 0; i < 3; ++i) t[i] = r[3 * i] * d[0] + r[3 * i + 1] * d[1] + r[3 * i + 2] * d[2] + b[i];
+}
+
+void AxisRotation::Apply(CMxProperty& row) const {
+  const double p[3] = {d[0] + row.m_dVx, d[1] + row.m_dVy, d[2] + row.m_dVz};
+  double u[3];
+  for (int i = 0; i < 3; ++i) u[i] = r[3 * i] * p[0] + r[3 * i + 1] * p[1] + r[3 * i + 2] * p[2] + b[i];
+  row.m_dVx = u[0] - t[0];
+  row.m_dVy = u[1] - t[1];
+  row.m_dVz = u[2] - t[2];
+}
+
+void CHSupportTable::SetKeywordEnabled(int mode) { m_strKeyword = mode == -1 ? "" : "/hsupport"; }
+
+void CPcCableTable::SetKeywordMode(int mode) {
+  m_strKeyword = mode == -1 ? "" : mode == 1 ? "/pivot" : "/pccable";
+}
+
+void SetIdentity(CDataTable& table, const TableIdentity& identity) {
+  table.m_nTableId = identity.id;
+  table.m_strName = identity.name;
+}
+
+namespace {
+
+// Blanks a bearing table's keyword for one write.
+class KeywordOff {
+ public:
+  KeywordOff(CHSupportTable& table, bool off) : table_(table), off_(off) {
+    if (off_) table_.SetKeywordEnabled(-1);
+  }
+  ~KeywordOff() {
+    if (off_) table_.SetKeywordEnabled(0);
+  }
+  KeywordOff(const KeywordOff&) = delete;
+  KeywordOff& operator=(const KeywordOff&) = delete;
+
+ private:
+  CHSupportTable& table_;
+  bool off_;
+};
+
+}  // namespace
+
+int WriteHSupportSection(CTextArchive& ar, CHSupportTable& movable, CHSupportTable& fixed,
+                         CHSupportTable& collision) {
+  int written = 0;
+  bool keywordWritten = false;
+  for (CHSupportTable* table : {&movable, &fixed, &collision}) {
+    if (table->GetRowCount() == 0) continue;
+    KeywordOff off(*table, keywordWritten);
+    written += std::max(table->WriteText(ar), 0);
+    keywordWritten = true;
+  }
+  return written;
+}

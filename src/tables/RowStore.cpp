@@ -1,0 +1,43 @@
+#include "tables/RowStore.h"
+
+bool CRowStore::SetAt(int index, CMxRecord* row) {
+  if (index < 0 || index >= kMaxSlots) return false;
+  std::unique_ptr<Page>& page = m_pages[index / kPageSize];
+  if (page) {
+    (*page)[index % kPageSize] = row;
+  } else if (row) {
+    page = std::make_unique<Page>();
+    page->fill(nullptr);
+    (*page)[index % kPageSize] = row;
+  }
+  if (index >= m_nSize) m_nSize = index + 1;
+  return true;
+}
+
+int CRowStore::InsertAt(int start, int count) {
+  if (count <= 0 || start < 0 || start >= m_nSize) return m_nSize;
+  if (m_nSize + count > kMaxSlots) return m_nSize;
+  for (int i = m_nSize - 1; i >= start; --i) SetAt(i + count, GetAt(i));
+  for (int i = start; i < start + count; ++i) SetAt(i, nullptr);
+  return m_nSize;
+}
+
+int CRowStore::RemoveAt(int start, int count) {
+  if (count <= 0 || start < 0 || start >= m_nSize) return m_nSize;
+  if (start + count > m_nSize) count = m_nSize - start;
+  for (int i = start; i < m_nSize - count; ++i) SetAt(i, GetAt(i + count));
+  for (int i = m_nSize - count; i < m_nSize; ++i) SetAt(i, nullptr);
+  m_nSize -= count;
+  return m_nSize;
+}
+
+void CRowStore::RemoveAll() {
+  for (auto& page : m_pages) page.reset();
+  m_nSize = 0;
+}
+
+int CRowStore::GetLast() const {
+  for (int i = m_nSize - 1; i >= 0; --i)
+    if (GetAt(i)) return i;
+  return -1;
+}

@@ -1,0 +1,109 @@
+#pragma once
+// The family of functions every concrete table repeats, once for any row
+// class: clearing, the table block, the section readers, the cell operation,
+// row deletion and the print columns.
+#include <memory>
+
+#include "tables/UndoTable.h"
+
+template <class Row>
+class CRowTable : public CUndoTable<Row> {
+ public:
+  using RowType = Row;
+  using CDataTable::GetRow;
+  using CDataTable::GetRowCount;
+
+  ~CRowTable() override { ClearRows(); }
+
+  Row* At(int index) const { return static_cast<Row*>(GetRow(index)); }
+
+  void Clear() override {
+    ClearRows();
+    this->TrimUndo(0);
+  }
+
+  void Serialize(CArchive& ar) override {
+    if (ar.IsStoring()) {
+      ar.WriteInt32(GetRowCount());
+      for (int i = 0; i < GetRowCount(); ++i) {
+        Row* row = At(i);
+        ar.WriteInt32(row ? 1 : 0);
+        if (row) row->Serialize(ar);
+      }
+      return;
+    }
+    const int count = ar.ReadInt32();
+    if (count > CDataTable::kMaxRows) throw TableFullError(this->m_strName);
+    ar.CheckCount(count, 4, "row");
+    for (int i = 0; i < count; ++i) {
+      if (ar.ReadInt32() == 0) {
+        this->SetRow(i, nullptr);
+        continue;
+      }
+      auto row = std::make_unique<Row>();
+      row->Serialize(ar);
+      this->SetRow(i, row.release());
+    }
+  }
+
+  int ReadText(CTextArchive& ar, std::string& line) override {
+    if (ar.IsStoring()) return 0;
+    ReadRows(ar, line, [](Row& row, CTextArchive& a, std::string& l) { return row.ReadCard(a, l); });
+    return !line.empty() && line[0] == '/' ? 1 : 0;
+  }
+
+  int ReadTagged(CTextArchive& ar, std::string& line) override {
+    if (ar.IsStoring()) return 0;
+    ReadRows(ar, line, [](Row& row, CTextArchive& a, std::string& l) { return row.ReadExchange(a, l); });
+    return !line.empty() && line[0] == '"' ? 1 : 0;
+  }
+
+  int SetCell(int index, int column, std::string text) override {
+    if (index < 0 || index >= CDataTable::kMaxRows) return 0;
+    Row* row = At(index);
+    if (!row) {
+      row = new Row();
+      this->SetRow(index, row);
+    }
+    int result = row->SetField(column, std::move(text));
+    if (row->IsEmpty()) {
+      delete row;
+      this->SetRow(index, nullptr);
+    }
+    this->Touch();
+    return result;
+  }
+
+  int DeleteRows(int start, int count, int deleteRecords) override {
+    for (int i = start; i < start + count; ++i) {
+      if (deleteRecords) delete At(i);
+      this->SetRow(i, nullptr);
+    }
+    this->Touch();
+    return this->m_rows.RemoveAt(start, count);
+  }
+
+  int ColumnLayout(int full) override {
+    return this->SetPrintColumns(full, this->GetColumnCount(), this->GetColumnCount(), this->m_aWidths);
+  }
+
+ protected:
+  template <class ReadOne>
+  void ReadRows(CTextArchive& ar, std::string& line, ReadOne readOne) {
+    for (;;) {
+      auto row = std::make_unique<Row>();
+      if (!readOne(*row, ar, line)) break;
+      if (!this->AddRow(row.get())) throw TableFullError(this->m_strName);
+      row.release();
+    }
+  }
+
+ private:
+  void ClearRows() {
+    for (int i = 0; i < GetRowCount(); ++i) delete At(i);
+    this->m_rows.RemoveAll();
+    // The steps go with the rows they keep: a deletion in force owns its rows.
+    this->ClearHistory();
+    this->Touch();
+  }
+};

@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "platform/Prompts.h"
+#include "tables/NodesTable.h"
+
+namespace {
+
+// Live rows of all test tables, to prove that the history leaks and double-frees nothing.
+int g_liveRows = 0;
+
+class CountedNode : public CMxNode {
+ public:
+  CountedNode() { ++g_liveRows; }
+  ~CountedNode() override { --g_liveRows; }
+};
+
+class CountedTable : public CRowTable<CountedNode> {};
+
+// Snapshot of a table: one text per row ("" for an empty row).
+std::vector<std::string> Snapshot(const CDataTable& table) {
+  std::vector<std::string> rows;
+  for (int i = 0; i < table.GetRowCount(); ++i) {
+    CMxRecord* row = table.GetRow(i);
+    rows.push_back(row ? row->GetFieldValue(0) + "|" + row->GetComment() : "");
+  }
+  return rows;
+}
+
+void Modify(CDataTable& table, int row, const std::string& value) {
+  table.SaveUndo(row, 1, 1);
+  table.SetCell(row, 0, value);
+}
+
+}  // namespace
+
+TEST(UndoTable, NothingToUndoOrRedo) {
+  CountedTable table;
+  CellPos cell{5, 5};
+  EXPECT_EQ(table.Undo(cell), 0);
+  Modify(table, 0, "1");
+  EXPECT_EQ(table.Redo(cell), 0);
+  EXPECT_EQ(cell.row, 5);
+}
+
+TEST(UndoTable, ModifyUndoRedoUndo) {
+  CountedTable table;
+  for (int i = 0; i < 8; ++i) table.SetCell(i, 0, std::to_string(i + 1));
+  auto before = Snapshot(table);
+  table.SaveUndo(3, 3, 1);
+  table.SetCell(3, 0, "40");
+  table.SetCell(4, 0, "0");  // emptied by the edit
+  table.SetCell(5, 0, "60");
+  auto after = Snapshot(table);
+  CellPos cell;
+  EXPECT_EQ(table.Undo(cell), 1);
+  EXPECT_EQ(cell.row, 3);
+  EXPECT_EQ(Snapshot(table), before);
+  EXPECT_EQ(table.Redo(cell), 1);
+  EXPECT_EQ(Snapshot(table), after);
+  EXPECT_EQ(table.Undo(cell), 1);
+  EXPECT_EQ(Snapshot(table), before);
+  EXPECT_FALSE(table.History().CanUndo());
+  EXPECT_TRUE(table.History().CanRedo());
+}
+
+TEST(UndoTable, DeletionKeepsTheSameRowObjects) {
+  CountedTable table;
+  for (int i = 0; i < 15; ++i) table.SetCell(i, 0, std::to_string(i + 1));
+  CMxRecord* rowTen = table.GetRow(10);
+  CMxRecord* rowThirteen = table.GetRow(13);
+  table.SaveUndo(10, 3, 3);
+  table.DeleteRows(10, 3, 0);
+  EXPECT_EQ(table.GetRow(10), rowThirteen);
+  CellPos cell;
+  ASSERT_EQ(table.Undo(cell), 1);
+  EXPECT_EQ(table.GetRow(10), rowTen);
+  EXPECT_EQ(table.GetRow(13), rowThirteen);
+  ASSERT_EQ(table.Redo(cell), 1);
+  EXPECT_EQ(table.GetRow(10), rowThirteen);
+  ASSERT_EQ(table.Undo(cell), 1);
+  EXPECT_EQ(table.GetRow(10), rowTen);
+}
+
+TEST(UndoTable, InsertionAndNewEditDiscardsReversedSteps) {
+  CountedTable table;
+  for (int i = 0; i < 8; ++i) table.SetCell(i, 0, std::to_string(i + 1));
+  table.SaveUndo(5, 3, 2);
+  table.InsertRows(5, 3);
+  EXPECT_EQ(table.GetRowCount(), 11);
+  CellPos cell;
+  table.Undo(cell);
+  EXPECT_EQ(table.GetRowCount(), 8);
+  EXPECT_EQ(table.GetRow(5)->GetFieldValue(0), "6");
+  table.Redo(cell);
+  EXPECT_EQ(table.GetRowCount(), 11);
+  EXPECT_EQ(table.GetRow(5), nullptr);
+
+  Modify(table, 0, "100");
+  table.Undo(cell);
+  table.Undo(cell);
+  Modify(table, 1, "200");
+  EXPECT_FALSE(table.History().CanRedo());
+  EXPECT_EQ(table.Redo(cell), 0);
+  EXPECT_EQ(table.Undo(cell), 1);
+  EXPECT_EQ(table.Undo(cell), 0);
+}
+
+TEST(UndoTable, ClearHistoryDestroysKeptRows) {
+  int before = g_liveRows;
+  {
+    CountedTable table;
+    for (int i = 0; i < 5; ++i) table.SetCell(i, 0, std::to_string(i + 1));
+    table.SaveUndo(1, 2, 3);
+    table.DeleteRows(1, 2, 0);
+    table.ClearHistory();
+    EXPECT_EQ(g_liveRows, before + 3);
+    CellPos cell;
+    EXPECT_EQ(table.Undo(cell), 0);
+  }
+  EXPECT_EQ(g_liveRows, before);
+}
+
+// Random edits against a list of snapshots: every state is reached again by
+// undo and redo, and no row outlives the table.
+TEST(UndoTable, RandomEditsMatchSnapshots) {
+  const int liveBefore = g_liveRows;
+  std::mt19937 random(12345);
+  {
+    CountedTable table;
+    std::vector<std::vector<std::string>> states{Snapshot(table)};
+    size_t current = 0;
+    for (int step = 0; step < 2000; ++step) {
+      const int rows = table.GetRowCount();
+      const int action = random() % 6;
+      CellPos cell;
+      if (action == 0 && current > 0) {
+        ASSERT_EQ(table.Undo(cell), 1);
+        --current;
+      } else if (action == 1 && current + 1 < states.size()) {
+        ASSERT_EQ(table.Redo(cell), 1);
+        ++current;
+      } else if (action == 2 && rows > 0) {
+        const int start = random() % rows;
+        const int count = 1 + random() % std::min(3, rows - start);
+        table.SaveUndo(start, count, 3);
+        table.DeleteRows(start, count, 0);
+        states.resize(current + 1);
+        states.push_back(Snapshot(table));
+        ++current;
+      } else if (action == 3 && rows > 0) {
+        const int start = random() % rows;
+        const int count = 1 + random() % 3;
+        table.SaveUndo(start, count, 2);
+        table.InsertRows(start, count);
+        states.resize(current + 1);
+        states.push_back(Snapshot(table));
+        ++current;
+      } else {
+        const int start = random() % (rows + 2);
+        const int count = 1 + random() % 3;
+        table.SaveUndo(start, count, 1);
+        for (int r = start; r < start + count; ++r)
+          table.SetCell(r, 0, random() % 4 == 0 ? "0" : std::to_string(random() % 1000));
+        states.resize(current + 1);
+        states.push_back(Snapshot(table));
+        ++current;
+      }
+      // Cells beyond the rows grow the table; compare only the rows the snapshot has.
+      auto now = Snapshot(table);
+      auto expected = states[current];
+      while (now.size() > expected.size() && now.back().empty()) now.pop_back();
+      while (expected.size() > now.size() && expected.back().empty()) expected.pop_back();
+      ASSERT_EQ(now, expected) << "step " << step;
+    }
+  }
+  EXPECT_EQ(g_liveRows, liveBefore);
+}
+
+// A table that filled up after a deletion cannot take the deleted rows back:
+// the undo is refused as a whole with a message, and nothing changes.
+TEST(UndoTable, UndoOfADeletionIntoAFullTableIsRefused) {
+  const int liveBefore = g_liveRows;
+  vorn::ScriptedPrompts prompts;
+  vorn::SetCurrentPrompts(&prompts);
+  {
+    CountedTable table;
+    for (int i = 0; i < CDataTable::kMaxRows; ++i) table.AddRow(new CountedNode());
+    for (int i = 0; i < 3; ++i) table.SetCell(i, 0, std::to_string(i + 1));
+    table.SaveUndo(0, 3, 3);
+    table.DeleteRows(0, 3, 0);
+    Modify(table, CDataTable::kMaxRows - 1, "7");
+    CellPos cell;
+    ASSERT_EQ(table.Undo(cell), 1);  // the edit of the last row
+    const auto before = Snapshot(table);
+    EXPECT_EQ(table.Undo(cell), 0);
+    EXPECT_EQ(Snapshot(table), before);
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_NE(prompts.shown[0].find("65536"), std::string::npos);
+    EXPECT_TRUE(table.History().CanUndo());  // still there, for when room is made
+    table.DeleteRows(CDataTable::kMaxRows - 1, 1, 1);
+    table.DeleteRows(CDataTable::kMaxRows - 3, 2, 1);
+    ASSERT_EQ(table.Undo(cell), 1);
+    EXPECT_EQ(table.GetRow(0)->GetFieldValue(0), "1");
+    EXPECT_EQ(table.GetRow(2)->GetFieldValue(0), "3");
+  }
+  vorn::SetCurrentPrompts(nullptr);
+  EXPECT_EQ(g_liveRows, liveBefore);
+}
