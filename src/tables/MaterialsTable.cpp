@@ -1,6 +1,6 @@
 #include "tables/MaterialsTable.h"
 
-#include "platform/AtomicFile.h"
+#include "platform/FileRead.h"
 
 CMaterialsTable g_MaterialLibrary;
 
@@ -40,9 +40,10 @@ int CMaterialsTable::CountNumber(int number) const {
 bool LoadMaterialLibrary(CMaterialsTable& library, const std::string& path) {
   std::string bytes;
   try {
-    bytes = vorn::ReadWholeFile(path);
-  } catch (const std::runtime_error&) {
-    return false;
+    bytes = vorn::ReadWholeFile(path, vorn::kMaxLibraryBytes);
+  } catch (const vorn::FileReadError& e) {
+    if (e.reason() == vorn::FileReadError::Reason::cannotOpen) return false;
+    throw vorn::ArchiveError(e.what());
   }
   CMaterialsTable loaded;
   try {
