@@ -1,6 +1,5 @@
 #include "support/LargeModel.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -31,10 +30,13 @@ constexpr int kBlocksPerSection = 12;
 constexpr int kRebarsPerSection = 24;
 constexpr int kMaterials = 32;
 constexpr int kPropertiesPerTable = 64;
+constexpr int kWaves = 4;
+// At the largest size; a smaller model has the same share of each.
 constexpr int kPrestressRows = 16384;
 constexpr int kSupports = 4096;
-constexpr int kWaves = 4;
 constexpr int kWaveValues = 100000;
+
+int Scaled(int count, int rows) { return static_cast<int>(static_cast<int64_t>(count) * rows / kLargeRows); }
 
 // Row i of the large tables stands for the numbers 4i + 1 .. 4i + 4: every
 // fourth row is generated over all four, the others hold the first only,
@@ -202,10 +204,8 @@ void FillLoads(CMxDataMng& model, int rows) {
   }
 }
 
-// A quarter of the rows' initial stresses, a sixteenth supports, up to the
-// numbers of the largest model.
 void FillStressesAndSupports(CMxDataMng& model, int rows) {
-  for (int i = 0; i < std::min(kPrestressRows, rows / 4); ++i) {
+  for (int i = 0; i < Scaled(kPrestressRows, rows); ++i) {
     auto* stress = new CMxPrestress();
     stress->m_nLset = 1 + i % 2;
     stress->m_nElem = RowNumber(i);
@@ -217,7 +217,7 @@ void FillStressesAndSupports(CMxDataMng& model, int rows) {
     }
     model.m_prestress.AddRow(stress);
   }
-  for (int i = 0; i < std::min(kSupports, rows / 16); ++i) {
+  for (int i = 0; i < Scaled(kSupports, rows); ++i) {
     auto* support = new CMxSupport();
     support->m_nNode = RowNumber(16 * i);
     support->m_nRestraint = 111111;
@@ -225,13 +225,14 @@ void FillStressesAndSupports(CMxDataMng& model, int rows) {
   }
 }
 
-void FillWaves(CMxDataMng& model) {
+void FillWaves(CMxDataMng& model, int rows) {
   for (int w = 1; w <= kWaves; ++w) {
     CMxWave* wave = AddNumbered<CMxWave>(model.m_functions, w, "地震波 " + std::to_string(w));
     wave->m_dDt = 0.01;
     wave->m_dScale = 1.0;
-    wave->m_aValues.resize(kWaveValues);
-    for (int k = 0; k < kWaveValues; ++k) wave->m_aValues[k] = 300.0 * std::sin(0.05 * k * w) * std::exp(-1e-5 * k);
+    wave->m_aValues.resize(Scaled(kWaveValues, rows));
+    for (size_t k = 0; k < wave->m_aValues.size(); ++k)
+      wave->m_aValues[k] = 300.0 * std::sin(0.05 * k * w) * std::exp(-1e-5 * k);
     wave->m_dMax = 300.0;
     wave->m_dMin = -300.0;
   }
@@ -247,7 +248,7 @@ void FillModel(CMxDataMng& model, int rows) {
   FillPropertyTables(model);
   FillLoads(model, rows);
   FillStressesAndSupports(model, rows);
-  FillWaves(model);
+  FillWaves(model, rows);
 }
 
 }  // namespace bench

@@ -122,9 +122,10 @@ void ForPropertyTables(CMxDataMng& m, Fn fn) {
 }
 
 // The tables whose rows carry a member-axis vector (the vectors turn with a
-// placement); the fiber sections are turned on their own.
+// placement).
 template <class Fn>
 void ForAxisTables(CMxDataMng& m, Fn fn) {
+  fn(m.m_sections);
   fn(m.m_gproperty);
   fn(m.m_scalar);
   fn(m.m_nspring);
@@ -367,13 +368,6 @@ void Place(CMxDataMng& m, const ImportStarts& start, const Placement& placement)
   for (int i = 0; i < 3; ++i) a[i] = placement.current[i] - placement.imported[i];
   m.m_nodes.ImportTransform(placement.r, a, placement.current, start(m.m_nodes));
   ForAxisTables(m, [&](auto& table) { TableRotateAxes(table, placement.r, a, placement.current, start(table)); });
-  const double* r = placement.r;
-  ForRows(m.m_sections, start(m.m_sections), CDataTable::kMaxRows, [r](CMxSection& section) {
-    const double v[3] = {section.m_dVx, section.m_dVy, section.m_dVz};
-    section.m_dVx = r[0] * v[0] + r[1] * v[1] + r[2] * v[2];
-    section.m_dVy = r[3] * v[0] + r[4] * v[1] + r[5] * v[2];
-    section.m_dVz = r[6] * v[0] + r[7] * v[1] + r[8] * v[2];
-  });
 }
 
 // The imported elastic beams of the older form join the beams, unless an
