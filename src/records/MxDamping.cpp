@@ -9,11 +9,18 @@ CMxDamping::CMxDamping() {
   m_bDefault = 0;
 }
 
-int CMxDamping::WriteCard(std::string& out) { return WriteValueCard(out, {&m_dH1, &m_dF1, &m_dH2, &m_dF2}); }
-
-int CMxDamping::ReadCard(CTextArchive& ar, std::string& line) {
-  return ReadValueCard(ar, line, {&m_dH1, &m_dF1, &m_dH2, &m_dF2}, true);
+const RowLayout<CMxDamping>& CMxDamping::Layout() {
+  using R = CMxDamping;
+  static const RowLayout<R> layout{
+      .card = {{{&R::m_dH1, &R::m_dF1, &R::m_dH2, &R::m_dF2}}},
+      .stored = {&R::m_dH1, &R::m_dF1, &R::m_dH2, &R::m_dF2, &R::m_bDefault},
+  };
+  return layout;
 }
+
+int CMxDamping::WriteCard(std::string& out) { return WriteValueCard(out, Layout().card[0]); }
+
+int CMxDamping::ReadCard(CTextArchive& ar, std::string& line) { return ReadValueCard(ar, line, Layout().card[0], true); }
 
 int CMxDamping::WriteExchange(std::string& out) {
   out = m_strLabel + "\n";
@@ -45,5 +52,5 @@ void CMxDamping::ResetDefaults() {
 
 void CMxDamping::Serialize(CArchive& ar) {
   SerializeHead(ar);
-  SerializeBlockValues(ar, {&m_dH1, &m_dF1, &m_dH2, &m_dF2, &m_bDefault});
+  SerializeFields(ar, *this, Layout().stored);
 }

@@ -6,6 +6,8 @@ class CMxDamping : public CMxBlockRecord {
  public:
   CMxDamping();
 
+  static const RowLayout<CMxDamping>& Layout();
+
   int WriteCard(std::string& out) override;
   int ReadCard(CTextArchive& ar, std::string& line) override;
   int WriteExchange(std::string& out) override;

@@ -8,8 +8,12 @@ class CMxDynamic : public CMxBlockRecord {
  public:
   CMxDynamic() { m_strKeyword = "/dynamic"; }
 
-  int WriteCard(std::string& out) override { return WriteValueCard(out, CardValues()); }
-  int ReadCard(CTextArchive& ar, std::string& line) override { return ReadValueCard(ar, line, CardValues(), false); }
+  static const RowLayout<CMxDynamic>& Layout();
+
+  int WriteCard(std::string& out) override { return WriteValueCard(out, Layout().card[0]); }
+  int ReadCard(CTextArchive& ar, std::string& line) override {
+    return ReadValueCard(ar, line, Layout().card[0], false);
+  }
   int IsEmpty() override { return m_nSteps == 0; }
   void ResetDefaults() override;
   void Serialize(CArchive& ar);
@@ -25,10 +29,6 @@ class CMxDynamic : public CMxBlockRecord {
   double m_dStart = 0;
   double m_dEnd = 0;
   double m_dAlpha = 0;
-
- private:
-  // Card order: steps, iterations, tolp, tolp2, start, end, alpha, type.
-  std::array<BlockValue, 8> CardValues();
 };
 
 // The dynamic checkpoint, while in use, writes at the step of its time (0

@@ -7,8 +7,12 @@ class CMxEigen : public CMxBlockRecord {
  public:
   CMxEigen() { m_strKeyword = "/eigen"; }
 
-  int WriteCard(std::string& out) override;
-  int ReadCard(CTextArchive& ar, std::string& line) override { return ReadValueCard(ar, line, {&m_nModes}, false); }
+  static const RowLayout<CMxEigen>& Layout();
+
+  int WriteCard(std::string& out) override { return WriteValueCard(out, Layout().card[0]); }
+  int ReadCard(CTextArchive& ar, std::string& line) override {
+    return ReadValueCard(ar, line, Layout().card[0], false);
+  }
   int IsEmpty() override { return m_nModes == 0; }
   void ResetDefaults() override;
   void Serialize(CArchive& ar);

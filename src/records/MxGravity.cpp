@@ -1,5 +1,23 @@
 #include "records/MxGravity.h"
 
+const RowLayout<CMxGravity>& CMxGravity::Layout() {
+  using R = CMxGravity;
+  static const RowLayout<R> layout{
+      .card = {{{&R::m_dGravity}}},
+      .stored = {&R::m_dGravity, &R::m_bDefault},
+  };
+  return layout;
+}
+
+const RowLayout<CMxBase>& CMxBase::Layout() {
+  using R = CMxBase;
+  static const RowLayout<R> layout{
+      .card = {{{&R::m_dVx, &R::m_dVy, &R::m_dVz, &R::m_nNode}}},
+      .stored = {&R::m_nNode, &R::m_dVx, &R::m_dVy, &R::m_dVz, &R::m_bDefault},
+  };
+  return layout;
+}
+
 void CMxGravity::ResetDefaults() {
   m_bDefault = 1;
   m_dGravity = 0;
@@ -7,7 +25,7 @@ void CMxGravity::ResetDefaults() {
 
 void CMxGravity::Serialize(CArchive& ar) {
   SerializeHead(ar);
-  SerializeBlockValues(ar, {&m_dGravity, &m_bDefault});
+  SerializeFields(ar, *this, Layout().stored);
 }
 
 void CMxBase::ResetDefaults() {
@@ -18,5 +36,5 @@ void CMxBase::ResetDefaults() {
 
 void CMxBase::Serialize(CArchive& ar) {
   SerializeHead(ar);
-  SerializeBlockValues(ar, {&m_nNode, &m_dVx, &m_dVy, &m_dVz, &m_bDefault});
+  SerializeFields(ar, *this, Layout().stored);
 }

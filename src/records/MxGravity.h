@@ -7,8 +7,12 @@ class CMxGravity : public CMxBlockRecord {
  public:
   CMxGravity() { m_strKeyword = "/gravity"; }
 
-  int WriteCard(std::string& out) override { return WriteValueCard(out, {&m_dGravity}); }
-  int ReadCard(CTextArchive& ar, std::string& line) override { return ReadValueCard(ar, line, {&m_dGravity}, true); }
+  static const RowLayout<CMxGravity>& Layout();
+
+  int WriteCard(std::string& out) override { return WriteValueCard(out, Layout().card[0]); }
+  int ReadCard(CTextArchive& ar, std::string& line) override {
+    return ReadValueCard(ar, line, Layout().card[0], true);
+  }
   int IsEmpty() override { return m_bDefault; }
   void ResetDefaults() override;
   void Serialize(CArchive& ar);
@@ -20,9 +24,11 @@ class CMxBase : public CMxBlockRecord {
  public:
   CMxBase() { m_strKeyword = "/base"; }
 
-  int WriteCard(std::string& out) override { return WriteValueCard(out, {&m_dVx, &m_dVy, &m_dVz, &m_nNode}); }
+  static const RowLayout<CMxBase>& Layout();
+
+  int WriteCard(std::string& out) override { return WriteValueCard(out, Layout().card[0]); }
   int ReadCard(CTextArchive& ar, std::string& line) override {
-    return ReadValueCard(ar, line, {&m_dVx, &m_dVy, &m_dVz, &m_nNode}, true);
+    return ReadValueCard(ar, line, Layout().card[0], true);
   }
   int IsEmpty() override { return m_bDefault; }
   void ResetDefaults() override;

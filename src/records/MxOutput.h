@@ -7,9 +7,11 @@ class CMxOutput : public CMxBlockRecord {
  public:
   CMxOutput() { m_strKeyword = "/output"; }
 
-  int WriteCard(std::string& out) override { return WriteValueCard(out, {&m_nFirst, &m_nInterval}); }
+  static const RowLayout<CMxOutput>& Layout();
+
+  int WriteCard(std::string& out) override { return WriteValueCard(out, Layout().card[0]); }
   int ReadCard(CTextArchive& ar, std::string& line) override {
-    return ReadValueCard(ar, line, {&m_nFirst, &m_nInterval}, false);
+    return ReadValueCard(ar, line, Layout().card[0], false);
   }
   int IsEmpty() override { return m_nFirst == 10000 && m_nInterval < 2; }
   void ResetDefaults() override;
