@@ -11,7 +11,7 @@
 
 int g_bLongFormat = 1;
 
-int CardIntWidth() { return g_bLongFormat ? 10 : 5; }
+int CardIntWidth() { return kCardIntWidths[g_bLongFormat ? 1 : 0]; }
 
 int IdColumnWidth() { return g_bLongFormat ? 8 : 5; }
 

@@ -10,7 +10,8 @@
 // 1 selects the long layout (10-character integers), 0 the short one.
 extern int g_bLongFormat;
 
-// Width of an integer card field in the current layout: 5 short, 10 long.
+// Width of an integer card field in the short and the long layout, and in the current one.
+inline constexpr int kCardIntWidths[2] = {5, 10};
 int CardIntWidth();
 // Width of a number column in the grids in the current layout: 5 short, 8 long.
 int IdColumnWidth();

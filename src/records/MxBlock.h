@@ -58,26 +58,40 @@ class CMxBlockRecord : public CMxRecord, public CMxBlock {
   // The record base and the block part of the archive.
   void SerializeHead(CArchive& ar);
 
-  // A card of the keyword line, the comment line and the block's data line.
-  template <class Block>
-  int WriteValueCard(std::string& out, const LineLayout<Block>& values) {
+};
+
+// What reading a block's data line does to its defaults flag.
+enum class BlockRead { keepsDefault, setsInUse };
+
+// A block whose card is its keyword line, its comment line and one data line,
+// and whose archive follows the block part: both given by Block::Layout().
+template <class Block, BlockRead kRead>
+class CMxValueBlock : public CMxBlockRecord {
+ public:
+  int WriteCard(std::string& out) override {
     out = CardHead();
-    WriteLineFields(static_cast<const Block&>(*this), values, out);
+    WriteLineFields(Self(), Block::Layout().card[0], out);
     out += "\n";
     return 1;
   }
-  // Reads such a card; on a data line sets the values and, when `inUse`,
-  // clears the defaults flag.
-  template <class Block>
-  int ReadValueCard(CTextArchive& ar, std::string& line, const LineLayout<Block>& values, bool inUse) {
+
+  int ReadCard(CTextArchive& ar, std::string& line) override {
     switch (ReadBlockLine(ar, line)) {
       case BlockLine::end:
       case BlockLine::nextSection: return 0;
       case BlockLine::empty: return 1;
       case BlockLine::data: break;
     }
-    ReadLineFields(static_cast<Block&>(*this), values, line);
-    if (inUse) m_bDefault = 0;
+    ReadLineFields(Self(), Block::Layout().card[0], line);
+    if (kRead == BlockRead::setsInUse) m_bDefault = 0;
     return 1;
   }
+
+  void Serialize(CArchive& ar) {
+    SerializeHead(ar);
+    SerializeFields(ar, Self(), Block::Layout().stored);
+  }
+
+ private:
+  Block& Self() { return static_cast<Block&>(*this); }
 };

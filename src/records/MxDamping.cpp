@@ -18,10 +18,6 @@ const RowLayout<CMxDamping>& CMxDamping::Layout() {
   return layout;
 }
 
-int CMxDamping::WriteCard(std::string& out) { return WriteValueCard(out, Layout().card[0]); }
-
-int CMxDamping::ReadCard(CTextArchive& ar, std::string& line) { return ReadValueCard(ar, line, Layout().card[0], true); }
-
 int CMxDamping::WriteExchange(std::string& out) {
   out = m_strLabel + "\n";
   const char* separator = "";
@@ -48,9 +44,4 @@ int CMxDamping::ReadExchange(CTextArchive& ar, std::string& line) {
 void CMxDamping::ResetDefaults() {
   m_bDefault = 1;
   m_dH1 = m_dF1 = m_dH2 = m_dF2 = 0;
-}
-
-void CMxDamping::Serialize(CArchive& ar) {
-  SerializeHead(ar);
-  SerializeFields(ar, *this, Layout().stored);
 }

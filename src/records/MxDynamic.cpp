@@ -21,11 +21,6 @@ void CMxDynamic::ResetDefaults() {
   m_dTolp = m_dTolp2 = m_dStart = m_dEnd = m_dAlpha = 0;
 }
 
-void CMxDynamic::Serialize(CArchive& ar) {
-  SerializeHead(ar);
-  SerializeFields(ar, *this, Layout().stored);
-}
-
 int CMxDynamic::TimeToStep(double t) const {
   if (m_nSteps == 0 || !(m_dEnd > m_dStart)) return -1;
   if (!(t >= m_dStart && t <= m_dEnd)) return -1;

@@ -4,19 +4,14 @@
 
 class CMxCkpoint;
 
-class CMxDynamic : public CMxBlockRecord {
+class CMxDynamic : public CMxValueBlock<CMxDynamic, BlockRead::keepsDefault> {
  public:
   CMxDynamic() { m_strKeyword = "/dynamic"; }
 
   static const RowLayout<CMxDynamic>& Layout();
 
-  int WriteCard(std::string& out) override { return WriteValueCard(out, Layout().card[0]); }
-  int ReadCard(CTextArchive& ar, std::string& line) override {
-    return ReadValueCard(ar, line, Layout().card[0], false);
-  }
   int IsEmpty() override { return m_nSteps == 0; }
   void ResetDefaults() override;
-  void Serialize(CArchive& ar);
 
   // The step of a time within the analysis range, -1 when there is none.
   int TimeToStep(double t) const;

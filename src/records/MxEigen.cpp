@@ -8,6 +8,7 @@ const RowLayout<CMxEigen>& CMxEigen::Layout() {
                  CardItem<R>(&R::m_nOption)
                      .Shown([](const R& row) { return row.m_nOption < 0 ? CardShow::omit : CardShow::write; })
                      .ReadIf([](const R&) { return false; })}}},
+      .stored = {&R::m_nModes},
   };
   return layout;
 }
@@ -16,9 +17,4 @@ void CMxEigen::ResetDefaults() {
   m_bDefault = 1;
   m_nModes = 0;
   m_nOption = -1;
-}
-
-void CMxEigen::Serialize(CArchive& ar) {
-  SerializeHead(ar);
-  SerializeInt(ar, m_nModes);
 }

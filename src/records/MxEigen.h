@@ -3,19 +3,14 @@
 // card integer, written while not negative.
 #include "records/MxBlock.h"
 
-class CMxEigen : public CMxBlockRecord {
+class CMxEigen : public CMxValueBlock<CMxEigen, BlockRead::keepsDefault> {
  public:
   CMxEigen() { m_strKeyword = "/eigen"; }
 
   static const RowLayout<CMxEigen>& Layout();
 
-  int WriteCard(std::string& out) override { return WriteValueCard(out, Layout().card[0]); }
-  int ReadCard(CTextArchive& ar, std::string& line) override {
-    return ReadValueCard(ar, line, Layout().card[0], false);
-  }
   int IsEmpty() override { return m_nModes == 0; }
   void ResetDefaults() override;
-  void Serialize(CArchive& ar);
 
   void SetOption(int value) { m_nOption = value; }
 

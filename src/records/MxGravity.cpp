@@ -23,18 +23,8 @@ void CMxGravity::ResetDefaults() {
   m_dGravity = 0;
 }
 
-void CMxGravity::Serialize(CArchive& ar) {
-  SerializeHead(ar);
-  SerializeFields(ar, *this, Layout().stored);
-}
-
 void CMxBase::ResetDefaults() {
   m_bDefault = 1;
   m_nNode = 0;
   m_dVx = m_dVy = m_dVz = 0;
-}
-
-void CMxBase::Serialize(CArchive& ar) {
-  SerializeHead(ar);
-  SerializeFields(ar, *this, Layout().stored);
 }

@@ -14,8 +14,3 @@ void CMxOutput::ResetDefaults() {
   m_nFirst = 10000;
   m_nInterval = 1;
 }
-
-void CMxOutput::Serialize(CArchive& ar) {
-  SerializeHead(ar);
-  SerializeFields(ar, *this, Layout().stored);
-}

@@ -40,8 +40,6 @@ class Field {
   Field(int Row::*member) : m_int(member) {}
   Field(double Row::*member) : m_real(member) {}
 
-  int Row::*Int() const { return m_int; }
-  double Row::*Real() const { return m_real; }
   bool Holds(const Row& row, double value) const { return m_int ? row.*m_int == value : row.*m_real == value; }
   void Clear(Row& row) const {
     if (m_int) row.*m_int = 0;
@@ -110,7 +108,7 @@ struct Cell {
     real,    // through `format`
   };
   Kind kind = number;
-  int Row::*integer = nullptr;
+  int Row::*intField = nullptr;
   double Row::*realField = nullptr;
   Shown shown = Shown::nonZero;
   int Row::*by = nullptr;
@@ -120,6 +118,12 @@ struct Cell {
   std::string (*printFormatter)(double) = nullptr;  // print text of a real; null: as in the grid
   double Row::*step = nullptr;                    // item k of a generated row prints value + k * step
 
+  Cell As(Kind cellKind, int flagBit = 0) const {
+    Cell c = *this;
+    c.kind = cellKind;
+    c.bit = flagBit;
+    return c;
+  }
   Cell ShownAlways() const { return With(Shown::always, nullptr); }
   Cell ShownWhile(int Row::*field) const { return With(Shown::whileSet, field); }
   Cell ShownAlsoWhile(int Row::*field) const { return With(Shown::orWhileSet, field); }
@@ -146,28 +150,15 @@ struct Cell {
 template <class Row>
 Cell<Row> NumberCell(int Row::*field) {
   Cell<Row> c;
-  c.integer = field;
+  c.intField = field;
   return c;
 }
 template <class Row>
-Cell<Row> SeriesCell(int Row::*field) {
-  Cell<Row> c = NumberCell(field);
-  c.kind = Cell<Row>::series;
-  return c;
-}
+Cell<Row> SeriesCell(int Row::*field) { return NumberCell(field).As(Cell<Row>::series); }
 template <class Row>
-Cell<Row> FlagCell(int Row::*field, int bit) {
-  Cell<Row> c = NumberCell(field);
-  c.kind = Cell<Row>::flag;
-  c.bit = bit;
-  return c;
-}
+Cell<Row> FlagCell(int Row::*field, int bit) { return NumberCell(field).As(Cell<Row>::flag, bit); }
 template <class Row>
-Cell<Row> OnOffCell(int Row::*field) {
-  Cell<Row> c = NumberCell(field);
-  c.kind = Cell<Row>::onOff;
-  return c;
-}
+Cell<Row> OnOffCell(int Row::*field) { return NumberCell(field).As(Cell<Row>::onOff); }
 template <class Row>
 Cell<Row> RealCell(double Row::*field, const char* format) {
   Cell<Row> c;
@@ -205,8 +196,8 @@ struct CardItem {
   bool (*readIf)(const Row&) = nullptr;    // null: always read
 
   CardItem() = default;
-  // An integer of the current layout's width, a real of ten characters.
-  CardItem(int Row::*field) : kind(integer), width{5, 10}, intField(field) {}
+  // An integer of the layout's integer width, a real of ten characters.
+  CardItem(int Row::*field) : kind(integer), width{kCardIntWidths[0], kCardIntWidths[1]}, intField(field) {}
   CardItem(double Row::*field) : kind(real), width{10, 10}, realField(field) {}
 
   int Width() const { return width[g_bLongFormat ? 1 : 0]; }
@@ -253,10 +244,10 @@ struct CardItems {
 
 template <class Row>
 struct LineLayout {
-  std::vector<CardItem<Row>> items;
+  std::vector<CardItem<Row>> items = {};
   // The continuation flag that announces the next line, by layout; start -1: none.
   CardColumn flag[2] = {{-1, 0}, {-1, 0}};
-  // The next line's fields are set to 0 before the flag that announces it is read.
+  // This line's fields are set to 0 before the flag that announces it is read.
   bool clearedFirst = false;
 
   const CardColumn& Flag() const { return flag[g_bLongFormat ? 1 : 0]; }
@@ -393,8 +384,8 @@ bool ReadNextCardLine(CTextArchive& ar, std::string& line);
 // ---------------------------------------------------------------------------
 // The description of a row.
 
-// The number, End and Inc fields of a generated row (Part of the record base:
-// the row stands for number, number + Inc, ... up to End).
+// The number, End and Inc fields of a generated row, which stands for the
+// items number, number + Inc, ... up to End.
 template <class Row>
 struct Series {
   int Row::*number = nullptr;
@@ -404,17 +395,21 @@ struct Series {
 
 template <class Row>
 struct RowLayout {
-  std::vector<Cell<Row>> cells;  // by grid column
-  std::vector<LineLayout<Row>> card;
+  std::vector<Cell<Row>> cells = {};  // by grid column
+  std::vector<LineLayout<Row>> card = {};
   // Whether line i + 1 follows line i when writing; null: every line.
   bool (*continues)(const Row&, size_t i) = nullptr;
   // The comment is the row's name, written before its card; otherwise a
   // comment row writes only its comment.
   bool named = false;
-  Fields<Row> stored;               // the archive after the record base
-  std::vector<EmptyValue<Row>> empty;  // empty while these hold their values and no comment; none given: `stored` at 0
-  Fields<Row> copied;               // with the comment; none given: `stored`
-  Series<Row> series;               // of a generated row
+  // The archive after the record base.
+  Fields<Row> stored = {};
+  // The row is empty while these hold their values and it has no comment;
+  // none given: while every stored field is 0.
+  std::vector<EmptyValue<Row>> empty = {};
+  // What a copy takes besides the comment; none given: the stored fields.
+  Fields<Row> copied = {};
+  Series<Row> series = {};  // of a generated row
 };
 
 // The text of a grid column for item k of the row (k = 0 and print = false
@@ -424,10 +419,10 @@ std::string CellText(const Row& row, const RowLayout<Row>& layout, int column, i
   if (column < 0 || static_cast<size_t>(column) >= layout.cells.size()) return "";
   const Cell<Row>& c = layout.cells[column];
   using C = Cell<Row>;
-  if (c.kind == C::flag) return FlagCellText(row.*c.integer, c.bit);
-  const double value = c.kind == C::real ? row.*c.realField : row.*c.integer;
+  if (c.kind == C::flag) return FlagCellText(row.*c.intField, c.bit);
+  const double value = c.kind == C::real ? row.*c.realField : row.*c.intField;
   if (print && c.kind == C::series) {
-    const int number = row.*c.integer;
+    const int number = row.*c.intField;
     return number ? vorn::StrFormat("%lld", static_cast<long long>(GeneratedNumber(number, row.*layout.series.inc, k)))
                    : "";
   }
@@ -439,7 +434,7 @@ std::string CellText(const Row& row, const RowLayout<Row>& layout, int column, i
     case Shown::orWhileSet: shown = shown || row.*c.by != 0; break;
   }
   if (!shown) return "";
-  if (c.kind != C::real) return vorn::StrFormat("%d", row.*c.integer);
+  if (c.kind != C::real) return vorn::StrFormat("%d", row.*c.intField);
   const double item = c.step ? value + static_cast<double>(k) * row.*c.step : value;
   if (print && c.printFormatter) return c.printFormatter(item);
   return c.formatter ? c.formatter(item) : vorn::StrFormat(c.format, item);
@@ -461,10 +456,10 @@ int SetCellText(Row& row, const RowLayout<Row>& layout, int column, std::string_
   if (column < 0 || static_cast<size_t>(column) >= layout.cells.size()) return 0;
   const Cell<Row>& c = layout.cells[column];
   switch (c.kind) {
-    case Cell<Row>::flag: SetFlagBit(row.*c.integer, c.bit, text); return 1;
-    case Cell<Row>::onOff: row.*c.integer = ParseCellInt(text) != 0 ? 1 : 0; return 1;
+    case Cell<Row>::flag: SetFlagBit(row.*c.intField, c.bit, text); return 1;
+    case Cell<Row>::onOff: row.*c.intField = ParseCellInt(text) != 0 ? 1 : 0; return 1;
     case Cell<Row>::real: return ParseCellReal(text, row.*c.realField) ? 1 : 0;
-    default: row.*c.integer = ParseCellInt(text); return 1;
+    default: row.*c.intField = ParseCellInt(text); return 1;
   }
 }
 
