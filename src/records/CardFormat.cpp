@@ -73,7 +73,18 @@ std::string FormatReal10(double x) { return FormatReal(x, 10, 6, 1e10, -1e9); }
 
 std::string FormatReal15(double x) { return FormatReal(x, 15, 11, 1e15, -1e14); }
 
-std::string CardIntField(int value, int width) { return vorn::StrFormat("%*d", width, value); }
+void AppendCardInt(std::string& out, int value, int width) {
+  char digits[16];
+  const size_t length = static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
+  if (static_cast<size_t>(width) > length) out.append(static_cast<size_t>(width) - length, ' ');
+  out.append(digits, length);
+}
+
+std::string CardIntField(int value, int width) {
+  std::string out;
+  AppendCardInt(out, value, width);
+  return out;
+}
 
 std::string CardRealField(double value, int width) {
   switch (width) {

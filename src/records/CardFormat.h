@@ -22,8 +22,10 @@ std::string FormatReal15(double x);
 // exponent form ("1.2e5"), for values that need more room.
 std::string FormatFixed5(double x);
 
-// An integer card field: right-aligned in `width` characters ("%5d", "%10d").
+// An integer card field: right-aligned in `width` characters ("%5d", "%10d");
+// a wider number keeps all its digits.
 std::string CardIntField(int value, int width);
+void AppendCardInt(std::string& out, int value, int width);
 // An integer card field of the current layout.
 inline std::string CardIntField(int value) { return CardIntField(value, CardIntWidth()); }
 // A real card field by its width: FormatFixed5, FormatReal10 or FormatReal15.

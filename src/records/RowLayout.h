@@ -284,9 +284,10 @@ void WriteLineFields(const Row& row, const LineLayout<Row>& line, std::string& o
   using Item = CardItem<Row>;
   using row_layout_detail::PadTo;
   const size_t lineStart = out.size();
+  const int layout = g_bLongFormat ? 1 : 0;
   int column = 0;
   for (const Item& item : line.items) {
-    const int width = item.Width();
+    const int width = item.width[layout];
     const int start = column;
     column += width;
     const CardShow show = item.show ? item.show(row) : CardShow::write;
@@ -297,8 +298,8 @@ void WriteLineFields(const Row& row, const LineLayout<Row>& line, std::string& o
       continue;
     }
     switch (item.kind) {
-      case Item::integer: out += CardIntField(row.*item.intField, width); break;
-      case Item::computed: out += CardIntField(item.compute(row), width); break;
+      case Item::integer: AppendCardInt(out, row.*item.intField, width); break;
+      case Item::computed: AppendCardInt(out, item.compute(row), width); break;
       case Item::real: out += CardRealField(row.*item.realField, width); break;
       case Item::text: out += CardTextField(item.getText(row), width); break;
       case Item::pad: break;
@@ -314,9 +315,10 @@ void WriteLineFields(const Row& row, const LineLayout<Row>& line, std::string& o
 template <class Row>
 void ReadLineFields(Row& row, const LineLayout<Row>& line, std::string_view text) {
   using Item = CardItem<Row>;
+  const int layout = g_bLongFormat ? 1 : 0;
   int start = 0;
   for (const Item& item : line.items) {
-    const CardColumn column{start, item.Width()};
+    const CardColumn column{start, item.width[layout]};
     start += column.width;
     if (item.readIf && !item.readIf(row)) continue;
     switch (item.kind) {
@@ -482,7 +484,8 @@ void WriteCardLines(const Row& row, const RowLayout<Row>& layout, std::string& o
 template <class Row>
 int ReadCardLinesAfter(Row& row, const RowLayout<Row>& layout, size_t first, std::string_view firstText,
                        CTextArchive& ar, std::string& line) {
-  std::string text(firstText);
+  // `firstText` may be `line` itself: it is not looked at once the next line is read.
+  std::string_view text = firstText;
   for (size_t i = first;; ++i) {
     const LineLayout<Row>& current = layout.card[i];
     ReadLineFields(row, current, text);
