@@ -12,7 +12,7 @@ constexpr int kDampingMarker = -2;  // documents without Ky, Kz and the spare re
 std::string ReleaseText(const R& row) { return row.GetReleaseText(); }
 void SetRelease(R& row, std::string_view text) { row.SetReleaseText(text); }
 
-const Fields<CMxGProperty>& StoredFields() {
+const Fields<CMxGProperty>& AllFields() {
   static const Fields<R> fields{&R::m_nNo,          &R::m_nMaterial,     &R::m_dVx,        &R::m_dVy, &R::m_dVz,
                                 &R::m_dA,           &R::m_dIy,           &R::m_dIz,        &R::m_dJ,  &R::m_nRelease,
                                 &R::m_nDampingType, &R::m_dDampingRatio, &R::m_dFrequency, &R::m_dKy, &R::m_dKz,
@@ -32,7 +32,7 @@ const RowLayout<CMxGProperty>& CMxGProperty::OldLayout() {
                  C::Ratio(&R::m_dFrequency)}}},
       .continues = [](const R& row, size_t) { return row.HasAxis(); },
       .named = true,
-      .stored = StoredFields(),
+      .stored = AllFields(),
   };
   return layout;
 }
@@ -48,7 +48,7 @@ const RowLayout<CMxGProperty>& CMxGProperty::NewLayout() {
                 {{70, 5}, {75, 5}}},
                {{&R::m_dVx, &R::m_dVy, &R::m_dVz}}},
       .named = true,
-      .stored = StoredFields(),
+      .stored = AllFields(),
   };
   return layout;
 }
@@ -61,7 +61,7 @@ void CMxGProperty::Serialize(CArchive& ar) {
   int marker = kMarker;
   ar.Serialize(marker);
   if (marker == kMarker) {
-    const Fields<R>& all = StoredFields();
+    const Fields<R>& all = AllFields();
     SerializeFields(ar, *this, Fields<R>(all.begin() + 1, all.end()));
     return;
   }

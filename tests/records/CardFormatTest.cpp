@@ -2,6 +2,7 @@
 
 #include <clocale>
 
+#include "platform/ScopedValue.h"
 #include "records/CardFormat.h"
 
 TEST(CardFormat, FormatReal10) {
@@ -60,13 +61,13 @@ TEST(CardFormat, SmallHelpers) {
   EXPECT_EQ(ReplaceAll("a%Nb%N", "%N", "[%N]"), "a[%N]b[%N]");
   EXPECT_EQ(ReplaceAll("abc", "", "x"), "abc");
 
-  int saved = g_bLongFormat;
-  g_bLongFormat = 0;
-  EXPECT_EQ(IsShortIdOverflow(99999), 0);
-  EXPECT_EQ(IsShortIdOverflow(100000), 1);
-  g_bLongFormat = 1;
+  {
+    vorn::ScopedValue<int> layout(g_bLongFormat, 0);
+    EXPECT_EQ(IsShortIdOverflow(99999), 0);
+    EXPECT_EQ(IsShortIdOverflow(100000), 1);
+  }
+  vorn::ScopedValue<int> layout(g_bLongFormat, 1);
   EXPECT_EQ(IsShortIdOverflow(100000), 0);
-  g_bLongFormat = saved;
 }
 
 TEST(CardFormat, FieldsAreCutByColumnAndShortLinesGiveZero) {
