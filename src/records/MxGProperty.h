@@ -8,10 +8,9 @@ extern int g_nGPropertyForm;
 
 class CMxGProperty : public CMxPropertyRow<CMxGProperty> {
  public:
-  static const PropertyCard<CMxGProperty>& OldCard();
-  static const PropertyCard<CMxGProperty>& NewCard();
-  static const PropertyCard<CMxGProperty>& Card();  // by g_nGPropertyForm
-  static const StoredFields<CMxGProperty>& Stored();
+  static const RowLayout<CMxGProperty>& OldLayout();
+  static const RowLayout<CMxGProperty>& NewLayout();
+  static const RowLayout<CMxGProperty>& Layout();  // by g_nGPropertyForm
 
   void Serialize(CArchive& ar);
   // Every field but the three spare reals, which become 0.

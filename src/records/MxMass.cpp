@@ -22,18 +22,16 @@ int DirectionBits(int code) {
 
 }  // namespace
 
-const RowSpec<CMxMass>& CMxMass::Spec() {
+const RowLayout<CMxMass>& CMxMass::Layout() {
   using R = CMxMass;
-  auto bit = [](int b) { return GridColumn<R>{&R::m_nDirs, nullptr, nullptr, b}; };
-  static const RowSpec<CMxMass> spec{
-      .columns = {{&R::m_nNode}, bit(0), bit(1), bit(2), bit(3), bit(4), bit(5), {&R::m_dMass, FixedReal104},
-                  {&R::m_nEnd}, {&R::m_nInc}},
-      .number = &R::m_nNode, .end = &R::m_nEnd, .inc = &R::m_nInc, .numberColumn = 0,
-      .emptyFields = {&R::m_nNode, &R::m_nDirs, &R::m_dMass, &R::m_nEnd, &R::m_nInc},
-      .card = {},
-      .archive = {&R::m_nNode, &R::m_nDirs, &R::m_dMass, &R::m_nEnd, &R::m_nInc},
+  auto bit = [](int b) { return FlagCell(&R::m_nDirs, b); };
+  static const RowLayout<R> layout{
+      .cells = {SeriesCell(&R::m_nNode), bit(0), bit(1), bit(2), bit(3), bit(4), bit(5),
+                RealCell(&R::m_dMass, "%10.4f"), NumberCell(&R::m_nEnd), NumberCell(&R::m_nInc)},
+      .stored = {&R::m_nNode, &R::m_nDirs, &R::m_dMass, &R::m_nEnd, &R::m_nInc},
+      .series = {&R::m_nNode, &R::m_nEnd, &R::m_nInc},
   };
-  return spec;
+  return layout;
 }
 
 int CMxMass::WriteCard(std::string& out) {
@@ -113,20 +111,6 @@ int CMxMass::ReadExchange(CTextArchive& ar, std::string& line) {
   m_dMass = vorn::TextToReal(NextExchangeField(rest));
   m_nEnd = m_nInc = 0;
   return 1;
-}
-
-void CMxMass::Serialize(CArchive& ar) {
-  CMxRecord::Serialize(ar);
-  SerializeFields(ar, *this, Spec().archive);
-}
-
-void CMxMass::Copy(const CMxMass& o) {
-  m_nNode = o.m_nNode;
-  m_nDirs = o.m_nDirs;
-  m_dMass = o.m_dMass;
-  m_nEnd = o.m_nEnd;
-  m_nInc = o.m_nInc;
-  m_strComment = o.m_strComment;
 }
 
 int CMxMass::MergeDir(const CMxMass* next) {

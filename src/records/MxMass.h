@@ -2,11 +2,11 @@
 // A nodal mass at one node, or at a generated series of nodes, in any set of
 // the six nodal directions; and the legacy nodal-force row that documents
 // still carry.
-#include "records/RowFields.h"
+#include "records/RowLayout.h"
 
-class CMxMass : public CMxFieldRow<CMxMass> {
+class CMxMass : public CMxGridRow<CMxMass> {
  public:
-  static const RowSpec<CMxMass>& Spec();
+  static const RowLayout<CMxMass>& Layout();
 
   // One card per set direction bit.
   int WriteCard(std::string& out) override;
@@ -16,8 +16,6 @@ class CMxMass : public CMxFieldRow<CMxMass> {
   // One exchange line per generated node, each written as it is made.
   int WriteExchangeLines(CTextArchive& ar) override;
 
-  void Serialize(CArchive& ar);
-  void Copy(const CMxMass& other);
   // Joins the next card of the same mass: ORs its direction bits into this row.
   int MergeDir(const CMxMass* next);
   // Six characters "1" or "0" for X, Y, Z, RX, RY, RZ.

@@ -5,6 +5,6 @@
 CCQLineTable::CCQLineTable()
     : m_nodeIndexes(NodeUseIndexes(CMxCQLine::kNodeFields)), m_numberIndex(UpwardFieldIndex(&CMxCQLine::m_nNo)) {
   m_strKeyword = "/cqline";
-  const int width = g_nIdColumnWidth[g_bLongFormat ? 1 : 0];
+  const int width = IdColumnWidth();
   SetColumns({"No.", "Prop", "i", "j", "k", "End", "Inc"}, std::vector<int>(7, width));
 }

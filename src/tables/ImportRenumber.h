@@ -11,7 +11,7 @@
 #include "tables/ElementImportMap.h"
 #include "tables/NodesTable.h"
 #include "tables/RowTable.h"
-#include "records/RowFields.h"
+#include "records/RowLayout.h"
 
 template <class Row>
 struct ImportRenumberRules {
@@ -42,7 +42,7 @@ int ImportRenumberRows(CRowTable<Row>& table, int firstImported, ImportRenumberR
   if (first >= table.GetRowCount()) return 0;
   std::sort(rules.dropped.begin(), rules.dropped.end());
   rules.dropped.erase(std::unique(rules.dropped.begin(), rules.dropped.end()), rules.dropped.end());
-  const RowSpec<Row>& spec = Row::Spec();
+  const Series<Row>& spec = Row::Layout().series;
   std::vector<std::unique_ptr<Row>> rebuilt;
   for (int i = first; i < table.GetRowCount(); ++i) {
     Row* source = table.At(i);

@@ -1,7 +1,7 @@
 #include "tables/TableIndex.h"
 
 #include "tables/DataTable.h"
-#include "records/MxRowFields.h"
+#include "records/MxRowSeries.h"
 
 const CNumberIndex& CTableIndex::For(const CDataTable& table) const {
   if (m_index.IsCurrentFor(table)) return m_index;

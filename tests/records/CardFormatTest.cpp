@@ -71,7 +71,7 @@ TEST(CardFormat, SmallHelpers) {
 }
 
 TEST(CardFormat, FieldsAreCutByColumnAndShortLinesGiveZero) {
-  CardLayout layout = ConsecutiveLayout("%5d%5d", {5, 5, 10});
+  std::vector<CardColumn> layout = ConsecutiveColumns({5, 5, 10});
   EXPECT_EQ(layout[2].start, 10);
   std::string line = "   12   -3       1.5";
   EXPECT_EQ(CardInt(line, layout[0]), 12);

@@ -1,6 +1,4 @@
-#include "records/MxRowFields.h"
-
-#include "records/CardFormat.h"
+#include "records/MxRowSeries.h"
 
 int64_t UpwardCount(int no, int end, int inc) {
   if (no < 1) return 0;
@@ -25,19 +23,4 @@ int64_t ExchangeLineCount(int no, int end, int inc) {
   // row starting at End has that one item (walking on would never end).
   if (inc < 0) return no == end ? 1 : 0;
   return (static_cast<int64_t>(end) - no) / inc + 1;
-}
-
-const char* IntCardFormat() { return g_bLongFormat ? "%10d" : "%5d"; }
-
-std::string IntCardLine(std::initializer_list<int> values) {
-  const char* format = IntCardFormat();
-  std::string line;
-  for (int value : values) line += vorn::StrFormat(format, value);
-  line += "\n";
-  return line;
-}
-
-int IntCardField(std::string_view line, int field) {
-  const int width = g_bLongFormat ? 10 : 5;
-  return CardInt(line, {field * width, width});
 }
