@@ -140,6 +140,8 @@ CChildSecFrame::CChildSecFrame(CZVornDoc& doc, QWidget* parent)
   g_pSecFrame = this;
   InitBars();
   RefreshList(-1);
+  // The model may have changed under the list (a grid edit, an import, File/New).
+  connect(&doc, &CZVornDoc::ViewsNeedUpdate, this, [this] { RefreshList(-1); });
 }
 
 CChildSecFrame::~CChildSecFrame() {

@@ -43,6 +43,7 @@ void CSecListLink::FillList(int position) {
 // The list gives the entry's text and place; the row is the one its entry
 // stands for, also where another table holds the same number.
 CMxRecord* CSecListLink::GetSelectedProperty(int& kind, std::string& text, int& position) {
+  CheckSelected();
   CMxRecord* row = List(m_pPane).GetSelectedProperty(kind, text, position);
   if (row && m_pSelected) {
     kind = m_nSelectedKind;
@@ -71,6 +72,7 @@ QWidget* CSecListLink::CreatePane(QWidget* parent) {
 void CSecListLink::FillList(int) { m_pSelected = nullptr, m_nSelectedKind = -1; }
 
 CMxRecord* CSecListLink::GetSelectedProperty(int& kind, std::string& text, int& position) {
+  CheckSelected();
   kind = m_pSelected ? m_nSelectedKind : -1;
   text = m_pSelected ? PropertyEntryText(*m_pSelected, m_nSelectedKind) : "";
   position = -1;
@@ -104,6 +106,14 @@ void CSecListLink::GotoError() {
 }
 
 #endif
+
+void CSecListLink::CheckSelected() {
+  if (!m_pSelected) return;
+  CDataTable* table = PropertyTable(m_frame.Model(), m_nSelectedKind);
+  for (int i = 0; table && i < table->GetRowCount(); ++i)
+    if (table->GetRow(i) == m_pSelected) return;
+  m_pSelected = nullptr, m_nSelectedKind = -1;
+}
 
 void CSecListLink::Selected(int kind, CMxRecord* row) {
   m_pSelected = row;

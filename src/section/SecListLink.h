@@ -32,6 +32,9 @@ class CSecListLink {
   void Selected(int kind, CMxRecord* row);
 
  private:
+  // Forgets a remembered row that its table no longer holds.
+  void CheckSelected();
+
   CChildSecFrame& m_frame;
   QWidget* m_pPane = nullptr;
   CMxRecord* m_pSelected = nullptr;

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "section/PropertyKinds.h"
+#include "tables/NSpringTable.h"
 #include "section/SecListLink.h"
 #include "section/SecTestSupport.h"
 
@@ -208,6 +209,15 @@ TEST_F(SectionEditorTest, DeletingRemovesTheChosenRowAndUnbindsItsElements) {
   EXPECT_EQ(g_bModified, 1);
   // The bar keeps the deleted section's values, so it can be registered again.
   EXPECT_EQ(frame.Bar(0)->Text(1153), "7");
+}
+
+TEST_F(SectionEditorTest, AChosenRowRemovedElsewhereIsNoLongerChosen) {
+  CMxSection* section = AddRow<CMxSection>(Model().m_sections, 7, "S");
+  CChildSecFrame& frame = OpenFrame();
+  frame.LoadProperty(kKindSection, 0);
+  TableRemoveRecord(Model().m_sections, section);  // as a grid or an import would
+  frame.OnDeleteProperty();
+  EXPECT_EQ(prompts_.shown, std::vector<std::string>{"左のﾘｽﾄから断面を選択後､このｺﾏﾝﾄﾞを実行してください"});
 }
 
 TEST_F(SectionEditorTest, EntryTextsOfTheList) {
