@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/ProgramPaths.h"
+#include "app/ShellTestSupport.h"
 #include "app/ZVornDoc.h"
 #include "model/DataMng.h"
 #include "platform/Prompts.h"
@@ -17,14 +18,7 @@
 #include "section/PropertyBar.h"
 #include "section/SecView.h"
 
-inline QApplication& SectionTestApp() {
-  static int argc = 1;
-  static char name[] = "test_section";
-  static char* argv[] = {name, nullptr};
-  if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance())) return *existing;
-  static QApplication* app = new QApplication(argc, argv);
-  return *app;
-}
+inline QApplication& SectionTestApp() { return TestApplication(); }
 
 class SectionEditorTest : public testing::Test {
  protected:
