@@ -142,6 +142,7 @@ CChildSecFrame::CChildSecFrame(CZVornDoc& doc, QWidget* parent)
   RefreshList(-1);
   // The model may have changed under the list (a grid edit, an import, File/New).
   connect(&doc, &CZVornDoc::ViewsNeedUpdate, this, [this] { RefreshList(-1); });
+  OnGotoError();  // a finding that opened the window
 }
 
 CChildSecFrame::~CChildSecFrame() {
