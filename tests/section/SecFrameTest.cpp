@@ -220,6 +220,33 @@ TEST_F(SectionEditorTest, AChosenRowRemovedElsewhereIsNoLongerChosen) {
   EXPECT_EQ(prompts_.shown, std::vector<std::string>{"左のﾘｽﾄから断面を選択後､このｺﾏﾝﾄﾞを実行してください"});
 }
 
+TEST_F(SectionEditorTest, MaterialListDropsDownWithEveryMaterial) {
+  for (auto [number, name] : {std::pair{1, "SM400"}, std::pair{12, ""}, std::pair{3, "C24"}}) {
+    auto* material = new CMxMaterial;
+    material->m_nNo = number;
+    material->SetComment(name);
+    Model().m_materials.AddRow(material);
+  }
+  Model().m_materials.AddRow(nullptr);
+  CMxSection* section = AddRow<CMxSection>(Model().m_sections, 1);
+  section->m_nMaterial = 3;
+  auto* orphan = AddRow<CMxSection>(Model().m_sections, 2);
+  orphan->m_nMaterial = 99;
+  CChildSecFrame& frame = OpenFrame();
+  frame.LoadProperty(kKindSection, 0);
+  QComboBox* combo = frame.Bar(0)->Combo(1066);
+  EXPECT_EQ(combo->count(), 1);
+  EXPECT_EQ(combo->currentText(), QStringLiteral("[  3]:C24"));
+  frame.OnMaterialDropDown();
+  QStringList items;
+  for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
+  EXPECT_EQ(items, QStringList({"[  1]:SM400", "[ 12]:12", "[  3]:C24"}));
+  EXPECT_EQ(combo->currentIndex(), 2);
+  frame.LoadProperty(kKindSection, 1);  // a material the table does not hold shows empty
+  EXPECT_EQ(combo->currentText(), QString());
+  EXPECT_EQ(frame.Bar(0)->MaterialNumber(), 0);
+}
+
 TEST_F(SectionEditorTest, EntryTextsOfTheList) {
   CMxSection section;
   section.m_nNo = 12;

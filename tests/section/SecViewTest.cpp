@@ -1,6 +1,8 @@
 // The section drawing: fitting, selection, in-place editing, pan and zoom,
 // the colour file keys, the rubber-band frame and pictures of two sections.
+#include <QClipboard>
 #include <QDir>
+#include <QMimeData>
 #include <QImage>
 #include <QPainter>
 #include <QTest>
@@ -175,6 +177,27 @@ TEST_F(SectionEditorTest, F9KeepsTheColoursForTheNextWindowAndShiftF9DropsThem) 
   QTest::keyClick(frame.View(), Qt::Key_F9, Qt::ShiftModifier);
   EXPECT_FALSE(std::filesystem::exists(file));
   EXPECT_EQ(prompts_.shown.back(), "配色を削除しました。");
+}
+
+TEST_F(SectionEditorTest, CopyPutsThePictureOnTheClipboardAndOutlinesToggle) {
+  CChildSecFrame& frame = OpenFrame();
+  frame.m_WorkSection.AddBlock(StraightBlock(0, 0, 10, 0, 2));
+  frame.View()->ReloadItems();
+  frame.View()->setFocus();
+  CCmdUI copy(57634), outline(32847), axis(32843);
+  EXPECT_TRUE(frame.OnUpdateCommand(copy));
+  EXPECT_TRUE(copy.m_bEnabled);
+  EXPECT_TRUE(frame.OnUpdateCommand(axis));
+  EXPECT_FALSE(axis.m_bEnabled);
+  ASSERT_TRUE(frame.OnCommand(57634));
+  const QMimeData* data = QApplication::clipboard()->mimeData();
+  ASSERT_NE(data, nullptr);
+  EXPECT_TRUE(data->hasImage());
+  EXPECT_TRUE(data->data(QStringLiteral("image/svg+xml")).contains("Z-Vorn"));
+  ASSERT_TRUE(frame.OnCommand(32847));
+  EXPECT_EQ(g_bOutlineOnly, 1);
+  frame.OnUpdateCommand(outline);
+  EXPECT_TRUE(outline.m_bChecked);
 }
 
 TEST(XorFrame, DrawnTwiceRestoresThePicture) {
