@@ -4,7 +4,9 @@
 // the section tools, with a work record per kind that "登録" writes into the
 // model and "削除" removes properties by.
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <array>
+#include <memory>
 #include <string>
 
 #include "app/CommandTarget.h"
@@ -59,6 +61,10 @@ class CChildSecFrame : public QMdiSubWindow, public CGotoErrorTarget, public CCo
   void ShowSectionInfo(const SectionInfo& info);
   void ShowCursorPoint(double y, double z);
   const SectionInfo& Info() const { return m_Info; }
+  // The section information window that "断面情報..." shows and hides; it
+  // follows sectionInfoChanged.
+  void SetInfoWindow(QWidget* window) { m_pInfoDlg = window; }
+  QWidget* InfoWindow() const { return m_pInfoDlg; }
   void InvalidateRightPane();
 
   void OnGotoError() override;
@@ -101,7 +107,7 @@ class CChildSecFrame : public QMdiSubWindow, public CGotoErrorTarget, public CCo
   std::array<CPropertyBar*, 17> m_KindBars{};
   QWidget* m_pMainBar = nullptr;
   QAbstractButton* m_pSelectTool = nullptr;
-  QWidget* m_pInfoDlg = nullptr;
+  QPointer<QWidget> m_pInfoDlg;
   SectionInfo m_Info;
 };
 

@@ -1,8 +1,53 @@
 #include "section/SecEditItemList.h"
 
 #include <cmath>
+#include <deque>
+#include <optional>
+#include <unordered_map>
 
 #include "records/MxSection.h"
+
+double CancellingSum(const std::vector<double>& values) {
+  // Only -v itself sums with a value v of this size to below 1e-20: the
+  // doubles next to -v lie further apart than that. Such values find their
+  // partner by a lookup; smaller ones by a scan over the small values.
+  constexpr double kExactOnly = 1e-4;
+  std::unordered_map<double, std::deque<size_t>> byValue;
+  std::vector<size_t> small;
+  for (size_t i = 0; i < values.size(); ++i) {
+    if (std::fabs(values[i]) >= kExactOnly)
+      byValue[values[i]].push_back(i);
+    else
+      small.push_back(i);
+  }
+  std::vector<char> used(values.size(), 0);
+  double sum = 0.0;
+  for (size_t i = 0; i < values.size(); ++i) {
+    if (used[i]) continue;
+    used[i] = 1;
+    sum += values[i];
+    std::optional<size_t> partner;
+    if (std::fabs(values[i]) >= kExactOnly) {
+      auto found = byValue.find(-values[i]);
+      if (found != byValue.end()) {
+        std::deque<size_t>& candidates = found->second;
+        while (!candidates.empty() && used[candidates.front()]) candidates.pop_front();
+        if (!candidates.empty()) partner = candidates.front();
+      }
+    } else {
+      for (size_t j : small)
+        if (!used[j] && std::fabs(values[i] + values[j]) < 1e-20) {
+          partner = j;
+          break;
+        }
+    }
+    if (partner) {
+      used[*partner] = 1;
+      sum += values[*partner];
+    }
+  }
+  return sum;
+}
 
 void CSecEditItemList::Load(const CMxSection& section) {
   Clear();
@@ -54,20 +99,7 @@ double CSecEditItemList::SumQuantity(int quantity) const {
   std::vector<double> values;
   values.reserve(m_items.size());
   for (const auto& item : m_items) values.push_back(item->GetQuantity(quantity));
-  std::vector<char> used(values.size(), 0);
-  double sum = 0.0;
-  for (size_t i = 0; i < values.size(); ++i) {
-    if (used[i]) continue;
-    used[i] = 1;
-    sum += values[i];
-    for (size_t j = 0; j < values.size(); ++j)
-      if (!used[j] && std::fabs(values[i] + values[j]) < 1e-20) {
-        used[j] = 1;
-        sum += values[j];
-        break;
-      }
-  }
-  return sum;
+  return CancellingSum(values);
 }
 
 double CSecEditItemList::TotalArea() const {

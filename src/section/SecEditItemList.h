@@ -41,6 +41,10 @@ class CSecEditItemList {
   std::vector<std::unique_ptr<CSecEditItem>> m_items;
 };
 
+// The sum of the values in order, where each value is followed by the first
+// unused value that cancels it (their sum below 1e-20 in size).
+double CancellingSum(const std::vector<double>& values);
+
 // Replaces the section's blocks and bar groups by the items': blocks and bar
 // groups each in list order.
 void StoreEditorItems(const CSecEditItemList& items, CMxSection& section);

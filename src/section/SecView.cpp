@@ -133,7 +133,7 @@ int CSecView::HitItem(vorn::Point p) const {
 
 CSecEditItem* CSecView::HitBalloon(vorn::Point p) const {
   for (const auto& item : m_Items)
-    if (item->m_bSelected && item->HitBalloon(p)) return item.get();
+    if (item->m_bSelected && item->IsBlock() && item->HitBalloon(p)) return item.get();
   return nullptr;
 }
 

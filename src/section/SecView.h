@@ -36,7 +36,8 @@ class CSecView : public QWidget, public CCommandTarget {
   void DeviceToModel(vorn::Point p, double& y, double& z) const;
   // Index of the item under the point (the smallest by area), or -1.
   int HitItem(vorn::Point p) const;
-  // The first selected item one of whose balloons holds the point, or null.
+  // The first selected block one of whose balloons holds the point, or null
+  // (a bar group's balloons are never shown).
   CSecEditItem* HitBalloon(vorn::Point p) const;
   void ClearSelection();
   void BeginCellEdit(CPropCell* cell);
@@ -82,6 +83,8 @@ class CSecView : public QWidget, public CCommandTarget {
   void DrawBalloons(QPainter& painter);
   void DrawLegend(QPainter& painter);
   void DrawAxisMarker(QPainter& painter);
+  // Colours by material: on, and fewer materials than the colour table holds.
+  bool ColorMode() const;
   int ItemColorIndex(const CSecEditItem& item) const;
   int PixelRadius(const CSecEditItem& item, double r) const;
 

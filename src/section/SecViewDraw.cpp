@@ -91,7 +91,7 @@ void CSecView::Render(QPainter& painter, const QRect& client) {
   SectionInfo info = ComputeSectionInfo(m_Items);
   info.x = m_frame.Info().x, info.y = m_frame.Info().y;
   m_frame.ShowSectionInfo(info);
-  if (g_bColorByMaterial && m_MatNumbers.size() < kSecColorCount) DrawLegend(painter);
+  if (ColorMode()) DrawLegend(painter);
 }
 
 void CSecView::DrawAxisMarker(QPainter& painter) {
@@ -129,6 +129,8 @@ void CSecView::BuildMaterialList() {
   }
 }
 
+bool CSecView::ColorMode() const { return g_bColorByMaterial && m_MatNumbers.size() < kSecColorCount; }
+
 int CSecView::ItemColorIndex(const CSecEditItem& item) const {
   auto found = std::find(m_MatNumbers.begin(), m_MatNumbers.end(), MaterialKey(item));
   return found == m_MatNumbers.end() ? -1 : static_cast<int>(found - m_MatNumbers.begin());
@@ -140,7 +142,7 @@ int CSecView::PixelRadius(const CSecEditItem& item, double r) const {
 }
 
 void CSecView::DrawItem(QPainter& painter, CSecEditItem& item, bool fillPass) {
-  const bool colorMode = g_bColorByMaterial && m_MatNumbers.size() < kSecColorCount;
+  const bool colorMode = ColorMode();
   QColor outline = kBlockOutline, fill = kBlockFill;
   if (colorMode) {
     const int index = ItemColorIndex(item);
@@ -186,8 +188,7 @@ void CSecView::DrawStraightItem(QPainter& painter, CSecEditItem& item, bool fill
   QPolygon polygon;
   for (const vorn::Point& p : c) polygon << ToQ(p);
   painter.drawPolygon(polygon, Qt::OddEvenFill);
-  const bool colorMode = g_bColorByMaterial && m_MatNumbers.size() < kSecColorCount;
-  if (g_bOutlineOnly || colorMode) return;
+  if (g_bOutlineOnly || ColorMode()) return;
   painter.setPen(QPen(kDivision, 1));
   const int nw = item.m_Second.m_nValue, nt = item.m_First.m_nValue;
   for (int k = 1; k < nw && nw < 100000; ++k) {
@@ -245,8 +246,7 @@ void CSecView::DrawArcBlock(QPainter& painter, CSecEditItem& item) {
   for (const QPoint& p : ArcPoints(*this, item, r1, t2, t1, rp1)) path.lineTo(p);
   path.closeSubpath();
   painter.drawPath(path);
-  const bool colorMode = g_bColorByMaterial && m_MatNumbers.size() < kSecColorCount;
-  if (g_bOutlineOnly || colorMode) return;
+  if (g_bOutlineOnly || ColorMode()) return;
   painter.setPen(QPen(kDivision, 1));
   painter.setBrush(Qt::NoBrush);
   const int nw = item.m_Second.m_nValue, nt = item.m_First.m_nValue;
@@ -291,7 +291,7 @@ void CSecView::DrawArcBars(QPainter& painter, CSecEditItem& item) {
 }
 
 std::string CSecView::MaterialLabel(int number) const {
-  return const_cast<CChildSecFrame&>(m_frame).Model().m_materials.GetMaterialLabel(number);
+  return m_frame.Model().m_materials.GetMaterialLabel(number);
 }
 
 void CSecView::DrawBalloons(QPainter& painter) {

@@ -247,6 +247,26 @@ TEST_F(SectionEditorTest, MaterialListDropsDownWithEveryMaterial) {
   EXPECT_EQ(frame.Bar(0)->MaterialNumber(), 0);
 }
 
+TEST_F(SectionEditorTest, SectionInfoButtonShowsAndHidesTheInfoWindow) {
+  CChildSecFrame& frame = OpenFrame();
+  QWidget window;
+  frame.SetInfoWindow(&window);
+  SectionInfo last;
+  QObject::connect(&frame, &CChildSecFrame::sectionInfoChanged, [&](const SectionInfo& info) { last = info; });
+  Click(*frame.Bar(0), 1357);
+  EXPECT_TRUE(window.isVisible());
+  Click(*frame.Bar(0), 1357);
+  EXPECT_FALSE(window.isVisible());
+  frame.m_WorkSection.AddBlock(StraightBlock(0, 0, 3, 0, 1, 2, 3));
+  frame.View()->ReloadItems();
+  (void)frame.View()->grab();
+  EXPECT_EQ(last.area, 3);
+  EXPECT_EQ(last.cellCount, 6);
+  QTest::mouseMove(frame.View(), QPoint(frame.View()->width() / 2, frame.View()->height() / 2));
+  EXPECT_NEAR(last.x, 1.5, 1e-9);
+  EXPECT_NEAR(last.y, 0, 1e-9);
+}
+
 TEST_F(SectionEditorTest, EntryTextsOfTheList) {
   CMxSection section;
   section.m_nNo = 12;

@@ -171,3 +171,36 @@ TEST(SectionAngles, ExactQuarterTurnsAndQuadrants) {
   EXPECT_NEAR(RoundDecimals(1.25, 1), 1.3, 1e-12);
   EXPECT_EQ(RoundDecimals(0, 2), 0);
 }
+
+TEST(SectionProperties, CancellingSumPairsEachValueWithTheFirstThatCancelsIt) {
+  // The rule written out plainly, for comparison.
+  auto plain = [](const std::vector<double>& v) {
+    std::vector<char> used(v.size(), 0);
+    double sum = 0;
+    for (size_t i = 0; i < v.size(); ++i) {
+      if (used[i]) continue;
+      used[i] = 1;
+      sum += v[i];
+      for (size_t j = 0; j < v.size(); ++j)
+        if (!used[j] && std::fabs(v[i] + v[j]) < 1e-20) {
+          used[j] = 1;
+          sum += v[j];
+          break;
+        }
+    }
+    return sum;
+  };
+  std::vector<double> values;
+  unsigned seed = 12345;
+  auto next = [&] { return (seed = seed * 1103515245u + 12345u) % 1000; };
+  for (int i = 0; i < 400; ++i) {
+    const double magnitude = std::pow(10.0, -int(next() % 30)) * (1 + next() / 1000.0);
+    values.push_back(next() % 2 ? magnitude : -magnitude);
+    if (next() % 3 == 0) values.push_back(-values.back());
+    if (next() % 5 == 0) values.push_back(0.0);
+    if (next() % 7 == 0) values.push_back(values.back() * 0.1 + 3e-21);
+  }
+  EXPECT_EQ(CancellingSum(values), plain(values));
+  EXPECT_EQ(CancellingSum({0.1, 0.2, -0.1, 0.3}), 0.1 + -0.1 + 0.2 + 0.3);
+  EXPECT_EQ(CancellingSum({}), 0.0);
+}
