@@ -21,6 +21,10 @@
 #include "section/SectionDialogs.h"
 #define VORN_SECTION_DIALOGS 1
 #endif
+#if __has_include("section/SecInfoDlg.h")
+#include "section/SecInfoDlg.h"
+#define VORN_SECTION_INFO 1
+#endif
 
 CChildSecFrame* g_pSecFrame = nullptr;
 
@@ -142,6 +146,14 @@ CChildSecFrame::CChildSecFrame(CZVornDoc& doc, QWidget* parent)
   RefreshList(-1);
   // The model may have changed under the list (a grid edit, an import, File/New).
   connect(&doc, &CZVornDoc::ViewsNeedUpdate, this, [this] { RefreshList(-1); });
+#ifdef VORN_SECTION_INFO
+  auto* info = new CSecInfoDlg(this);
+  connect(this, &CChildSecFrame::sectionInfoChanged, info, [info](const SectionInfo& values) {
+    info->ShowValues({values.x, values.y, values.area, values.itemCount, values.cellCount, values.centroidY,
+                      values.centroidZ, values.Iy, values.Iz, values.Iyz, values.J});
+  });
+  SetInfoWindow(info);
+#endif
   OnGotoError();  // a finding that opened the window
 }
 
@@ -412,8 +424,7 @@ void CChildSecFrame::OnMaterialDropDown() {
 void CChildSecFrame::OnSteelBox() {
 #ifdef VORN_SECTION_DIALOGS
   StoreEditorItems(m_pView->Items(), m_WorkSection);
-  m_WorkSection.m_nMaterial = Bar(kKindSection)->MaterialNumber();
-  if (!RunSteelBoxDialog(this, m_WorkSection)) return;
+  if (!RunSteelBoxDialog(this, m_WorkSection, Bar(kKindSection)->MaterialNumber(), &Model())) return;
   m_pView->ReloadItems();
   InvalidateRightPane();
 #endif
@@ -422,7 +433,7 @@ void CChildSecFrame::OnSteelBox() {
 void CChildSecFrame::OnSteelPipe() {
 #ifdef VORN_SECTION_DIALOGS
   StoreEditorItems(m_pView->Items(), m_WorkSection);
-  if (!RunSteelPipeDialog(this, m_WorkSection)) return;
+  if (!RunSteelPipeDialog(this, m_WorkSection, &Model())) return;
   m_pView->ReloadItems();
   InvalidateRightPane();
 #endif
@@ -431,7 +442,7 @@ void CChildSecFrame::OnSteelPipe() {
 void CChildSecFrame::OnEditSection() {
 #ifdef VORN_SECTION_DIALOGS
   StoreEditorItems(m_pView->Items(), m_WorkSection);
-  EditSectionDialog(this, m_WorkSection);
+  EditSectionDialog(this, m_WorkSection, [this] { OnSectionEdited(); });
   m_pView->ReloadItems();
   InvalidateRightPane();
 #endif

@@ -298,12 +298,12 @@ void CSecView::EditItem(vorn::Point p) {
   if (item->IsBlock()) {
     CMxSecBlock block;
     item->ToBlock(block);
-    if (!EditBlockDialog(this, block)) return;
+    if (!EditBlockDialog(this, block, &m_frame.Model())) return;
     item->FromBlock(block);
   } else {
     CMxSecRebar rebar;
     item->ToRebar(rebar);
-    if (!EditBarGroupDialog(this, rebar)) return;
+    if (!EditBarGroupDialog(this, rebar, &m_frame.Model())) return;
     item->FromRebar(rebar);
   }
   update();
