@@ -3,7 +3,7 @@
 #include "platform/NumberText.h"
 #include "records/CardFormat.h"
 
-std::string RealFieldText(double value) { return TrimZeros(FormatReal10(value)); }
+std::string RealCellText(double value) { return TrimZeros(FormatReal10(value)); }
 
 void CIntCell::SetValue(int value) {
   m_nValue = value;
@@ -14,7 +14,7 @@ void CIntCell::SetFromText(const std::string& text) { SetValue(vorn::TextToInt(t
 
 void CRealCell::SetValue(double value) {
   m_dValue = value;
-  m_strText = RealFieldText(value);
+  m_strText = RealCellText(value);
 }
 
 void CRealCell::SetFromText(const std::string& text) { SetValue(vorn::TextToReal(text)); }

@@ -38,4 +38,4 @@ class CChoiceCell : public CPropCell {
 };
 
 // The text of a real in the editors' fields.
-std::string RealFieldText(double value);
+std::string RealCellText(double value);

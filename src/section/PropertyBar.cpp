@@ -195,7 +195,7 @@ void CPropertyBar::SetText(int id, const std::string& text) {
 int CPropertyBar::IntField(int id) const { return vorn::TextToInt(Text(id)); }
 double CPropertyBar::RealField(int id) const { return vorn::TextToReal(Text(id)); }
 void CPropertyBar::SetInt(int id, int value) { SetText(id, vorn::StrFormat("%d", value)); }
-void CPropertyBar::SetReal(int id, double value) { SetText(id, RealFieldText(value)); }
+void CPropertyBar::SetReal(int id, double value) { SetText(id, RealCellText(value)); }
 
 bool CPropertyBar::IsChecked(int id) const {
   auto* button = qobject_cast<QAbstractButton*>(Control(id));
