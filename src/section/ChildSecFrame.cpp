@@ -207,12 +207,12 @@ void CChildSecFrame::InitBars() {
 
 bool CChildSecFrame::IsSelectTool() const { return m_pSelectTool->isChecked(); }
 
-std::string CChildSecFrame::GetMaterialText() const { return Bar(kKindSection)->Text(1066); }
+std::string CChildSecFrame::GetMaterialText() const { return Bar(kSecSection)->Text(1066); }
 
 void CChildSecFrame::ShowBar(int kind) {
   for (CPropertyBar* bar : m_KindBars)
     if (bar) bar->setVisible(bar->Kind() == kind);
-  m_pMainBar->setVisible(kind == kKindSection);
+  m_pMainBar->setVisible(kind == kSecSection);
 }
 
 void CChildSecFrame::OnKindChange() {
@@ -230,7 +230,7 @@ void CChildSecFrame::InvalidateRightPane() { m_pView->update(); }
 // Loading a chosen property.
 
 void CChildSecFrame::LoadProperty(int tableKind, int row) {
-  CDataTable* table = PropertyTable(Model(), tableKind);
+  CDataTable* table = KindTableOf(Model(), tableKind);
   CMxRecord* record = table ? table->GetRow(row) : nullptr;
   m_pList->Selected(tableKind, record);
   if (!record || FillBar(tableKind, *record) < 0) return;
@@ -253,17 +253,17 @@ int CChildSecFrame::FillBar(int kind, const CMxRecord& row) {
   CPropertyBar* bar = Bar(kind);
   if (!bar) return -1;
   switch (kind) {
-    case kKindSection: FillFiberSection(static_cast<const CMxSection&>(row), *bar); break;
-    case kKindGProperty: FillGProperty(static_cast<const CMxGProperty&>(row), *bar); break;
-    case kKindScalar: FillScalar(static_cast<const CMxScalar&>(row), *bar); break;
-    case kKindNSpring: FillNSpring(static_cast<const CMxNSpring&>(row), *bar); break;
-    case kKindRigid: FillRigid(static_cast<const CMxRigid&>(row), *bar); break;
+    case kSecSection: FillFiberSection(static_cast<const CMxSection&>(row), *bar); break;
+    case kSecGProperty: FillGProperty(static_cast<const CMxGProperty&>(row), *bar); break;
+    case kSecScalar: FillScalar(static_cast<const CMxScalar&>(row), *bar); break;
+    case kSecNSpring: FillNSpring(static_cast<const CMxNSpring&>(row), *bar); break;
+    case kSecRigid: FillRigid(static_cast<const CMxRigid&>(row), *bar); break;
   }
   return FindSecKindRow(kind);
 }
 
 void CChildSecFrame::FillFiberSection(const CMxSection& row, CPropertyBar& bar) {
-  LoadWorkRecord(m_Work, kKindSection, row);
+  LoadWorkRecord(m_Work, kSecSection, row);
   ShowHeader(bar, row.m_nNo, row.GetComment());
   bar.SetMaterialText(MaterialComboText(row.m_nMaterial));
   ShowReals(bar, row, kSectionReals);
@@ -272,7 +272,7 @@ void CChildSecFrame::FillFiberSection(const CMxSection& row, CPropertyBar& bar) 
 }
 
 void CChildSecFrame::FillGProperty(const CMxGProperty& row, CPropertyBar& bar) {
-  LoadWorkRecord(m_Work, kKindGProperty, row);
+  LoadWorkRecord(m_Work, kSecGProperty, row);
   ShowHeader(bar, row.m_nNo, row.GetComment());
   bar.SetMaterialText(MaterialComboText(row.m_nMaterial));
   ShowReals(bar, row, kGPropertyReals);
@@ -280,14 +280,14 @@ void CChildSecFrame::FillGProperty(const CMxGProperty& row, CPropertyBar& bar) {
 }
 
 void CChildSecFrame::FillScalar(const CMxScalar& row, CPropertyBar& bar) {
-  LoadWorkRecord(m_Work, kKindScalar, row);
+  LoadWorkRecord(m_Work, kSecScalar, row);
   ShowHeader(bar, row.m_nNo, row.GetComment());
   ShowReals(bar, row, kScalarReals);
   bar.SetChecked(row.m_nType == 0 ? 1118 : 1121, true);
 }
 
 void CChildSecFrame::FillNSpring(const CMxNSpring& row, CPropertyBar& bar) {
-  LoadWorkRecord(m_Work, kKindNSpring, row);
+  LoadWorkRecord(m_Work, kSecNSpring, row);
   ShowHeader(bar, row.m_nNo, row.GetComment());
   ShowReals(bar, row, kNSpringReals);
   const int direction = row.m_nDirection;
@@ -295,7 +295,7 @@ void CChildSecFrame::FillNSpring(const CMxNSpring& row, CPropertyBar& bar) {
 }
 
 void CChildSecFrame::FillRigid(const CMxRigid& row, CPropertyBar& bar) {
-  LoadWorkRecord(m_Work, kKindRigid, row);
+  LoadWorkRecord(m_Work, kSecRigid, row);
   ShowHeader(bar, row.m_nNo, row.GetComment());
   bar.SetInt(1627, row.m_nMaster);
 }
@@ -319,11 +319,11 @@ int CChildSecFrame::RegisterProperty() {
       !ClaimNumber(Model(), number, m_nCurKind, itemText, vorn::CurrentPrompts()))
     return -1;
   switch (m_nCurKind) {
-    case kKindSection: return RegisterFiberSection(bar);
-    case kKindGProperty: return RegisterGProperty(bar);
-    case kKindScalar: return RegisterScalar(bar);
-    case kKindNSpring: return RegisterNSpring(bar);
-    case kKindRigid: return RegisterRigid(bar);
+    case kSecSection: return RegisterFiberSection(bar);
+    case kSecGProperty: return RegisterGProperty(bar);
+    case kSecScalar: return RegisterScalar(bar);
+    case kSecNSpring: return RegisterNSpring(bar);
+    case kSecRigid: return RegisterRigid(bar);
     default: return -1;
   }
 }
@@ -407,7 +407,7 @@ void CChildSecFrame::OnDeleteProperty() {
 }
 
 void CChildSecFrame::OnMaterialDropDown() {
-  if (m_nCurKind != kKindSection && m_nCurKind != kKindGProperty) return;
+  if (m_nCurKind != kSecSection && m_nCurKind != kSecGProperty) return;
   QComboBox* combo = Bar(m_nCurKind)->Combo(1066);
   const QString remembered = combo->currentText();
   combo->clear();
@@ -424,7 +424,7 @@ void CChildSecFrame::OnMaterialDropDown() {
 void CChildSecFrame::OnSteelBox() {
 #ifdef VORN_SECTION_DIALOGS
   StoreEditorItems(m_pView->Items(), m_WorkSection);
-  if (!RunSteelBoxDialog(this, m_WorkSection, Bar(kKindSection)->MaterialNumber(), &Model())) return;
+  if (!RunSteelBoxDialog(this, m_WorkSection, Bar(kSecSection)->MaterialNumber(), &Model())) return;
   m_pView->ReloadItems();
   InvalidateRightPane();
 #endif

@@ -67,7 +67,7 @@ bool IsKind(int kind) { return kind >= 0 && kind < g_nSecKindCount; }
 
 }  // namespace
 
-CDataTable* PropertyTable(CMxDataMng& model, int kind) {
+CDataTable* KindTableOf(CMxDataMng& model, int kind) {
   return IsKind(kind) ? &kKindTables[kind].table(model) : nullptr;
 }
 
@@ -84,6 +84,6 @@ CMxRecord* FindPropertyByNumber(CMxDataMng& model, int number, int& kind) {
 }
 
 int RemoveProperty(CMxDataMng& model, const CMxRecord* row, int kind) {
-  CDataTable* table = PropertyTable(model, kind);
+  CDataTable* table = KindTableOf(model, kind);
   return table ? TableRemoveRecord(*table, row) : 0;
 }

@@ -10,9 +10,9 @@ class CMxRecord;
 
 // Kind ids.
 enum SecKind {
-  kKindSection = 0, kKindScalar = 1, kKindNSpring = 2, kKindGap = 3, kKindGProperty = 4, kKindNsp2 = 5,
-  kKindMovable = 6, kKindFixed = 7, kKindCollision = 8, kKindRigid = 9, kKindPivot = 10, kKindCable = 11,
-  kKindPinRoller = 12, kKindFixedPin = 13, kKindPivotBpb = 14, kKindRbcks = 15, kKindTruss = 16,
+  kSecSection = 0, kSecScalar = 1, kSecNSpring = 2, kSecGap = 3, kSecGProperty = 4, kSecNsp2 = 5,
+  kSecMovable = 6, kSecFixed = 7, kSecCollision = 8, kSecRigid = 9, kSecPivot = 10, kSecCable = 11,
+  kSecPinRoller = 12, kSecFixedPin = 13, kSecPivotBpb = 14, kSecRbcks = 15, kSecTruss = 16,
 };
 
 // One row of the kind table: its position, the template and control id of
@@ -35,7 +35,7 @@ int FindSecKindRow(int kind);
 int GetSecKindComboIndex(int kind);
 
 // The table of a kind; null for a number that is no kind.
-CDataTable* PropertyTable(CMxDataMng& model, int kind);
+CDataTable* KindTableOf(CMxDataMng& model, int kind);
 // The number of a property row of the kind.
 int PropertyNumber(const CMxRecord& row, int kind);
 // The first row with the number, the tables searched in the order of kinds

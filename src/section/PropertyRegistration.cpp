@@ -48,11 +48,11 @@ int Store(CMxDataMng& model, Table& table, const Row& work, vorn::Prompts& promp
 
 bool LoadWorkRecord(CSecWorkRecords& work, int kind, const CMxRecord& row) {
   switch (kind) {
-    case kKindSection: return Load(work.section, row);
-    case kKindGProperty: return Load(work.gproperty, row);
-    case kKindScalar: return Load(work.scalar, row);
-    case kKindNSpring: return Load(work.nspring, row);
-    case kKindRigid: return Load(work.rigid, row);
+    case kSecSection: return Load(work.section, row);
+    case kSecGProperty: return Load(work.gproperty, row);
+    case kSecScalar: return Load(work.scalar, row);
+    case kSecNSpring: return Load(work.nspring, row);
+    case kSecRigid: return Load(work.rigid, row);
     default: return false;
   }
 }
@@ -71,11 +71,11 @@ bool ClaimNumber(CMxDataMng& model, int number, int kind, const std::string& ite
 
 int StoreWorkRecord(CMxDataMng& model, int kind, CSecWorkRecords& work, vorn::Prompts& prompts) {
   switch (kind) {
-    case kKindSection: return Store(model, model.m_sections, work.section, prompts);
-    case kKindGProperty: return Store(model, model.m_gproperty, work.gproperty, prompts);
-    case kKindScalar: return Store(model, model.m_scalar, work.scalar, prompts);
-    case kKindNSpring: return Store(model, model.m_nspring, work.nspring, prompts);
-    case kKindRigid: return Store(model, model.m_rigid, work.rigid, prompts);
+    case kSecSection: return Store(model, model.m_sections, work.section, prompts);
+    case kSecGProperty: return Store(model, model.m_gproperty, work.gproperty, prompts);
+    case kSecScalar: return Store(model, model.m_scalar, work.scalar, prompts);
+    case kSecNSpring: return Store(model, model.m_nspring, work.nspring, prompts);
+    case kSecRigid: return Store(model, model.m_rigid, work.rigid, prompts);
     default: return -1;
   }
 }

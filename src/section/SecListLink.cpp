@@ -16,7 +16,7 @@
 std::string PropertyEntryText(const CMxRecord& row, int kind) {
   std::string text = vorn::StrFormat("[%5d] ", PropertyNumber(row, kind));
   if (!row.GetComment().empty()) text += " " + row.GetComment();
-  if (kind == kKindSection)
+  if (kind == kSecSection)
     while (!text.empty() && text.back() == ' ') text.pop_back();
   return text;
 }
@@ -90,7 +90,7 @@ int CSecListLink::SelectByNumber(int number) {
   int kind = -1;
   CMxRecord* row = FindPropertyByNumber(m_frame.Model(), number, kind);
   if (!row) return 0;
-  CDataTable* table = PropertyTable(m_frame.Model(), kind);
+  CDataTable* table = KindTableOf(m_frame.Model(), kind);
   for (int i = 0; i < table->GetRowCount(); ++i)
     if (table->GetRow(i) == row) m_frame.LoadProperty(kind, i);
   return 1;
@@ -99,7 +99,7 @@ int CSecListLink::SelectByNumber(int number) {
 void CSecListLink::GotoError() {
   if (g_CurrentError.IsEmpty() || !g_CurrentError.m_pRow) return;
   for (int kind = 0; kind < g_nSecKindCount; ++kind) {
-    CDataTable* table = PropertyTable(m_frame.Model(), kind);
+    CDataTable* table = KindTableOf(m_frame.Model(), kind);
     for (int i = 0; i < table->GetRowCount(); ++i)
       if (table->GetRow(i) == g_CurrentError.m_pRow) return m_frame.LoadProperty(kind, i);
   }
@@ -109,7 +109,7 @@ void CSecListLink::GotoError() {
 
 void CSecListLink::CheckSelected() {
   if (!m_pSelected) return;
-  CDataTable* table = PropertyTable(m_frame.Model(), m_nSelectedKind);
+  CDataTable* table = KindTableOf(m_frame.Model(), m_nSelectedKind);
   for (int i = 0; table && i < table->GetRowCount(); ++i)
     if (table->GetRow(i) == m_pSelected) return;
   m_pSelected = nullptr, m_nSelectedKind = -1;

@@ -66,7 +66,7 @@ TEST_F(SectionEditorTest, RegisteringAWorkSectionWritesExactlyItsRow) {
   element->m_nNo = 1, element->m_nProperty = 5;
   Model().m_elements.AddRow(element);
   CChildSecFrame& frame = OpenFrame();
-  frame.m_WorkSection.AddBlock(StraightBlock(0, 0, 10, 0, 2, 2, 8));
+  frame.m_WorkSection.AddBlock(StripBlock(0, 0, 10, 0, 2, 2, 8));
   frame.View()->ReloadItems();
   CPropertyBar& bar = *frame.Bar(0);
   bar.SetText(1153, "5");
@@ -98,10 +98,10 @@ TEST_F(SectionEditorTest, RegisteringAWorkSectionWritesExactlyItsRow) {
 }
 
 TEST_F(SectionEditorTest, AnExistingSectionIsOverwrittenInPlaceOnlyAfterYes) {
-  CMxSection* existing = AddRow<CMxSection>(Model().m_sections, 5, "old");
-  existing->AddBlock(StraightBlock(0, 0, 1, 0, 1));
+  CMxSection* existing = AddProperty<CMxSection>(Model().m_sections, 5, "old");
+  existing->AddBlock(StripBlock(0, 0, 1, 0, 1));
   CChildSecFrame& frame = OpenFrame();
-  frame.m_WorkSection.AddBlock(StraightBlock(0, 0, 4, 0, 3));
+  frame.m_WorkSection.AddBlock(StripBlock(0, 0, 4, 0, 3));
   frame.View()->ReloadItems();
   frame.Bar(0)->SetText(1153, "5");
   frame.Bar(0)->SetText(1154, "new");
@@ -123,7 +123,7 @@ TEST_F(SectionEditorTest, AnExistingSectionIsOverwrittenInPlaceOnlyAfterYes) {
 }
 
 TEST_F(SectionEditorTest, ANumberHeldByAnotherKindIsTakenOverAfterTheQuestion) {
-  AddRow<CMxScalar>(Model().m_scalar, 5, "spring");
+  AddProperty<CMxScalar>(Model().m_scalar, 5, "spring");
   CChildSecFrame& frame = OpenFrame();
   frame.Bar(0)->SetText(1153, "5");
   prompts_.answers = {vorn::Answer::cancel};
@@ -141,19 +141,19 @@ TEST_F(SectionEditorTest, ANumberHeldByAnotherKindIsTakenOverAfterTheQuestion) {
 }
 
 TEST_F(SectionEditorTest, ChosenPropertiesFillTheirBars) {
-  CMxNSpring* spring = AddRow<CMxNSpring>(Model().m_nspring, 3, "NL");
+  CMxNSpring* spring = AddProperty<CMxNSpring>(Model().m_nspring, 3, "NL");
   spring->m_nDirection = 2, spring->m_dPd = 150;
   spring->AppendSkelNode({1, 2, 3, 4, 5, 6});
-  CMxGap* gap = AddRow<CMxGap>(Model().m_gap, 4);
+  CMxGap* gap = AddProperty<CMxGap>(Model().m_gap, 4);
   (void)gap;
   CChildSecFrame& frame = OpenFrame();
-  frame.m_WorkSection.AddBlock(StraightBlock(0, 0, 1, 0, 1));
+  frame.m_WorkSection.AddBlock(StripBlock(0, 0, 1, 0, 1));
   frame.View()->ReloadItems();
 
-  frame.LoadProperty(kKindGap, 0);  // no bar: nothing changes
+  frame.LoadProperty(kSecGap, 0);  // no bar: nothing changes
   EXPECT_EQ(frame.m_nCurKind, 0);
 
-  frame.LoadProperty(kKindNSpring, 0);
+  frame.LoadProperty(kSecNSpring, 0);
   EXPECT_EQ(frame.m_nCurKind, 2);
   EXPECT_TRUE(frame.Bar(2)->isVisible());
   EXPECT_FALSE(frame.MainBar()->isVisible());
@@ -182,8 +182,8 @@ TEST_F(SectionEditorTest, ASpringWithoutDirectionIsNotRegistered) {
 }
 
 TEST_F(SectionEditorTest, DeletingRemovesTheChosenRowAndUnbindsItsElements) {
-  CMxSection* section = AddRow<CMxSection>(Model().m_sections, 7, "S");
-  AddRow<CMxSection>(Model().m_sections, 8, "T");
+  CMxSection* section = AddProperty<CMxSection>(Model().m_sections, 7, "S");
+  AddProperty<CMxSection>(Model().m_sections, 8, "T");
   auto* element = new CMxElement;
   element->m_nNo = 1, element->m_nProperty = 7;
   Model().m_elements.AddRow(element);
@@ -194,7 +194,7 @@ TEST_F(SectionEditorTest, DeletingRemovesTheChosenRowAndUnbindsItsElements) {
   frame.OnDeleteProperty();  // nothing chosen
   EXPECT_EQ(prompts_.shown, std::vector<std::string>{"左のﾘｽﾄから断面を選択後､このｺﾏﾝﾄﾞを実行してください"});
 
-  frame.LoadProperty(kKindSection, RowIndex(Model().m_sections, section));
+  frame.LoadProperty(kSecSection, RowIndex(Model().m_sections, section));
   prompts_.shown.clear();
   prompts_.answers = {vorn::Answer::cancel};
   frame.OnDeleteProperty();
@@ -212,9 +212,9 @@ TEST_F(SectionEditorTest, DeletingRemovesTheChosenRowAndUnbindsItsElements) {
 }
 
 TEST_F(SectionEditorTest, AChosenRowRemovedElsewhereIsNoLongerChosen) {
-  CMxSection* section = AddRow<CMxSection>(Model().m_sections, 7, "S");
+  CMxSection* section = AddProperty<CMxSection>(Model().m_sections, 7, "S");
   CChildSecFrame& frame = OpenFrame();
-  frame.LoadProperty(kKindSection, 0);
+  frame.LoadProperty(kSecSection, 0);
   TableRemoveRecord(Model().m_sections, section);  // as a grid or an import would
   frame.OnDeleteProperty();
   EXPECT_EQ(prompts_.shown, std::vector<std::string>{"左のﾘｽﾄから断面を選択後､このｺﾏﾝﾄﾞを実行してください"});
@@ -228,12 +228,12 @@ TEST_F(SectionEditorTest, MaterialListDropsDownWithEveryMaterial) {
     Model().m_materials.AddRow(material);
   }
   Model().m_materials.AddRow(nullptr);
-  CMxSection* section = AddRow<CMxSection>(Model().m_sections, 1);
+  CMxSection* section = AddProperty<CMxSection>(Model().m_sections, 1);
   section->m_nMaterial = 3;
-  auto* orphan = AddRow<CMxSection>(Model().m_sections, 2);
+  auto* orphan = AddProperty<CMxSection>(Model().m_sections, 2);
   orphan->m_nMaterial = 99;
   CChildSecFrame& frame = OpenFrame();
-  frame.LoadProperty(kKindSection, 0);
+  frame.LoadProperty(kSecSection, 0);
   QComboBox* combo = frame.Bar(0)->Combo(1066);
   EXPECT_EQ(combo->count(), 1);
   EXPECT_EQ(combo->currentText(), QStringLiteral("[  3]:C24"));
@@ -242,7 +242,7 @@ TEST_F(SectionEditorTest, MaterialListDropsDownWithEveryMaterial) {
   for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
   EXPECT_EQ(items, QStringList({"[  1]:SM400", "[ 12]:12", "[  3]:C24"}));
   EXPECT_EQ(combo->currentIndex(), 2);
-  frame.LoadProperty(kKindSection, 1);  // a material the table does not hold shows empty
+  frame.LoadProperty(kSecSection, 1);  // a material the table does not hold shows empty
   EXPECT_EQ(combo->currentText(), QString());
   EXPECT_EQ(frame.Bar(0)->MaterialNumber(), 0);
 }
@@ -257,7 +257,7 @@ TEST_F(SectionEditorTest, SectionInfoButtonShowsAndHidesTheInfoWindow) {
   EXPECT_TRUE(window.isVisible());
   Click(*frame.Bar(0), 1357);
   EXPECT_FALSE(window.isVisible());
-  frame.m_WorkSection.AddBlock(StraightBlock(0, 0, 3, 0, 1, 2, 3));
+  frame.m_WorkSection.AddBlock(StripBlock(0, 0, 3, 0, 1, 2, 3));
   frame.View()->ReloadItems();
   (void)frame.View()->grab();
   EXPECT_EQ(last.area, 3);
@@ -270,10 +270,10 @@ TEST_F(SectionEditorTest, SectionInfoButtonShowsAndHidesTheInfoWindow) {
 TEST_F(SectionEditorTest, EntryTextsOfTheList) {
   CMxSection section;
   section.m_nNo = 12;
-  EXPECT_EQ(PropertyEntryText(section, kKindSection), "[   12]");
+  EXPECT_EQ(PropertyEntryText(section, kSecSection), "[   12]");
   section.SetComment("P1");
-  EXPECT_EQ(PropertyEntryText(section, kKindSection), "[   12]  P1");
+  EXPECT_EQ(PropertyEntryText(section, kSecSection), "[   12]  P1");
   CMxScalar scalar;
   scalar.m_nNo = 2;
-  EXPECT_EQ(PropertyEntryText(scalar, kKindScalar), "[    2] ");
+  EXPECT_EQ(PropertyEntryText(scalar, kSecScalar), "[    2] ");
 }

@@ -55,7 +55,7 @@ class SectionEditorTest : public testing::Test {
 };
 
 template <class Row, class Table>
-Row* AddRow(Table& table, int number, const std::string& name = "") {
+Row* AddProperty(Table& table, int number, const std::string& name = "") {
   auto* row = new Row();
   row->m_nNo = number;
   row->SetComment(name);
@@ -63,7 +63,7 @@ Row* AddRow(Table& table, int number, const std::string& name = "") {
   return row;
 }
 
-inline CMxSecBlock StraightBlock(double yi, double zi, double yj, double zj, double t, int nt = 1, int nw = 1) {
+inline CMxSecBlock StripBlock(double yi, double zi, double yj, double zj, double t, int nt = 1, int nw = 1) {
   CMxSecBlock b;
   b.m_dYi = yi, b.m_dZi = zi, b.m_dYj = yj, b.m_dZj = zj, b.m_dThick = t, b.m_nNT = nt, b.m_nNW = nw;
   return b;

@@ -54,7 +54,7 @@ TEST_F(SectionEditorTest, AnEmptySectionFitsAtScaleOneAroundTheOrigin) {
   EXPECT_EQ(frame.Info().area, 0.0);
   EXPECT_EQ(frame.Info().itemCount, 0);
   // Items on one vertical line fit by their height alone.
-  frame.m_WorkSection.AddBlock(StraightBlock(2, 0, 2, 10, 0));
+  frame.m_WorkSection.AddBlock(StripBlock(2, 0, 2, 10, 0));
   frame.View()->ReloadItems();
   Paint(*frame.View());
   EXPECT_DOUBLE_EQ(frame.View()->Scale(), frame.View()->height() / 10.0 * 0.9);
@@ -64,7 +64,7 @@ TEST_F(SectionEditorTest, AnEmptySectionFitsAtScaleOneAroundTheOrigin) {
 TEST_F(SectionEditorTest, ThicknessEditedInPlaceChangesTheItemAndTheProperties) {
   CChildSecFrame& frame = OpenFrame();
   CSecView& view = *frame.View();
-  frame.m_WorkSection.AddBlock(StraightBlock(0, 0, 10, 0, 2, 2, 10));
+  frame.m_WorkSection.AddBlock(StripBlock(0, 0, 10, 0, 2, 2, 10));
   view.ReloadItems();
   Paint(view);
   EXPECT_EQ(frame.Info().area, 20);
@@ -105,7 +105,7 @@ TEST_F(SectionEditorTest, ThicknessEditedInPlaceChangesTheItemAndTheProperties) 
 TEST_F(SectionEditorTest, AClickSelectsTheSmallestItemAndEmptySpaceDeselects) {
   CChildSecFrame& frame = OpenFrame();
   CSecView& view = *frame.View();
-  frame.m_WorkSection.AddBlock(StraightBlock(-5, 0, 5, 0, 4));
+  frame.m_WorkSection.AddBlock(StripBlock(-5, 0, 5, 0, 4));
   CMxSecRebar bar;
   bar.m_nCount = 1, bar.m_dY1 = 0, bar.m_dZ1 = 0, bar.m_dY2 = 0, bar.m_dZ2 = 0, bar.m_dArea = 0.5;
   frame.m_WorkSection.AddRebar(bar);
@@ -121,7 +121,7 @@ TEST_F(SectionEditorTest, AClickSelectsTheSmallestItemAndEmptySpaceDeselects) {
 TEST_F(SectionEditorTest, DragsPanBeyondThreePixelsAndWheelZoomStaysPositive) {
   CChildSecFrame& frame = OpenFrame();
   CSecView& view = *frame.View();
-  frame.m_WorkSection.AddBlock(StraightBlock(0, 0, 10, 0, 2));
+  frame.m_WorkSection.AddBlock(StripBlock(0, 0, 10, 0, 2));
   view.ReloadItems();
   Paint(view);
   const double scale = view.Scale(), centre = view.CenterY();
@@ -145,7 +145,7 @@ TEST_F(SectionEditorTest, DragsPanBeyondThreePixelsAndWheelZoomStaysPositive) {
 TEST_F(SectionEditorTest, ZoomBoxCentresAndScalesTheBox) {
   CChildSecFrame& frame = OpenFrame();
   CSecView& view = *frame.View();
-  frame.m_WorkSection.AddBlock(StraightBlock(0, 0, 10, 0, 2));
+  frame.m_WorkSection.AddBlock(StripBlock(0, 0, 10, 0, 2));
   view.ReloadItems();
   Paint(view);
   const double scale = view.Scale();
@@ -181,7 +181,7 @@ TEST_F(SectionEditorTest, F9KeepsTheColoursForTheNextWindowAndShiftF9DropsThem) 
 
 TEST_F(SectionEditorTest, CopyPutsThePictureOnTheClipboardAndOutlinesToggle) {
   CChildSecFrame& frame = OpenFrame();
-  frame.m_WorkSection.AddBlock(StraightBlock(0, 0, 10, 0, 2));
+  frame.m_WorkSection.AddBlock(StripBlock(0, 0, 10, 0, 2));
   frame.View()->ReloadItems();
   frame.View()->setFocus();
   CCmdUI copy(57634), outline(32847), axis(32843);
@@ -243,7 +243,7 @@ TEST_F(SectionEditorTest, PictureOfAReinforcedConcretePierInMaterialColours) {
   CChildSecFrame& frame = OpenFrame();
   CMxSection& pier = frame.m_WorkSection;
   pier.m_nMaterial = 1;
-  pier.AddBlock(StraightBlock(-1.25, 0, 1.25, 0, 1.8, 9, 12));  // a 2.5 x 1.8 wall pier
+  pier.AddBlock(StripBlock(-1.25, 0, 1.25, 0, 1.8, 9, 12));  // a 2.5 x 1.8 wall pier
   CMxSecBlock nose;  // rounded ends
   nose.m_nCoord = -1, nose.m_dYi = 0, nose.m_dYj = 0.9, nose.m_dZi = -90, nose.m_dZj = 90, nose.m_dCy = 1.25;
   nose.m_nNT = 3, nose.m_nNW = 6;
