@@ -302,12 +302,14 @@ void CChildSecFrame::FillRigid(const CMxRigid& row, CPropertyBar& bar) {
 
 void CChildSecFrame::RefreshList(int position) { m_pList->FillList(position); }
 
+int CChildSecFrame::SelectByNumber(int number) { return m_pList->SelectByNumber(number); }
+
 // ---------------------------------------------------------------------------
 // Registration and deletion.
 
 void CChildSecFrame::OnRegisterProperty() {
   const int number = RegisterProperty();
-  if (number > 0) m_pList->SelectByNumber(number);
+  if (number > 0) SelectByNumber(number);
 }
 
 int CChildSecFrame::RegisterProperty() {

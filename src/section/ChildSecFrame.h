@@ -46,6 +46,8 @@ class CChildSecFrame : public QMdiSubWindow, public CGotoErrorTarget, public CCo
   int FillBar(int kind, const CMxRecord& row);
   // Refills the list and selects the entry at the position (-1 none).
   void RefreshList(int position);
+  // Selects the list's first entry with the number, which loads it; 0 when there is none.
+  int SelectByNumber(int number);
   // The number registered, or -1.
   int RegisterProperty();
   void OnRegisterProperty();

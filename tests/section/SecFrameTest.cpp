@@ -10,12 +10,6 @@
 
 namespace {
 
-int RowIndex(CDataTable& table, const CMxRecord* row) {
-  for (int i = 0; i < table.GetRowCount(); ++i)
-    if (table.GetRow(i) == row) return i;
-  return -1;
-}
-
 void Click(CPropertyBar& bar, int id) { QTest::mouseClick(bar.Control(id), Qt::LeftButton); }
 
 void ChooseKind(CPropertyBar& bar, int comboIndex) {
@@ -194,7 +188,7 @@ TEST_F(SectionEditorTest, DeletingRemovesTheChosenRowAndUnbindsItsElements) {
   frame.OnDeleteProperty();  // nothing chosen
   EXPECT_EQ(prompts_.shown, std::vector<std::string>{"左のﾘｽﾄから断面を選択後､このｺﾏﾝﾄﾞを実行してください"});
 
-  frame.LoadProperty(kSecSection, RowIndex(Model().m_sections, section));
+  ASSERT_EQ(frame.SelectByNumber(7), 1);
   prompts_.shown.clear();
   prompts_.answers = {vorn::Answer::cancel};
   frame.OnDeleteProperty();
@@ -214,7 +208,7 @@ TEST_F(SectionEditorTest, DeletingRemovesTheChosenRowAndUnbindsItsElements) {
 TEST_F(SectionEditorTest, AChosenRowRemovedElsewhereIsNoLongerChosen) {
   CMxSection* section = AddProperty<CMxSection>(Model().m_sections, 7, "S");
   CChildSecFrame& frame = OpenFrame();
-  frame.LoadProperty(kSecSection, 0);
+  frame.SelectByNumber(7);
   TableRemoveRecord(Model().m_sections, section);  // as a grid or an import would
   frame.OnDeleteProperty();
   EXPECT_EQ(prompts_.shown, std::vector<std::string>{"左のﾘｽﾄから断面を選択後､このｺﾏﾝﾄﾞを実行してください"});
