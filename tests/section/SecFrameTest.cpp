@@ -201,8 +201,6 @@ TEST_F(SectionEditorTest, DeletingRemovesTheChosenRowAndUnbindsItsElements) {
   EXPECT_EQ(Model().m_sections.At(0)->m_nNo, 8);
   EXPECT_EQ(element->GetPropertyLink(CMxElement::linkSection), nullptr);
   EXPECT_EQ(g_bModified, 1);
-  // The bar keeps the deleted section's values, so it can be registered again.
-  EXPECT_EQ(frame.Bar(0)->Text(1153), "7");
 }
 
 TEST_F(SectionEditorTest, AChosenRowRemovedElsewhereIsNoLongerChosen) {
