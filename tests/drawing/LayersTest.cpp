@@ -117,10 +117,14 @@ TEST_F(FigLayers, GeneratedRowsDrawTheRecordsCount) {
   model.m_elements.AddRow(row);
   model.BindNodes();
   scene.elementFilter.Parse("101-");
-  EXPECT_EQ(Count(Draw(kElements), "line"), row->GetCount());
   EXPECT_EQ(row->GetCount(), 5);
-  row->m_nInc = -2;  // the wrong direction: still exactly the record's own count
-  EXPECT_EQ(Count(Draw(kElements), "line"), row->GetCount());
+  EXPECT_EQ(Count(Draw(kElements), "line"), 5);
+  // The wrong direction: the record's own count of items 101, 99, 97, ... on
+  // nodes 3-4, 1-2, then nodes that do not exist.
+  row->m_nInc = -2;
+  scene.elementFilter.Parse("!1");
+  EXPECT_EQ(row->GetCount(), 5);
+  EXPECT_EQ(Count(Draw(kElements), "line"), 2);
 }
 
 TEST_F(FigLayers, NonFiniteNodesAndLoadsAreSkipped) {
