@@ -131,13 +131,15 @@ std::string CMxDkRecord::CellText(DkField field) const {
   }
 }
 
+// The inspection rows end their card line with CR LF, unlike the other rows.
 int CMxDkRecord::WriteCard(std::string& out) {
   if (IsComment()) {
-    out += GetCommentCard();
+    out = "$" + vorn::ToCp932(m_strComment) + "\r\n";
     return 1;
   }
+  out.clear();
   for (DkField field : Info().card) out += CardItem(field);
-  out += "\n";
+  out += "\r\n";
   return 1;
 }
 

@@ -3,6 +3,7 @@
 // inspection-point and influence-line tables, the data check's findings and
 // the print settings. The document holds exactly one.
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -48,6 +49,8 @@
 #include "records/MxOutput.h"
 #include "records/MxTitle.h"
 #include "records/MxWeight.h"
+
+class CDataCheckRun;
 
 // The data version this program writes.
 constexpr int g_nDataVersion = 603;
@@ -108,6 +111,75 @@ class CMxDataMng {
   void WriteInspectionFile(CTextArchive& ar);
   // Writes the auxiliary file; returns the error text, empty on success.
   std::string Serialize4H(const std::string& path);
+
+  // The data check (io/DataCheck.cpp, io/DataCheckLoads.cpp). Kind: 1 static,
+  // 2 dynamic, 3 eigenvalue, 4 pushover, 0 all but the pushover-only check.
+  // Each check returns the number of findings it added, -1 once the list is full.
+  int CheckData(int kind);
+  int CheckNodes();
+  int CheckElements();
+  int CheckSupports();
+  int CheckSections();
+  int CheckScalars();
+  int CheckElasticBeams();
+  int CheckNonlinearSprings();
+  int CheckGaps();
+  int CheckPropertyNumbers();
+  int CheckMaterials();
+  int CheckNodalLoads();
+  int CheckForcedDisplacements();
+  int CheckDistributedLoads();
+  int CheckInitialStresses();
+  int CheckStaticAnalysis();
+  int CheckStaticFiles();
+  int CheckCreep();
+  int CheckInitialStrains();
+  int CheckInitialForces();
+  int CheckMasses();
+  int CheckGroundAccelerations();
+  int CheckDamping();
+  int CheckPropagationVelocity();
+  int CheckWaveforms();
+  int CheckDynamicFiles();
+  int CheckDynamicAnalysis();
+  int CheckEigenFiles();
+  int CheckFailureRegions();
+  int CheckRigidBodies();
+  int CheckNodeEquals();
+  int CheckShellElements();
+  int CheckCurvedElements();
+  int CheckTrusses();
+  int CountPropertyNumber(int number);
+  bool IsMaterialUsed(int material);
+  bool HasSelfWeight(int property);
+  bool HasMaterialDensity();
+  bool HasLoadCaseLoads(int loadCase);
+
+  // Steel plates of pushover runs (io/SteelPlates.cpp).
+  int EvalSteelPlates();
+  void CalcPlateParams(double b, int panels, double t, double sy, double e, double bs, double ts, double a,
+                       int narrower, double w, double& r, double& rs, double& rtau, double& gamma,
+                       double& gammaReq, double& lambda);
+  int GetPushoverDirection();
+  double FindRegionInterval(int region);
+  int GetMemberDirection(const CMxElement& element);
+  int GetSectionOrientation(const CMxSection& section, int memberDirection);
+  double GetSteelYieldForce(const CMxSection& section);
+
+  // Result sizes of dynamic runs (io/OutputSize.cpp).
+  int64_t CountFibers();
+  int64_t CountElementFibers(const CMxElement& element);
+  double EstimateStressFileSize(int64_t fibers, int64_t steps);
+  double EstimateOutputSize(int64_t nodes, int64_t elements, int64_t fibers, int64_t steps);
+  bool ConfirmOutputSize(int ask);
+
+  // Directories, each ending in "/", that the checks open the analyses'
+  // files in: the document's (empty before it is first stored or loaded)
+  // and the program's.
+  std::string m_strDocDir;
+  std::string m_strExeDir;
+  // The lookups of the check run in progress; null between runs.
+  CDataCheckRun* m_pCheckRun = nullptr;
 
   // Members in the order of construction.
   CMxTitle m_title;

@@ -1,6 +1,7 @@
 #include "records/MxCQLine.h"
 
 #include "records/MxRowFields.h"
+#include "records/MxSection.h"
 
 using Row = CMxCQLine;
 
@@ -20,4 +21,15 @@ int CMxCQLine::UsesNode(int node) const { return SeriesUsesNode(*this, kNodeFiel
 int CMxCQLine::HasNumber(int number) const {
   if (IsComment()) return 0;
   return SeriesHolds(m_nNo, m_nInc, UpwardCount(m_nNo, m_nEnd, m_nInc), number) ? 1 : 0;
+}
+
+int CMxCQLine::GetSectionNumber() const {
+  return m_pSection ? static_cast<const CMxSection*>(m_pSection)->m_nNo : 0;
+}
+
+void CMxCQLine::GetSectionVector(double& vx, double& vy, double& vz) const {
+  vx = vy = vz = 0.0;
+  if (!m_pSection) return;
+  const auto* section = static_cast<const CMxSection*>(m_pSection);
+  vx = section->m_dVx, vy = section->m_dVy, vz = section->m_dVz;
 }

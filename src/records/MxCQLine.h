@@ -23,6 +23,9 @@ class CMxCQLine : public CMxIntFieldRow<CMxCQLine> {
   void SetSection(CMxRecord* section) { m_pSection = section; }
   // The name (comment) of the linked section, empty without a link.
   std::string GetSectionComment() const { return m_pSection ? m_pSection->GetComment() : std::string(); }
+  // The linked section's number and member axis vector; 0 and zeros without a link.
+  int GetSectionNumber() const;
+  void GetSectionVector(double& vx, double& vy, double& vz) const;
 
   // In card order.
   int m_nNo = 0;

@@ -105,3 +105,11 @@ class CMxElement : public CMxRecord {
   CMxNode* m_pNodeJ = nullptr;
   std::array<CMxRecord*, kPropertyLinks> m_apProperty{};
 };
+
+// The history keeps the whole row: an undone edit must not lose the
+// evaluation results, which Copy leaves alone.
+inline void HistoryCopy(CMxElement& to, const CMxElement& from) {
+  to.Copy(from);
+  to.m_anEval = from.m_anEval;
+  to.m_adEval = from.m_adEval;
+}

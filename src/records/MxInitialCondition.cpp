@@ -45,6 +45,12 @@ void CMxInitialCondition::Serialize(CArchive& ar) {
   ar.Serialize(m_bDefault);
 }
 
+int CMxInitialCondition::SetFileName(const std::string& name) {
+  if (!vorn::IsCp932Encodable(name)) return 0;
+  m_strFile = name;
+  return 1;
+}
+
 int CMxCkpoint::WriteCard(std::string& out) {
   out = CardHead() + std::string(10, ' ');
   std::string name = vorn::ToCp932(m_strFile);

@@ -62,13 +62,21 @@ int CMxMass::ReadCard(CTextArchive& ar, std::string& line) {
   return 1;
 }
 
-int CMxMass::WriteExchange(std::string& out) {
+// Hands each exchange line of the row to `put`, one per generated node in
+// ascending order; returns WriteExchange's result.
+template <class Put>
+int CMxMass::ForEachExchangeLine(Put put) const {
   std::string tail(1, ',');
   tail += GetDirText();
   tail += ',';
   tail += vorn::FormatExp3(m_dMass, 15, 6);
   tail += '\n';
-  auto line = [&](int64_t node) { out += StrFormat("%10lld", static_cast<long long>(node)) + tail; };
+  std::string text;
+  auto line = [&](int64_t node) {
+    text = StrFormat("%10lld", static_cast<long long>(node));
+    text += tail;
+    put(text);
+  };
   if (m_nInc == 0) {
     line(m_nNode);
     return 1;
@@ -82,6 +90,14 @@ int CMxMass::WriteExchange(std::string& out) {
   const int count = GeneratedCount(m_nNode, m_nEnd, m_nInc);
   for (int k = 0; k < count; ++k) line(GeneratedNumber(m_nNode, m_nInc, k));
   return 1;
+}
+
+int CMxMass::WriteExchange(std::string& out) {
+  return ForEachExchangeLine([&out](const std::string& line) { out += line; });
+}
+
+int CMxMass::WriteExchangeLines(CTextArchive& ar) {
+  return ForEachExchangeLine([&ar](const std::string& line) { ar.Write(line); });
 }
 
 int CMxMass::ReadExchange(CTextArchive& ar, std::string& line) {

@@ -13,6 +13,8 @@ class CMxMass : public CMxFieldRow<CMxMass> {
   int WriteExchange(std::string& out) override;
   int ReadCard(CTextArchive& ar, std::string& line) override;
   int ReadExchange(CTextArchive& ar, std::string& line) override;
+  // One exchange line per generated node, each written as it is made.
+  int WriteExchangeLines(CTextArchive& ar) override;
 
   void Serialize(CArchive& ar);
   void Copy(const CMxMass& other);
@@ -26,6 +28,10 @@ class CMxMass : public CMxFieldRow<CMxMass> {
   double m_dMass = 0;
   int m_nEnd = 0;
   int m_nInc = 0;
+
+ private:
+  template <class Put>
+  int ForEachExchangeLine(Put put) const;
 };
 
 // A row of the legacy nodal-force table: only loaded and stored with the
@@ -34,6 +40,7 @@ class CMxOldNodeForce : public CMxMass {
  public:
   int WriteCard(std::string& out) override { return RecordWriteNothing(out); }
   int WriteExchange(std::string& out) override { return RecordWriteNothing(out); }
+  int WriteExchangeLines(CTextArchive& ar) override { return CMxRecord::WriteExchangeLines(ar); }
   int ReadCard(CTextArchive& ar, std::string& line) override { return RecordReadNothing(ar, line); }
   int ReadExchange(CTextArchive& ar, std::string& line) override { return RecordReadNothing(ar, line); }
   std::string GetFieldText(int, int) override { return RecordFieldTextEmpty(); }

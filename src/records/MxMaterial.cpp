@@ -135,6 +135,16 @@ int CMxMaterial::WriteCard(std::string& out) {
 }
 
 int CMxMaterial::ReadCard(CTextArchive& ar, std::string& line) {
+  // A card of a type code the card does not know is dropped after its one
+  // parameter line, and the next card is read in its place.
+  for (;;) {
+    const int result = ReadOneCard(ar, line);
+    if (result != kRejected) return result;
+    Assign(nullptr);
+  }
+}
+
+int CMxMaterial::ReadOneCard(CTextArchive& ar, std::string& line) {
   if (!ar.ReadLine(line)) return 0;
   if (line.empty()) return 1;
   if (line[0] == '$') {
@@ -160,15 +170,24 @@ int CMxMaterial::ReadCard(CTextArchive& ar, std::string& line) {
     m_nType = kLinearType;
     return 1;
   }
-  // A type code the card does not know has only its header line, as it is
-  // written: the lines after it belong to the next material.
-  if (!IsKnownType(m_nType)) return 1;
+  if (!IsKnownType(m_nType)) {
+    if (!ReadNextParamLine(ar, line) || (!line.empty() && line[0] == '/')) return 0;
+    return kRejected;
+  }
 
   const int cutShort = ReadParamLines(ar, line);
   if (cutShort >= 0) return cutShort;
   if (m_nType == kLinearType) std::fill(std::begin(m_dP), std::end(m_dP), 0.0);
   std::fill(m_dP + ParamCountOf(m_nType), std::end(m_dP), 0.0);
   return 1;
+}
+
+// Reads the next line of the card past "$" lines; false at the end of the input.
+bool CMxMaterial::ReadNextParamLine(CTextArchive& ar, std::string& line) {
+  do {
+    if (!ar.ReadLine(line)) return false;
+  } while (!line.empty() && line[0] == '$');
+  return true;
 }
 
 // Reads the parameter lines of the type; "$" lines between them are read past.
@@ -181,9 +200,7 @@ int CMxMaterial::ReadParamLines(CTextArchive& ar, std::string& line) {
   const std::vector<ParamLine> linearLine = {{0, 0}};
   const std::vector<ParamLine>& lines = type.code == kLinearType ? linearLine : type.lines;
   for (const ParamLine& card : lines) {
-    do {
-      if (!ar.ReadLine(line)) return 0;
-    } while (!line.empty() && line[0] == '$');
+    if (!ReadNextParamLine(ar, line)) return 0;
     if (line.empty()) return 1;
     if (line[0] == '/') return 0;
     for (int i = 0; i < card.reals; ++i) m_dP[card.first + i] = CardReal(line, {i * kRealWidth, kRealWidth});

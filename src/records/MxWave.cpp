@@ -133,12 +133,10 @@ int CMxWave::ReadCard(CTextArchive& ar, std::string& line) {
   double scale = CardReal(line, {20, 10});
   if (scale == 0) scale = 1.0;
   const double dt = CardReal(line, {30, 10});
-  if (count < 1) {
-    line.clear();
-    return 0;
-  }
+  // A count of 0 (or below) is a waveform without values: no value line follows.
+  const size_t points = count > 0 ? static_cast<size_t>(count) : 0;
 
-  std::vector<double> values(pairs ? 2 * static_cast<size_t>(count) : static_cast<size_t>(count), 0.0);
+  std::vector<double> values(pairs ? 2 * points : points, 0.0);
   for (size_t k = 0; k < values.size();) {
     if (!next()) return 0;
     if (!line.empty() && line[0] == '$') continue;
@@ -257,13 +255,25 @@ std::string CMxWave::GetDelimiterName() const {
   return m_strColumns;
 }
 
-void CMxWave::SetDelimiterName(const std::string& name) {
+int CMxWave::SetDelimiterName(const std::string& name) {
   for (const DelimiterName& d : kDelimiterNames)
     if (StartsWith(name, d.prefix)) {
       m_strColumns = d.delimiter;
-      return;
+      return 1;
     }
-  m_strColumns = name;
+  return SetColumnText(name);
+}
+
+int CMxWave::SetFileName(const std::string& path) {
+  if (!vorn::IsCp932Encodable(path)) return 0;
+  m_strFile = path;
+  return 1;
+}
+
+int CMxWave::SetColumnText(const std::string& text) {
+  if (!vorn::IsCp932Encodable(text)) return 0;
+  m_strColumns = text;
+  return 1;
 }
 
 void CMxWave::SetColumnFormat(int count, int width) { m_strColumns = StrFormat("%dx%d", count, width); }

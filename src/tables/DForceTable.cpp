@@ -36,4 +36,6 @@ int CDForceTable::ReadText(CTextArchive& ar, std::string& line) {
   return !line.empty() && line[0] == '/' ? 1 : 0;
 }
 
+int CDForceTable::ReadTagged(CTextArchive& ar, std::string& line) { return PassTaggedSection(ar, line); }
+
 double CDForceTable::GetMaxAbsValue() const { return MaxAbsMultiplier(*this); }
