@@ -6,7 +6,6 @@
 #include "platform/NumberText.h"
 #include "platform/Prompts.h"
 #include "records/CardFormat.h"
-#include "records/RowFields.h"
 
 namespace {
 
@@ -18,6 +17,12 @@ bool Refuse(QLineEdit* edit, const char* message) {
 }
 
 }  // namespace
+
+QLineEdit* NewEditField(QWidget* parent, const char* name) {
+  auto* edit = new QLineEdit(parent);
+  edit->setObjectName(QString::fromLatin1(name));
+  return edit;
+}
 
 QString RealFieldText(double value) { return QString::fromStdString(vorn::StrFormat("%.15g", value)); }
 
@@ -34,7 +39,7 @@ bool ReadIntField(QLineEdit* edit, int& value) {
   bool ok = false;
   const int typed = edit->text().trimmed().toInt(&ok);
   if (!ok) return Refuse(edit, "整数を入力してください。");
-  if (CardIntField(typed).size() > static_cast<size_t>(g_bLongFormat ? 10 : 5))
+  if (CardIntField(typed).size() > static_cast<size_t>(CardIntWidth()))
     return Refuse(edit, "数値が大きすぎます。");
   value = typed;
   return true;

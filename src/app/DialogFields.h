@@ -5,6 +5,10 @@
 #include <QString>
 
 class QLineEdit;
+class QWidget;
+
+// An empty edit field named for the tests and the layout.
+QLineEdit* NewEditField(QWidget* parent, const char* name);
 
 // A real in the form that reads back to the same double ("%.15g").
 QString RealFieldText(double value);

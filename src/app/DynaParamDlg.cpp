@@ -17,16 +17,6 @@
 #include "platform/NumberText.h"
 #include "tables/NodesTable.h"
 
-namespace {
-
-QLineEdit* Field(QWidget* parent, const char* name) {
-  auto* edit = new QLineEdit(parent);
-  edit->setObjectName(QString::fromLatin1(name));
-  return edit;
-}
-
-}  // namespace
-
 CDynaParamDlg::CDynaParamDlg(CMxDataMng* model, QWidget* parent) : QDialog(parent), m_pDataMng(model) {
   setWindowTitle(QStringLiteral("動的解析ﾊﾟﾗﾒｰﾀの設定"));
   CreateControls();
@@ -46,7 +36,7 @@ void CDynaParamDlg::CreateControls() {
   const char* const dampingLabels[] = {"1次減衰定数", "1次固有振動数", "2次減衰定数", "2次固有振動数"};
   const char* const dampingNames[] = {"h1", "f1", "h2", "f2"};
   for (int i = 0; i < 4; ++i) {
-    m_pDamping[i] = Field(damping, dampingNames[i]);
+    m_pDamping[i] = NewEditField(damping, dampingNames[i]);
     dampingForm->addRow(QString::fromUtf8(dampingLabels[i]), m_pDamping[i]);
   }
   m_pPages->addWidget(damping);
@@ -58,7 +48,7 @@ void CDynaParamDlg::CreateControls() {
   gravityLayout->addWidget(m_pGravity);
   m_pGravityFields = new QWidget(gravity);
   auto* gravityForm = new QFormLayout(m_pGravityFields);
-  m_pAcceleration = Field(m_pGravityFields, "acceleration");
+  m_pAcceleration = NewEditField(m_pGravityFields, "acceleration");
   gravityForm->addRow(QStringLiteral("重力加速度"), m_pAcceleration);
   gravityLayout->addWidget(m_pGravityFields);
   gravityLayout->addStretch();
@@ -79,7 +69,7 @@ void CDynaParamDlg::CreateControls() {
   const char* const velocityLabels[] = {"速度X成分", "速度Y成分", "速度Z成分"};
   const char* const velocityNames[] = {"vx", "vy", "vz"};
   for (int i = 0; i < 3; ++i) {
-    m_pVelocity[i] = Field(m_pPropagationFields, velocityNames[i]);
+    m_pVelocity[i] = NewEditField(m_pPropagationFields, velocityNames[i]);
     propagationForm->addRow(QString::fromUtf8(velocityLabels[i]), m_pVelocity[i]);
   }
   propagationLayout->addWidget(m_pPropagationFields);

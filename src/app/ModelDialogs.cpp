@@ -44,12 +44,6 @@ QComboBox* List(QWidget* parent, const char* name, std::initializer_list<const c
   return list;
 }
 
-QLineEdit* Field(QWidget* parent, const char* name) {
-  auto* edit = new QLineEdit(parent);
-  edit->setObjectName(QString::fromLatin1(name));
-  return edit;
-}
-
 QCheckBox* Check(QWidget* parent, const char* text, const char* name) {
   auto* check = new QCheckBox(QString::fromUtf8(text), parent);
   check->setObjectName(QString::fromLatin1(name));
@@ -84,16 +78,16 @@ CCapacityCheckDlg::CCapacityCheckDlg(QWidget* parent) : QDialog(parent) {
 
   auto* safety = new QGroupBox(QStringLiteral("安全性の判定"), this);
   auto* safetyForm = new QFormLayout(safety);
-  m_pPierWeight = Field(safety, "pierWeight");
+  m_pPierWeight = NewEditField(safety, "pierWeight");
   safetyForm->addRow(QStringLiteral("橋脚躯体の重量"), m_pPierWeight);
-  m_pUpperWeight = Field(safety, "upperWeight");
+  m_pUpperWeight = NewEditField(safety, "upperWeight");
   safetyForm->addRow(QStringLiteral("上部構造の重量"), m_pUpperWeight);
-  m_pPeriod = Field(safety, "period");
+  m_pPeriod = NewEditField(safety, "period");
   auto* periodRow = new QHBoxLayout;
   periodRow->addWidget(m_pPeriod);
   periodRow->addWidget(new QLabel(QStringLiteral("sec"), safety));
   safetyForm->addRow(QStringLiteral("固有周期"), periodRow);
-  m_pPierHeight = Field(safety, "pierHeight");
+  m_pPierHeight = NewEditField(safety, "pierHeight");
   safetyForm->addRow(QStringLiteral("橋脚高さ"), m_pPierHeight);
   layout->addWidget(safety);
 
@@ -241,7 +235,7 @@ CTitleDlg::CTitleDlg(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("タイトル入力ﾀﾞｲｱﾛｸﾞ"));
   auto* layout = new QVBoxLayout(this);
   auto* form = new QFormLayout;
-  m_pTitle = Field(this, "title");
+  m_pTitle = NewEditField(this, "title");
   m_pTitle->setMinimumWidth(320);
   form->addRow(QStringLiteral("タイトル"), m_pTitle);
   layout->addLayout(form);
