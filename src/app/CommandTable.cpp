@@ -122,7 +122,7 @@ void AttachModelDialogs(std::vector<CommandEntry>& table) {
        NotEmpty(&M::m_weight)},
       {32773, [](CommandContext& ctx) { EditModelTitle(ctx.doc->DataMng(), &ctx.frame); }, NotEmpty(&M::m_title)},
       {32886, [](CommandContext& ctx) { EditGlobalRestraint(ctx.doc->DataMng(), &ctx.frame); },
-       NotEmpty(&M::m_setspc)},
+       [](CMxDataMng& dm) { return dm.m_setspc.m_nRestraint > 0; }},
       {32890, loadToMass(true), nullptr},
       {32891, loadToMass(false), nullptr},
   };
