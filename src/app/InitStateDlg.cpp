@@ -48,13 +48,6 @@ int InUse(CMxBlockRecord& block) { return block.IsEmpty() ? 0 : 1; }
 
 }  // namespace
 
-std::string StoredFileName(const std::string& chosen, const std::string& documentDirectory) {
-  if (!documentDirectory.empty() && chosen.size() > documentDirectory.size() &&
-      chosen.compare(0, documentDirectory.size(), documentDirectory) == 0)
-    return chosen.substr(documentDirectory.size());
-  return chosen;
-}
-
 CInitStateDlg::CInitStateDlg(CMxDataMng* model, QWidget* parent) : QDialog(parent), m_pDataMng(model) {
   setWindowTitle(QStringLiteral("初期状態読込み"));
   CreateControls();
@@ -222,7 +215,8 @@ void CInitStateDlg::OnBrowse() {
   const std::string directory = m_pDataMng ? m_pDataMng->m_print.documentDirectory : std::string();
   const auto chosen =
       vorn::CurrentPrompts().OpenFileName("初期状態読込ﾌｧｲﾙ名設定", "全てのﾌｧｲﾙ(*.*) (*)", directory);
-  if (chosen) m_pReadFile->setText(Text(StoredFileName(*chosen, directory)));
+  // The full path as chosen; the data check reports a name too long for the card.
+  if (chosen) m_pReadFile->setText(Text(*chosen));
 }
 
 int CInitStateDlg::DoModal() {

@@ -74,6 +74,3 @@ class CInitStateDlg : public QDialog {
 // ended with OK. Sets g_bModified when any value differs from the model.
 bool EditInitialState(CMxDataMng& model, int analysis, QWidget* parent);
 
-// A chosen file as stored: relative to the document's directory when it lies
-// there or beneath, else the full path.
-std::string StoredFileName(const std::string& chosen, const std::string& documentDirectory);

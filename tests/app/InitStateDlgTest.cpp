@@ -70,12 +70,12 @@ TEST_F(InitStateDlgTest, VisitingTheDynamicTabRoundsItsTimeToThreeDecimals) {
   EXPECT_EQ(g_bModified, 1);
 }
 
-TEST_F(InitStateDlgTest, ChosenFilesAreStoredRelativeToTheDocument) {
+TEST_F(InitStateDlgTest, ChosenFilesAreStoredWithTheirFullPath) {
   prompts.fileNames = {std::string("/models/bridge/states/eig.st"), std::string("/elsewhere/dyn.st")};
   WhenShown<CInitStateDlg>([](CInitStateDlg& dlg) {
     ClickMark(dlg, "readFile");
     Press(dlg, "browse");
-    EXPECT_EQ(FieldText(dlg, "readFileName"), QStringLiteral("states/eig.st"));
+    EXPECT_EQ(FieldText(dlg, "readFileName"), QStringLiteral("/models/bridge/states/eig.st"));
     ClickTab(dlg, 2);
     ClickMark(dlg, "readFile");
     Press(dlg, "browse");
@@ -84,7 +84,7 @@ TEST_F(InitStateDlgTest, ChosenFilesAreStoredRelativeToTheDocument) {
   });
   EXPECT_TRUE(EditInitialState(model, 2, nullptr));
   EXPECT_FALSE(model.m_initial2.IsEmpty());
-  EXPECT_EQ(model.m_initial2.m_strFile, "states/eig.st");
+  EXPECT_EQ(model.m_initial2.m_strFile, "/models/bridge/states/eig.st");
   EXPECT_FALSE(model.m_initial1.IsEmpty());
   EXPECT_EQ(model.m_initial1.m_strFile, "/elsewhere/dyn.st");
 
@@ -95,7 +95,7 @@ TEST_F(InitStateDlgTest, ChosenFilesAreStoredRelativeToTheDocument) {
   });
   EXPECT_TRUE(EditInitialState(model, 2, nullptr));
   EXPECT_TRUE(model.m_initial2.IsEmpty());
-  EXPECT_EQ(model.m_initial2.m_strFile, "states/eig.st");
+  EXPECT_EQ(model.m_initial2.m_strFile, "/models/bridge/states/eig.st");
 }
 
 TEST_F(InitStateDlgTest, ABadNumberKeepsTheTabAndCancelStoresNothing) {
