@@ -11,6 +11,8 @@ class CMxElement;
 class CMxCQLine;
 class CForcesTable;
 class CMxSection;
+class CMxSecBlock;
+class CMxSecRebar;
 
 namespace drawing {
 
@@ -53,11 +55,19 @@ class FigPainter {
                          const CMxSection* section, int number);
   void DrawForceRows(CForcesTable& table);
   void DrawValueText(vorn::Point at, int align, double value);
-  // Glyphs at the middle of an element.
-  void DrawGlyphs(vorn::Point mid, const double v[3], int nodeI, int nodeJ);
+  // Glyphs at the middle of an element; the section outline needs its fiber section.
+  void DrawGlyphs(vorn::Point mid, const double v[3], int nodeI, int nodeJ, const CMxSection* section);
   void DrawAxisVector(vorn::Point mid, const double v[3]);
   void DrawLocalAxes(vorn::Point mid, const double axes[3][2]);
   bool GetLocalAxes(const double v[3], const double pi[3], const double pj[3], double axes[3][2]) const;
+  // The fiber section to model scale in the local y-z plane (axes: projected local y and z).
+  void DrawSectionOutline(vorn::Point mid, const CMxSection& section, const double Y[2], const double Z[2]);
+  void DrawStraightBlock(vorn::Point mid, const CMxSecBlock& block, const double Y[2], const double Z[2]);
+  void DrawArcBlock(vorn::Point mid, const CMxSecBlock& block, const double Y[2], const double Z[2]);
+  void DrawRebarGroup(vorn::Point mid, const CMxSecRebar& rebar, const double Y[2], const double Z[2]);
+  // A section point as a device point; `round` adds 0.5 before truncating.
+  vorn::Point SectionPoint(vorn::Point mid, double y, double z, const double Y[2], const double Z[2],
+                           bool round = false) const;
 
   const FigScene& m_scene;
   vorn::Canvas& m_canvas;

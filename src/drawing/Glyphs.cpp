@@ -1,4 +1,4 @@
-// Element glyphs (member axis vector, local axes) and the drawing primitives
+// Element glyphs (member axis vector, local axes, the way to the section outline) and the drawing primitives
 // shared with the load layers: the arrow and the Bézier circle.
 #include <cmath>
 
@@ -103,10 +103,10 @@ void FigPainter::DrawLocalAxes(Point mid, const double axes[3][2]) {
   }
 }
 
-void FigPainter::DrawGlyphs(Point mid, const double v[3], int nodeI, int nodeJ) {
+void FigPainter::DrawGlyphs(Point mid, const double v[3], int nodeI, int nodeJ, const CMxSection* section) {
   if (v[0] == 0.0 && v[1] == 0.0 && v[2] == 0.0) return;
   if (m_scene.Has(kAxisVectors)) DrawAxisVector(mid, v);
-  if (!m_scene.Has(kLocalAxes)) return;
+  if (!m_scene.Has(kLocalAxes | kSections)) return;
   const NodeAt* ni = Node(nodeI);
   const NodeAt* nj = Node(nodeJ);
   if (!ni || !nj) return;
@@ -114,7 +114,9 @@ void FigPainter::DrawGlyphs(Point mid, const double v[3], int nodeI, int nodeJ) 
   ni->row->GetCoordinates(nodeI, pi[0], pi[1], pi[2]);
   nj->row->GetCoordinates(nodeJ, pj[0], pj[1], pj[2]);
   double axes[3][2];
-  if (GetLocalAxes(v, pi, pj, axes)) DrawLocalAxes(mid, axes);
+  if (!GetLocalAxes(v, pi, pj, axes)) return;
+  if (m_scene.Has(kLocalAxes)) DrawLocalAxes(mid, axes);
+  if (m_scene.Has(kSections) && section) DrawSectionOutline(mid, *section, axes[1], axes[2]);
 }
 
 }  // namespace drawing

@@ -167,16 +167,16 @@ void FigPainter::DrawElements() {
         const int ni = row->m_nNodeI + k * row->m_nInc, nj = row->m_nNodeJ + k * row->m_nInc;
         Point a, b;
         if (!ClippedSegment(ni, nj, a, b)) continue;
+        const auto* section = dynamic_cast<const CMxSection*>(row->GetPropertyLink(CMxElement::linkSection));
         if (pass == 0) {
           double v[3];
           row->GetAxisVector(v[0], v[1], v[2]);
-          DrawGlyphs({(a.x + b.x) / 2, (a.y + b.y) / 2}, v, ni, nj);
+          DrawGlyphs({(a.x + b.x) / 2, (a.y + b.y) / 2}, v, ni, nj, section);
           continue;
         }
         m_canvas.SelectPen(SolidPen(m_scene.colors[kElementColor]));
         m_canvas.MoveTo(a);
         m_canvas.LineTo(b);
-        const auto* section = dynamic_cast<const CMxSection*>(row->GetPropertyLink(CMxElement::linkSection));
         DrawElementLabels(a, b, row->GetPropertyNumber(), row->GetPropertyName(), section, number);
       }
     }
@@ -201,17 +201,16 @@ void FigPainter::DrawCurvedElements() {
         const int ni = row->m_nNodeI + k * row->m_nInc, nj = row->m_nNodeJ + k * row->m_nInc;
         Point a, b;
         if (!ClippedSegment(ni, nj, a, b)) continue;
+        const auto* section = dynamic_cast<const CMxSection*>(row->m_pSection);
         if (pass == 0) {
           double v[3];
-          const auto* section = dynamic_cast<const CMxSection*>(row->m_pSection);
-          v[0] = section ? section->m_dVx : 0.0, v[1] = section ? section->m_dVy : 0.0, v[2] = section ? section->m_dVz : 0.0;
-          DrawGlyphs({(a.x + b.x) / 2, (a.y + b.y) / 2}, v, ni, nj);
+          row->GetSectionVector(v[0], v[1], v[2]);
+          DrawGlyphs({(a.x + b.x) / 2, (a.y + b.y) / 2}, v, ni, nj, section);
           continue;
         }
         m_canvas.SelectPen(SolidPen(m_scene.colors[kElementColor]));
         m_canvas.MoveTo(a);
         m_canvas.LineTo(b);
-        const auto* section = dynamic_cast<const CMxSection*>(row->m_pSection);
         DrawElementLabels(a, b, section ? section->m_nNo : 0, row->GetSectionComment(), section, number);
       }
     }
