@@ -3,24 +3,15 @@
 // with bearings, supports, loads and masses.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QImage>
 
+#include "app/ShellTestSupport.h"
 #include "app/ZVornDoc.h"
 #include "drawing/FigView.h"
 #include "model/DataMng.h"
 
 namespace {
-
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "test_drawing";
-  static char* argv[] = {name, nullptr};
-  if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance())) return *existing;
-  static QApplication* app = new QApplication(argc, argv);
-  return *app;
-}
 
 template <class Row, class Table>
 Row* Add(Table& table) {
@@ -66,7 +57,7 @@ void FillBridge(CMxDataMng& m) {
 }  // namespace
 
 TEST(FigViewGrab, DrawsAGeneratedBridge) {
-  App();
+  TestApplication();
   CZVornDoc doc;
   FillBridge(doc.DataMng());
   CFigView view(doc);
