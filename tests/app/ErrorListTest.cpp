@@ -2,6 +2,7 @@
 // findings, the click and the double click that takes the user to a finding,
 // and the dialog that asks before a run when the check found anything.
 #include <QDir>
+#include <algorithm>
 #include <QLineEdit>
 #include <QStatusBar>
 #include <QTest>
@@ -101,8 +102,6 @@ class ErrorList : public ShellTest {
   }
   // Findings put into the model's list by hand and shown by a refill.
   void ShowFindings(std::initializer_list<std::array<int, 7>> findings) {
-    Model().m_errors.Clear();
-    for (const auto& f : findings) Model().m_errors.Add(f[0], f[1], f[2], f[3], f[4], f[5], f[6], nullptr);
     if (!ErrFrame()) CheckStatic();
     Model().m_errors.Clear();
     for (const auto& f : findings) Model().m_errors.Add(f[0], f[1], f[2], f[3], f[4], f[5], f[6], nullptr);
@@ -166,6 +165,28 @@ TEST_F(ErrorList, TheCheckListsItsFindingsInOrderWithTheirTextsAndCounts) {
   Texts codes;
   for (int i = 0; i < Items(); ++i) codes.push_back(ItemTexts(i)[0]);
   EXPECT_EQ(codes, (Texts{"6", "201", "403", "503", "1604"}));
+}
+
+TEST_F(ErrorList, TheCheckFindsTheRunFilesBesideTheDocumentAndTheProgram) {
+  CMxDataMng& dm = Model();
+  dm.m_initial2.m_bDefault = 0;
+  dm.m_initial2.m_strFile = "init.dat";
+  dm.m_restart1.m_bDefault = 0;
+  dm.m_restart1.m_strFile = "rst.dat";
+  WriteBytes(ProgramDir() + "/init.dat", "state");
+  WriteBytes(Path("rst.dat"), "state");
+  auto codes = [this](int command) {
+    Frame().RunCommand(command);
+    Settle();
+    return CodesOf(Model().m_errors);
+  };
+  const auto has = [](const std::vector<int>& codes, int code) {
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
+  };
+  EXPECT_FALSE(has(codes(32816), 2202)) << "the eigenvalue analysis's initial state beside the program";
+  EXPECT_TRUE(has(codes(32815), 1404)) << "a document never saved has no directory";
+  Doc()->Save(Path("m.fem"));
+  EXPECT_FALSE(has(codes(32815), 1404)) << "the dynamic analysis's restart file beside the document";
 }
 
 TEST_F(ErrorList, ASoundModelShowsTheNoErrorLineThatTakesNoClick) {
