@@ -104,10 +104,12 @@ void SayWhere(CMainFrame& frame, const FindingJump& jump, const CMxError& target
 
 }  // namespace
 
-void SetBlockDialog(int tableId, BlockDialogOpener opener) {
+BlockDialogOpener SetBlockDialog(int tableId, BlockDialogOpener opener) {
   auto& dialogs = BlockDialogs();
   const auto at = dialogs.find(tableId);
-  if (at != dialogs.end()) at->second = std::move(opener);
+  if (at == dialogs.end()) return nullptr;
+  std::swap(at->second, opener);
+  return opener;
 }
 
 void JumpToFinding(CMainFrame& frame, CZVornDoc& doc, CMxError& target) {

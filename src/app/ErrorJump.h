@@ -16,8 +16,9 @@ using BlockDialogOpener = std::function<bool(CMainFrame&, CZVornDoc&, const CMxE
 // 18, 19, 20 and 23 run their document command when it has a handler; the
 // dialog of the initial-state files is given the finding's first value (the
 // analysis whose tab it shows) through the opener its code sets here.
-// Setting an opener of another table id does nothing.
-void SetBlockDialog(int tableId, BlockDialogOpener opener);
+// Returns the opener it replaces; setting an opener of another table id
+// does nothing and returns none.
+BlockDialogOpener SetBlockDialog(int tableId, BlockDialogOpener opener);
 
 // The window of a finding's table brought forward or opened with the
 // finding's cell current, or the dialog of its block; where neither is part

@@ -3,6 +3,7 @@
 // and the dialog that asks before a run when the check found anything.
 #include <QDir>
 #include <algorithm>
+#include <optional>
 #include <QLineEdit>
 #include <QStatusBar>
 #include <QTest>
@@ -38,9 +39,16 @@ class ErrorList : public ShellTest {
     ASSERT_TRUE(Start());
   }
   void TearDown() override {
-    SetBlockDialog(22, nullptr);
+    // The initial-state dialog's opener as the program sets it.
+    if (m_initialState) SetBlockDialog(22, *m_initialState);
     ShellTest::TearDown();
   }
+  // Replaces the opener of the initial-state dialog for this test.
+  void SetInitialStateDialog(BlockDialogOpener opener) {
+    BlockDialogOpener previous = SetBlockDialog(22, std::move(opener));
+    if (!m_initialState) m_initialState = std::move(previous);
+  }
+  std::optional<BlockDialogOpener> m_initialState;
 
   CMxDataMng& Model() { return Doc()->DataMng(); }
 
@@ -322,7 +330,7 @@ TEST_F(ErrorList, TheJumpFollowsTheRowOfTheFindingOrSaysItIsGone) {
 TEST_F(ErrorList, ABlockFindingOpensItsDialogOrSaysWhereItIs) {
   int shownTab = -1;
   int pendingCode = 0;
-  SetBlockDialog(22, [&](CMainFrame&, CZVornDoc&, const CMxError& error) {
+  SetInitialStateDialog([&](CMainFrame&, CZVornDoc&, const CMxError& error) {
     shownTab = error.m_nValue1;
     pendingCode = g_CurrentError.m_nCode;
     return true;
@@ -341,7 +349,7 @@ TEST_F(ErrorList, ABlockFindingOpensItsDialogOrSaysWhereItIs) {
   DoubleClick(1);
   EXPECT_EQ(shownTab, 2);
 
-  SetBlockDialog(22, nullptr);
+  SetInitialStateDialog(nullptr);
   DoubleClick(0);
   EXPECT_EQ(Status(), "初期状態読込み: 1行1列 [ﾌｧｲﾙｱｸｾｽ動解]:初期状態ﾌｧｲﾙが存在しません");
 
