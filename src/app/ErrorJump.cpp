@@ -62,9 +62,16 @@ BlockDialogOpener ByCommand(int id) {
   };
 }
 
+// The initial-state files on the tab of the analysis the finding names.
+bool InitialStateOnItsTab(CMainFrame&, CZVornDoc& doc, const CMxError& error) {
+  doc.EditInitialState(error.m_nValue1);
+  return true;
+}
+
 std::map<int, BlockDialogOpener>& BlockDialogs() {
   static std::map<int, BlockDialogOpener> dialogs = {
-      {18, ByCommand(32785)}, {19, ByCommand(32787)}, {20, ByCommand(32791)}, {22, nullptr}, {23, ByCommand(32803)},
+      {18, ByCommand(32785)}, {19, ByCommand(32787)}, {20, ByCommand(32791)}, {22, InitialStateOnItsTab},
+      {23, ByCommand(32803)},
   };
   return dialogs;
 }

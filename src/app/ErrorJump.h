@@ -14,8 +14,8 @@ using BlockDialogOpener = std::function<bool(CMainFrame&, CZVornDoc&, const CMxE
 // The dialog of the findings of a block's table id: 18 gravity, 19 damping,
 // 20 propagation velocity, 22 initial-state files, 23 dynamic analysis.
 // 18, 19, 20 and 23 run their document command when it has a handler; the
-// dialog of the initial-state files is given the finding's first value (the
-// analysis whose tab it shows) through the opener its code sets here.
+// dialog of the initial-state files is given the finding's first value, the
+// analysis whose tab it shows.
 // Returns the opener it replaces; setting an opener of another table id
 // does nothing and returns none.
 BlockDialogOpener SetBlockDialog(int tableId, BlockDialogOpener opener);

@@ -13,11 +13,13 @@
 #include "ShellTestSupport.h"
 #include "app/ChildErrFrm.h"
 #include "app/ChildFrame.h"
+#include "app/DynaParamDlg.h"
 #include "app/ErrCheckDlg.h"
 #include "app/ErrorJump.h"
 #include "app/ErrorListView.h"
 #include "app/FlexView.h"
 #include "app/GridGlobals.h"
+#include "app/InitStateDlg.h"
 #include "app/WindowKinds.h"
 #include "io/CheckFixture.h"
 
@@ -366,6 +368,41 @@ TEST_F(ErrorList, ABlockFindingOpensItsDialogOrSaysWhereItIs) {
     EXPECT_EQ(Frame().MdiArea()->currentSubWindow(), ErrFrame()) << i;
     EXPECT_EQ(Status(), CErrorListView::StatusText(*List().FindingOf(List().topLevelItem(i)))) << i;
     EXPECT_TRUE(g_CurrentError.IsEmpty()) << i;
+  }
+}
+
+TEST_F(ErrorList, BlockFindingsOpenTheDialogOfTheirBlockOnTheirPage) {
+  // code, table, row, column, value 1, value 2, level
+  ShowFindings({{{2202, 22, 0, 0, 2, 0, 0}},
+                {{1402, 22, 0, 0, 1, 0, 0}},
+                {{1101, 19, 0, 0, 0, 0, 0}},
+                {{1202, 20, 0, 0, 0, 0, 0}}});
+  const struct {
+    int item;
+    int initialStateTab;  // -1: the dynamic parameters' dialog
+    int dynamicPage;
+  } cases[] = {
+      {0, CInitStateDlg::kEigenTab, -1},
+      {1, CInitStateDlg::kDynamicTab, -1},
+      {2, -1, CDynaParamDlg::kDampingPage},
+      {3, -1, CDynaParamDlg::kPropagationPage},
+  };
+  for (const auto& c : cases) {
+    int tab = -1;
+    int page = -1;
+    int pending = 0;
+    QTimer::singleShot(0, [&] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      if (auto* initial = qobject_cast<CInitStateDlg*>(dialog)) tab = initial->m_nTab;
+      if (auto* dynamic = qobject_cast<CDynaParamDlg*>(dialog)) page = dynamic->m_nPage;
+      pending = g_CurrentError.m_nCode;
+      if (dialog) QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    DoubleClick(c.item);
+    EXPECT_EQ(tab, c.initialStateTab) << c.item;
+    EXPECT_EQ(page, c.dynamicPage) << c.item;
+    EXPECT_EQ(pending, List().FindingOf(List().topLevelItem(c.item))->m_nCode) << c.item;
+    EXPECT_TRUE(g_CurrentError.IsEmpty()) << c.item;
   }
 }
 
