@@ -1,5 +1,6 @@
 #include "app/WindowKinds.h"
 
+#include "app/ChildErrFrm.h"
 #include "app/TableWindowFactory.h"
 #include "drawing/ChildFigFrame.h"
 
@@ -32,7 +33,7 @@ const std::vector<WindowKind>& WindowKinds() {
       Editor(14),  // waveform editor
       {15, 0, "構造図", nullptr, [](CZVornDoc& doc) { return new CChildFigFrame(doc); }},
       Editor(16),  // material editor
-      Editor(17),  // data-check error list
+      {17, 0, "", nullptr, [](CZVornDoc& doc) { return new CChildErrFrm(doc); }},  // data-check error list
       Grid(18, 26, "有効破壊長領域"),
       Grid(20, 28, "クリープ荷重"),
       Grid(21, 29, "初期ひずみ"),
