@@ -1,6 +1,7 @@
 #include "app/WindowKinds.h"
 
 #include "app/TableWindowFactory.h"
+#include "material/EditorFrames.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ const std::vector<WindowKind>& WindowKinds() {
       Grid(11, 24, "荷重ケース"),
       Grid(12, 17, "地盤加速度"),
       Editor(13),  // initial-stress editor
-      Editor(14),  // waveform editor
+      {14, 0, "", nullptr, CreateWaveEditorFrame},  // waveform editor
       Editor(15),  // structure drawing
       Editor(16),  // material editor
       Editor(17),  // data-check error list
