@@ -31,7 +31,7 @@ const std::vector<WindowKind>& WindowKinds() {
       Editor(13),  // initial-stress editor
       {14, 0, "", nullptr, CreateWaveEditorFrame},  // waveform editor
       Editor(15),  // structure drawing
-      Editor(16),  // material editor
+      {16, 0, "", nullptr, CreateMaterialEditorFrame},  // material editor
       Editor(17),  // data-check error list
       Grid(18, 26, "有効破壊長領域"),
       Grid(20, 28, "クリープ荷重"),

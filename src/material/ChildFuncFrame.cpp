@@ -13,6 +13,7 @@
 #include <QTreeWidget>
 #include <algorithm>
 
+#include "app/Libraries.h"
 #include "app/ZVornDoc.h"
 #include "material/DialogBar.h"
 #include "material/FuncListView.h"
@@ -304,6 +305,15 @@ void CChildFuncFrame::OnDelete() {
 }
 
 void CChildFuncFrame::OnNameDropDown() {
+  if (g_WaveLibrary.GetRowCount() == 0 && !m_bLibraryProblemShown) {
+    const std::string problem = LibraryProblem(kWaveLibraryFile);
+    if (!problem.empty()) {
+      m_bLibraryProblemShown = true;
+      vorn::CurrentPrompts().Message(
+          std::string("波形ライブラリ ") + kWaveLibraryFile + " を読み込めなかったため、一覧は空です。\n" + problem,
+          vorn::Buttons::ok, vorn::Icon::warning);
+    }
+  }
   QComboBox* combo = m_pBar->Combo(kName);
   const QString typed = combo->currentText();
   const QSignalBlocker quiet(combo);

@@ -70,6 +70,7 @@ class CChildFuncFrame : public QMdiSubWindow, public CCommandTarget {
   QSplitter* m_pSplitter = nullptr;
   CFuncListView* m_pList = nullptr;
   CFuncView* m_pGraph = nullptr;
+  bool m_bLibraryProblemShown = false;
 };
 
 // The open waveform editor, or null.

@@ -17,11 +17,12 @@ QString Q(const char* text) { return QString::fromUtf8(text); }
 
 }  // namespace
 
-CDialogBar::CDialogBar(int resource, QWidget* parent) : QWidget(parent), m_nResource(resource) {
+CDialogBar::CDialogBar(int resource, QWidget* parent, bool inLine) : QWidget(parent), m_nResource(resource) {
   setObjectName(QStringLiteral("bar%1").arg(resource));
   m_pForm = new QFormLayout(this);
   m_pForm->setContentsMargins(6, 6, 6, 6);
   m_pForm->setVerticalSpacing(4);
+  if (inLine) BeginRow();
 }
 
 void CDialogBar::Register(int id, QWidget* control) {

@@ -27,7 +27,8 @@ class CDropDownCombo : public QComboBox {
 class CDialogBar : public QWidget {
   Q_OBJECT
  public:
-  CDialogBar(int resource, QWidget* parent = nullptr);
+  // A bar lays its controls out in a column, or in one line when `inLine`.
+  CDialogBar(int resource, QWidget* parent = nullptr, bool inLine = false);
 
   int Resource() const { return m_nResource; }
 
