@@ -141,7 +141,7 @@ TEST_F(ShellTest, WindowCommandsAreCheckedWhileTheirTableHoldsRows) {
       {32886, true, false},   // global restraint
       {32822, false, false},  // bearing-capacity conditions
       {32778, false, false},  // section editor
-      {32813, false, false},  // material editor
+      {32813, false, true},   // material editor
       {32805, false, false},  // structure drawing
       {32814, false, false},  // static data check
       {32817, true, true},    // data check before an analysis

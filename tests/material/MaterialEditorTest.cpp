@@ -10,6 +10,8 @@
 
 #include "EditorTestSupport.h"
 #include "app/GridGlobals.h"
+#include "app/WindowKinds.h"
+#include "material/ChildFuncFrame.h"
 #include "material/ChildMatFrame2.h"
 #include "material/DialogBar.h"
 #include "material/MatListView2.h"
@@ -347,8 +349,19 @@ TEST_F(MaterialEditor, RadioEncodingsShowStoredValues) {
   EXPECT_EQ(g_pMatListView2, &frame->List());
 }
 
-TEST_F(EditorTest, MaterialEditorPointersClearedWhenClosed) {
-  auto* frame = new CChildMatFrame2(*doc);
+TEST_F(EditorTest, EditorsOfTheWindowRegistryAndTheirPointers) {
+  const WindowKind* waves = FindWindowKind(14);
+  ASSERT_TRUE(waves && waves->frame);
+  QMdiSubWindow* waveFrame = waves->frame(*doc);
+  EXPECT_EQ(g_pFuncFrame, dynamic_cast<CChildFuncFrame*>(waveFrame));
+  EXPECT_EQ(waveFrame->windowTitle(), "波形");
+  delete waveFrame;
+  EXPECT_EQ(g_pFuncFrame, nullptr);
+
+  const WindowKind* materials = FindWindowKind(16);
+  ASSERT_TRUE(materials && materials->frame);
+  auto* frame = dynamic_cast<CChildMatFrame2*>(materials->frame(*doc));
+  ASSERT_NE(frame, nullptr);
   EXPECT_EQ(g_pMatListView2, &frame->List());
   delete frame;
   EXPECT_EQ(g_pMatFrame2, nullptr);

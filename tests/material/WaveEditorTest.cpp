@@ -1,6 +1,9 @@
 // The waveform editor: reading a record through the new-waveform dialog,
 // its graphs, registering, the library and deleting, driven through the bar.
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -139,6 +142,12 @@ TEST_F(WaveEditor, ElCentroReadGraphedRegisteredAndKeptInTheLibrary) {
   Settle();
   EXPECT_TRUE(frame->Graph().grab().save(GrabPath("wave-spectrum-elcentro.png")));
   EXPECT_TRUE(frame->grab().save(GrabPath("wave-editor.png")));
+  // Copy puts the picture on the clipboard as SVG and as an image.
+  frame->Graph().OnEditCopy();
+  const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+  ASSERT_NE(copied, nullptr);
+  EXPECT_TRUE(copied->data("image/svg+xml").contains("Z-Vorn"));
+  EXPECT_TRUE(copied->hasImage());
 
   // Damping 0.02 and "再表示" recompute; the number 7 and the name register it.
   Type(1509, "0.02");
