@@ -1,5 +1,7 @@
 #include "material/FuncListView.h"
 
+#include <QFontDatabase>
+
 #include "app/ZVornDoc.h"
 #include "material/ChildFuncFrame.h"
 #include "material/ListIcons.h"
@@ -11,6 +13,8 @@ CFuncListView::CFuncListView(CChildFuncFrame& frame, QWidget* parent) : QListWid
   setSelectionMode(QAbstractItemView::SingleSelection);
   setSortingEnabled(true);
   setIconSize(QSize(16, 16));
+  // Fixed-pitch, so that the right-aligned numbers line up.
+  setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   connect(this, &QListWidget::itemSelectionChanged, this, [this] { m_frame.OnWaveSelected(); });
 }
 

@@ -1,5 +1,6 @@
 #include "material/MatListView2.h"
 
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <algorithm>
 
@@ -23,6 +24,8 @@ CMatListView2::CMatListView2(CChildMatFrame2& frame, QWidget* parent) : QListWid
   setSelectionMode(QAbstractItemView::SingleSelection);
   setSortingEnabled(true);
   setIconSize(QSize(16, 16));
+  // Fixed-pitch, so that the right-aligned numbers line up.
+  setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   g_pMatListView2 = this;
   connect(this, &QListWidget::itemSelectionChanged, this,
           [this] { m_frame.OnMaterialSelected(GetSelectedMaterial()); });
