@@ -143,6 +143,8 @@ void CChildMatFrame2::CreateTopBar() {
   name->setMinimumWidth(160);
   connect(name, &CDropDownCombo::droppedDown, this, &CChildMatFrame2::OnLibraryDropDown);
   connect(name, &QComboBox::activated, this, &CChildMatFrame2::OnLibrarySelect);
+  bar.EndRow();
+  bar.BeginRow();
   bar.AddEdit(kShearCoef, "横せん断係数")->setMaximumWidth(90);
   connect(bar.Edit(kShearCoef), &QLineEdit::textChanged, this, &CChildMatFrame2::RefreshGraph);
   bar.AddEdit(kUnitWeight, "比重量")->setMaximumWidth(90);

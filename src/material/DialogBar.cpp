@@ -105,7 +105,10 @@ void CDialogBar::BeginRow() {
   m_pForm->addRow(m_pRow);
 }
 
-void CDialogBar::EndRow() { m_pRow = nullptr; }
+void CDialogBar::EndRow() {
+  if (auto* row = m_pRow ? qobject_cast<QHBoxLayout*>(m_pRow->layout()) : nullptr) row->addStretch(1);
+  m_pRow = nullptr;
+}
 
 QWidget* CDialogBar::Control(int id) const {
   const auto at = m_controls.find(id);
