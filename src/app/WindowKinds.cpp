@@ -1,5 +1,6 @@
 #include "app/WindowKinds.h"
 
+#include "app/ChildErrFrm.h"
 #include "app/TableWindowFactory.h"
 #include "drawing/FigView.h"
 #include "material/EditorFrames.h"
@@ -33,7 +34,7 @@ const std::vector<WindowKind>& WindowKinds() {
       {14, 0, "", nullptr, CreateWaveEditorFrame},  // waveform editor
       {15, 0, "構造図", [](CZVornDoc& doc, QWidget* parent) { return new CFigView(doc, parent); }, nullptr},
       {16, 0, "", nullptr, CreateMaterialEditorFrame},  // material editor
-      Editor(17),  // data-check error list
+      {17, 0, "", nullptr, [](CZVornDoc& doc) { return new CChildErrFrm(doc); }},  // data-check error list
       Grid(18, 26, "有効破壊長領域"),
       Grid(20, 28, "クリープ荷重"),
       Grid(21, 29, "初期ひずみ"),
