@@ -1,5 +1,6 @@
 #pragma once
-// The application, a document and scripted answers for the editors' tests.
+// The application, a document and scripted answers for the editors' tests;
+// the shell's test support for the tests that start the whole program.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -7,24 +8,10 @@
 #include <memory>
 #include <string>
 
+#include "../app/ShellTestSupport.h"
 #include "app/ZVornDoc.h"
 #include "model/DataMng.h"
 #include "platform/Prompts.h"
-
-inline QApplication& EditorTestApplication() {
-  static int argc = 1;
-  static char name[] = "test_material";
-  static char* argv[] = {name, nullptr};
-  // Left alive to the end of the process: Qt must not be torn down by static destructors.
-  static QApplication* app = new QApplication(argc, argv);
-  return *app;
-}
-
-inline void Settle() {
-  QApplication::processEvents();
-  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QApplication::processEvents();
-}
 
 // Where the tests leave their window pictures: the build folder.
 inline QString GrabPath(const char* name) { return QDir::current().absoluteFilePath(QString::fromUtf8(name)); }
@@ -32,7 +19,7 @@ inline QString GrabPath(const char* name) { return QDir::current().absoluteFileP
 class EditorTest : public testing::Test {
  protected:
   void SetUp() override {
-    EditorTestApplication();
+    TestApplication();
     vorn::SetCurrentPrompts(&prompts);
     g_bModified = 0;
     doc = std::make_unique<CZVornDoc>();

@@ -369,3 +369,36 @@ TEST_F(EditorTest, EditorsOfTheWindowRegistryAndTheirPointers) {
 }
 
 }  // namespace
+
+namespace {
+
+// A finding of the material table, chosen in the error list, opens the
+// editor and selects the material's row.
+TEST_F(ShellTest, MaterialFindingOpensTheEditorOnItsRow) {
+  ASSERT_TRUE(Start());
+  CMaterialsTable& materials = Doc()->DataMng().m_materials;
+  for (int no : {1, 2}) {
+    auto* m = new CMxMaterial;
+    m->m_nNo = no;
+    m->m_nType = 999;
+    m->m_dE = 1000.0 * no;
+    m->SetComment(no == 1 ? "A" : "B");
+    materials.AddRow(m);
+  }
+  CMxError finding;
+  finding.Set(1, 4, 1, 0, 0, 0, 0, materials.At(1));
+  Frame().OnGotoError(&finding);
+  Settle();
+  ASSERT_NE(g_pMatFrame2, nullptr);
+  EXPECT_EQ(Frame().GetOpenFrame(16), g_pMatFrame2);
+  EXPECT_EQ(g_pMatListView2->GetSelectedMaterial(), materials.At(1));
+  EXPECT_EQ(g_pMatFrame2->TopBar().Text(1063), "B");
+  EXPECT_EQ(g_pMatFrame2->ModelBar(0).Text(1274), "2000.");
+  // Again with the editor open, on the other row.
+  finding.Set(1, 4, 0, 0, 0, 0, 0, materials.At(0));
+  Frame().OnGotoError(&finding);
+  EXPECT_EQ(g_pMatListView2->GetSelectedMaterial(), materials.At(0));
+  EXPECT_TRUE(g_CurrentError.IsEmpty());
+}
+
+}  // namespace
