@@ -2,7 +2,10 @@
 // view, the resulting centre, scale, angles and flags checked against the steps.
 #include <gtest/gtest.h>
 
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QTest>
+#include <QTimer>
 #include <cmath>
 
 #include "app/ShellTestSupport.h"
@@ -210,4 +213,23 @@ TEST_F(FigInteraction, ADragOfMoreThanThreeUnitsPans) {
   EXPECT_DOUBLE_EQ(Scene().view.centerX, -4 / 2.0);
   EXPECT_DOUBLE_EQ(Scene().view.centerY, -2 / 2.0);
   EXPECT_FALSE(Scene().Has(kFit));
+}
+
+TEST_F(FigInteraction, TheContextMenuOffersOnlyTheCopy) {
+  QStringList enabled;
+  int items = 0;
+  QTimer::singleShot(0, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    for (QAction* action : menu->actions()) {
+      if (action->isSeparator()) continue;
+      ++items;
+      if (action->isEnabled()) enabled << action->text();
+    }
+    menu->close();
+  });
+  QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(100, 100), view->mapToGlobal(QPoint(100, 100)));
+  QApplication::sendEvent(view.get(), &event);
+  EXPECT_GT(items, 5);
+  EXPECT_EQ(enabled, QStringList{QString::fromUtf8("ｺﾋﾟｰ(&C)\tCtrl+C")});
 }
