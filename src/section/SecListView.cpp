@@ -1,0 +1,157 @@
+#include "section/SecListView.h"
+
+#include <QAbstractListModel>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
+
+#include "app/GridGlobals.h"
+#include "app/ZVornDoc.h"
+#include "model/DataMng.h"
+
+namespace {
+
+// The pictures of the kinds, in list order: a colour and a letter.
+const struct {
+  QRgb colour;
+  char letter;
+} kPictures[kPropertyKindCount] = {
+    {0x1f5fbf, 'F'}, {0x2f8f2f, 'S'}, {0x8f2f8f, 'N'}, {0x7f5f1f, 'R'}, {0x5f5f5f, 'G'}, {0x1f8f8f, 'E'},
+    {0x3f7fdf, 'M'}, {0xbf3f1f, 'X'}, {0xdf7f1f, 'C'}, {0x5f3fbf, 'K'}, {0x3f9f6f, 'P'}, {0x9f6f3f, 'Q'},
+    {0x6f6f9f, 'B'}, {0xaf2f5f, 'U'}, {0x4f4f2f, 'R'}, {0x2f6f9f, 'V'}, {0x7f7f1f, 'T'},
+};
+
+const std::vector<QIcon>& KindPictures() {
+  static const std::vector<QIcon> pictures = [] {
+    std::vector<QIcon> icons;
+    for (const auto& p : kPictures) {
+      QPixmap pixmap(16, 16);
+      pixmap.fill(Qt::transparent);
+      QPainter painter(&pixmap);
+      painter.setRenderHint(QPainter::Antialiasing);
+      painter.setPen(Qt::NoPen);
+      painter.setBrush(QColor::fromRgb(p.colour));
+      painter.drawRoundedRect(QRectF(1, 1, 14, 14), 3, 3);
+      QFont font = painter.font();
+      font.setPixelSize(11);
+      font.setBold(true);
+      painter.setFont(font);
+      painter.setPen(Qt::white);
+      painter.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QString(QChar::fromLatin1(p.letter)));
+      icons.emplace_back(pixmap);
+    }
+    return icons;
+  }();
+  return pictures;
+}
+
+}  // namespace
+
+class CSecListView::Model : public QAbstractListModel {
+ public:
+  Model(const std::vector<PropertyEntry>& entries, QObject* parent) : QAbstractListModel(parent), m_entries(entries) {}
+
+  int rowCount(const QModelIndex& parent) const override {
+    return parent.isValid() ? 0 : static_cast<int>(m_entries.size());
+  }
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (!index.isValid() || index.row() >= static_cast<int>(m_entries.size())) return {};
+    const PropertyEntry& entry = m_entries[index.row()];
+    if (role == Qt::DisplayRole) return QString::fromStdString(entry.text);
+    if (role == Qt::DecorationRole) return KindPictures()[entry.picture];
+    return {};
+  }
+  void BeginReset() { beginResetModel(); }
+  void EndReset() { endResetModel(); }
+
+ private:
+  const std::vector<PropertyEntry>& m_entries;
+};
+
+CSecListView::CSecListView(CZVornDoc& doc, QWidget* parent)
+    : QListView(parent), m_doc(doc), m_pModel(new Model(m_entries, this)) {
+  setViewMode(QListView::ListMode);
+  setFlow(QListView::TopToBottom);
+  setWrapping(true);
+  setResizeMode(QListView::Adjust);
+  setUniformItemSizes(true);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setIconSize(QSize(16, 16));
+  setModel(m_pModel);
+  connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &CSecListView::OnSelectionChanged);
+  connect(&doc, &CZVornDoc::ViewsNeedUpdate, this, &CSecListView::OnUpdate);
+  FillList(-1);
+}
+
+CSecListView::~CSecListView() = default;
+
+void CSecListView::OnUpdate() { FillList(-1); }
+
+void CSecListView::FillList(int position) {
+  {
+    const QSignalBlocker blocker(selectionModel());
+    m_pModel->BeginReset();
+    m_entries = ListProperties(m_doc.DataMng());
+    m_pModel->EndReset();
+  }
+  if (position >= GetItemCount()) position = GetItemCount() - 1;
+  if (position >= 0) SelectPosition(position);
+}
+
+void CSecListView::SelectPosition(int position) {
+  const QModelIndex index = m_pModel->index(position);
+  selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+  scrollTo(index);
+}
+
+CMxRecord* CSecListView::GetSelectedProperty(int& kind, std::string& text, int& position) const {
+  kind = -1;
+  text.clear();
+  const QModelIndexList selected = selectionModel()->selectedIndexes();
+  if (selected.isEmpty()) return nullptr;
+  position = selected.first().row();
+  text = m_entries[position].text;
+  const PropertyRef found = FindPropertyByNumber(m_doc.DataMng(), EntryNumber(text));
+  kind = found.kind;
+  return found.row;
+}
+
+int CSecListView::FindItemByNumber(int number, std::string& text) const {
+  text.clear();
+  for (const PropertyEntry& entry : m_entries) {
+    if (EntryNumber(entry.text) == number) {
+      text = entry.text;
+      return 1;
+    }
+  }
+  return 0;
+}
+
+int CSecListView::SelectByNumber(int number) {
+  for (int i = 0; i < GetItemCount(); ++i) {
+    if (EntryNumber(m_entries[i].text) == number) {
+      SelectPosition(i);
+      return 1;
+    }
+  }
+  return 0;
+}
+
+int CSecListView::OnGotoError() {
+  if (g_CurrentError.IsEmpty()) return 1;
+  for (int i = 0; i < GetItemCount(); ++i) {
+    if (m_entries[i].row == g_CurrentError.m_pRow) {
+      SelectPosition(i);
+      break;
+    }
+  }
+  return 1;
+}
+
+void CSecListView::OnSelectionChanged() {
+  const QModelIndexList selected = selectionModel()->selectedIndexes();
+  if (selected.isEmpty()) return;
+  const PropertyRef found = FindPropertyByNumber(m_doc.DataMng(), EntryNumber(m_entries[selected.first().row()].text));
+  if (found.row) emit propertySelected(found.kind, found.slot);
+}
