@@ -34,11 +34,16 @@ bool VisitKind(CMxDataMng& m, int kind, Visit&& visit) {
   }
 }
 
-// The tables in the order the list is filled; the picture is the position.
-constexpr int kListOrder[kPropertyKindCount] = {
-    kKindSection,         kKindScalar, kKindNSpring,  kKindNsp2,     kKindGap,       kKindGProperty,
-    kKindMovableBearing,  kKindFixedBearing, kKindCollisionSpring, kKindCable, kKindPinRoller, kKindFixedPin,
-    kKindPivotBpb,        kKindRbcks,  kKindRigid,    kKindPivotBearing, kKindTruss};
+// The tables in the order the list is filled, with the picture of each.
+constexpr struct {
+  int kind;
+  int picture;
+} kListOrder[kPropertyKindCount] = {
+    {kKindSection, 0},         {kKindScalar, 1},         {kKindNSpring, 2},          {kKindNsp2, 5},
+    {kKindGap, 3},             {kKindGProperty, 4},      {kKindMovableBearing, 6},   {kKindFixedBearing, 7},
+    {kKindCollisionSpring, 8}, {kKindCable, 9},          {kKindPinRoller, 10},       {kKindFixedPin, 11},
+    {kKindPivotBpb, 12},       {kKindRbcks, 13},         {kKindRigid, 14},           {kKindPivotBearing, 15},
+    {kKindTruss, 16}};
 
 // The order in which a number is looked up.
 constexpr int kSearchOrder[kPropertyKindCount] = {
@@ -106,8 +111,7 @@ std::string EntryText(int number, bool mark, const std::string& name, bool trimE
 std::vector<PropertyEntry> ListProperties(CMxDataMng& model) {
   SelfWeight selfWeight(model);
   std::vector<PropertyEntry> entries;
-  for (int picture = 0; picture < kPropertyKindCount; ++picture) {
-    const int kind = kListOrder[picture];
+  for (const auto [kind, picture] : kListOrder) {
     VisitKind(model, kind, [&](auto& table) {
       for (int slot = 0; slot < table.GetRowCount(); ++slot) {
         auto* row = table.At(slot);

@@ -1,6 +1,7 @@
 #include "section/SecListView.h"
 
 #include <QAbstractListModel>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
@@ -11,14 +12,28 @@
 
 namespace {
 
-// The pictures of the kinds, in list order: a colour and a letter.
+// The pictures of the kinds (by picture number): a colour and a letter.
 const struct {
   QRgb colour;
   char letter;
 } kPictures[kPropertyKindCount] = {
-    {0x1f5fbf, 'F'}, {0x2f8f2f, 'S'}, {0x8f2f8f, 'N'}, {0x7f5f1f, 'R'}, {0x5f5f5f, 'G'}, {0x1f8f8f, 'E'},
-    {0x3f7fdf, 'M'}, {0xbf3f1f, 'X'}, {0xdf7f1f, 'C'}, {0x5f3fbf, 'K'}, {0x3f9f6f, 'P'}, {0x9f6f3f, 'Q'},
-    {0x6f6f9f, 'B'}, {0xaf2f5f, 'U'}, {0x4f4f2f, 'R'}, {0x2f6f9f, 'V'}, {0x7f7f1f, 'T'},
+    {0x1f5fbf, 'F'},  // fiber section
+    {0x2f8f2f, 'S'},  // scalar spring or dashpot
+    {0x8f2f8f, 'N'},  // nonlinear spring
+    {0x5f5f5f, 'G'},  // gap
+    {0x1f8f8f, 'E'},  // elastic beam
+    {0x7f5f1f, 'R'},  // rubber bearing
+    {0x3f7fdf, 'M'},  // movable bearing
+    {0xbf3f1f, 'X'},  // fixed bearing
+    {0xdf7f1f, 'C'},  // collision spring
+    {0x5f3fbf, 'K'},  // cable
+    {0x3f9f6f, 'P'},  // pin-roller bearing
+    {0x9f6f3f, 'Q'},  // fixed-pin bearing
+    {0x6f6f9f, 'B'},  // pivot/BPB bearing
+    {0xaf2f5f, 'U'},  // unseating-prevention cable and girder collision
+    {0x4f4f2f, 'D'},  // rigid body
+    {0x2f6f9f, 'V'},  // pivot bearing
+    {0x7f7f1f, 'T'},  // truss
 };
 
 const std::vector<QIcon>& KindPictures() {
@@ -59,13 +74,17 @@ class CSecListView::Model : public QAbstractListModel {
     const PropertyEntry& entry = m_entries[index.row()];
     if (role == Qt::DisplayRole) return QString::fromStdString(entry.text);
     if (role == Qt::DecorationRole) return KindPictures()[entry.picture];
+    if (role == Qt::SizeHintRole) return m_itemSize;
     return {};
   }
+  // Every entry takes the size of the widest, as the columns of the list do.
+  void SetItemSize(QSize size) { m_itemSize = size; }
   void BeginReset() { beginResetModel(); }
   void EndReset() { endResetModel(); }
 
  private:
   const std::vector<PropertyEntry>& m_entries;
+  QSize m_itemSize;
 };
 
 CSecListView::CSecListView(CZVornDoc& doc, QWidget* parent)
@@ -93,6 +112,11 @@ void CSecListView::FillList(int position) {
     const QSignalBlocker blocker(selectionModel());
     m_pModel->BeginReset();
     m_entries = ListProperties(m_doc.DataMng());
+    const QFontMetrics metrics(font());
+    int width = 0;
+    for (const PropertyEntry& entry : m_entries)
+      width = std::max(width, metrics.horizontalAdvance(QString::fromStdString(entry.text)));
+    m_pModel->SetItemSize(QSize(iconSize().width() + width + 24, std::max(metrics.height(), iconSize().height()) + 2));
     m_pModel->EndReset();
   }
   if (position >= GetItemCount()) position = GetItemCount() - 1;
