@@ -5,6 +5,8 @@
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
+#include <algorithm>
+#include <unordered_set>
 
 #include "app/GridGlobals.h"
 #include "app/ZVornDoc.h"
@@ -60,6 +62,23 @@ const std::vector<QIcon>& KindPictures() {
   return pictures;
 }
 
+// The width of the widest entry. When the font's digits are all as wide as
+// each other, texts that differ only in their digits are measured once.
+int WidestText(const QFontMetrics& metrics, const std::vector<PropertyEntry>& entries) {
+  bool tabular = true;
+  for (char digit = '1'; digit <= '9'; ++digit)
+    tabular = tabular && metrics.horizontalAdvance(QChar::fromLatin1(digit)) == metrics.horizontalAdvance(QChar('0'));
+  std::unordered_set<std::string> measured;
+  int width = 0;
+  for (const PropertyEntry& entry : entries) {
+    std::string shape = entry.text;
+    if (tabular) std::replace_if(shape.begin(), shape.end(), [](char c) { return c >= '1' && c <= '9'; }, '0');
+    if (measured.insert(shape).second)
+      width = std::max(width, metrics.horizontalAdvance(QString::fromStdString(shape)));
+  }
+  return width;
+}
+
 }  // namespace
 
 class CSecListView::Model : public QAbstractListModel {
@@ -113,9 +132,7 @@ void CSecListView::FillList(int position) {
     m_pModel->BeginReset();
     m_entries = ListProperties(m_doc.DataMng());
     const QFontMetrics metrics(font());
-    int width = 0;
-    for (const PropertyEntry& entry : m_entries)
-      width = std::max(width, metrics.horizontalAdvance(QString::fromStdString(entry.text)));
+    const int width = WidestText(metrics, m_entries);
     m_pModel->SetItemSize(QSize(iconSize().width() + width + 24, std::max(metrics.height(), iconSize().height()) + 2));
     m_pModel->EndReset();
   }
