@@ -6,7 +6,10 @@
 
 #include "app/AppSettings.h"
 #include "app/ChildFrame.h"
+#include "app/DynaParamDlg.h"
+#include "app/InitStateDlg.h"
 #include "app/MainFrame.h"
+#include "app/ModelDialogs.h"
 #include "app/PrintCommands.h"
 #include "app/WindowKinds.h"
 #include "app/ZVornApp.h"
@@ -91,6 +94,50 @@ CommandEntry DocumentCommand(int id, const char* text, const char* prompt, void 
 }
 
 QKeySequence Key(QKeyCombination combination) { return QKeySequence(combination); }
+
+// The model dialogs: each command opens its dialog on the active document and
+// is checked while its part of the model is in use.
+void AttachModelDialogs(std::vector<CommandEntry>& table) {
+  using M = CMxDataMng;
+  struct ModelDialog {
+    int id;
+    Handler handler;
+    Filled filled;
+  };
+  auto dynamic = [](int page) {
+    return [page](CommandContext& ctx) { ctx.doc->EditDynamicParameters(page); };
+  };
+  auto loadToMass = [](bool distributed) {
+    return [distributed](CommandContext& ctx) {
+      if (ConvertLoadsToMass(ctx.doc->DataMng(), distributed, &ctx.frame)) ctx.doc->UpdateAllViews();
+    };
+  };
+  const ModelDialog dialogs[] = {
+      {32787, dynamic(CDynaParamDlg::kDampingPage), NotEmpty(&M::m_damping)},
+      {32785, dynamic(CDynaParamDlg::kGravityPage), NotEmpty(&M::m_gravity)},
+      {32791, dynamic(CDynaParamDlg::kPropagationPage), NotEmpty(&M::m_base)},
+      {32800, [](CommandContext& ctx) { ctx.doc->EditInitialState(ctx.doc->DataMng().HasDynamicData() ? 1 : 0); },
+       HasInitialState},
+      {32822, [](CommandContext& ctx) { EditCapacityConditions(ctx.doc->DataMng(), &ctx.frame); },
+       NotEmpty(&M::m_weight)},
+      {32773, [](CommandContext& ctx) { EditModelTitle(ctx.doc->DataMng(), &ctx.frame); }, NotEmpty(&M::m_title)},
+      {32886, [](CommandContext& ctx) { EditGlobalRestraint(ctx.doc->DataMng(), &ctx.frame); },
+       [](CMxDataMng& dm) { return dm.m_setspc.m_nRestraint > 0; }},
+      {32890, loadToMass(true), nullptr},
+      {32891, loadToMass(false), nullptr},
+  };
+  for (const ModelDialog& dialog : dialogs)
+    for (CommandEntry& entry : table) {
+      if (entry.id != dialog.id) continue;
+      entry.handler = [handler = dialog.handler](CommandContext& ctx) {
+        if (ctx.doc) handler(ctx);
+      };
+      entry.update = [filled = dialog.filled](CommandContext& ctx, CCmdUI& ui) {
+        ui.Enable(ctx.doc != nullptr);
+        ui.SetCheck(ctx.doc && filled && filled(ctx.doc->DataMng()));
+      };
+    }
+}
 
 std::vector<CommandEntry> BuildTable() {
   using M = CMxDataMng;
@@ -252,6 +299,7 @@ std::vector<CommandEntry> BuildTable() {
                  [i](CommandContext& ctx, CCmdUI& ui) {
                    ui.Enable(i < static_cast<int>(ctx.app.RecentFiles().size()));
                  }});
+  AttachModelDialogs(t);
   return t;
 }
 

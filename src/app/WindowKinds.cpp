@@ -1,6 +1,7 @@
 #include "app/WindowKinds.h"
 
 #include "app/TableWindowFactory.h"
+#include "drawing/FigView.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ const std::vector<WindowKind>& WindowKinds() {
       Grid(12, 17, "地盤加速度"),
       Editor(13),  // initial-stress editor
       Editor(14),  // waveform editor
-      Editor(15),  // structure drawing
+      {15, 0, "構造図", [](CZVornDoc& doc, QWidget* parent) { return new CFigView(doc, parent); }, nullptr},
       Editor(16),  // material editor
       Editor(17),  // data-check error list
       Grid(18, 26, "有効破壊長領域"),
