@@ -1,9 +1,9 @@
 #pragma once
-// The numbers of a dialog's edit fields: shown as the editors show reals
-// (TrimZeros of FormatReal10), read back with a message for a text that is
-// no number or out of its range. A field whose text was not touched keeps the
-// exact value it showed, so that opening a dialog and pressing OK never
-// rounds a value to the ten characters of its field.
+// The numbers of an editor dialog's edit fields: shown as the editors show
+// reals (TrimZeros of FormatReal10), read back through the dialogs' field
+// readers, all or none. A field whose text was not touched keeps the exact
+// value it showed, so that opening a dialog and pressing OK never rounds a
+// value to the ten characters of its field.
 #include <QString>
 #include <climits>
 #include <vector>
@@ -11,7 +11,7 @@
 class QLineEdit;
 
 // A real as the editors show it: "1.5", "100.", "0".
-QString RealFieldText(double value);
+QString EditorRealText(double value);
 
 class CFieldExchange {
  public:

@@ -249,8 +249,8 @@ TEST_F(SteelDlg, PipeMakesFillAndPipe) {
   OnModal([](CIdDialog& dlg) {
     const std::pair<int, const char*> fields[] = {{1193, "0"}, {1195, "0"}, {1197, "1000"}, {1198, "20"},
                                                   {1205, "0"}, {1211, "0"}, {1314, "60"}};
-    for (const auto& [id, text] : fields) Type(dlg, id, text);
     if (!qobject_cast<QAbstractButton*>(dlg.Control(1313))->isChecked()) Click(dlg, 1313);
+    for (const auto& [id, text] : fields) Type(dlg, id, text);
     EXPECT_EQ(ComboTexts(Combo(dlg, 1066)), (std::vector<std::string>{"[  1]:SS400", "[  3]:C24", "[ 12]:C30"}));
     Combo(dlg, 1066)->setCurrentIndex(1);
     if (!qobject_cast<QAbstractButton*>(dlg.Control(1196))->isChecked()) Click(dlg, 1196);
