@@ -92,10 +92,13 @@ bool EditPart(QWidget* parent, const PartFields& f, bool block, CMxDataMng* mode
   return true;
 }
 
-// Runs a maker on a copy of the section (its parts kept or cleared) and
-// takes the copy only when the maker succeeded.
-template <class Make>
-bool Generate(CMxSection& section, bool keepParts, Make make) {
+bool HoldsShape(const CMxSection& section, int kind) {
+  return section.m_nIntParamCount > 0 && !section.m_aIntParams.empty() && section.m_aIntParams[0] == kind;
+}
+
+}  // namespace
+
+bool ApplySectionGenerator(CMxSection& section, bool keepParts, const std::function<void(CMxSection&)>& make) {
   auto work = std::make_unique<CMxSection>();
   work->Copy(section);
   if (!keepParts) work->ClearParts();
@@ -108,12 +111,6 @@ bool Generate(CMxSection& section, bool keepParts, Make make) {
   section.Copy(*work);
   return true;
 }
-
-bool HoldsShape(const CMxSection& section, int kind) {
-  return section.m_nIntParamCount > 0 && !section.m_aIntParams.empty() && section.m_aIntParams[0] == kind;
-}
-
-}  // namespace
 
 bool EditBlockDialog(QWidget* parent, CMxSecBlock& block, CMxDataMng* model) {
   return EditPart(parent, FieldsOf(block), true, ModelOr(model));
@@ -143,7 +140,7 @@ bool RunSteelBoxDialog(QWidget* parent, CMxSection& section, int steelMaterial, 
   if (HoldsShape(section, kShapeSteelBox)) GetBoxParams(section, dlg.m_params);
   if (dlg.DoModal(parent) != QDialog::Accepted) return false;
   const SteelBoxParams params = dlg.m_params;
-  return Generate(section, dlg.m_bAddToModel != 0, [&](CMxSection& s) { MakeSteelBox(s, params); });
+  return ApplySectionGenerator(section, dlg.m_bAddToModel != 0, [&](CMxSection& s) { MakeSteelBox(s, params); });
 }
 
 bool RunSteelPipeDialog(QWidget* parent, CMxSection& section, CMxDataMng* model) {
@@ -152,5 +149,6 @@ bool RunSteelPipeDialog(QWidget* parent, CMxSection& section, CMxDataMng* model)
   if (HoldsShape(section, kShapeSteelCircle)) GetCircleParams(section, dlg.m_params);
   if (dlg.DoModal(parent) != QDialog::Accepted) return false;
   const SteelCircleParams params = dlg.MakerParams();
-  return Generate(section, dlg.m_bAddToModel != 0, [&](CMxSection& s) { MakeSteelCircle(s, params); });
+  return ApplySectionGenerator(section, dlg.m_bAddToModel != 0,
+                               [&](CMxSection& s) { MakeSteelCircle(s, params); });
 }

@@ -26,3 +26,8 @@ bool EditSectionDialog(QWidget* parent, CMxSection& section, std::function<void(
 // `steelMaterial` (0: none).
 bool RunSteelBoxDialog(QWidget* parent, CMxSection& section, int steelMaterial = 0, CMxDataMng* model = nullptr);
 bool RunSteelPipeDialog(QWidget* parent, CMxSection& section, CMxDataMng* model = nullptr);
+
+// Runs a generator on a copy of the section, its parts kept or cleared, and
+// takes the copy only when the generator succeeded; a generator that throws
+// has its message shown and leaves the section as it was.
+bool ApplySectionGenerator(CMxSection& section, bool keepParts, const std::function<void(CMxSection&)>& make);

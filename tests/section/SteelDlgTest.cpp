@@ -6,6 +6,7 @@
 #include "records/CardFormat.h"
 #include "records/MxSection.h"
 #include "records/SteelBoxGenerator.h"
+#include "records/SectionGenerators.h"
 #include "records/SteelCircleGenerator.h"
 #include "section/SectionDialogs.h"
 
@@ -274,4 +275,25 @@ TEST_F(SteelDlg, PipeMakesFillAndPipe) {
     Click(dlg, kIdCancel);
   });
   RunSteelPipeDialog(nullptr, section, &m_model);
+}
+
+// A generator that refuses its input shows its message; the section keeps
+// its parts and its stored values, also when it would have been cleared.
+TEST_F(SteelDlg, RefusedGenerationLeavesTheSectionAsItWas) {
+  CMxSection section;
+  SteelBoxParams stored;
+  stored.by = 100;
+  stored.bz = 80;
+  stored.ty = stored.tz = 10;
+  MakeSteelBox(section, stored);
+  const std::vector<Line> before = Blocks(section);
+  EXPECT_FALSE(ApplySectionGenerator(section, false, [](CMxSection& s) {
+    s.AddBlock(CMxSecBlock());
+    throw SectionGeneratorError("断面形状データの数が一致しません");
+  }));
+  EXPECT_EQ(m_prompts.shown, std::vector<std::string>{"断面形状データの数が一致しません"});
+  EXPECT_EQ(Blocks(section).size(), before.size());
+  SteelBoxParams back;
+  ASSERT_TRUE(GetBoxParams(section, back));
+  EXPECT_EQ(back, stored);
 }
