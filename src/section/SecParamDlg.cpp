@@ -27,7 +27,7 @@ CSecParamDlg::CSecParamDlg(QWidget* parent) : CIdDialog(parent) {
   auto* grid = new QGridLayout(this);
   int row = 0;
   for (const auto& r : kRows) {
-    if (r.id == 1413) grid->addWidget(new QLabel(QStringLiteral("＿")), row++, 1, Qt::AlignRight);
+    if (r.id == 1413) grid->addWidget(new QLabel(QStringLiteral("＿")), row++, 0, Qt::AlignRight);
     auto* edit = Add(r.id, new QLineEdit);
     edit->setReadOnly(true);
     grid->addWidget(new QLabel(QString::fromUtf8(r.label)), row, 0);

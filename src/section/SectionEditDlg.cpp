@@ -57,6 +57,7 @@ CSectionEditDlg::CSectionEditDlg(QWidget* parent) : CIdDialog(parent) {
     edit->setReadOnly(true);
     edit->setFocusPolicy(Qt::NoFocus);
     edit->setFrame(false);
+    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("厚さ方向分割")) + 8);
     return edit;
   };
   auto real = [this](int id, double* field) {
@@ -149,6 +150,7 @@ CSectionEditDlg::CSectionEditDlg(QWidget* parent) : CIdDialog(parent) {
   auto* layout = new QHBoxLayout(this);
   layout->addLayout(listSide, 3);
   layout->addLayout(editSide, 2);
+  resize(940, 420);
 }
 
 void CSectionEditDlg::showEvent(QShowEvent* event) {

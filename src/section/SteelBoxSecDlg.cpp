@@ -45,7 +45,7 @@ CSteelBoxSecDlg& CSteelBoxSecDlg::Instance() {
 
 CSteelBoxSecDlg::CSteelBoxSecDlg(QWidget* parent) : CIdDialog(parent) {
   setWindowTitle(QStringLiteral("鋼製箱型断面作成ﾀﾞｲｱﾛｸﾞ"));
-  auto field = [this](QGridLayout* grid, int row, const char* label, QLineEdit* edit) {
+  auto field = [](QGridLayout* grid, int row, const char* label, QLineEdit* edit) {
     grid->addWidget(new QLabel(QString::fromUtf8(label)), row, 0);
     grid->addWidget(edit, row, 1);
   };
