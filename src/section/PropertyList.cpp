@@ -9,6 +9,28 @@
 
 namespace {
 
+// Kind ids, as the editor's bars know them.
+enum Kind {
+  kKindSection = 0,
+  kKindScalar = 1,
+  kKindNSpring = 2,
+  kKindGap = 3,
+  kKindGProperty = 4,
+  kKindNsp2 = 5,
+  kKindMovableBearing = 6,
+  kKindFixedBearing = 7,
+  kKindCollisionSpring = 8,
+  kKindRigid = 9,
+  kKindPivotBearing = 10,
+  kKindCable = 11,
+  kKindPinRoller = 12,
+  kKindFixedPin = 13,
+  kKindPivotBpb = 14,
+  kKindRbcks = 15,
+  kKindTruss = 16,
+  kKindCount = 17,
+};
+
 // Calls visit(table) with the table of the kind; false for an id that is no kind.
 template <class Visit>
 bool VisitKind(CMxDataMng& m, int kind, Visit&& visit) {
@@ -38,7 +60,7 @@ bool VisitKind(CMxDataMng& m, int kind, Visit&& visit) {
 constexpr struct {
   int kind;
   int picture;
-} kListOrder[kPropertyKindCount] = {
+} kListOrder[kKindCount] = {
     {kKindSection, 0},         {kKindScalar, 1},         {kKindNSpring, 2},          {kKindNsp2, 5},
     {kKindGap, 3},             {kKindGProperty, 4},      {kKindMovableBearing, 6},   {kKindFixedBearing, 7},
     {kKindCollisionSpring, 8}, {kKindCable, 9},          {kKindPinRoller, 10},       {kKindFixedPin, 11},
@@ -46,7 +68,7 @@ constexpr struct {
     {kKindTruss, 16}};
 
 // The order in which a number is looked up.
-constexpr int kSearchOrder[kPropertyKindCount] = {
+constexpr int kSearchOrder[kKindCount] = {
     kKindSection,        kKindScalar,       kKindNSpring,         kKindGap,   kKindGProperty, kKindNsp2,
     kKindMovableBearing, kKindFixedBearing, kKindCollisionSpring, kKindCable, kKindPinRoller, kKindFixedPin,
     kKindPivotBpb,       kKindRbcks,        kKindRigid,           kKindPivotBearing, kKindTruss};
@@ -129,7 +151,7 @@ std::vector<PropertyEntry> ListProperties(CMxDataMng& model) {
 
 int EntryNumber(std::string_view text) { return text.empty() ? 0 : vorn::TextToInt(text.substr(1)); }
 
-PropertyRef FindPropertyByNumber(CMxDataMng& model, int number) {
+PropertyRef ResolvePropertyNumber(CMxDataMng& model, int number) {
   PropertyRef found;
   for (int kind : kSearchOrder) {
     VisitKind(model, kind, [&](auto& table) {
@@ -143,10 +165,4 @@ PropertyRef FindPropertyByNumber(CMxDataMng& model, int number) {
     if (found.row) break;
   }
   return found;
-}
-
-CDataTable* PropertyTable(CMxDataMng& model, int kind) {
-  CDataTable* table = nullptr;
-  VisitKind(model, kind, [&](CDataTable& t) { table = &t; });
-  return table;
 }

@@ -8,36 +8,16 @@
 #include <string_view>
 #include <vector>
 
-class CDataTable;
 class CMxDataMng;
 class CMxRecord;
 
-// Property kind ids, as the editor's bars know them.
-enum PropertyKind {
-  kKindSection = 0,
-  kKindScalar = 1,
-  kKindNSpring = 2,
-  kKindGap = 3,
-  kKindGProperty = 4,
-  kKindNsp2 = 5,
-  kKindMovableBearing = 6,
-  kKindFixedBearing = 7,
-  kKindCollisionSpring = 8,
-  kKindRigid = 9,
-  kKindPivotBearing = 10,
-  kKindCable = 11,
-  kKindPinRoller = 12,
-  kKindFixedPin = 13,
-  kKindPivotBpb = 14,
-  kKindRbcks = 15,
-  kKindTruss = 16,
-  kPropertyKindCount = 17,
-};
+// The pictures of the kinds, one per property table.
+inline constexpr int kPropertyPictureCount = 17;
 
 struct PropertyEntry {
   std::string text;
   CMxRecord* row = nullptr;
-  int kind = -1;     // the kind of the entry's own table
+  int kind = -1;     // the kind id of the entry's own table (0 fiber section ... 16 truss)
   int slot = -1;     // the row's slot in that table
   int picture = -1;  // the picture of that kind
 };
@@ -54,6 +34,4 @@ std::vector<PropertyEntry> ListProperties(CMxDataMng& model);
 int EntryNumber(std::string_view text);
 // The first row with the number, the tables searched in the editor's fixed
 // order (whatever table an entry came from); none gives kind -1.
-PropertyRef FindPropertyByNumber(CMxDataMng& model, int number);
-// The table of a kind; null for an id that is no kind.
-CDataTable* PropertyTable(CMxDataMng& model, int kind);
+PropertyRef ResolvePropertyNumber(CMxDataMng& model, int number);

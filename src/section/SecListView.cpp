@@ -18,7 +18,7 @@ namespace {
 const struct {
   QRgb colour;
   char letter;
-} kPictures[kPropertyKindCount] = {
+} kPictures[kPropertyPictureCount] = {
     {0x1f5fbf, 'F'},  // fiber section
     {0x2f8f2f, 'S'},  // scalar spring or dashpot
     {0x8f2f8f, 'N'},  // nonlinear spring
@@ -153,7 +153,7 @@ CMxRecord* CSecListView::GetSelectedProperty(int& kind, std::string& text, int& 
   if (selected.isEmpty()) return nullptr;
   position = selected.first().row();
   text = m_entries[position].text;
-  const PropertyRef found = FindPropertyByNumber(m_doc.DataMng(), EntryNumber(text));
+  const PropertyRef found = ResolvePropertyNumber(m_doc.DataMng(), EntryNumber(text));
   kind = found.kind;
   return found.row;
 }
@@ -193,6 +193,6 @@ int CSecListView::OnGotoError() {
 void CSecListView::OnSelectionChanged() {
   const QModelIndexList selected = selectionModel()->selectedIndexes();
   if (selected.isEmpty()) return;
-  const PropertyRef found = FindPropertyByNumber(m_doc.DataMng(), EntryNumber(m_entries[selected.first().row()].text));
+  const PropertyRef found = ResolvePropertyNumber(m_doc.DataMng(), EntryNumber(m_entries[selected.first().row()].text));
   if (found.row) emit propertySelected(found.kind, found.slot);
 }
