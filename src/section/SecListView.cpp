@@ -179,14 +179,18 @@ int CSecListView::SelectByNumber(int number) {
   return 0;
 }
 
-int CSecListView::OnGotoError() {
-  if (g_CurrentError.IsEmpty()) return 1;
-  for (int i = 0; i < GetItemCount(); ++i) {
-    if (m_entries[i].row == g_CurrentError.m_pRow) {
+int CSecListView::SelectRow(const CMxRecord* row) {
+  for (int i = 0; row && i < GetItemCount(); ++i) {
+    if (m_entries[i].row == row) {
       SelectPosition(i);
-      break;
+      return 1;
     }
   }
+  return 0;
+}
+
+int CSecListView::OnGotoError() {
+  if (!g_CurrentError.IsEmpty()) SelectRow(g_CurrentError.m_pRow);
   return 1;
 }
 

@@ -29,6 +29,8 @@ class CSecListView : public QListView {
   int FindItemByNumber(int number, std::string& text) const;
   // Selects the first entry with the number and returns 1; 0 when none.
   int SelectByNumber(int number);
+  // Selects the entry of the row and returns 1; 0 when no entry has it.
+  int SelectRow(const CMxRecord* row);
   // Selects the entry of the row the pending data-check finding names.
   int OnGotoError();
 

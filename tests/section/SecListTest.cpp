@@ -191,6 +191,11 @@ TEST_F(SecList, JumpsToTheFindingsRowAndFollowsTheDocument) {
   EXPECT_EQ(Selected(list), 1);
   ASSERT_EQ(spy.count(), 1);
   EXPECT_EQ(spy.at(0).at(0).toInt(), 1);
+  g_CurrentError.m_pRow = Model().m_nspring.At(0);  // no entry has it
+  list.OnGotoError();
+  EXPECT_EQ(Selected(list), 1);
+  EXPECT_EQ(list.SelectRow(Model().m_gap.At(0)), 1);
+  EXPECT_EQ(Selected(list), 3);
 
   AddSection(Model(), 4, 2);
   m_doc.UpdateAllViews();
