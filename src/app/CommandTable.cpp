@@ -93,6 +93,11 @@ CommandEntry DocumentCommand(int id, const char* text, const char* prompt, void 
           EnabledWith(HasDocument)};
 }
 
+// The data check of an analysis kind, with the error list.
+CommandEntry DataCheck(int id, const char* text, const char* prompt, int kind) {
+  return {id, text, prompt, {}, nullptr, [kind](CommandContext& ctx) { ctx.frame.OnRunDataCheck(kind); }, nullptr};
+}
+
 QKeySequence Key(QKeyCombination combination) { return QKeySequence(combination); }
 
 // The model dialogs: each command opens its dialog on the active document and
@@ -224,10 +229,10 @@ std::vector<CommandEntry> BuildTable() {
       Plain(32824, "ﾌﾟｯｼｭｵｰﾊﾞｰ解析(H)...", "プッシュオーバー解析を実行する\nプッシュオーバー解析"),
       Plain(32812, "固有値解析(&M)...", "固有値解析を実行する\n固有値解析"),
       Plain(32803, "動的解析(&D)...", "動的解析を実行する\n動的解析"),
-      Plain(32827, "ﾌﾟｯｼｭｵｰﾊﾞｰ解析ﾃﾞｰﾀﾁｪｯｸ(&I)"),
-      Plain(32814, "静解析ﾃﾞｰﾀﾁｪｯｸ(&T)", "静解析時のﾃﾞｰﾀをﾁｪｯｸする"),
-      Plain(32815, "動解析ﾃﾞｰﾀﾁｪｯｸ(&E)", "動解析時のﾃﾞｰﾀをﾁｪｯｸする"),
-      Plain(32816, "固有値解析解析ﾃﾞｰﾀﾁｪｯｸ(&N)", "固有振動解析時のﾃﾞｰﾀをﾁｪｯｸする"),
+      DataCheck(32827, "ﾌﾟｯｼｭｵｰﾊﾞｰ解析ﾃﾞｰﾀﾁｪｯｸ(&I)", "", 4),
+      DataCheck(32814, "静解析ﾃﾞｰﾀﾁｪｯｸ(&T)", "静解析時のﾃﾞｰﾀをﾁｪｯｸする", 1),
+      DataCheck(32815, "動解析ﾃﾞｰﾀﾁｪｯｸ(&E)", "動解析時のﾃﾞｰﾀをﾁｪｯｸする", 2),
+      DataCheck(32816, "固有値解析解析ﾃﾞｰﾀﾁｪｯｸ(&N)", "固有振動解析時のﾃﾞｰﾀをﾁｪｯｸする", 3),
       {32817, "解析前にﾃﾞｰﾀﾁｪｯｸする(&C)", "解析前に自動的にﾃﾞｰﾀﾁｪｯｸをするか指定する", {}, nullptr,
        [](CommandContext&) { g_bCheckBeforeAnalysis = 1 - g_bCheckBeforeAnalysis; },
        [](CommandContext& ctx, CCmdUI& ui) {

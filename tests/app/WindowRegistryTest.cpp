@@ -141,9 +141,9 @@ TEST_F(ShellTest, WindowCommandsAreCheckedWhileTheirTableHoldsRows) {
       {32886, true, true},    // global restraint
       {32822, false, true},   // bearing-capacity conditions
       {32778, false, false},  // section editor
-      {32813, false, false},  // material editor
+      {32813, false, true},   // material editor
       {32805, false, true},   // structure drawing
-      {32814, false, false},  // static data check
+      {32814, false, true},   // static data check
       {32817, true, true},    // data check before an analysis
       {57634, false, true},   // copy: handled by the grid window
       {57603, false, true},   // save
