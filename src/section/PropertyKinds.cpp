@@ -1,6 +1,5 @@
 #include "section/PropertyKinds.h"
 
-#include "model/DataMng.h"
 #include "tables/NSpringTable.h"
 
 const SecKindRow g_SecKinds[g_nSecKindCount] = {
@@ -30,32 +29,10 @@ int GetSecKindComboIndex(int kind) {
   return -1;
 }
 
-namespace {
-
-using TableOf = CDataTable& (*)(CMxDataMng&);
-
-template <auto Member>
-constexpr TableOf Table() {
-  return [](CMxDataMng& m) -> CDataTable& { return m.*Member; };
-}
-
-// Indexed by kind id.
-constexpr TableOf kKindTables[g_nSecKindCount] = {
-    Table<&CMxDataMng::m_sections>(),        Table<&CMxDataMng::m_scalar>(),
-    Table<&CMxDataMng::m_nspring>(),         Table<&CMxDataMng::m_gap>(),
-    Table<&CMxDataMng::m_gproperty>(),       Table<&CMxDataMng::m_nsp2>(),
-    Table<&CMxDataMng::m_movableBearings>(), Table<&CMxDataMng::m_fixedBearings>(),
-    Table<&CMxDataMng::m_collisionSprings>(), Table<&CMxDataMng::m_rigid>(),
-    Table<&CMxDataMng::m_pivotBearings>(),   Table<&CMxDataMng::m_cables>(),
-    Table<&CMxDataMng::m_pinRollers>(),      Table<&CMxDataMng::m_fixedPins>(),
-    Table<&CMxDataMng::m_pivotBpb>(),        Table<&CMxDataMng::m_rbcks>(),
-    Table<&CMxDataMng::m_trusses>(),
-};
-
-}  // namespace
-
 CDataTable* PropertyTable(CMxDataMng& model, int kind) {
-  return kind >= 0 && kind < g_nSecKindCount ? &kKindTables[kind](model) : nullptr;
+  CDataTable* found = nullptr;
+  VisitPropertyTable(model, kind, [&](CDataTable& table) { found = &table; });
+  return found;
 }
 
 int RemoveProperty(CMxDataMng& model, const CMxRecord* row, int kind) {

@@ -1,9 +1,7 @@
 #pragma once
 // The seventeen kinds of element property the section editor lists, the
 // five it edits in bars of their own, and the table of each kind.
-class CDataTable;
-class CMxDataMng;
-class CMxRecord;
+#include "model/DataMng.h"
 
 // Kind ids.
 enum SecKind {
@@ -30,6 +28,31 @@ extern const char* const g_SecKindLabels[g_nSecKindCount];
 int FindSecKindRow(int kind);
 // The kind's place among the offered kinds (its item in a kind combo), -1 when not offered.
 int GetSecKindComboIndex(int kind);
+
+// Calls visit(table) with the typed table of the kind; false for a number that is no kind.
+template <class Visit>
+bool VisitPropertyTable(CMxDataMng& m, int kind, Visit&& visit) {
+  switch (kind) {
+    case kKindSection: visit(m.m_sections); return true;
+    case kKindScalar: visit(m.m_scalar); return true;
+    case kKindNSpring: visit(m.m_nspring); return true;
+    case kKindGap: visit(m.m_gap); return true;
+    case kKindGProperty: visit(m.m_gproperty); return true;
+    case kKindNsp2: visit(m.m_nsp2); return true;
+    case kKindMovable: visit(m.m_movableBearings); return true;
+    case kKindFixed: visit(m.m_fixedBearings); return true;
+    case kKindCollision: visit(m.m_collisionSprings); return true;
+    case kKindRigid: visit(m.m_rigid); return true;
+    case kKindPivot: visit(m.m_pivotBearings); return true;
+    case kKindCable: visit(m.m_cables); return true;
+    case kKindPinRoller: visit(m.m_pinRollers); return true;
+    case kKindFixedPin: visit(m.m_fixedPins); return true;
+    case kKindPivotBpb: visit(m.m_pivotBpb); return true;
+    case kKindRbcks: visit(m.m_rbcks); return true;
+    case kKindTruss: visit(m.m_trusses); return true;
+    default: return false;
+  }
+}
 
 // The table of a kind; null for a number that is no kind.
 CDataTable* PropertyTable(CMxDataMng& model, int kind);
