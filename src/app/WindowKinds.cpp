@@ -2,8 +2,12 @@
 
 #include "app/ChildErrFrm.h"
 #include "app/TableWindowFactory.h"
+<<<<<<< HEAD
 #include "drawing/ChildFigFrame.h"
 #include "material/EditorFrames.h"
+=======
+#include "section/ChildSecFrame.h"
+>>>>>>> secedit
 
 namespace {
 
@@ -27,7 +31,7 @@ const std::vector<WindowKind>& WindowKinds() {
       Grid(6, 13, "分布荷重"),
       Grid(7, 15, "質量"),
       Grid(8, 16, "節点力"),
-      Editor(10),  // section editor
+      {10, 0, "特性", nullptr, [](CZVornDoc& doc) { return new CChildSecFrame(doc); }},
       Grid(11, 24, "荷重ケース"),
       Grid(12, 17, "地盤加速度"),
       Editor(13),  // initial-stress editor

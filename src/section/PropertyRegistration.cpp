@@ -1,0 +1,87 @@
+#include "section/PropertyRegistration.h"
+
+#include <memory>
+
+#include "model/DataMng.h"
+#include "platform/Prompts.h"
+#include "section/PropertyKinds.h"
+
+namespace {
+
+void CopyRow(CMxSection& to, const CMxSection& from) { to.Copy(from); }
+// The whole row, the spare reals too: a round trip through the bar must not lose them.
+void CopyRow(CMxGProperty& to, const CMxGProperty& from) { HistoryCopy(to, from); }
+template <class Row>
+void CopyRow(Row& to, const Row& from) {
+  to.Copy(from);
+}
+
+template <class Row>
+bool Load(Row& work, const CMxRecord& row) {
+  CopyRow(work, static_cast<const Row&>(row));
+  return true;
+}
+
+template <class Table, class Row>
+int Store(CMxDataMng& model, Table& table, const Row& work, vorn::Prompts& prompts) {
+  const int number = work.m_nNo;
+  Row* target = table.FindByNumber(number);
+  if (target) {
+    if (prompts.Message("登録済のﾃﾞｰﾀを書き換えてもよろしいですか?", vorn::Buttons::okCancel, vorn::Icon::question) !=
+        vorn::Answer::ok)
+      return -1;
+  } else {
+    auto row = std::make_unique<Row>();
+    if (!table.AddRow(row.get())) {
+      prompts.Message("表がいっぱいで登録できません。", vorn::Buttons::ok, vorn::Icon::warning);
+      return -1;
+    }
+    target = row.release();
+  }
+  CopyRow(*target, work);
+  table.Touch();
+  model.BindProperties();
+  return number;
+}
+
+}  // namespace
+
+bool LoadWorkRecord(CSecWorkRecords& work, int kind, const CMxRecord& row) {
+  switch (kind) {
+    case kSecSection: return Load(work.section, row);
+    case kSecGProperty: return Load(work.gproperty, row);
+    case kSecScalar: return Load(work.scalar, row);
+    case kSecNSpring: return Load(work.nspring, row);
+    case kSecRigid: return Load(work.rigid, row);
+    default: return false;
+  }
+}
+
+bool ClaimNumber(CMxDataMng& model, int number, int kind, const std::string& itemText, vorn::Prompts& prompts) {
+  int holder = -1;
+  CMxRecord* row = FindPropertyByNumber(model, number, holder);
+  if (!row) return true;
+  if (holder == kind) return true;
+  if (prompts.Message("断面 " + itemText + " を上書きしてよろしいですか?", vorn::Buttons::okCancel,
+                      vorn::Icon::information) != vorn::Answer::ok)
+    return false;
+  DeletePropertyRow(model, row, holder);
+  return true;
+}
+
+int StoreWorkRecord(CMxDataMng& model, int kind, CSecWorkRecords& work, vorn::Prompts& prompts) {
+  switch (kind) {
+    case kSecSection: return Store(model, model.m_sections, work.section, prompts);
+    case kSecGProperty: return Store(model, model.m_gproperty, work.gproperty, prompts);
+    case kSecScalar: return Store(model, model.m_scalar, work.scalar, prompts);
+    case kSecNSpring: return Store(model, model.m_nspring, work.nspring, prompts);
+    case kSecRigid: return Store(model, model.m_rigid, work.rigid, prompts);
+    default: return -1;
+  }
+}
+
+int DeletePropertyRow(CMxDataMng& model, const CMxRecord* row, int kind) {
+  const int removed = RemoveProperty(model, row, kind);
+  if (removed) model.BindProperties();
+  return removed;
+}
