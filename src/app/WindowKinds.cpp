@@ -2,12 +2,9 @@
 
 #include "app/ChildErrFrm.h"
 #include "app/TableWindowFactory.h"
-<<<<<<< HEAD
 #include "drawing/ChildFigFrame.h"
 #include "material/EditorFrames.h"
-=======
 #include "section/ChildSecFrame.h"
->>>>>>> secedit
 
 namespace {
 
