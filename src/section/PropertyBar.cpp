@@ -73,7 +73,7 @@ const std::vector<BarSpec>& PropertyBarSpecs() {
   return specs;
 }
 
-void CDropDownCombo::showPopup() {
+void CSecDropDownCombo::showPopup() {
   if (onDropDown) onDropDown();
   QComboBox::showPopup();
 }
@@ -146,7 +146,7 @@ QWidget* CPropertyBar::MakeControl(const BarField& field) {
       break;
     }
     case BarControl::material: {
-      auto* combo = new CDropDownCombo;
+      auto* combo = new CSecDropDownCombo;
       combo->onDropDown = [this] { emit materialDropDown(); };
       control = combo;
       break;

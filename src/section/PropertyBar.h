@@ -39,7 +39,7 @@ struct BarSpec {
 const std::vector<BarSpec>& PropertyBarSpecs();
 
 // A combo that says when its list is about to drop down.
-class CDropDownCombo : public QComboBox {
+class CSecDropDownCombo : public QComboBox {
   Q_OBJECT
  public:
   using QComboBox::QComboBox;
