@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -132,6 +133,7 @@ void CChildPrstFrame::FillElementList() {
   list->addTopLevelItems(items);
   list->setSortingEnabled(true);
   list->sortByColumn(0, Qt::AscendingOrder);
+  list->header()->setSortIndicatorShown(false);
 }
 
 void CChildPrstFrame::OnElementChanged(QTreeWidgetItem* item) {

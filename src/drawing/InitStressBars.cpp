@@ -44,7 +44,10 @@ QTreeWidget* ReportList(const Column (&columns)[N], QAbstractItemView::Selection
     list->setColumnWidth(static_cast<int>(i), columns[i].width);
     list->headerItem()->setTextAlignment(static_cast<int>(i), columns[i].alignment | Qt::AlignVCenter);
   }
-  list->setStyleSheet("QTreeView::item { border: 1px solid #d9d9d9; border-top: none; border-left: none; }");
+  // Grid lines between the cells; a selected row keeps the highlight colours.
+  list->setStyleSheet(
+      "QTreeView::item { border: 1px solid #d9d9d9; border-top: none; border-left: none; }"
+      "QTreeView::item:selected { background: palette(highlight); color: palette(highlighted-text); }");
   return list;
 }
 
@@ -92,7 +95,6 @@ CInitStressCaseBar::CInitStressCaseBar(QWidget* parent) : QWidget(parent) {
   m_pElements = ReportList(columns, QAbstractItemView::ExtendedSelection);
   m_pElements->setSortingEnabled(true);
   m_pElements->sortByColumn(0, Qt::AscendingOrder);
-  m_pElements->header()->setSortIndicatorShown(false);
   m_pElements->header()->setSectionsClickable(false);
   layout->addWidget(m_pElements, 1);
 }
@@ -130,13 +132,6 @@ QWidget* CStressEditDelegate::createEditor(QWidget* parent, const QStyleOptionVi
                                            const QModelIndex& index) const {
   if (index.column() != 0) return nullptr;
   return QStyledItemDelegate::createEditor(parent, option, index);
-}
-
-void CStressEditDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
-  auto* edit = qobject_cast<QLineEdit*>(editor);
-  if (!edit || m_strFirstText.isEmpty()) return QStyledItemDelegate::setEditorData(editor, index);
-  edit->setText(m_strFirstText);
-  edit->setCursorPosition(1);
 }
 
 void CStressEditDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex&) const {
@@ -213,9 +208,13 @@ bool CInitStressBar::StartValueEdit(const QString& first) {
   QTreeWidgetItem* hot = m_pValues->currentItem();
   if (!hot) return false;
   hot->setFlags(hot->flags() | Qt::ItemIsEditable);
-  m_pDelegate->m_strFirstText = first;
   m_pValues->editItem(hot, 0);
-  m_pDelegate->m_strFirstText.clear();
+  auto* edit = qobject_cast<QLineEdit*>(m_pValues->indexWidget(m_pValues->currentIndex()));
+  if (edit && !first.isEmpty()) {
+    edit->setText(first);
+    edit->deselect();
+    edit->setCursorPosition(1);
+  }
   return true;
 }
 

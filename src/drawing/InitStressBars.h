@@ -45,16 +45,13 @@ class CInitStressCaseBar : public QWidget {
 
 class CInitStressBar;
 
-// The value list's in-place editor: it may start with a typed character,
-// and the edited text goes to the selected rows instead of the edited one.
+// The value list's in-place editor: the edited text goes to the selected
+// rows instead of the edited one.
 class CStressEditDelegate : public QStyledItemDelegate {
  public:
   explicit CStressEditDelegate(CInitStressBar& bar) : QStyledItemDelegate(nullptr), m_bar(bar) {}
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-  void setEditorData(QWidget* editor, const QModelIndex& index) const override;
   void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
-
-  QString m_strFirstText;  // the typed character that starts an edit; empty for F2
 
  private:
   CInitStressBar& m_bar;
