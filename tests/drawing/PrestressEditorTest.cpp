@@ -3,6 +3,10 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QPushButton>
+#include <QTimer>
+#include <functional>
+
+#include "drawing/InitStressDialogs.h"
 
 #include "drawing/PrestressTestSupport.h"
 
@@ -194,4 +198,39 @@ TEST_F(PrestressEditorTest, PictureOfTheWindow) {
   QApplication::processEvents();
   QDir().mkpath(QStringLiteral("grabs"));
   EXPECT_TRUE(frame_->grab().save(QDir::current().absoluteFilePath(QStringLiteral("grabs/initial_stress_editor.png"))));
+}
+
+TEST_F(PrestressEditorTest, AddedLoadCaseIsSelectedAfterAnOutOfRangeNumberIsRefused) {
+  OpenFrame();
+  QStringList typed = {"0", "12"};
+  std::function<void()> answer = [&] {
+    auto* dialog = qobject_cast<CInitStressCaseDlg*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    dialog->m_pEdit->setText(typed.takeFirst());
+    dialog->accept();
+    if (dialog->isVisible() && !typed.isEmpty()) QTimer::singleShot(0, answer);
+  };
+  QTimer::singleShot(0, answer);
+  QTest::mouseClick(frame_->CaseBar().m_pAdd, Qt::LeftButton);
+  EXPECT_EQ(prompts_.shown, std::vector<std::string>{"1 から 99999 までの整数を入力してください。"});
+  EXPECT_EQ(frame_->CaseBar().GetSelectedLoadCase(), 12);
+  EXPECT_EQ(LoadCases()->item(2)->text(), QStringLiteral("    12"));
+  EXPECT_EQ(ElementTexts(0), QStringList({"     1", "    10", "    12", "    14"}));
+  EXPECT_EQ(Model().m_prestress.GetRowCount(), 2);  // nothing is written until a registration
+}
+
+namespace {
+class PrestressShellTest : public ShellTest {};
+}  // namespace
+
+TEST_F(PrestressShellTest, TheMenuCommandOpensTheEditorOnce) {
+  ASSERT_TRUE(Start());
+  Frame().RunCommand(32804);
+  Settle();
+  auto* frame = dynamic_cast<CChildPrstFrame*>(Frame().GetOpenFrame(13));
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(g_pPrstFrame, frame);
+  Frame().RunCommand(32804);
+  Settle();
+  EXPECT_EQ(Frame().GetOpenFrame(13), frame);
 }
