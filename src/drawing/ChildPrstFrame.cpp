@@ -245,7 +245,10 @@ void CChildPrstFrame::OnRegister() {
   for (const int element : SelectedElementRows()) {
     CMxPrestress* row = table.FindByElement(loadCase, element);
     if (!row) {
-      if (!table.CanHold(1)) break;
+      if (!table.CanHold(1)) {
+        vorn::CurrentPrompts().Message("初期応力をこれ以上登録できません", vorn::Buttons::ok, vorn::Icon::warning);
+        break;
+      }
       row = new CMxPrestress;
       row->m_nLset = loadCase;
       row->m_nElem = element;

@@ -1,6 +1,7 @@
 // The initial-stress section view: fitting, picking blocks and bars into the
 // value list's selection, box selection, pan and zoom, and typed values.
 #include <QTimer>
+#include <cmath>
 
 #include "drawing/InitStressDialogs.h"
 #include "drawing/PrestressTestSupport.h"
@@ -131,4 +132,30 @@ TEST_F(PrestressViewTest, TypingADigitOpensTheValueDialogForTheSelectedParts) {
   EXPECT_EQ(shown, QStringLiteral("5"));
   EXPECT_EQ(caret, 1);
   EXPECT_EQ(ValueTexts(), QStringList({"       0.000", "       5.000"}));
+}
+
+TEST_F(PrestressViewTest, ArcBlocksArePickedInsideTheirSector) {
+  auto* section = new CMxSection;
+  section->m_nNo = 6;
+  CMxSecBlock arc;
+  arc.m_nCoord = -1, arc.m_dYi = 4, arc.m_dYj = 5, arc.m_dZi = 0, arc.m_dZj = 90;
+  section->AddBlock(arc);
+  Model().m_sections.AddRow(section);
+  auto* element = new CMxElement;
+  element->m_nNo = 30, element->m_nProperty = 6;
+  Model().m_elements.AddRow(element);
+  OpenFrame();
+  SelectLoadCase(3);
+  ClickElement(30);
+  ClickKind(CInitStressBar::kBlock);
+  Paint();
+  const double r = 4.5, c = std::sqrt(0.5);
+  Click(At(r * c, r * c));
+  EXPECT_EQ(Selected(), std::vector<bool>{true});
+  Click(At(-r * c, r * c));  // outside the quarter
+  EXPECT_EQ(Selected(), std::vector<bool>{false});
+  // A box around the arc centre takes the block, whatever it covers of the outline.
+  QTest::mousePress(&View(), Qt::LeftButton, Qt::ControlModifier, At(-1, 1));
+  QTest::mouseRelease(&View(), Qt::LeftButton, Qt::ControlModifier, At(1, -1));
+  EXPECT_EQ(Selected(), std::vector<bool>{true});
 }
