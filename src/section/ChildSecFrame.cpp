@@ -15,16 +15,10 @@
 #include "platform/Prompts.h"
 #include "section/PropertyBar.h"
 #include "section/PropertyKinds.h"
-#include "section/SecListLink.h"
-#include "section/SecView.h"
-#if __has_include("section/SectionDialogs.h")
-#include "section/SectionDialogs.h"
-#define VORN_SECTION_DIALOGS 1
-#endif
-#if __has_include("section/SecInfoDlg.h")
 #include "section/SecInfoDlg.h"
-#define VORN_SECTION_INFO 1
-#endif
+#include "section/SecListView.h"
+#include "section/SectionDialogs.h"
+#include "section/SecView.h"
 
 CChildSecFrame* g_pSecFrame = nullptr;
 
@@ -106,16 +100,17 @@ QIcon ToolIcon(int picture) {
 }  // namespace
 
 CChildSecFrame::CChildSecFrame(CZVornDoc& doc, QWidget* parent)
-    : QMdiSubWindow(parent), m_doc(doc), m_pList(std::make_unique<CSecListLink>(*this)) {
+    : QMdiSubWindow(parent), m_doc(doc) {
   setObjectName(QStringLiteral("CChildSecFrame"));
   auto* client = new QWidget;
   auto* row = new QHBoxLayout(client);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(0);
   m_pSplitter = new QSplitter(Qt::Horizontal, client);
-  m_pList->CreatePane(m_pSplitter);
+  m_pList = new CSecListView(doc, m_pSplitter);
+  connect(m_pList, &CSecListView::propertySelected, this, &CChildSecFrame::LoadProperty);
   m_pView = new CSecView(*this, m_pSplitter);
-  m_pSplitter->addWidget(m_pList->Pane());
+  m_pSplitter->addWidget(m_pList);
   m_pSplitter->addWidget(m_pView);
   m_pSplitter->setStretchFactor(1, 1);
   m_pSplitter->setSizes({200, 400});
@@ -143,18 +138,9 @@ CChildSecFrame::CChildSecFrame(CZVornDoc& doc, QWidget* parent)
   setWindowTitle(Q("特性"));
   g_pSecFrame = this;
   InitBars();
-  RefreshList(-1);
-  // The model may have changed under the list (a grid edit, an import, File/New).
-  connect(&doc, &CZVornDoc::ViewsNeedUpdate, this, [this] { RefreshList(-1); });
-#ifdef VORN_SECTION_INFO
   auto* info = new CSecInfoDlg(this);
-  connect(this, &CChildSecFrame::sectionInfoChanged, info, [info](const SectionInfo& values) {
-    info->ShowValues({values.x, values.y, values.area, values.itemCount, values.cellCount, values.centroidY,
-                      values.centroidZ, values.Iy, values.Iz, values.Iyz, values.J});
-  });
+  connect(this, &CChildSecFrame::sectionInfoChanged, info, &CSecInfoDlg::ShowValues);
   SetInfoWindow(info);
-#endif
-  OnGotoError();  // a finding that opened the window
 }
 
 CChildSecFrame::~CChildSecFrame() {
@@ -162,7 +148,6 @@ CChildSecFrame::~CChildSecFrame() {
 }
 
 CMxDataMng& CChildSecFrame::Model() { return m_doc.DataMng(); }
-QWidget* CChildSecFrame::ListPane() const { return m_pList->Pane(); }
 
 CPropertyBar* CChildSecFrame::Bar(int kind) const {
   const int row = FindSecKindRow(kind);
@@ -207,12 +192,12 @@ void CChildSecFrame::InitBars() {
 
 bool CChildSecFrame::IsSelectTool() const { return m_pSelectTool->isChecked(); }
 
-std::string CChildSecFrame::GetMaterialText() const { return Bar(kSecSection)->Text(1066); }
+std::string CChildSecFrame::GetMaterialText() const { return Bar(kKindSection)->Text(1066); }
 
 void CChildSecFrame::ShowBar(int kind) {
   for (CPropertyBar* bar : m_KindBars)
     if (bar) bar->setVisible(bar->Kind() == kind);
-  m_pMainBar->setVisible(kind == kSecSection);
+  m_pMainBar->setVisible(kind == kKindSection);
 }
 
 void CChildSecFrame::OnKindChange() {
@@ -230,19 +215,31 @@ void CChildSecFrame::InvalidateRightPane() { m_pView->update(); }
 // Loading a chosen property.
 
 void CChildSecFrame::LoadProperty(int tableKind, int row) {
-  CDataTable* table = KindTableOf(Model(), tableKind);
-  CMxRecord* record = table ? table->GetRow(row) : nullptr;
-  m_pList->Selected(tableKind, record);
-  if (!record || FillBar(tableKind, *record) < 0) return;
+  CDataTable* table = PropertyTable(Model(), tableKind);
+  LoadRow(tableKind, table ? table->GetRow(row) : nullptr);
+}
+
+void CChildSecFrame::LoadSelection() {
+  int kind = -1, position = -1;
+  std::string text;
+  const CMxRecord* row = m_pList->GetSelectedProperty(kind, text, position);
+  LoadRow(kind, row);
+}
+
+void CChildSecFrame::LoadRow(int kind, const CMxRecord* row) {
+  if (!row || FillBar(kind, *row) < 0) return;
   InvalidateRightPane();
-  if (tableKind != m_nCurKind) {
-    m_nCurKind = tableKind;
-    Bar(tableKind)->Combo(1064)->setCurrentIndex(GetSecKindComboIndex(tableKind));
+  if (kind != m_nCurKind) {
+    m_nCurKind = kind;
+    Bar(kind)->Combo(1064)->setCurrentIndex(GetSecKindComboIndex(kind));
     OnKindChange();
   }
 }
 
-void CChildSecFrame::OnGotoError() { m_pList->GotoError(); }
+void CChildSecFrame::OnGotoError() {
+  m_pList->OnGotoError();
+  LoadSelection();
+}
 
 std::string CChildSecFrame::MaterialComboText(int number) {
   const CMxMaterial* material = Model().m_materials.FindByNumber(number);
@@ -253,17 +250,17 @@ int CChildSecFrame::FillBar(int kind, const CMxRecord& row) {
   CPropertyBar* bar = Bar(kind);
   if (!bar) return -1;
   switch (kind) {
-    case kSecSection: FillFiberSection(static_cast<const CMxSection&>(row), *bar); break;
-    case kSecGProperty: FillGProperty(static_cast<const CMxGProperty&>(row), *bar); break;
-    case kSecScalar: FillScalar(static_cast<const CMxScalar&>(row), *bar); break;
-    case kSecNSpring: FillNSpring(static_cast<const CMxNSpring&>(row), *bar); break;
-    case kSecRigid: FillRigid(static_cast<const CMxRigid&>(row), *bar); break;
+    case kKindSection: FillFiberSection(static_cast<const CMxSection&>(row), *bar); break;
+    case kKindGProperty: FillGProperty(static_cast<const CMxGProperty&>(row), *bar); break;
+    case kKindScalar: FillScalar(static_cast<const CMxScalar&>(row), *bar); break;
+    case kKindNSpring: FillNSpring(static_cast<const CMxNSpring&>(row), *bar); break;
+    case kKindRigid: FillRigid(static_cast<const CMxRigid&>(row), *bar); break;
   }
   return FindSecKindRow(kind);
 }
 
 void CChildSecFrame::FillFiberSection(const CMxSection& row, CPropertyBar& bar) {
-  LoadWorkRecord(m_Work, kSecSection, row);
+  LoadWorkRecord(m_Work, kKindSection, row);
   ShowHeader(bar, row.m_nNo, row.GetComment());
   bar.SetMaterialText(MaterialComboText(row.m_nMaterial));
   ShowReals(bar, row, kSectionReals);
@@ -272,7 +269,7 @@ void CChildSecFrame::FillFiberSection(const CMxSection& row, CPropertyBar& bar) 
 }
 
 void CChildSecFrame::FillGProperty(const CMxGProperty& row, CPropertyBar& bar) {
-  LoadWorkRecord(m_Work, kSecGProperty, row);
+  LoadWorkRecord(m_Work, kKindGProperty, row);
   ShowHeader(bar, row.m_nNo, row.GetComment());
   bar.SetMaterialText(MaterialComboText(row.m_nMaterial));
   ShowReals(bar, row, kGPropertyReals);
@@ -280,14 +277,14 @@ void CChildSecFrame::FillGProperty(const CMxGProperty& row, CPropertyBar& bar) {
 }
 
 void CChildSecFrame::FillScalar(const CMxScalar& row, CPropertyBar& bar) {
-  LoadWorkRecord(m_Work, kSecScalar, row);
+  LoadWorkRecord(m_Work, kKindScalar, row);
   ShowHeader(bar, row.m_nNo, row.GetComment());
   ShowReals(bar, row, kScalarReals);
   bar.SetChecked(row.m_nType == 0 ? 1118 : 1121, true);
 }
 
 void CChildSecFrame::FillNSpring(const CMxNSpring& row, CPropertyBar& bar) {
-  LoadWorkRecord(m_Work, kSecNSpring, row);
+  LoadWorkRecord(m_Work, kKindNSpring, row);
   ShowHeader(bar, row.m_nNo, row.GetComment());
   ShowReals(bar, row, kNSpringReals);
   const int direction = row.m_nDirection;
@@ -295,7 +292,7 @@ void CChildSecFrame::FillNSpring(const CMxNSpring& row, CPropertyBar& bar) {
 }
 
 void CChildSecFrame::FillRigid(const CMxRigid& row, CPropertyBar& bar) {
-  LoadWorkRecord(m_Work, kSecRigid, row);
+  LoadWorkRecord(m_Work, kKindRigid, row);
   ShowHeader(bar, row.m_nNo, row.GetComment());
   bar.SetInt(1627, row.m_nMaster);
 }
@@ -321,11 +318,11 @@ int CChildSecFrame::RegisterProperty() {
       !ClaimNumber(Model(), number, m_nCurKind, itemText, vorn::CurrentPrompts()))
     return -1;
   switch (m_nCurKind) {
-    case kSecSection: return RegisterFiberSection(bar);
-    case kSecGProperty: return RegisterGProperty(bar);
-    case kSecScalar: return RegisterScalar(bar);
-    case kSecNSpring: return RegisterNSpring(bar);
-    case kSecRigid: return RegisterRigid(bar);
+    case kKindSection: return RegisterFiberSection(bar);
+    case kKindGProperty: return RegisterGProperty(bar);
+    case kKindScalar: return RegisterScalar(bar);
+    case kKindNSpring: return RegisterNSpring(bar);
+    case kKindRigid: return RegisterRigid(bar);
     default: return -1;
   }
 }
@@ -402,14 +399,13 @@ void CChildSecFrame::OnDeleteProperty() {
   if (prompts.Message("断面 " + text + " を削除してよろしいですか?", vorn::Buttons::okCancel,
                       vorn::Icon::information) != vorn::Answer::ok)
     return;
-  m_pList->Selected(-1, nullptr);
   DeletePropertyRow(Model(), row, kind);
   RefreshList(position);
   g_bModified = 1;
 }
 
 void CChildSecFrame::OnMaterialDropDown() {
-  if (m_nCurKind != kSecSection && m_nCurKind != kSecGProperty) return;
+  if (m_nCurKind != kKindSection && m_nCurKind != kKindGProperty) return;
   QComboBox* combo = Bar(m_nCurKind)->Combo(1066);
   const QString remembered = combo->currentText();
   combo->clear();
@@ -424,30 +420,24 @@ void CChildSecFrame::OnMaterialDropDown() {
 // Section tools.
 
 void CChildSecFrame::OnSteelBox() {
-#ifdef VORN_SECTION_DIALOGS
   StoreEditorItems(m_pView->Items(), m_WorkSection);
-  if (!RunSteelBoxDialog(this, m_WorkSection, Bar(kSecSection)->MaterialNumber(), &Model())) return;
+  if (!RunSteelBoxDialog(this, m_WorkSection, Bar(kKindSection)->MaterialNumber(), &Model())) return;
   m_pView->ReloadItems();
   InvalidateRightPane();
-#endif
 }
 
 void CChildSecFrame::OnSteelPipe() {
-#ifdef VORN_SECTION_DIALOGS
   StoreEditorItems(m_pView->Items(), m_WorkSection);
   if (!RunSteelPipeDialog(this, m_WorkSection, &Model())) return;
   m_pView->ReloadItems();
   InvalidateRightPane();
-#endif
 }
 
 void CChildSecFrame::OnEditSection() {
-#ifdef VORN_SECTION_DIALOGS
   StoreEditorItems(m_pView->Items(), m_WorkSection);
   EditSectionDialog(this, m_WorkSection, [this] { OnSectionEdited(); });
   m_pView->ReloadItems();
   InvalidateRightPane();
-#endif
 }
 
 void CChildSecFrame::OnSectionEdited() {

@@ -6,7 +6,6 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <array>
-#include <memory>
 #include <string>
 
 #include "app/CommandTarget.h"
@@ -15,7 +14,7 @@
 
 class CMxDataMng;
 class CPropertyBar;
-class CSecListLink;
+class CSecListView;
 class CSecView;
 class CZVornDoc;
 class QAbstractButton;
@@ -30,7 +29,7 @@ class CChildSecFrame : public QMdiSubWindow, public CGotoErrorTarget, public CCo
   CZVornDoc& Document() { return m_doc; }
   CMxDataMng& Model();
   CSecView* View() const { return m_pView; }
-  QWidget* ListPane() const;
+  CSecListView* ListPane() const { return m_pList; }
   // The bar of an offered kind, null for another kind.
   CPropertyBar* Bar(int kind) const;
   QWidget* MainBar() const { return m_pMainBar; }
@@ -41,6 +40,8 @@ class CChildSecFrame : public QMdiSubWindow, public CGotoErrorTarget, public CCo
   void InitBars();
   // Shows the bar of the kind chosen in the kind combo of the bar on show.
   void OnKindChange();
+  // Loads the property selected in the list into the bar of its kind.
+  void LoadSelection();
   // Copies the row into its kind's work record and bar; the kind's row in
   // the kind table, or -1 for a kind without a bar.
   int FillBar(int kind, const CMxRecord& row);
@@ -79,7 +80,7 @@ class CChildSecFrame : public QMdiSubWindow, public CGotoErrorTarget, public CCo
   CMxSection& m_WorkSection = m_Work.section;
 
  public slots:
-  // The list chose the property in a row of a kind's table (-1: none).
+  // The list chose the property in a slot of a kind's table.
   void LoadProperty(int tableKind, int row);
 
  signals:
@@ -88,6 +89,7 @@ class CChildSecFrame : public QMdiSubWindow, public CGotoErrorTarget, public CCo
 
  private:
   QWidget* MakeMainBar();
+  void LoadRow(int kind, const CMxRecord* row);
   void ShowBar(int kind);
   void FillFiberSection(const CMxSection& row, CPropertyBar& bar);
   void FillGProperty(const CMxGProperty& row, CPropertyBar& bar);
@@ -105,7 +107,7 @@ class CChildSecFrame : public QMdiSubWindow, public CGotoErrorTarget, public CCo
   CZVornDoc& m_doc;
   QSplitter* m_pSplitter = nullptr;
   CSecView* m_pView = nullptr;
-  std::unique_ptr<CSecListLink> m_pList;
+  CSecListView* m_pList = nullptr;
   std::array<CPropertyBar*, 17> m_KindBars{};
   QWidget* m_pMainBar = nullptr;
   QAbstractButton* m_pSelectTool = nullptr;

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "material/DialogBar.h"
 #include "platform/NumberText.h"
 #include "section/PropCell.h"
 
@@ -71,11 +72,6 @@ const std::vector<BarSpec>& PropertyBarSpecs() {
       {9, 263, 110, Join(Common("断面番号"), {{1154, "ｺﾒﾝﾄ", C::edit}, {1627, "主節点番号", C::edit}})},
   };
   return specs;
-}
-
-void CSecDropDownCombo::showPopup() {
-  if (onDropDown) onDropDown();
-  QComboBox::showPopup();
 }
 
 CPropertyBar::CPropertyBar(const BarSpec& spec, QWidget* parent)
@@ -146,8 +142,8 @@ QWidget* CPropertyBar::MakeControl(const BarField& field) {
       break;
     }
     case BarControl::material: {
-      auto* combo = new CSecDropDownCombo;
-      combo->onDropDown = [this] { emit materialDropDown(); };
+      auto* combo = new CDropDownCombo;
+      connect(combo, &CDropDownCombo::droppedDown, this, &CPropertyBar::materialDropDown);
       control = combo;
       break;
     }

@@ -38,14 +38,6 @@ struct BarSpec {
 // The specs of the five bars, in the order of the kind table's offered rows.
 const std::vector<BarSpec>& PropertyBarSpecs();
 
-// A combo that says when its list is about to drop down.
-class CSecDropDownCombo : public QComboBox {
-  Q_OBJECT
- public:
-  using QComboBox::QComboBox;
-  std::function<void()> onDropDown;
-  void showPopup() override;
-};
 
 class CPropertyBar : public QWidget {
   Q_OBJECT

@@ -32,58 +32,33 @@ int GetSecKindComboIndex(int kind) {
 
 namespace {
 
-// What the editor needs of each kind's table.
-struct KindTable {
-  CDataTable& (*table)(CMxDataMng&);
-  CMxRecord* (*find)(CMxDataMng&, int);
-  int (*number)(const CMxRecord&);
-};
+using TableOf = CDataTable& (*)(CMxDataMng&);
 
 template <auto Member>
-constexpr KindTable Entry() {
-  using Table = std::remove_reference_t<decltype(std::declval<CMxDataMng&>().*Member)>;
-  using Row = typename Table::RowType;
-  return {[](CMxDataMng& m) -> CDataTable& { return m.*Member; },
-          [](CMxDataMng& m, int n) -> CMxRecord* { return (m.*Member).FindByNumber(n); },
-          [](const CMxRecord& r) { return static_cast<const Row&>(r).m_nNo; }};
+constexpr TableOf Table() {
+  return [](CMxDataMng& m) -> CDataTable& { return m.*Member; };
 }
 
 // Indexed by kind id.
-const KindTable kKindTables[g_nSecKindCount] = {
-    Entry<&CMxDataMng::m_sections>(),        Entry<&CMxDataMng::m_scalar>(),
-    Entry<&CMxDataMng::m_nspring>(),         Entry<&CMxDataMng::m_gap>(),
-    Entry<&CMxDataMng::m_gproperty>(),       Entry<&CMxDataMng::m_nsp2>(),
-    Entry<&CMxDataMng::m_movableBearings>(), Entry<&CMxDataMng::m_fixedBearings>(),
-    Entry<&CMxDataMng::m_collisionSprings>(), Entry<&CMxDataMng::m_rigid>(),
-    Entry<&CMxDataMng::m_pivotBearings>(),   Entry<&CMxDataMng::m_cables>(),
-    Entry<&CMxDataMng::m_pinRollers>(),      Entry<&CMxDataMng::m_fixedPins>(),
-    Entry<&CMxDataMng::m_pivotBpb>(),        Entry<&CMxDataMng::m_rbcks>(),
-    Entry<&CMxDataMng::m_trusses>(),
+constexpr TableOf kKindTables[g_nSecKindCount] = {
+    Table<&CMxDataMng::m_sections>(),        Table<&CMxDataMng::m_scalar>(),
+    Table<&CMxDataMng::m_nspring>(),         Table<&CMxDataMng::m_gap>(),
+    Table<&CMxDataMng::m_gproperty>(),       Table<&CMxDataMng::m_nsp2>(),
+    Table<&CMxDataMng::m_movableBearings>(), Table<&CMxDataMng::m_fixedBearings>(),
+    Table<&CMxDataMng::m_collisionSprings>(), Table<&CMxDataMng::m_rigid>(),
+    Table<&CMxDataMng::m_pivotBearings>(),   Table<&CMxDataMng::m_cables>(),
+    Table<&CMxDataMng::m_pinRollers>(),      Table<&CMxDataMng::m_fixedPins>(),
+    Table<&CMxDataMng::m_pivotBpb>(),        Table<&CMxDataMng::m_rbcks>(),
+    Table<&CMxDataMng::m_trusses>(),
 };
-
-constexpr int kSearchOrder[g_nSecKindCount] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 9, 16};
-
-bool IsKind(int kind) { return kind >= 0 && kind < g_nSecKindCount; }
 
 }  // namespace
 
-CDataTable* KindTableOf(CMxDataMng& model, int kind) {
-  return IsKind(kind) ? &kKindTables[kind].table(model) : nullptr;
-}
-
-int PropertyNumber(const CMxRecord& row, int kind) { return IsKind(kind) ? kKindTables[kind].number(row) : 0; }
-
-CMxRecord* FindPropertyByNumber(CMxDataMng& model, int number, int& kind) {
-  for (int k : kSearchOrder)
-    if (CMxRecord* row = kKindTables[k].find(model, number)) {
-      kind = k;
-      return row;
-    }
-  kind = -1;
-  return nullptr;
+CDataTable* PropertyTable(CMxDataMng& model, int kind) {
+  return kind >= 0 && kind < g_nSecKindCount ? &kKindTables[kind](model) : nullptr;
 }
 
 int RemoveProperty(CMxDataMng& model, const CMxRecord* row, int kind) {
-  CDataTable* table = KindTableOf(model, kind);
+  CDataTable* table = PropertyTable(model, kind);
   return table ? TableRemoveRecord(*table, row) : 0;
 }

@@ -1,18 +1,15 @@
 #pragma once
 // The seventeen kinds of element property the section editor lists, the
-// five it edits in bars of their own, and finding and removing a property
-// by number across all seventeen tables (one number space).
-#include <string>
-
+// five it edits in bars of their own, and the table of each kind.
 class CDataTable;
 class CMxDataMng;
 class CMxRecord;
 
 // Kind ids.
 enum SecKind {
-  kSecSection = 0, kSecScalar = 1, kSecNSpring = 2, kSecGap = 3, kSecGProperty = 4, kSecNsp2 = 5,
-  kSecMovable = 6, kSecFixed = 7, kSecCollision = 8, kSecRigid = 9, kSecPivot = 10, kSecCable = 11,
-  kSecPinRoller = 12, kSecFixedPin = 13, kSecPivotBpb = 14, kSecRbcks = 15, kSecTruss = 16,
+  kKindSection = 0, kKindScalar = 1, kKindNSpring = 2, kKindGap = 3, kKindGProperty = 4, kKindNsp2 = 5,
+  kKindMovable = 6, kKindFixed = 7, kKindCollision = 8, kKindRigid = 9, kKindPivot = 10, kKindCable = 11,
+  kKindPinRoller = 12, kKindFixedPin = 13, kKindPivotBpb = 14, kKindRbcks = 15, kKindTruss = 16,
 };
 
 // One row of the kind table: its position, the template and control id of
@@ -35,11 +32,6 @@ int FindSecKindRow(int kind);
 int GetSecKindComboIndex(int kind);
 
 // The table of a kind; null for a number that is no kind.
-CDataTable* KindTableOf(CMxDataMng& model, int kind);
-// The number of a property row of the kind.
-int PropertyNumber(const CMxRecord& row, int kind);
-// The first row with the number, the tables searched in the order of kinds
-// 0 to 8, 10 to 15, 9, 16; null and kind -1 when none holds it.
-CMxRecord* FindPropertyByNumber(CMxDataMng& model, int number, int& kind);
+CDataTable* PropertyTable(CMxDataMng& model, int kind);
 // Deletes the row with its record from the table of its kind; 0 when the table does not hold it.
 int RemoveProperty(CMxDataMng& model, const CMxRecord* row, int kind);

@@ -5,6 +5,7 @@
 #include "model/DataMng.h"
 #include "platform/Prompts.h"
 #include "section/PropertyKinds.h"
+#include "section/PropertyList.h"
 
 namespace {
 
@@ -48,34 +49,32 @@ int Store(CMxDataMng& model, Table& table, const Row& work, vorn::Prompts& promp
 
 bool LoadWorkRecord(CSecWorkRecords& work, int kind, const CMxRecord& row) {
   switch (kind) {
-    case kSecSection: return Load(work.section, row);
-    case kSecGProperty: return Load(work.gproperty, row);
-    case kSecScalar: return Load(work.scalar, row);
-    case kSecNSpring: return Load(work.nspring, row);
-    case kSecRigid: return Load(work.rigid, row);
+    case kKindSection: return Load(work.section, row);
+    case kKindGProperty: return Load(work.gproperty, row);
+    case kKindScalar: return Load(work.scalar, row);
+    case kKindNSpring: return Load(work.nspring, row);
+    case kKindRigid: return Load(work.rigid, row);
     default: return false;
   }
 }
 
 bool ClaimNumber(CMxDataMng& model, int number, int kind, const std::string& itemText, vorn::Prompts& prompts) {
-  int holder = -1;
-  CMxRecord* row = FindPropertyByNumber(model, number, holder);
-  if (!row) return true;
-  if (holder == kind) return true;
+  const PropertyRef found = ResolvePropertyNumber(model, number);
+  if (!found.row || found.kind == kind) return true;
   if (prompts.Message("断面 " + itemText + " を上書きしてよろしいですか?", vorn::Buttons::okCancel,
                       vorn::Icon::information) != vorn::Answer::ok)
     return false;
-  DeletePropertyRow(model, row, holder);
+  DeletePropertyRow(model, found.row, found.kind);
   return true;
 }
 
 int StoreWorkRecord(CMxDataMng& model, int kind, CSecWorkRecords& work, vorn::Prompts& prompts) {
   switch (kind) {
-    case kSecSection: return Store(model, model.m_sections, work.section, prompts);
-    case kSecGProperty: return Store(model, model.m_gproperty, work.gproperty, prompts);
-    case kSecScalar: return Store(model, model.m_scalar, work.scalar, prompts);
-    case kSecNSpring: return Store(model, model.m_nspring, work.nspring, prompts);
-    case kSecRigid: return Store(model, model.m_rigid, work.rigid, prompts);
+    case kKindSection: return Store(model, model.m_sections, work.section, prompts);
+    case kKindGProperty: return Store(model, model.m_gproperty, work.gproperty, prompts);
+    case kKindScalar: return Store(model, model.m_scalar, work.scalar, prompts);
+    case kKindNSpring: return Store(model, model.m_nspring, work.nspring, prompts);
+    case kKindRigid: return Store(model, model.m_rigid, work.rigid, prompts);
     default: return -1;
   }
 }

@@ -17,10 +17,7 @@
 #include "app/ProgramPaths.h"
 #include "platform/Prompts.h"
 #include "section/ChildSecFrame.h"
-#if __has_include("section/SectionDialogs.h")
 #include "section/SectionDialogs.h"
-#define VORN_SECTION_DIALOGS 1
-#endif
 
 int g_bOutlineOnly = 0;
 int g_bColorByMaterial = 0;
@@ -294,7 +291,6 @@ void CSecView::EditItem(vorn::Point p) {
   const int hit = HitItem(p);
   CSecEditItem* item = hit >= 0 ? m_Items.GetAt(hit) : HitBalloon(p);
   if (!item) return;
-#ifdef VORN_SECTION_DIALOGS
   if (item->IsBlock()) {
     CMxSecBlock block;
     item->ToBlock(block);
@@ -307,7 +303,6 @@ void CSecView::EditItem(vorn::Point p) {
     item->FromRebar(rebar);
   }
   update();
-#endif
 }
 
 void CSecView::contextMenuEvent(QContextMenuEvent* event) {

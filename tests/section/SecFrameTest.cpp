@@ -5,7 +5,6 @@
 
 #include "section/PropertyKinds.h"
 #include "tables/NSpringTable.h"
-#include "section/SecListLink.h"
 #include "section/SecTestSupport.h"
 
 namespace {
@@ -144,10 +143,10 @@ TEST_F(SectionEditorTest, ChosenPropertiesFillTheirBars) {
   frame.m_WorkSection.AddBlock(StripBlock(0, 0, 1, 0, 1));
   frame.View()->ReloadItems();
 
-  frame.LoadProperty(kSecGap, 0);  // no bar: nothing changes
+  frame.LoadProperty(kKindGap, 0);  // no bar: nothing changes
   EXPECT_EQ(frame.m_nCurKind, 0);
 
-  frame.LoadProperty(kSecNSpring, 0);
+  frame.LoadProperty(kKindNSpring, 0);
   EXPECT_EQ(frame.m_nCurKind, 2);
   EXPECT_TRUE(frame.Bar(2)->isVisible());
   EXPECT_FALSE(frame.MainBar()->isVisible());
@@ -225,7 +224,7 @@ TEST_F(SectionEditorTest, MaterialListDropsDownWithEveryMaterial) {
   auto* orphan = AddProperty<CMxSection>(Model().m_sections, 2);
   orphan->m_nMaterial = 99;
   CChildSecFrame& frame = OpenFrame();
-  frame.LoadProperty(kSecSection, 0);
+  frame.LoadProperty(kKindSection, 0);
   QComboBox* combo = frame.Bar(0)->Combo(1066);
   EXPECT_EQ(combo->count(), 1);
   EXPECT_EQ(combo->currentText(), QStringLiteral("[  3]:C24"));
@@ -234,7 +233,7 @@ TEST_F(SectionEditorTest, MaterialListDropsDownWithEveryMaterial) {
   for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
   EXPECT_EQ(items, QStringList({"[  1]:SM400", "[ 12]:12", "[  3]:C24"}));
   EXPECT_EQ(combo->currentIndex(), 2);
-  frame.LoadProperty(kSecSection, 1);  // a material the table does not hold shows empty
+  frame.LoadProperty(kKindSection, 1);  // a material the table does not hold shows empty
   EXPECT_EQ(combo->currentText(), QString());
   EXPECT_EQ(frame.Bar(0)->MaterialNumber(), 0);
 }
@@ -257,15 +256,4 @@ TEST_F(SectionEditorTest, SectionInfoButtonShowsAndHidesTheInfoWindow) {
   QTest::mouseMove(frame.View(), QPoint(frame.View()->width() / 2, frame.View()->height() / 2));
   EXPECT_NEAR(last.x, 1.5, 1e-9);
   EXPECT_NEAR(last.y, 0, 1e-9);
-}
-
-TEST_F(SectionEditorTest, EntryTextsOfTheList) {
-  CMxSection section;
-  section.m_nNo = 12;
-  EXPECT_EQ(PropertyEntryText(section, kSecSection), "[   12]");
-  section.SetComment("P1");
-  EXPECT_EQ(PropertyEntryText(section, kSecSection), "[   12]  P1");
-  CMxScalar scalar;
-  scalar.m_nNo = 2;
-  EXPECT_EQ(PropertyEntryText(scalar, kSecScalar), "[    2] ");
 }

@@ -1,5 +1,6 @@
 // The section editor in the program: its command opens window kind 10 once,
-// and a data-check finding of a property table is shown in it.
+// and a data-check finding of a property table chosen in the error list is
+// shown in it.
 #include <QDir>
 #include <QMdiArea>
 
@@ -19,9 +20,11 @@ TEST_F(ShellTest, SectionCommandOpensTheEditorOnceAndJumpsToAFinding) {
   dm.m_scalar.AddRow(spring);
   Frame().UpdateCommandUI();
   ASSERT_TRUE(Frame().Action(32778)->isEnabled());
-  g_CurrentError.Set(1, 40, 0, 0, 0, 0, CMxError::kFatal, rigid);
   Frame().RunCommand(32778);
-  g_CurrentError.Clear();
+  Settle();
+  CMxError finding;
+  finding.Set(1, 40, 0, 0, 0, 0, CMxError::kFatal, rigid);
+  Frame().OnGotoError(&finding);
   Settle();
   auto* frame = dynamic_cast<CChildSecFrame*>(Frame().GetOpenFrame(10));
   ASSERT_NE(frame, nullptr);
@@ -30,9 +33,8 @@ TEST_F(ShellTest, SectionCommandOpensTheEditorOnceAndJumpsToAFinding) {
   EXPECT_EQ(frame->Bar(9)->Text(1627), "12");
   const int windows = WindowCount();
 
-  g_CurrentError.Set(1, 6, 0, 0, 0, 0, CMxError::kFatal, spring);
-  Frame().OpenWindow(10);
-  g_CurrentError.Clear();
+  finding.Set(1, 6, 0, 0, 0, 0, CMxError::kFatal, spring);
+  Frame().OnGotoError(&finding);
   Settle();
   EXPECT_EQ(WindowCount(), windows);
   EXPECT_EQ(frame->m_nCurKind, 1);
