@@ -1,6 +1,7 @@
 #include "records/MxCQLine.h"
 
 #include "records/MxRowFields.h"
+#include "records/NumberSeries.h"
 
 using Row = CMxCQLine;
 
@@ -19,5 +20,5 @@ int CMxCQLine::UsesNode(int node) const { return SeriesUsesNode(*this, kNodeFiel
 
 int CMxCQLine::HasNumber(int number) const {
   if (IsComment()) return 0;
-  return SeriesHolds(m_nNo, m_nInc, UpwardCount(m_nNo, m_nEnd, m_nInc), number) ? 1 : 0;
+  return NumberSeries::Upward(m_nNo, m_nEnd, m_nInc).Holds(number) ? 1 : 0;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/NumberText.h"
 #include "records/CardFormat.h"
+#include "records/NumberSeries.h"
 
 using vorn::StrFormat;
 
@@ -54,7 +55,7 @@ std::string CMxCreepStrain::GetFieldValue(int column) {
 }
 
 std::string CMxCreepStrain::GetFieldText(int column, int item) {
-  if (column == 1) return m_nElement ? NumberOrEmpty(GeneratedNumber(m_nElement, m_nInc, item)) : "";
+  if (column == 1) return m_nElement ? NumberOrEmpty(NumberSeries::Stepped(m_nElement, m_nInc, item)) : "";
   return GetFieldValue(column);
 }
 

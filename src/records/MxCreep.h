@@ -3,6 +3,7 @@
 // load case, a value and a coefficient on an element or a generated series
 // of elements. The two classes differ only in the table they belong to.
 #include "records/MxRecord.h"
+#include "records/NumberSeries.h"
 
 class CMxCreepStrain : public CMxRecord {
  public:
@@ -14,7 +15,7 @@ class CMxCreepStrain : public CMxRecord {
   std::string GetFieldValue(int column) override;
   int SetField(int column, std::string text) override;
   int IsEmpty() override;
-  int GetCount() override { return GeneratedCount(m_nElement, m_nEnd, m_nInc); }
+  int GetCount() override { return NumberSeries::Generated(m_nElement, m_nEnd, m_nInc).CountInt(); }
 
   void Serialize(CArchive& ar);
   void Copy(const CMxCreepStrain& other);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "records/FieldSpec.h"
+#include "records/NumberSeries.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ int CMxDForce::ReadCard(CTextArchive& ar, std::string& line) {
 std::string CMxDForce::GetFieldText(int column, int item) {
   if (column != 0) return GetFieldValue(column);
   if (m_nNode == 0) return "";
-  return vorn::StrFormat("%lld", static_cast<long long>(GeneratedNumber(m_nNode, m_nInc, item)));
+  return vorn::StrFormat("%lld", static_cast<long long>(NumberSeries::Stepped(m_nNode, m_nInc, item)));
 }
 
 std::string CMxDForce::GetFieldValue(int column) {
@@ -54,7 +55,7 @@ int CMxDForce::IsEmpty() {
          !IsComment();
 }
 
-int CMxDForce::GetCount() { return GeneratedCount(m_nNode, m_nEnd, m_nInc); }
+int CMxDForce::GetCount() { return NumberSeries::Generated(m_nNode, m_nEnd, m_nInc).CountInt(); }
 
 void CMxDForce::Copy(const CMxDForce& o) {
   m_nNode = o.m_nNode;

@@ -4,6 +4,7 @@
 #include "records/CardFormat.h"
 #include "records/ExchangeFields.h"
 #include "records/MxRowFields.h"
+#include "records/NumberSeries.h"
 
 using vorn::StrFormat;
 
@@ -38,13 +39,13 @@ int CMxElement::WriteCard(std::string& out) {
 // text must not come back as a live element.
 int CMxElement::WriteExchange(std::string& out) {
   if (IsComment()) return 0;
-  const int64_t lines = ExchangeLineCount(m_nNo, m_nEnd, m_nInc);
+  const int64_t lines = NumberSeries::ExchangeLines(m_nNo, m_nEnd, m_nInc);
   if (lines < 0) return 0;
   out.clear();
   for (int64_t k = 0; k < lines; ++k)
-    out += StrFormat("%10lld,%10lld,%10lld,%10d\n", static_cast<long long>(GeneratedNumber(m_nNo, m_nInc, k)),
-                     static_cast<long long>(GeneratedNumber(m_nNodeI, m_nInc, k)),
-                     static_cast<long long>(GeneratedNumber(m_nNodeJ, m_nInc, k)), m_nProperty);
+    out += StrFormat("%10lld,%10lld,%10lld,%10d\n", static_cast<long long>(NumberSeries::Stepped(m_nNo, m_nInc, k)),
+                     static_cast<long long>(NumberSeries::Stepped(m_nNodeI, m_nInc, k)),
+                     static_cast<long long>(NumberSeries::Stepped(m_nNodeJ, m_nInc, k)), m_nProperty);
   return 1;
 }
 
@@ -87,7 +88,7 @@ int CMxElement::IsEmpty() {
          m_nRegion == 0 && !IsComment();
 }
 
-int CMxElement::GetCount() { return GeneratedCount(m_nNo, m_nEnd, m_nInc); }
+int CMxElement::GetCount() { return NumberSeries::Generated(m_nNo, m_nEnd, m_nInc).CountInt(); }
 
 void CMxElement::SerializeData(CArchive& ar) {
   SerializeInt(ar, m_nNo);
@@ -135,13 +136,13 @@ int CMxElement::UsesNode(int node) const { return SeriesUsesNode(*this, kNodeFie
 
 int CMxElement::Covers(int number) const {
   if (IsComment()) return 0;
-  return SeriesHolds(m_nNo, m_nInc, UpwardCount(m_nNo, m_nEnd, m_nInc), number) ? 1 : 0;
+  return NumberSeries::Upward(m_nNo, m_nEnd, m_nInc).Holds(number) ? 1 : 0;
 }
 
 int CMxElement::GetNumberAt(int k) const {
   if (k == 0) return m_nNo;
   if (k < 0) return 0;
-  const int64_t number = GeneratedNumber(m_nNo, m_nInc, k);
+  const int64_t number = NumberSeries::Stepped(m_nNo, m_nInc, k);
   if (m_nInc > 0 && m_nNo < m_nEnd) return number > m_nEnd ? 0 : static_cast<int>(number);
   if (m_nInc < 0 && m_nNo > m_nEnd) return number < m_nEnd ? 0 : static_cast<int>(number);
   return 0;

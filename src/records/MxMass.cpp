@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "records/ExchangeFields.h"
+#include "records/NumberSeries.h"
 
 using vorn::StrFormat;
 
@@ -69,18 +70,9 @@ int CMxMass::WriteExchange(std::string& out) {
   tail += vorn::FormatExp3(m_dMass, 15, 6);
   tail += '\n';
   auto line = [&](int64_t node) { out += StrFormat("%10lld", static_cast<long long>(node)) + tail; };
-  if (m_nInc == 0) {
-    line(m_nNode);
-    return 1;
-  }
-  if ((m_nNode < m_nEnd && m_nInc < 0) || (m_nNode > m_nEnd && m_nInc > 0)) return 0;
-  if (m_nInc < 0) {
-    // Stepping down never passes End: the series is the node alone when it is End.
-    if (m_nNode == m_nEnd) line(m_nNode);
-    return 1;
-  }
-  const int count = GeneratedCount(m_nNode, m_nEnd, m_nInc);
-  for (int k = 0; k < count; ++k) line(GeneratedNumber(m_nNode, m_nInc, k));
+  const int64_t count = NumberSeries::ExchangeLines(m_nNode, m_nEnd, m_nInc);
+  if (count < 0) return 0;
+  for (int64_t k = 0; k < count; ++k) line(NumberSeries::Stepped(m_nNode, m_nInc, k));
   return 1;
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "records/NumberSeries.h"
+
 namespace {
 
 // Entries on the first line after the integers, and on each further line.
@@ -124,13 +126,5 @@ CMxPrstEntry* CMxPrestress::GetStress(int i) {
 }
 
 int CMxPrestress::CoversElement(int e) const {
-  if (e == m_nElem) return 1;
-  if (m_nInc > 0 && m_nElem < m_nEnd) {
-    if (e < m_nElem || e > m_nEnd) return 0;
-  } else if (m_nInc < 0 && m_nElem > m_nEnd) {
-    if (e > m_nElem || e < m_nEnd) return 0;
-  } else {
-    return 0;
-  }
-  return (static_cast<int64_t>(e) - m_nElem) % m_nInc == 0 ? 1 : 0;
+  return NumberSeries::Toward(m_nElem, m_nEnd, m_nInc).Holds(e) ? 1 : 0;
 }

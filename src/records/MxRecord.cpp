@@ -1,7 +1,5 @@
 #include "records/MxRecord.h"
 
-#include <cstdlib>
-
 #include "platform/Codec.h"
 
 int g_nLoadVersion = 603;
@@ -107,9 +105,3 @@ int RecordCountOne() { return 1; }
 
 void SerializeInt(CArchive& ar, int& value) { ar.Serialize(value); }
 void SerializeString(CArchive& ar, std::string& utf8) { ar.Serialize(utf8); }
-
-int GeneratedCount(int no, int end, int inc) {
-  if (inc == 0) return 1;
-  int64_t count = std::llabs((static_cast<int64_t>(end) - no) / inc) + 1;
-  return count > 0x7FFFFFFF ? 0x7FFFFFFF : static_cast<int>(count);
-}

@@ -90,11 +90,6 @@ extern int g_nLoadVersion;
 void SerializeInt(CArchive& ar, int& value);
 void SerializeString(CArchive& ar, std::string& utf8);
 
-// Items of a generated row No, End, Inc: |(End - No) / Inc| + 1, 1 when Inc = 0.
-int GeneratedCount(int no, int end, int inc);
-// Number of item k of a generated row, in 64-bit arithmetic.
-inline int64_t GeneratedNumber(int no, int inc, int64_t k) { return no + k * static_cast<int64_t>(inc); }
-
 // Deletes every node of a singly linked list and sets the head to null.
 template <typename Node>
 void FreeLinkedList(Node*& head) {

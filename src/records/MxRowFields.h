@@ -9,19 +9,7 @@
 
 #include "platform/NumberText.h"
 #include "records/MxRecord.h"
-
-// Items of a series that runs upward, No, No + Inc, ... while not above End:
-// a single item when End and Inc are both 0; none for No below 1, for an End
-// with Inc below 1 or below No, or for Inc without End.
-int64_t UpwardCount(int no, int end, int inc);
-
-// True when value is base + k * inc for some k in 0 .. count - 1.
-bool SeriesHolds(int64_t base, int inc, int64_t count, int64_t value);
-
-// Exchange lines of a generated row: 1 when Inc is 0; -1 when the row runs
-// against its increment (nothing is written); otherwise the items No + k * Inc
-// that are not above End.
-int64_t ExchangeLineCount(int no, int end, int inc);
+#include "records/NumberSeries.h"
 
 // A card line of integer fields, each "%5d" in the short and "%10d" in the
 // long layout, ending in "\n".
@@ -55,7 +43,7 @@ std::string CellText(const Row& row, const CellField<Row> (&cells)[N], int colum
     case CellKind::flag: return (value >> cell.bit) & 1 ? "1" : "0";
     case CellKind::number: return value ? vorn::StrFormat("%d", value) : "";
     case CellKind::series:
-      return value ? vorn::StrFormat("%lld", static_cast<long long>(GeneratedNumber(value, row.m_nInc, k))) : "";
+      return value ? vorn::StrFormat("%lld", static_cast<long long>(NumberSeries::Stepped(value, row.m_nInc, k))) : "";
   }
   return "";
 }
@@ -81,9 +69,9 @@ int SetCellText(Row& row, const CellField<Row> (&cells)[N], int column, std::str
 template <class Row, size_t N>
 bool SeriesUsesNode(const Row& row, int Row::* const (&nodes)[N], int node) {
   if (row.IsComment()) return false;
-  const int64_t count = UpwardCount(row.m_nNo, row.m_nEnd, row.m_nInc);
+  const int64_t count = NumberSeries::Upward(row.m_nNo, row.m_nEnd, row.m_nInc).Count();
   for (int Row::*field : nodes)
-    if (SeriesHolds(row.*field, row.m_nInc, count, node)) return true;
+    if (NumberSeries::Items(row.*field, row.m_nInc, count).Holds(node)) return true;
   return false;
 }
 

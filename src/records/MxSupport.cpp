@@ -6,6 +6,7 @@
 #include "records/CardFormat.h"
 #include "records/ExchangeFields.h"
 #include "records/MxRowFields.h"
+#include "records/NumberSeries.h"
 
 using vorn::StrFormat;
 
@@ -44,12 +45,12 @@ int CMxSupport::WriteCard(std::string& out) {
 // text must not come back as a live restraint.
 int CMxSupport::WriteExchange(std::string& out) {
   if (IsComment()) return 0;
-  const int64_t lines = ExchangeLineCount(m_nNode, m_nEnd, m_nInc);
+  const int64_t lines = NumberSeries::ExchangeLines(m_nNode, m_nEnd, m_nInc);
   if (lines < 0) return 0;
   const std::string restraint = GetRestraintText();
   out.clear();
   for (int64_t k = 0; k < lines; ++k)
-    out += StrFormat("%10lld,%10s\n", static_cast<long long>(GeneratedNumber(m_nNode, m_nInc, k)), restraint.c_str());
+    out += StrFormat("%10lld,%10s\n", static_cast<long long>(NumberSeries::Stepped(m_nNode, m_nInc, k)), restraint.c_str());
   return 1;
 }
 
@@ -86,7 +87,7 @@ int CMxSupport::SetField(int column, std::string text) {
 
 int CMxSupport::IsEmpty() { return m_nNode == 0 && m_nRestraint == 0 && m_nEnd == 0 && m_nInc == 0 && !IsComment(); }
 
-int CMxSupport::GetCount() { return GeneratedCount(m_nNode, m_nEnd, m_nInc); }
+int CMxSupport::GetCount() { return NumberSeries::Generated(m_nNode, m_nEnd, m_nInc).CountInt(); }
 
 void CMxSupport::SerializeData(CArchive& ar) {
   SerializeInt(ar, m_nNode);
@@ -116,7 +117,7 @@ void CMxSupport::SetRestraintText(std::string_view text) {
 }
 
 int CMxSupport::Covers(int node) const {
-  return SeriesHolds(m_nNode, m_nInc, UpwardCount(m_nNode, m_nEnd, m_nInc), node) ? 1 : 0;
+  return NumberSeries::Upward(m_nNode, m_nEnd, m_nInc).Holds(node) ? 1 : 0;
 }
 
 void RecordCopyFourWords(CMxSupport& to, const CMxSupport& from) {

@@ -11,6 +11,7 @@
 #include "platform/NumberText.h"
 #include "records/CardFormat.h"
 #include "records/MxRecord.h"
+#include "records/NumberSeries.h"
 
 // An integer or a real member of a row.
 template <class Row>
@@ -134,7 +135,7 @@ class CMxFieldRow : public CMxRecord {
     if (column != spec.numberColumn) return GetFieldValue(column);
     const Row& row = Self();
     if (row.*(spec.number) == 0) return "";
-    return vorn::StrFormat("%lld", static_cast<long long>(GeneratedNumber(row.*(spec.number), row.*(spec.inc), item)));
+    return vorn::StrFormat("%lld", static_cast<long long>(NumberSeries::Stepped(row.*(spec.number), row.*(spec.inc), item)));
   }
 
   std::string GetFieldValue(int column) override {
@@ -176,7 +177,7 @@ class CMxFieldRow : public CMxRecord {
   int GetCount() override {
     const RowSpec<Row>& spec = Row::Spec();
     const Row& row = Self();
-    return GeneratedCount(row.*(spec.number), row.*(spec.end), row.*(spec.inc));
+    return NumberSeries::Generated(row.*(spec.number), row.*(spec.end), row.*(spec.inc)).CountInt();
   }
 
  protected:

@@ -29,7 +29,9 @@ class CDataTable : public CMxRecord {
   CDataTable(const CDataTable&) = delete;
   CDataTable& operator=(const CDataTable&) = delete;
 
-  // The sum of the rows' item counts, 1 for each empty slot.
+  // The sum of the rows' item counts, 1 for each empty slot; GetCount gives
+  // it as the record interface's int (at most 2,147,483,647).
+  int64_t GetItemCount() const;
   int GetCount() override;
 
   // The operations every table gives: cells, rows, columns and the edit history.
@@ -82,8 +84,8 @@ class CDataTable : public CMxRecord {
   int GetPrintWidth() const;
   int GetPrintColumnWidth(int column) const;
   int GetPrintColumnCount() const { return static_cast<int>(m_aPrintWidths.size()); }
-  int GetPrintLineCount();
-  CMxRecord* GetPrintLine(int line, int& item);
+  int64_t GetPrintLineCount() const;
+  CMxRecord* GetPrintLine(int64_t line, int& item) const;
 
   // Changes whenever rows are stored, moved or removed through the table, so
   // that lookups can keep an index. Code that changes a row's number through

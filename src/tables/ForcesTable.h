@@ -1,7 +1,7 @@
 #pragma once
 // The nodal loads ("/forces") and, in displacement mode, the forced
 // displacements ("/endisp"): rows of CMxForce.
-#include "tables/TableQueries.h"
+#include "tables/FirstNumberTable.h"
 #include "records/MxForce.h"
 
 class CForcesTable : public CFirstNumberTable<CMxForce, &CMxForce::m_nLoad> {
@@ -24,5 +24,6 @@ class CForcesTable : public CFirstNumberTable<CMxForce, &CMxForce::m_nLoad> {
   int ImportRenumber(int firstImported);
 
  private:
-  mutable CKeyedRowIndex m_matching;
+  // The leading rows by the nodes they cover, under their load number and direction.
+  CRowIndex m_covering;
 };

@@ -1,91 +1,89 @@
 #pragma once
-// The merge-import step of the tables whose rows stand on nodes or elements:
-// the rows imported from a given index on lose their items at the numbers the
-// node or element import dropped (nodes merged onto existing ones, elements
-// duplicating existing ones); the remaining items of each imported row fold
-// back into generated rows, appended in place of the imported rows.
+// The merge-import renumbering of the tables whose rows stand on nodes or
+// elements (supports, two-point constraints, loads, masses, initial forces
+// and stresses, creep and strain): the rows imported from a given index on
+// lose their items at the numbers the node or element import dropped (nodes
+// merged onto existing ones, elements duplicating existing ones), and the
+// kept items of each imported row fold back into generated rows, appended
+// in place of the imported rows. Rows and dropped numbers are series: a row
+// is cut by arithmetic, however many items it stands for.
 #include <algorithm>
 #include <memory>
 #include <vector>
 
-#include "tables/ElementImportMap.h"
-#include "tables/NodesTable.h"
+#include "records/NumberSeries.h"
+#include "tables/ImportRuns.h"
+#include "tables/RowIndex.h"
 #include "tables/RowTable.h"
-#include "records/RowFields.h"
 
-template <class Row>
-struct ImportRenumberRules {
-  // The numbers whose imported items are dropped.
-  std::vector<int> dropped;
-  // Fills a rebuilt row from the imported row it comes from; its number, End
-  // and Inc are set afterwards.
-  void (*carry)(Row& to, const Row& from) = [](Row& to, const Row& from) { to.Copy(from); };
-  // Prepares the row that brings back an imported comment row.
-  void (*commentRow)(Row& row) = [](Row&) {};
+// A set of numbers given as series, asked which items of a series it holds.
+class ImportedNumbers {
+ public:
+  ImportedNumbers() = default;
+  explicit ImportedNumbers(const std::vector<NumberSeries>& numbers);
+
+  bool Holds(int64_t number) const { return m_index.FirstTag(0, number) >= 0; }
+  // The indexes k, as ascending series, of the items of `series` that are in the set.
+  std::vector<NumberSeries> ItemsOf(const NumberSeries& series) const;
+  bool IsEmpty() const { return m_index.Size() == 0; }
+
+ private:
+  CSeriesIndex m_index;
 };
 
-// Imported node numbers that the node import merged onto existing nodes.
-std::vector<int> MergedImportedNodes();
-// Imported element numbers that the element import found to duplicate existing elements.
-std::vector<int> DuplicateImportedElements();
-
-// Indexes k, ascending, of the items first + k * inc (k < count) whose number
-// is in `sorted` (ascending, without repeats); found by searching the sorted
-// numbers, not by walking the items.
-std::vector<int64_t> ItemsAmong(const std::vector<int>& sorted, int first, int inc, int64_t count);
-
-// Returns 0. Throws TableFullError, with the table unchanged, when the rebuilt
-// rows would not fit.
+// How a table's rows take part: the fields of the generated series, what a
+// rebuilt row takes over from the imported row it comes from (the row's Copy
+// when not given; its series is set afterwards), and how the row that brings
+// back a comment row starts.
 template <class Row>
-int ImportRenumberRows(CRowTable<Row>& table, int firstImported, ImportRenumberRules<Row> rules) {
+struct ImportedRowFields {
+  int Row::*number;
+  int Row::*end;
+  int Row::*inc;
+  void (*carry)(Row& to, const Row& from) = nullptr;
+  void (*commentRow)(Row& row) = nullptr;
+};
+
+// Rebuilds the rows from `firstImported` to the end without the items whose
+// numbers are `dropped`; comment rows stay, empty rows go. Throws
+// TableFullError, with the table unchanged, when the rebuilt rows would not
+// fit.
+template <class Row>
+void RenumberImportedRows(CRowTable<Row>& table, int firstImported, const ImportedNumbers& dropped,
+                          const ImportedRowFields<Row>& fields) {
   const int first = std::max(firstImported, 0);
-  if (first >= table.GetRowCount()) return 0;
-  std::sort(rules.dropped.begin(), rules.dropped.end());
-  rules.dropped.erase(std::unique(rules.dropped.begin(), rules.dropped.end()), rules.dropped.end());
-  const RowSpec<Row>& spec = Row::Spec();
+  if (first >= table.GetRowCount()) return;
   std::vector<std::unique_ptr<Row>> rebuilt;
+  auto add = [&](std::unique_ptr<Row> row) {
+    if (first + static_cast<int64_t>(rebuilt.size()) >= CDataTable::kMaxRows) throw TableFullError(table.m_strName);
+    rebuilt.push_back(std::move(row));
+  };
   for (int i = first; i < table.GetRowCount(); ++i) {
     Row* source = table.At(i);
     if (!source) continue;
     if (source->IsComment()) {
       auto row = std::make_unique<Row>();
-      rules.commentRow(*row);
+      if (fields.commentRow) fields.commentRow(*row);
       row->SetComment(source->GetComment());
-      rebuilt.push_back(std::move(row));
+      add(std::move(row));
       continue;
     }
     if (source->IsEmpty()) continue;
-    const int number = source->*(spec.number), inc = source->*(spec.inc);
-    const int64_t count = GeneratedCount(number, source->*(spec.end), inc);
-    // A run of kept items [from, to) becomes one row.
-    auto addRun = [&](int64_t from, int64_t to) {
-      if (to <= from) return;
+    const NumberSeries series =
+        NumberSeries::Generated(source->*(fields.number), source->*(fields.end), source->*(fields.inc));
+    CutRuns(series.Count(), dropped.ItemsOf(series), {}, [&](int64_t k, int64_t count) {
       auto row = std::make_unique<Row>();
-      Row& r = *row;
-      rules.carry(r, *source);
-      const int64_t runFirst = GeneratedNumber(number, inc, from);
-      r.*(spec.number) = static_cast<int>(runFirst);
-      r.*(spec.end) = 0;
-      r.*(spec.inc) = 0;
-      if (to - from > 1) {
-        const int64_t runEnd = GeneratedNumber(number, inc, to - 1);
-        r.*(spec.end) = static_cast<int>(runEnd);
-        r.*(spec.inc) = static_cast<int>((runEnd - runFirst) / (to - from - 1));
-      }
-      rebuilt.push_back(std::move(row));
-    };
-    int64_t start = 0;
-    for (int64_t k : ItemsAmong(rules.dropped, number, inc, count)) {
-      addRun(start, k);
-      start = k + 1;
-    }
-    addRun(start, count);
+      if (fields.carry)
+        fields.carry(*row, *source);
+      else if constexpr (requires { row->Copy(*source); })
+        row->Copy(*source);
+      const NumberSeries::RowNumbers run = series.Part(k, count).AsRow();
+      row.get()->*(fields.number) = run.no;
+      row.get()->*(fields.end) = run.end;
+      row.get()->*(fields.inc) = run.inc;
+      add(std::move(row));
+    });
   }
-  if (first + static_cast<int64_t>(rebuilt.size()) > CDataTable::kMaxRows) throw TableFullError(table.m_strName);
   table.DeleteRows(first, table.GetRowCount() - first, 1);
-  for (std::unique_ptr<Row>& row : rebuilt) {
-    table.AddRow(row.get());
-    row.release();
-  }
-  return 0;
+  for (std::unique_ptr<Row>& row : rebuilt) table.AddRow(row.release());
 }

@@ -19,11 +19,7 @@ int CMaterialsTable::ReadTagged(CTextArchive& ar, std::string& line) {
 }
 
 CMxMaterial* CMaterialsTable::FindByNumber(int number) const {
-  if (!m_findIndex.IsCurrentFor(*this))
-    m_findIndex.Build(*this, [](CMxRecord& row) -> std::optional<NumberRange> {
-      return NumberRange{static_cast<CMxMaterial&>(row).m_nNo, 0, 1};
-    });
-  const int row = m_findIndex.FirstRow(number);
+  const int row = m_byNumber.FirstRow(number);
   return row >= 0 ? At(row) : nullptr;
 }
 
@@ -32,15 +28,7 @@ std::string CMaterialsTable::GetMaterialLabel(int number) const {
   return material ? material->GetLabel() : std::string();
 }
 
-int CMaterialsTable::CountNumber(int number) const {
-  if (m_countsGeneration != Generation()) {
-    m_leadingCounts.clear();
-    for (int i = 0; i < GetRowCount() && At(i); ++i) ++m_leadingCounts[At(i)->m_nNo];
-    m_countsGeneration = Generation();
-  }
-  auto it = m_leadingCounts.find(number);
-  return it == m_leadingCounts.end() ? 0 : it->second;
-}
+int CMaterialsTable::CountNumber(int number) const { return m_leadingByNumber.CountRows(number); }
 
 bool LoadMaterialLibrary(CMaterialsTable& library, const std::string& path) {
   std::string bytes;

@@ -3,6 +3,7 @@
 #include "records/CardFormat.h"
 #include "platform/NumberText.h"
 #include "records/MxRecord.h"
+#include "records/NumberSeries.h"
 
 namespace {
 
@@ -27,19 +28,10 @@ class TestRow : public CMxRecord {
     return 1;
   }
   int IsEmpty() override { return no == 0 && value == 0 && !IsComment(); }
-  int GetCount() override { return GeneratedCount(no, end, inc); }
+  int GetCount() override { return NumberSeries::Generated(no, end, inc).CountInt(); }
 };
 
 }  // namespace
-
-TEST(MxRecord, GeneratedCounts) {
-  struct Case {
-    int no, end, inc, count;
-  };
-  const Case cases[] = {{1, 9, 2, 5}, {1, 10, 2, 5}, {1, 77, 0, 1}, {9, 1, -2, 5}, {5, 5, 1, 1}, {1, 9, -2, 5}};
-  for (const Case& c : cases) EXPECT_EQ(GeneratedCount(c.no, c.end, c.inc), c.count) << c.no << " " << c.end;
-  EXPECT_EQ(GeneratedCount(-2000000000, 2000000000, 1), 2147483647);
-}
 
 TEST(MxRecord, CommentRulesOfSetField) {
   TestRow row;

@@ -206,16 +206,12 @@ TEST_F(ElementsMerge, MatchAndRebuild) {
 
   EXPECT_EQ(m_elements.ImportMatch(2), 2);
   const ElementImportMap& map = g_ElementImportMap;
-  EXPECT_EQ(map.oldCount, 2);
   EXPECT_TRUE(map.IsDuplicate(5));
   EXPECT_TRUE(map.IsDuplicate(30));
   EXPECT_FALSE(map.IsDuplicate(12));
-  EXPECT_EQ(map.entries[2].duplicateOf, 0);
-  EXPECT_EQ(map.entries[7].duplicateOf, 1);
-  EXPECT_TRUE(map.entries[5].renumbered);
 
   EXPECT_EQ(m_elements.ImportRebuild(2), 0);
-  EXPECT_EQ(g_ElementImportMap.Count(), 0);
+  EXPECT_FALSE(g_ElementImportMap.IsMatched());
   struct Expected {
     int no, end, inc, property, i, j;
   };
@@ -237,11 +233,10 @@ TEST_F(ElementsMerge, MatchAndRebuild) {
   EXPECT_EQ(m_elements.At(2)->GetComment(), "imp");
 }
 
-TEST_F(ElementsMerge, LastExistingMatchIsTheMark) {
+TEST_F(ElementsMerge, DuplicateOfSeveralExistingElementsCountsOnce) {
   m_elements.AddRow(Element(6, 0, 0, 1, 1, 2));
   m_elements.AddRow(Element(9, 0, 0, 1, 2, 1));
   EXPECT_EQ(m_elements.ImportMatch(3), 1);
-  EXPECT_EQ(g_ElementImportMap.entries[3].duplicateOf, 2);
   m_elements.ImportRebuild(3);
   EXPECT_EQ(m_elements.GetRowCount(), 3);
 }
@@ -263,9 +258,10 @@ TEST_F(ElementsMerge, MergedNumberIsTakenOnce) {
   ASSERT_EQ(m_nodes.ImportMatch(1, 1e-6), 3);
   m_elements.AddRow(Element(50, 0, 0, 2, 7, 20));
   m_elements.ImportMatch(2);
-  EXPECT_EQ(g_ElementImportMap.entries[2].i, 2);
-  EXPECT_TRUE(g_ElementImportMap.entries[2].renumbered);
   m_elements.ImportRebuild(2);
+  ASSERT_EQ(m_elements.GetRowCount(), 3);
+  EXPECT_EQ(m_elements.At(2)->m_nNodeI, 2);
+  EXPECT_EQ(m_elements.At(2)->m_nNodeJ, 20);
 }
 
 TEST_F(ElementsMerge, ImportedRowWithANegativeNumberIsNoComment) {

@@ -260,7 +260,7 @@ TEST(NodesTable, MergeImportMatchesAndRebuilds) {
   EXPECT_EQ(table.At(3)->m_nInc, 0);
   EXPECT_EQ(table.At(4)->m_nNo, 103);
   EXPECT_DOUBLE_EQ(table.At(4)->m_dX, 15.0);
-  EXPECT_EQ(g_NodeImportMap.Count(), 0);
+  EXPECT_TRUE(g_NodeImportMap.IsEmpty());
 }
 
 TEST(NodesTable, MergeImportLastExistingNodeWithinToleranceWins) {
