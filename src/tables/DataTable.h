@@ -88,8 +88,10 @@ class CDataTable : public CMxRecord {
   CMxRecord* GetPrintLine(int64_t line, int& item) const;
 
   // Changes whenever rows are stored, moved or removed through the table, so
-  // that lookups can keep an index. Code that changes a row's number through
-  // a pointer calls Touch().
+  // that its indexes know to rebuild. Code that changes a row's number
+  // through a pointer calls Touch() (or copies through CopyInto); an index
+  // also checks every row it finds, so a row renumbered in place is never
+  // found under its old number.
   unsigned long Generation() const { return m_nGeneration; }
   void Touch() { ++m_nGeneration; }
 

@@ -97,17 +97,33 @@ class ExistingPairs {
   CSeriesIndex m_index;
 };
 
-// The part of `items` outside every series of `others`, as series.
-std::vector<NumberSeries> Outside(const NumberSeries& items, const std::vector<NumberSeries>& others) {
-  std::vector<NumberSeries> taken;
-  for (const NumberSeries& other : others) {
-    const NumberSeries common = items.Common(other);
-    if (!common.IsEmpty()) taken.push_back(items.IndexesOf(common));
+// Series of items, found by the items they meet.
+class ItemSets {
+ public:
+  explicit ItemSets(const std::vector<Renumbering>& sets) {
+    std::vector<CSeriesIndex::Entry> entries;
+    for (int i = 0; i < static_cast<int>(sets.size()); ++i) entries.push_back({0, sets[i].items, i});
+    m_index.Assign(std::move(entries));
   }
-  std::vector<NumberSeries> parts;
-  CutRuns(items.Count(), std::move(taken), {}, [&](int64_t u, int64_t count) { parts.push_back(items.Part(u, count)); });
-  return parts;
-}
+  // Calls visit(set, common items) for every set sharing items with `items`.
+  template <class Visit>
+  void ForEachSharing(const NumberSeries& items, Visit visit) const {
+    m_index.ForEachMeeting(0, items.Low(), items.High(), [&](const CSeriesIndex::Entry& e) {
+      const NumberSeries common = items.Common(e.numbers);
+      if (!common.IsEmpty()) visit(e.tag, common);
+    });
+  }
+  // The parts of `items` that no set holds, as series.
+  std::vector<NumberSeries> Outside(const NumberSeries& items) const {
+    std::vector<NumberSeries> taken, parts;
+    ForEachSharing(items, [&](int, const NumberSeries& common) { taken.push_back(items.IndexesOf(common)); });
+    CutRuns(items.Count(), std::move(taken), {}, [&](int64_t u, int64_t count) { parts.push_back(items.Part(u, count)); });
+    return parts;
+  }
+
+ private:
+  CSeriesIndex m_index;
+};
 
 // The imported items whose end nodes were merged, in pieces along which
 // both end nodes step evenly.
@@ -125,20 +141,16 @@ std::vector<Piece> RenumberedPieces(const ElementSeries& row, const NodeImportMa
   auto piece = [](const NumberSeries& k, std::pair<int64_t, int64_t> x, std::pair<int64_t, int64_t> y) {
     return Piece{k, x.first, x.second, y.first, y.second};
   };
-  std::vector<NumberSeries> itemsI, itemsJ;
-  for (const Renumbering& r : atI) itemsI.push_back(r.items);
-  for (const Renumbering& r : atJ) itemsJ.push_back(r.items);
-
+  const ItemSets setsI(atI), setsJ(atJ);
   std::vector<Piece> pieces;
   for (const Renumbering& x : atI) {
-    for (const Renumbering& y : atJ) {
-      const NumberSeries both = x.items.Common(y.items);
-      if (!both.IsEmpty()) pieces.push_back(piece(both, x.Along(both), y.Along(both)));
-    }
-    for (const NumberSeries& k : Outside(x.items, itemsJ)) pieces.push_back(piece(k, x.Along(k), oldJ(k)));
+    setsJ.ForEachSharing(x.items, [&](int y, const NumberSeries& both) {
+      pieces.push_back(piece(both, x.Along(both), atJ[y].Along(both)));
+    });
+    for (const NumberSeries& k : setsJ.Outside(x.items)) pieces.push_back(piece(k, x.Along(k), oldJ(k)));
   }
   for (const Renumbering& y : atJ)
-    for (const NumberSeries& k : Outside(y.items, itemsI)) pieces.push_back(piece(k, oldI(k), y.Along(k)));
+    for (const NumberSeries& k : setsI.Outside(y.items)) pieces.push_back(piece(k, oldI(k), y.Along(k)));
   return pieces;
 }
 

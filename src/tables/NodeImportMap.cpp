@@ -123,7 +123,16 @@ struct MergeRun {
 class PairMatch {
  public:
   PairMatch(const NodeSeries& a, int existing, const NodeSeries& b, double tolerance, std::vector<MergeRun>& out)
-      : m_a(a), m_b(b), m_nExisting(existing), m_dTolerance(tolerance), m_out(out) {}
+      : m_a(a), m_b(b), m_nExisting(existing), m_dTolerance(tolerance), m_out(out) {
+    // The bounds worked out below are widened by this much, so that rounding
+    // never leaves a node out; every node is then measured as the merge
+    // measures it.
+    double scale = 1;
+    for (const NodeSeries* row : {&a, &b})
+      for (const Point& point : {row->At(row->lo), row->At(row->hi)})
+        for (double v : point.v) scale = std::max(scale, std::fabs(v));
+    m_dReach = tolerance + 1e-7 * scale;
+  }
 
   void Run() {
     if (m_a.still && m_b.still) {
@@ -186,10 +195,9 @@ class PairMatch {
     const double w[3] = {m_b.p[0] - m_a.p[0], m_b.p[1] - m_a.p[1], m_b.p[2] - m_a.p[2]};
     const double c = Dot(w, m_a.d) / dd;
     const double perpendicular[3] = {w[0] - c * m_a.d[0], w[1] - c * m_a.d[1], w[2] - c * m_a.d[2]};
-    const double tolerance2 = m_dTolerance * m_dTolerance;
     const double h2 = Dot(perpendicular, perpendicular);
-    if (h2 > tolerance2 * (1 + 1e-6) + 1e-300) return true;  // the lines lie too far apart
-    const double half = std::sqrt(std::max(0.0, tolerance2 - h2) / dd);
+    if (h2 > m_dReach * m_dReach) return true;  // the lines lie too far apart
+    const double half = std::sqrt(std::max(0.0, m_dReach * m_dReach - h2) / dd);
     for (int r = 0; r < q && m_b.lo + r <= m_b.hi; ++r) Residue(m_b.lo + r, q, p, ratio * (m_b.lo + r) + c, half);
     return true;
   }
@@ -257,7 +265,7 @@ class PairMatch {
     const double w[3] = {m_b.p[0] - m_a.p[0], m_b.p[1] - m_a.p[1], m_b.p[2] - m_a.p[2]};
     // The foot of item m on a's line: (w.d + m e.d) / dd, kept within the row.
     const double footBase = Dot(w, m_a.d) / dd, footStep = Dot(m_b.d, m_a.d) / dd;
-    const double reach = m_dTolerance / std::sqrt(dd) + 1;
+    const double reach = m_dReach / std::sqrt(dd) + 1;
     double from = static_cast<double>(m_b.lo), to = static_cast<double>(m_b.hi);
     auto within = [&](double base, double step, double low, double high) {
       if (step == 0) {
@@ -276,11 +284,10 @@ class PairMatch {
     const double across1[3] = {m_b.d[0] - footStep * m_a.d[0], m_b.d[1] - footStep * m_a.d[1],
                                m_b.d[2] - footStep * m_a.d[2]};
     const double qa = Dot(across1, across1), qb = Dot(across0, across1);
-    const double qc = Dot(across0, across0) - m_dTolerance * m_dTolerance * (1 + 1e-6);
+    const double qc = Dot(across0, across0) - m_dReach * m_dReach;
     if (qa > 0) {
-      const double disc = qb * qb - qa * qc;
-      if (disc < 0) return;
-      const double root = std::sqrt(disc);
+      // Around the item nearest the line, as far as the reach goes.
+      const double root = std::sqrt(std::max(0.0, qb * qb - qa * qc));
       from = std::max(from, std::floor((-qb - root) / qa) - 1);
       to = std::min(to, std::ceil((-qb + root) / qa) + 1);
     } else if (qc > 0) {
@@ -305,6 +312,7 @@ class PairMatch {
   const NodeSeries& m_b;
   int m_nExisting;
   double m_dTolerance;
+  double m_dReach = 0;  // the tolerance widened against rounding
   std::vector<MergeRun>& m_out;
 };
 

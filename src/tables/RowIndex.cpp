@@ -12,20 +12,26 @@ void CSeriesIndex::Assign(std::vector<Entry> entries) {
     return a.tag < b.tag;
   });
   m_entries = std::move(entries);
+  m_spans.clear();
+  m_spans.reserve(m_entries.size());
+  for (const Entry& e : m_entries) m_spans.push_back({e.key, e.numbers.Low(), e.numbers.High()});
+  m_bDisjoint = true;
+  for (size_t i = 1; i < m_spans.size() && m_bDisjoint; ++i)
+    m_bDisjoint = m_spans[i].key != m_spans[i - 1].key || m_spans[i].low > m_spans[i - 1].high;
   m_nLeaves = 1;
   while (m_nLeaves < m_entries.size()) m_nLeaves *= 2;
-  m_high.assign(2 * m_nLeaves, std::numeric_limits<int64_t>::min());
-  for (size_t i = 0; i < m_entries.size(); ++i) m_high[m_nLeaves + i] = m_entries[i].numbers.High();
+  m_high.assign(m_bDisjoint ? 0 : 2 * m_nLeaves, std::numeric_limits<int64_t>::min());
+  if (m_bDisjoint) return;
+  for (size_t i = 0; i < m_spans.size(); ++i) m_high[m_nLeaves + i] = m_spans[i].high;
   for (size_t n = m_nLeaves - 1; n >= 1; --n) m_high[n] = std::max(m_high[2 * n], m_high[2 * n + 1]);
 }
 
 std::pair<size_t, size_t> CSeriesIndex::Candidates(int64_t key, int64_t high) const {
-  auto from = std::lower_bound(m_entries.begin(), m_entries.end(), key,
-                               [](const Entry& e, int64_t k) { return e.key < k; });
-  auto to = std::upper_bound(from, m_entries.end(), std::pair(key, high), [](std::pair<int64_t, int64_t> v, const Entry& e) {
-    return v.first < e.key || (v.first == e.key && v.second < e.numbers.Low());
+  auto from = std::lower_bound(m_spans.begin(), m_spans.end(), key, [](const Span& s, int64_t k) { return s.key < k; });
+  auto to = std::upper_bound(from, m_spans.end(), std::pair(key, high), [](std::pair<int64_t, int64_t> v, const Span& s) {
+    return v.first < s.key || (v.first == s.key && v.second < s.low);
   });
-  return {static_cast<size_t>(from - m_entries.begin()), static_cast<size_t>(to - m_entries.begin())};
+  return {static_cast<size_t>(from - m_spans.begin()), static_cast<size_t>(to - m_spans.begin())};
 }
 
 int CSeriesIndex::FirstTag(int64_t key, int64_t number) const {
@@ -59,10 +65,9 @@ void CRowIndex::Update() const {
 bool CRowIndex::RowHolds(int row, int64_t number, int64_t key) const {
   const CMxRecord* record = m_table.GetRow(row);
   if (!record) return false;
-  HeldNumbers held;
-  held.m_nRow = row;
-  m_collect(*record, held);
-  return std::any_of(held.m_held.begin(), held.m_held.end(),
+  m_probe.m_held.clear();
+  m_collect(*record, m_probe);
+  return std::any_of(m_probe.m_held.begin(), m_probe.m_held.end(),
                      [&](const CSeriesIndex::Entry& e) { return e.key == key && e.numbers.Holds(number); });
 }
 

@@ -46,18 +46,29 @@ class CSeriesIndex {
   int FirstTag(int64_t key, int64_t number) const;
 
  private:
+  struct Span {
+    int64_t key, low, high;
+  };
   // The entries under the key whose lowest number is at most `high`.
   std::pair<size_t, size_t> Candidates(int64_t key, int64_t high) const;
 
-  std::vector<Entry> m_entries;
-  std::vector<int64_t> m_high;  // node n covers leaves 2n, 2n + 1; leaf i at m_nLeaves + i
+  std::vector<Entry> m_entries;  // by key, lowest number and tag
+  std::vector<Span> m_spans;     // beside them
+  std::vector<int64_t> m_high;   // node n covers nodes 2n, 2n + 1; leaf i at m_nLeaves + i
   size_t m_nLeaves = 0;
+  bool m_bDisjoint = true;  // no two spans under one key meet
 };
 
 template <class Visit>
 void CSeriesIndex::ForEachMeeting(int64_t key, int64_t low, int64_t high, Visit&& visit) const {
   const auto [first, last] = Candidates(key, high);
   if (first >= last) return;
+  if (m_bDisjoint) {
+    // Only the spans from the last one that starts at or below `high`
+    // backwards to the first that ends below `low` can meet.
+    for (size_t i = last; i > first && m_spans[i - 1].high >= low; --i) visit(m_entries[i - 1]);
+    return;
+  }
   struct Node {
     size_t node, from, to;  // leaves from .. to - 1
   };
@@ -123,6 +134,7 @@ class CRowIndex {
   IndexedRows m_rows;
   Collect m_collect;
   mutable CSeriesIndex m_index;
+  mutable HeldNumbers m_probe;  // the numbers of a row found, checked again
   mutable unsigned long m_nGeneration = 0;
   mutable bool m_bBuilt = false;
 };

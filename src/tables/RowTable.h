@@ -87,6 +87,14 @@ class CRowTable : public CUndoTable<Row> {
     return this->SetPrintColumns(full, this->GetColumnCount(), this->GetColumnCount(), this->m_aWidths);
   }
 
+  // Overwrites a row of the table in place with the row's copy operation, as
+  // an editor stores its work copy into the row it edits, so that every link
+  // to the row stays; the table's lookups see the row's new number.
+  void CopyInto(Row& row, const Row& from) {
+    row.Copy(from);
+    this->Touch();
+  }
+
  protected:
   template <class ReadOne>
   void ReadRows(CTextArchive& ar, std::string& line, ReadOne readOne) {
