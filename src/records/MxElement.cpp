@@ -140,12 +140,8 @@ int CMxElement::Covers(int number) const {
 }
 
 int CMxElement::GetNumberAt(int k) const {
-  if (k == 0) return m_nNo;
-  if (k < 0) return 0;
-  const int64_t number = NumberSeries::Stepped(m_nNo, m_nInc, k);
-  if (m_nInc > 0 && m_nNo < m_nEnd) return number > m_nEnd ? 0 : static_cast<int>(number);
-  if (m_nInc < 0 && m_nNo > m_nEnd) return number < m_nEnd ? 0 : static_cast<int>(number);
-  return 0;
+  const NumberSeries series = NumberSeries::Toward(m_nNo, m_nEnd, m_nInc);
+  return k >= 0 && k < series.Count() ? static_cast<int>(series.Item(k)) : 0;
 }
 
 void CMxElement::BindProperty(int link, CMxRecord* row) {

@@ -172,17 +172,14 @@ int ElementImportMap::Match(const CDataTable& table, int firstImported, const No
   }
   const ExistingPairs pairs(existing);
 
-  auto rebuild = [&](const RebuiltRow& row) {
-    if (first + static_cast<int64_t>(m_rebuilt.size()) >= CDataTable::kMaxRows) throw TableFullError(table.m_strName);
-    m_rebuilt.push_back(row);
-  };
+  auto rebuild = [&](const RebuiltRow& row) { AddRebuiltRow(m_rebuilt, row, first, table); };
   int64_t duplicates = 0;
   std::vector<NumberSeries> duplicateNumbers;
   for (int r = first; r < table.GetRowCount(); ++r) {
     auto* element = static_cast<CMxElement*>(table.GetRow(r));
     if (!element) continue;
     if (element->IsComment()) {
-      rebuild({r});
+      rebuild({{r}});
       continue;
     }
     if (element->IsEmpty()) continue;
@@ -223,9 +220,9 @@ int ElementImportMap::Match(const CDataTable& table, int firstImported, const No
         [&](int64_t k, int64_t count) {
           auto found = count == 1 ? alone.find(k) : alone.end();
           if (found == alone.end())
-            rebuild({r, k, count});
+            rebuild({{r, k, count}});
           else
-            rebuild({r, k, 1, true, static_cast<int>(found->second.first), static_cast<int>(found->second.second)});
+            rebuild({{r, k, 1}, true, static_cast<int>(found->second.first), static_cast<int>(found->second.second)});
         },
         [&](int64_t k, int64_t count) { duplicateNumbers.push_back(row.numbers.Part(k, count)); });
   }

@@ -21,10 +21,7 @@ class ElementImportMap {
   // (a comment row, or an element row whose items first .. first + count - 1
   // make one rebuilt row). A renumbered item comes back alone with its new
   // end nodes.
-  struct RebuiltRow {
-    int sourceRow = 0;
-    int64_t first = 0;
-    int64_t count = 0;
+  struct RebuiltRow : ImportedRun {
     bool renumbered = false;
     int nodeI = 0, nodeJ = 0;
   };

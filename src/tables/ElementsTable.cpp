@@ -1,9 +1,9 @@
 #include "tables/ElementsTable.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "tables/ElementImportMap.h"
+#include "tables/ImportRenumber.h"
 #include "tables/NodeImportMap.h"
 
 namespace {
@@ -87,27 +87,17 @@ int CElementsTable::ImportRebuild(int firstImported) {
   } freeMap;
   // Without a match in force there is nothing to rebuild from.
   if (!g_ElementImportMap.IsMatched()) return 0;
-  const int first = std::clamp(firstImported, 0, GetRowCount());
-  std::vector<std::unique_ptr<CMxElement>> rebuilt;
-  for (const ElementImportMap::RebuiltRow& r : g_ElementImportMap.Rebuilt()) {
-    const CMxElement* source = At(r.sourceRow);
-    if (!source) continue;
-    auto row = std::make_unique<CMxElement>();
-    if (source->IsComment()) {
-      row->SetComment(source->GetComment());
-    } else {
-      const NumberSeries::RowNumbers run =
-          NumberSeries::Generated(source->m_nNo, source->m_nEnd, source->m_nInc).Part(r.first, r.count).AsRow();
-      row->m_nNo = run.no;
-      row->m_nEnd = run.end;
-      row->m_nInc = run.inc;
-      row->m_nProperty = source->m_nProperty;
-      row->m_nNodeI = r.renumbered ? r.nodeI : static_cast<int>(NumberSeries::Stepped(source->m_nNodeI, source->m_nInc, r.first));
-      row->m_nNodeJ = r.renumbered ? r.nodeJ : static_cast<int>(NumberSeries::Stepped(source->m_nNodeJ, source->m_nInc, r.first));
-    }
-    rebuilt.push_back(std::move(row));
-  }
-  DeleteRows(first, GetRowCount() - first, 1);
-  for (std::unique_ptr<CMxElement>& row : rebuilt) AddRow(row.release());
+  const ImportedRowFields<CMxElement> fields{&CMxElement::m_nNo, &CMxElement::m_nEnd, &CMxElement::m_nInc};
+  ReplaceImportedRows(*this, std::clamp(firstImported, 0, GetRowCount()), g_ElementImportMap.Rebuilt(), nullptr,
+                      [&](CMxElement& row, const CMxElement& source, const ElementImportMap::RebuiltRow& run) {
+                        fields.SetRun(row, source, run.first, run.count);
+                        row.m_nProperty = source.m_nProperty;
+                        row.m_nNodeI = run.renumbered ? run.nodeI
+                                                      : static_cast<int>(NumberSeries::Stepped(
+                                                            source.m_nNodeI, source.m_nInc, run.first));
+                        row.m_nNodeJ = run.renumbered ? run.nodeJ
+                                                      : static_cast<int>(NumberSeries::Stepped(
+                                                            source.m_nNodeJ, source.m_nInc, run.first));
+                      });
   return 0;
 }

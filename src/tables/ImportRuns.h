@@ -10,6 +10,15 @@
 
 #include "records/NumberSeries.h"
 
+// An imported row as a merge import brings it back: the row at `sourceRow`
+// (a comment row, or a generated row whose items first .. first + count - 1
+// make one rebuilt row).
+struct ImportedRun {
+  int sourceRow = 0;
+  int64_t first = 0;
+  int64_t count = 0;
+};
+
 // Calls kept(first, count) for each run of kept items of 0 .. count - 1 and
 // dropped(first, count) for each stretch of dropped items, in order: the
 // dropped items are those a series of `dropped` holds, except the items of

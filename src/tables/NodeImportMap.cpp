@@ -492,11 +492,7 @@ int NodeImportMap::Match(const CDataTable& table, int firstImported, double tole
   int64_t merged = 0;
   for (int i = first; i < table.GetRowCount(); ++i) {
     if (!table.GetRow(i)) continue;
-    auto add = [&](int64_t k, int64_t count) {
-      if (first + static_cast<int64_t>(m_rebuilt.size()) >= CDataTable::kMaxRows)
-        throw TableFullError(table.m_strName);
-      m_rebuilt.push_back({i, k, count});
-    };
+    auto add = [&](int64_t k, int64_t count) { AddRebuiltRow(m_rebuilt, ImportedRun{i, k, count}, first, table); };
     const int b = importedOf[i - first];
     if (b < 0) {
       add(0, 0);

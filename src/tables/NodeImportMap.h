@@ -24,14 +24,6 @@ struct MergedNodes {
 
 class NodeImportMap {
  public:
-  // An imported row as the rebuild brings it back: the row at `sourceRow`
-  // (a comment row, or a node row whose items first .. first + count - 1
-  // make one rebuilt row).
-  struct RebuiltRow {
-    int sourceRow = 0;
-    int64_t first = 0;
-    int64_t count = 0;
-  };
 
   // Matches the imported rows of the node table (from `firstImported` on)
   // against the rows before them: an imported node within `tolerance` of an
@@ -41,7 +33,7 @@ class NodeImportMap {
   int Match(const CDataTable& nodes, int firstImported, double tolerance);
 
   // The rows the rebuild appends, in order.
-  const std::vector<RebuiltRow>& Rebuilt() const { return m_rebuilt; }
+  const std::vector<ImportedRun>& Rebuilt() const { return m_rebuilt; }
   // How many imported nodes were merged.
   int64_t MergedItemCount() const { return m_nMergedItems; }
 
@@ -68,7 +60,7 @@ class NodeImportMap {
   std::vector<MergedNodes> m_pieces;
   CSeriesIndex m_index;  // tag: the piece
   ImportedNumbers m_merged;
-  std::vector<RebuiltRow> m_rebuilt;
+  std::vector<ImportedRun> m_rebuilt;
   int64_t m_nMergedItems = 0;
 };
 

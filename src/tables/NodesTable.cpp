@@ -1,8 +1,8 @@
 #include "tables/NodesTable.h"
 
 #include <algorithm>
-#include <memory>
 
+#include "tables/ImportRenumber.h"
 #include "records/CardFormat.h"
 
 namespace {
@@ -63,35 +63,21 @@ void CNodesTable::ImportTransform(const double r[9], const double a[3], const do
 int CNodesTable::ImportMatch(int first, double tolerance) { return g_NodeImportMap.Match(*this, first, tolerance); }
 
 int CNodesTable::ImportRebuild(int firstImported) {
-  const int first = std::clamp(firstImported, 0, GetRowCount());
-  std::vector<std::unique_ptr<CMxNode>> rebuilt;
-  for (const NodeImportMap::RebuiltRow& r : g_NodeImportMap.Rebuilt()) {
-    const CMxNode* source = At(r.sourceRow);
-    if (!source) continue;
-    auto row = std::make_unique<CMxNode>();
-    if (source->IsComment()) {
-      row->SetComment(source->GetComment());
-    } else {
-      const NumberSeries::RowNumbers run =
-          NumberSeries::Generated(source->m_nNo, source->m_nEnd, source->m_nInc).Part(r.first, r.count).AsRow();
-      row->m_nNo = run.no;
-      row->m_nEnd = run.end;
-      row->m_nInc = run.inc;
-      const double k = static_cast<double>(r.first);
-      row->m_dX = source->m_dX + k * source->m_dDX;
-      row->m_dY = source->m_dY + k * source->m_dDY;
-      row->m_dZ = source->m_dZ + k * source->m_dDZ;
-      if (r.count > 1) {
-        row->m_dDX = source->m_dDX;
-        row->m_dDY = source->m_dDY;
-        row->m_dDZ = source->m_dDZ;
-      }
-    }
-    rebuilt.push_back(std::move(row));
-  }
+  const ImportedRowFields<CMxNode> fields{&CMxNode::m_nNo, &CMxNode::m_nEnd, &CMxNode::m_nInc};
   const int64_t leftOut = g_NodeImportMap.MergedItemCount();
-  DeleteRows(first, GetRowCount() - first, 1);
-  for (std::unique_ptr<CMxNode>& row : rebuilt) AddRow(row.release());
+  ReplaceImportedRows(*this, std::clamp(firstImported, 0, GetRowCount()), g_NodeImportMap.Rebuilt(), nullptr,
+                      [&](CMxNode& row, const CMxNode& source, const ImportedRun& run) {
+                        fields.SetRun(row, source, run.first, run.count);
+                        const double k = static_cast<double>(run.first);
+                        row.m_dX = source.m_dX + k * source.m_dDX;
+                        row.m_dY = source.m_dY + k * source.m_dDY;
+                        row.m_dZ = source.m_dZ + k * source.m_dDZ;
+                        if (run.count > 1) {
+                          row.m_dDX = source.m_dDX;
+                          row.m_dDY = source.m_dDY;
+                          row.m_dDZ = source.m_dDZ;
+                        }
+                      });
   g_NodeImportMap.Clear();
   return static_cast<int>(std::min<int64_t>(leftOut, 0x7FFFFFFF));
 }
