@@ -5,6 +5,7 @@
 // many items it stands for, and a lookup searches the series without
 // expanding them, so an index takes memory by rows, not by items.
 #include <cstdint>
+#include <algorithm>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -15,8 +16,10 @@ class CDataTable;
 class CMxRecord;
 
 // Series of numbers under keys, each with a tag, found by a number they hold
-// or by a span of numbers they meet: a static interval tree (entries sorted
-// by key and lowest number, beside them a tree of the highest numbers).
+// or by a span of numbers they meet: the most series whose spans do not meet
+// in a sorted list (with a table of where each stretch of numbers starts in
+// it, so that a number is found in about one step), the others in an
+// interval tree.
 class CSeriesIndex {
  public:
   struct Entry {
@@ -27,13 +30,16 @@ class CSeriesIndex {
 
   void Assign(std::vector<Entry> entries);
   void Clear() { Assign({}); }
-  size_t Size() const { return m_entries.size(); }
+  size_t Size() const { return m_layer.Size() + m_rest.Size(); }
 
   // Calls visit(entry) for every entry under the key whose numbers have one
   // in low .. high (the span of the series meets it; the items themselves
   // may step over it).
   template <class Visit>
-  void ForEachMeeting(int64_t key, int64_t low, int64_t high, Visit&& visit) const;
+  void ForEachMeeting(int64_t key, int64_t low, int64_t high, Visit&& visit) const {
+    m_layer.ForEachMeeting(key, low, high, visit);
+    m_rest.ForEachMeeting(key, low, high, visit);
+  }
   // Calls visit(entry) for every entry under the key that holds the number.
   template <class Visit>
   void ForEachHolding(int64_t key, int64_t number, Visit&& visit) const {
@@ -46,27 +52,61 @@ class CSeriesIndex {
   int FirstTag(int64_t key, int64_t number) const;
 
  private:
-  struct Span {
-    int64_t key, low, high;
-  };
-  // The entries under the key whose lowest number is at most `high`.
-  std::pair<size_t, size_t> Candidates(int64_t key, int64_t high) const;
+  // Entries sorted by key and lowest number, found by the spans they meet:
+  // by a walk back from a search while no two spans meet, else through a
+  // tree of the highest numbers.
+  class SpanSet {
+   public:
+    void Assign(std::vector<Entry> entries);
+    size_t Size() const { return m_spans.size(); }
+    template <class Visit>
+    void ForEachMeeting(int64_t key, int64_t low, int64_t high, Visit&& visit) const;
 
-  std::vector<Entry> m_entries;  // by key, lowest number and tag
-  std::vector<Span> m_spans;     // beside them
-  std::vector<int64_t> m_high;   // node n covers nodes 2n, 2n + 1; leaf i at m_nLeaves + i
-  size_t m_nLeaves = 0;
-  bool m_bDisjoint = true;  // no two spans under one key meet
+   private:
+    // An entry with the lowest and highest of its numbers beside it.
+    struct Span {
+      int64_t low, high;
+      Entry entry;
+      int64_t Key() const { return entry.key; }
+    };
+    std::pair<size_t, size_t> Candidates(int64_t key, int64_t high) const;
+
+    std::vector<Span> m_spans;    // by key and lowest number
+    std::vector<int64_t> m_high;  // node n covers nodes 2n, 2n + 1; leaf i at m_nLeaves + i
+    size_t m_nLeaves = 0;
+    bool m_bDisjoint = true;  // no two spans under one key meet
+    bool m_bOneKey = true;    // every entry under the first entry's key
+    int64_t m_nLowest = 0, m_nHighest = -1;  // of all spans (none when empty)
+    // With one key and disjoint spans: stretch b of the numbers from the
+    // lowest, 2^m_nStretchShift wide, has its spans from m_stretchStart[b]
+    // to m_stretchStart[b + 1] (both included).
+    std::vector<uint32_t> m_stretchStart;
+    int m_nStretchShift = 0;
+  };
+
+  SpanSet m_layer;  // series whose spans do not meet
+  SpanSet m_rest;   // the other series
 };
 
 template <class Visit>
-void CSeriesIndex::ForEachMeeting(int64_t key, int64_t low, int64_t high, Visit&& visit) const {
+void CSeriesIndex::SpanSet::ForEachMeeting(int64_t key, int64_t low, int64_t high, Visit&& visit) const {
+  if (high < m_nLowest || low > m_nHighest) return;
+  if (m_bDisjoint && m_bOneKey && low == high && !m_stretchStart.empty()) {
+    // A number: at most one span holds it; search the stretch it lies in.
+    if (key != m_spans.front().Key() || low < m_spans.front().low || low > m_spans.back().high) return;
+    const uint64_t b = (static_cast<uint64_t>(low) - static_cast<uint64_t>(m_spans.front().low)) >> m_nStretchShift;
+    auto from = m_spans.begin() + m_stretchStart[b];
+    auto to = m_spans.begin() + std::min<size_t>(m_stretchStart[b + 1] + 1, m_spans.size());
+    auto after = std::upper_bound(from, to, low, [](int64_t v, const Span& s) { return v < s.low; });
+    if (after != m_spans.begin() && (after - 1)->high >= low) visit((after - 1)->entry);
+    return;
+  }
   const auto [first, last] = Candidates(key, high);
   if (first >= last) return;
   if (m_bDisjoint) {
     // Only the spans from the last one that starts at or below `high`
     // backwards to the first that ends below `low` can meet.
-    for (size_t i = last; i > first && m_spans[i - 1].high >= low; --i) visit(m_entries[i - 1]);
+    for (size_t i = last; i > first && m_spans[i - 1].high >= low; --i) visit(m_spans[i - 1].entry);
     return;
   }
   struct Node {
@@ -79,7 +119,7 @@ void CSeriesIndex::ForEachMeeting(int64_t key, int64_t low, int64_t high, Visit&
     const Node n = stack[--depth];
     if (n.to <= first || n.from >= last || m_high[n.node] < low) continue;
     if (n.to - n.from == 1) {
-      visit(m_entries[n.from]);
+      visit(m_spans[n.from].entry);
       continue;
     }
     const size_t middle = (n.from + n.to) / 2;
@@ -93,17 +133,24 @@ void CSeriesIndex::ForEachMeeting(int64_t key, int64_t low, int64_t high, Visit&
 // check's reference queries).
 enum class IndexedRows { all, leading };
 
-// The numbers one row holds, as an index collects them.
+// The numbers one row holds, as an index collects them (or, asked about one
+// number, whether the row holds it).
 class HeldNumbers {
  public:
   void Add(const NumberSeries& numbers, int64_t key = 0) {
-    if (!numbers.IsEmpty()) m_held.push_back({key, numbers, m_nRow});
+    if (m_bProbe)
+      m_bFound = m_bFound || (key == m_nProbeKey && numbers.Holds(m_nProbeNumber));
+    else if (!numbers.IsEmpty())
+      m_held.push_back({key, numbers, m_nRow});
   }
 
  private:
   friend class CRowIndex;
   std::vector<CSeriesIndex::Entry> m_held;
   int m_nRow = 0;
+  bool m_bProbe = false;
+  int64_t m_nProbeKey = 0, m_nProbeNumber = 0;
+  bool m_bFound = false;
 };
 
 // An index of one table, kept current with the table: rebuilt when rows were
@@ -134,7 +181,6 @@ class CRowIndex {
   IndexedRows m_rows;
   Collect m_collect;
   mutable CSeriesIndex m_index;
-  mutable HeldNumbers m_probe;  // the numbers of a row found, checked again
   mutable unsigned long m_nGeneration = 0;
   mutable bool m_bBuilt = false;
 };
