@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/AtomicFile.h"
+#include "platform/FileRead.h"
 #include "platform/NumberText.h"
 #include "records/MxWave.h"
 

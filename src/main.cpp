@@ -1,20 +1,33 @@
 #include <QApplication>
+#include <QStandardPaths>
 
 #include "app/MainFrame.h"
+#include "app/ZVornApp.h"
 #include "platform/Prompts.h"
 #include "platform/qt/QtPrompts.h"
+#include "platform/qt/QtSettings.h"
 
 int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
+  QApplication application(argc, argv);
   QApplication::setOrganizationName(QStringLiteral("Mirvu"));
   QApplication::setApplicationName(QStringLiteral("Fem/Vorn"));
   QApplication::setApplicationDisplayName(QStringLiteral("Vorn"));
 
-  CMainFrame frame;
-  vorn::QtPrompts prompts(&frame);
+  vorn::QtPrompts prompts;
   vorn::SetCurrentPrompts(&prompts);
-  frame.show();
-  int result = QApplication::exec();
+  vorn::QtSettings settings;
+  int result = 1;
+  {
+    CZVornApp app(settings);
+    const CZVornApp::Directories directories{
+        QCoreApplication::applicationDirPath().toStdString(),
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString()};
+    if (app.InitInstance(QApplication::arguments(), directories)) {
+      prompts.SetParent(app.MainFrame());
+      QApplication::exec();
+      result = app.ExitInstance();
+    }
+  }
   vorn::SetCurrentPrompts(nullptr);
   return result;
 }

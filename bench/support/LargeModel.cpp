@@ -30,10 +30,13 @@ constexpr int kBlocksPerSection = 12;
 constexpr int kRebarsPerSection = 24;
 constexpr int kMaterials = 32;
 constexpr int kPropertiesPerTable = 64;
+constexpr int kWaves = 4;
+// At the largest size; a smaller model has the same share of each.
 constexpr int kPrestressRows = 16384;
 constexpr int kSupports = 4096;
-constexpr int kWaves = 4;
 constexpr int kWaveValues = 100000;
+
+int Scaled(int count, int rows) { return static_cast<int>(static_cast<int64_t>(count) * rows / kLargeRows); }
 
 // Row i of the large tables stands for the numbers 4i + 1 .. 4i + 4: every
 // fourth row is generated over all four, the others hold the first only,
@@ -65,9 +68,9 @@ void FillProperties(Table& table, int base, const char* name, int type = 0) {
   }
 }
 
-void FillNodeRows(CMxDataMng& model) {
+void FillNodeRows(CMxDataMng& model, int rows) {
   model.m_nodes.Clear();
-  for (int i = 0; i < kLargeRows; ++i) {
+  for (int i = 0; i < rows; ++i) {
     auto* node = new CMxNode();
     if (IsCommentRow(i)) {
       node->SetComment("橋脚 P" + std::to_string(i / 16));
@@ -88,10 +91,10 @@ void FillNodeRows(CMxDataMng& model) {
 
 // A generated element row runs along the nodes of its generated node row
 // into the next row; a single element joins its node to the previous row's.
-void FillElementRows(CMxDataMng& model) {
+void FillElementRows(CMxDataMng& model, int rows) {
   model.m_elements.Clear();
   static const int kOtherTables = 10;
-  for (int i = 0; i < kLargeRows; ++i) {
+  for (int i = 0; i < rows; ++i) {
     auto* element = new CMxElement();
     if (IsCommentRow(i)) {
       element->SetComment("径間 " + std::to_string(i / 16));
@@ -168,8 +171,8 @@ void FillPropertyTables(CMxDataMng& model) {
   FillProperties<CMxGTruss>(model.m_trusses, base += 1000, "トラス ");
 }
 
-void FillLoads(CMxDataMng& model) {
-  for (int i = 0; i < kLargeRows; ++i) {
+void FillLoads(CMxDataMng& model, int rows) {
+  for (int i = 0; i < rows; ++i) {
     auto* force = new CMxForce();
     auto* pload = new CMxPLoad();
     auto* mass = new CMxMass();
@@ -201,8 +204,8 @@ void FillLoads(CMxDataMng& model) {
   }
 }
 
-void FillStressesAndSupports(CMxDataMng& model) {
-  for (int i = 0; i < kPrestressRows; ++i) {
+void FillStressesAndSupports(CMxDataMng& model, int rows) {
+  for (int i = 0; i < Scaled(kPrestressRows, rows); ++i) {
     auto* stress = new CMxPrestress();
     stress->m_nLset = 1 + i % 2;
     stress->m_nElem = RowNumber(i);
@@ -214,7 +217,7 @@ void FillStressesAndSupports(CMxDataMng& model) {
     }
     model.m_prestress.AddRow(stress);
   }
-  for (int i = 0; i < kSupports; ++i) {
+  for (int i = 0; i < Scaled(kSupports, rows); ++i) {
     auto* support = new CMxSupport();
     support->m_nNode = RowNumber(16 * i);
     support->m_nRestraint = 111111;
@@ -222,13 +225,14 @@ void FillStressesAndSupports(CMxDataMng& model) {
   }
 }
 
-void FillWaves(CMxDataMng& model) {
+void FillWaves(CMxDataMng& model, int rows) {
   for (int w = 1; w <= kWaves; ++w) {
     CMxWave* wave = AddNumbered<CMxWave>(model.m_functions, w, "地震波 " + std::to_string(w));
     wave->m_dDt = 0.01;
     wave->m_dScale = 1.0;
-    wave->m_aValues.resize(kWaveValues);
-    for (int k = 0; k < kWaveValues; ++k) wave->m_aValues[k] = 300.0 * std::sin(0.05 * k * w) * std::exp(-1e-5 * k);
+    wave->m_aValues.resize(Scaled(kWaveValues, rows));
+    for (size_t k = 0; k < wave->m_aValues.size(); ++k)
+      wave->m_aValues[k] = 300.0 * std::sin(0.05 * k * w) * std::exp(-1e-5 * k);
     wave->m_dMax = 300.0;
     wave->m_dMin = -300.0;
   }
@@ -236,15 +240,15 @@ void FillWaves(CMxDataMng& model) {
 
 }  // namespace
 
-void FillModel(CMxDataMng& model) {
+void FillModel(CMxDataMng& model, int rows) {
   model.ClearAll();
-  FillNodeRows(model);
-  FillElementRows(model);
+  FillNodeRows(model, rows);
+  FillElementRows(model, rows);
   FillSections(model);
   FillPropertyTables(model);
-  FillLoads(model);
-  FillStressesAndSupports(model);
-  FillWaves(model);
+  FillLoads(model, rows);
+  FillStressesAndSupports(model, rows);
+  FillWaves(model, rows);
 }
 
 }  // namespace bench

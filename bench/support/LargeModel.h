@@ -18,6 +18,7 @@ void FillNodes(CNodesTable& table, int rows = kLargeRows);
 // and rebar groups, materials, every kind of element property, initial
 // stresses with their entries, supports, and a few long waveforms. Every
 // element names a property that the model holds, on nodes that exist.
-void FillModel(CMxDataMng& model);
+// With fewer rows, the large tables and the waveforms shrink in proportion.
+void FillModel(CMxDataMng& model, int rows = kLargeRows);
 
 }  // namespace bench

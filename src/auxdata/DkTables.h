@@ -19,7 +19,7 @@ class CDkTableOf : public CRowTable<Row> {
     // The twelve keywords share their first five characters.
     this->m_bWholeKeyword = true;
     // The number width follows the layout in force now, not later changes.
-    const int idWidth = g_nIdColumnWidth[g_bLongFormat ? 1 : 0];
+    const int idWidth = IdColumnWidth();
     std::vector<std::string> titles;
     std::vector<int> widths;
     for (const DkColumn& column : info.columns) {

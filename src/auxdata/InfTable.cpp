@@ -8,7 +8,7 @@ CInfTable::~CInfTable() { DeleteAllRows(); }
 
 void CInfTable::SetColumns(const InfKindInfo& info) {
   m_strKeyword = info.keyword;
-  const int idWidth = g_nIdColumnWidth[g_bLongFormat ? 1 : 0];
+  const int idWidth = IdColumnWidth();
   std::vector<int> widths;
   for (int width : info.widths) widths.push_back(width == kInfIdWidth ? idWidth : width);
   CDataTable::SetColumns(std::vector<std::string>(info.titles.begin(), info.titles.end()), std::move(widths));

@@ -3,6 +3,7 @@
 #include "platform/Codec.h"
 #include "platform/NumberText.h"
 #include "records/CardFormat.h"
+#include "records/RowLayout.h"
 
 using vorn::StrFormat;
 
@@ -123,7 +124,7 @@ CMxDkRecord::CMxDkRecord(DkKind kind) : m_kind(kind) { m_nColumns = static_cast<
 
 std::string CMxDkRecord::CellText(DkField field) const {
   switch (field.item) {
-    case DkItem::integer: return m_aInt[field.slot] ? StrFormat("%d", m_aInt[field.slot]) : "";
+    case DkItem::integer: return IntCellText(m_aInt[field.slot]);
     case DkItem::real: return m_aReal[field.slot] != 0 ? StrFormat("%8.4f", m_aReal[field.slot]) : "";
     case DkItem::name:
     case DkItem::direction: return m_strText;
@@ -131,19 +132,21 @@ std::string CMxDkRecord::CellText(DkField field) const {
   }
 }
 
+// The inspection rows end their card line with CR LF, unlike the other rows.
 int CMxDkRecord::WriteCard(std::string& out) {
   if (IsComment()) {
-    out += GetCommentCard();
+    out = "$" + vorn::ToCp932(m_strComment) + "\r\n";
     return 1;
   }
+  out.clear();
   for (DkField field : Info().card) out += CardItem(field);
-  out += "\n";
+  out += "\r\n";
   return 1;
 }
 
 std::string CMxDkRecord::CardItem(DkField field) const {
   switch (field.item) {
-    case DkItem::integer: return StrFormat("%10d", m_aInt[field.slot]);
+    case DkItem::integer: return CardIntField(m_aInt[field.slot], kCardWidth);
     case DkItem::real: return FormatReal10(m_aReal[field.slot]);
     case DkItem::name: return vorn::ToCp932(m_strText);
     // Cut to its field so that the columns after it stay in place.
@@ -196,12 +199,15 @@ int CMxDkRecord::SetField(int column, std::string text) {
   const auto& columns = Info().columns;
   if (column >= static_cast<int>(columns.size())) return 0;
   const DkField field = columns[column].field;
+  // A refused text leaves the row as it was, its comment too.
+  double real = 0.0;
+  if (field.item == DkItem::real && !ParseCellReal(text, real)) return 0;
   const bool isText = field.item == DkItem::name || field.item == DkItem::direction;
   if (isText && !vorn::IsCp932Encodable(text)) return 0;
   m_strComment.clear();
   switch (field.item) {
-    case DkItem::integer: m_aInt[field.slot] = vorn::TextToInt(text); break;
-    case DkItem::real: m_aReal[field.slot] = vorn::TextToReal(text); break;
+    case DkItem::integer: m_aInt[field.slot] = ParseCellInt(text); break;
+    case DkItem::real: m_aReal[field.slot] = real; break;
     default: m_strText = std::move(text); break;
   }
   return 1;

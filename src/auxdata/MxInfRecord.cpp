@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/NumberText.h"
+#include "records/RowLayout.h"
 
 using vorn::StrFormat;
 
@@ -125,8 +126,6 @@ const std::vector<InfKindInfo>& Kinds() {
   return kinds;
 }
 
-std::string IntText(int value) { return value ? StrFormat("%d", value) : ""; }
-
 }  // namespace
 
 const InfKindInfo& InfInfo(InfKind kind) { return Kinds()[static_cast<int>(kind)]; }
@@ -153,8 +152,8 @@ std::string CMxInfRecord::GetFieldValue(int column) {
 
 std::string CMxInfRecord::CellText(const InfCell& cell) const {
   switch (cell.kind) {
-    case InfCell::integer: return IntText(m_aInt[cell.slot]);
-    case InfCell::flag: return (m_aInt[kFlagSlot] >> cell.slot) & 1 ? "1" : "0";
+    case InfCell::integer: return IntCellText(m_aInt[cell.slot]);
+    case InfCell::flag: return FlagCellText(m_aInt[kFlagSlot], cell.slot);
     case InfCell::text: return m_strText;
     case InfCell::real: break;
   }
@@ -169,10 +168,16 @@ int CMxInfRecord::SetField(int column, std::string text) {
     m_strComment = std::move(text);
     return 1;
   }
-  // Any cell edit turns a comment row into a data row, even a refused one.
-  m_strComment.clear();
+  // A real no card can carry is refused with the row unchanged; any other
+  // cell edit turns a comment row into a data row, even one of a column the
+  // row does not have.
   const InfKindInfo& info = Info();
-  if (column < static_cast<int>(info.cells.size())) {
+  const bool fixed = column < static_cast<int>(info.cells.size());
+  double real = 0.0;
+  const bool isReal = fixed ? info.cells[column].kind == InfCell::real : info.lists == InfLists::line;
+  if (isReal && !ParseCellReal(text, real)) return 0;
+  m_strComment.clear();
+  if (fixed) {
     SetCell(info.cells[column], text);
     return 1;
   }
@@ -181,15 +186,12 @@ int CMxInfRecord::SetField(int column, std::string text) {
 
 void CMxInfRecord::SetCell(const InfCell& cell, const std::string& text) {
   switch (cell.kind) {
-    case InfCell::integer: m_aInt[cell.slot] = vorn::TextToInt(text); break;
-    case InfCell::real: m_aReal[cell.slot] = vorn::TextToReal(text); break;
+    case InfCell::integer: m_aInt[cell.slot] = ParseCellInt(text); break;
+    case InfCell::real: ParseCellReal(text, m_aReal[cell.slot]); break;
     case InfCell::text: m_strText = text; break;
     case InfCell::flag:
-      if (text.empty()) break;
-      if (text[0] == '1')
-        m_aInt[kFlagSlot] |= 1 << cell.slot;
-      else
-        m_aInt[kFlagSlot] &= ~(1 << cell.slot);
+      // An empty text leaves the flag as it is.
+      if (!text.empty()) SetFlagBit(m_aInt[kFlagSlot], cell.slot, text);
       break;
   }
 }
@@ -211,7 +213,7 @@ std::string CMxInfRecord::ListCellText(int column) const {
     const double value = m_aOffsets[index];
     return value != 0 ? StrFormat(Info().realFormat, value) : "";
   }
-  return IntText(at.list == 0 ? m_aNodes[index] : m_aIncs[index]);
+  return IntCellText(at.list == 0 ? m_aNodes[index] : m_aIncs[index]);
 }
 
 int CMxInfRecord::SetListCell(int column, const std::string& text) {
@@ -220,9 +222,9 @@ int CMxInfRecord::SetListCell(int column, const std::string& text) {
   Grow(at.entry);
   const int index = at.entry - 1;
   if (Info().lists == InfLists::line)
-    m_aOffsets[index] = vorn::TextToReal(text);
+    ParseCellReal(text, m_aOffsets[index]);
   else
-    (at.list == 0 ? m_aNodes : m_aIncs)[index] = vorn::TextToInt(text);
+    (at.list == 0 ? m_aNodes : m_aIncs)[index] = ParseCellInt(text);
   return 1;
 }
 

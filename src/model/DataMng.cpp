@@ -6,16 +6,131 @@ CMxDataMng* g_pDataMng = nullptr;
 
 namespace {
 
-template <class Table>
-void Identify(Table& table, int id, const char* name) {
-  table.m_nTableId = id;
-  table.m_strName = name;
+// How the data manager uses a member besides holding it.
+enum MemberRole : unsigned {
+  kLookup = 1,      // found by GetTableById
+  kCleared = 2,     // emptied (a table) or reset (a block) by ClearAll
+  kInspection = 4,  // one of the inspection-point tables
+};
+
+// One member of the data manager: the table or block, its table id and
+// display name (a block has only its name), and its roles.
+struct ModelMember {
+  CMxRecord& (*member)(CMxDataMng&);
+  int id;
+  const char* name;
+  unsigned roles;
+};
+
+template <auto Member>
+CMxRecord& Get(CMxDataMng& dm) {
+  return dm.*Member;
 }
 
-template <class Table>
-void Identify(Table& table, const TableIdentity& identity) {
-  SetIdentity(table, identity);
+CMxRecord& LoadCases(CMxDataMng& dm) { return dm.m_analysis.m_loadCases; }
+
+// Every member with a name or a role, in member order. GetTableById takes the
+// first match, so of two tables with one id only one has the lookup role.
+const std::vector<ModelMember>& Members() {
+  using M = CMxDataMng;
+  namespace pi = property_instance;
+  constexpr unsigned kTable = kLookup | kCleared;
+  constexpr unsigned kDk = kTable | kInspection;
+  static const std::vector<ModelMember> members = {
+      {Get<&M::m_title>, 0, "", kCleared},
+      {Get<&M::m_setspc>, 0, "全体拘束", 0},
+      {Get<&M::m_nodes>, 1, "節点", kTable},
+      {Get<&M::m_elements>, 2, "要素", kTable},
+      {Get<&M::m_supports>, 3, "拘束条件", kTable},
+      {Get<&M::m_forces>, 11, "節点荷重", kTable},
+      {Get<&M::m_endisp>, 12, "強制変位", kTable},
+      {Get<&M::m_pload>, 13, "分布荷重", kTable},
+      {Get<&M::m_mass>, 15, "質量", kTable},
+      {Get<&M::m_oldNodeForces>, 16, "節点力", kCleared},
+      {Get<&M::m_dforce>, 16, "節点力", kTable},
+      {Get<&M::m_materials>, 4, "材料", kTable},
+      {Get<&M::m_sections>, 5, "断面", kTable},
+      {Get<&M::m_scalar>, pi::kScalar.id, pi::kScalar.name, kTable},
+      {Get<&M::m_oldGProperty>, pi::kOldElasticBeams.id, pi::kOldElasticBeams.name, kCleared},
+      {Get<&M::m_gproperty>, pi::kElasticBeams.id, pi::kElasticBeams.name, kTable},
+      {Get<&M::m_nspring>, pi::kNSpring.id, pi::kNSpring.name, kTable},
+      {Get<&M::m_nsp2>, pi::kNsp2.id, pi::kNsp2.name, kTable},
+      {Get<&M::m_gap>, pi::kGap.id, pi::kGap.name, kTable},
+      {Get<&M::m_quake>, 17, "地盤加速度", kTable},
+      {Get<&M::m_prestress>, 14, "初期応力", kTable},
+      {Get<&M::m_functions>, 0, "波形", kCleared},
+      {Get<&M::m_creep>, 28, "クリープ", kTable},
+      {Get<&M::m_strain>, 29, "初期ひずみ", kTable},
+      {Get<&M::m_hsupportInput>, pi::kHSupportInput.id, pi::kHSupportInput.name, kTable},
+      {Get<&M::m_movableBearings>, pi::kMovableBearing.id, pi::kMovableBearing.name, kTable},
+      {Get<&M::m_fixedBearings>, pi::kFixedBearing.id, pi::kFixedBearing.name, kTable},
+      {Get<&M::m_collisionSprings>, pi::kCollisionSpring.id, pi::kCollisionSpring.name, kTable},
+      {Get<&M::m_cables>, pi::kCable.id, pi::kCable.name, kTable},
+      {Get<&M::m_pivotBearings>, pi::kPivotBearing.id, pi::kPivotBearing.name, kTable},
+      {Get<&M::m_trusses>, pi::kTruss.id, pi::kTruss.name, kTable},
+      {Get<&M::m_gsupportInput>, pi::kGSupportInput.id, pi::kGSupportInput.name, kTable},
+      {Get<&M::m_pinRollers>, pi::kPinRoller.id, pi::kPinRoller.name, kTable},
+      {Get<&M::m_fixedPins>, pi::kFixedPin.id, pi::kFixedPin.name, kTable},
+      {Get<&M::m_pivotBpb>, pi::kPivotBpb.id, pi::kPivotBpb.name, kTable},
+      {Get<&M::m_rbcks>, pi::kRbcks.id, pi::kRbcks.name, kTable},
+      {Get<&M::m_rigid>, 40, "剛体", kTable},
+      {Get<&M::m_ndequal>, 41, "二点拘束", kTable},
+      {Get<&M::m_pres>, 42, "初期力", kTable},
+      {Get<&M::m_soutput>, 49, "出力間隔", kTable},
+      {Get<&M::m_pshell>, 44, "シェル断面", kTable},
+      {Get<&M::m_cquad>, 45, "シェル要素", kTable},
+      {Get<&M::m_sufload>, 46, "シェル分布荷重", kTable},
+      {Get<&M::m_cqline>, 47, "曲要素", kTable},
+      {Get<&M::m_gravity>, 0, "重力加速度", kCleared},
+      {Get<&M::m_damping>, 0, "レーリー減衰", kCleared},
+      {Get<&M::m_base>, 0, "地震波伝播速度", kCleared},
+      {Get<&M::m_initial1>, 0, "", kCleared},
+      {Get<&M::m_initial2>, 0, "", kCleared},
+      {Get<&M::m_restart1>, 0, "", kCleared},
+      {Get<&M::m_restart2>, 0, "", kCleared},
+      {Get<&M::m_ckpoint1>, 0, "", kCleared},
+      {Get<&M::m_ckpoint2>, 0, "", kCleared},
+      {Get<&M::m_dynamic>, 0, "動解析パラメータ", kCleared},
+      {Get<&M::m_analysis>, 0, "静解析パラメータ", kCleared},
+      {LoadCases, 24, "荷重載荷リスト", kLookup},
+      {Get<&M::m_output>, 0, "", kCleared},
+      {Get<&M::m_eigen>, 0, "", kCleared},
+      {Get<&M::m_le>, 26, "有効破壊長領域", kTable},
+      {Get<&M::m_cp>, 0, "", 0},
+      {Get<&M::m_infNodes>, 1002, "影響線用節点", kLookup},
+      {Get<&M::m_infSupport>, 1003, "", kLookup},
+      {Get<&M::m_infElements>, 1004, "", kLookup},
+      {Get<&M::m_infProperty>, 1005, "", kLookup},
+      {Get<&M::m_infScalar>, 1006, "", kLookup},
+      {Get<&M::m_infMaterials>, 1007, "", kLookup},
+      {Get<&M::m_infLName>, 1008, "", kLookup},
+      {Get<&M::m_infSkelton>, 1009, "", kLookup},
+      {Get<&M::m_infLine>, 1010, "", kLookup},
+      {Get<&M::m_infLLive>, 1011, "", kLookup},
+      {Get<&M::m_infTLive>, 1012, "", kLookup},
+      {Get<&M::m_infSLoad>, 1013, "", kLookup},
+      {Get<&M::m_infDImpact>, 1016, "", kLookup},
+      {Get<&M::m_infRImpact>, 1017, "", kLookup},
+      {Get<&M::m_infFImpact>, 1018, "", kLookup},
+      {Get<&M::m_infCrowd>, 1019, "", kLookup},
+      {Get<&M::m_dkt>, CDktTable::Info().tableId, CDktTable::Info().displayName, kDk},
+      {Get<&M::m_dkh>, CDkhTable::Info().tableId, CDkhTable::Info().displayName, kDk},
+      {Get<&M::m_dku>, CDkuTable::Info().tableId, CDkuTable::Info().displayName, kDk},
+      {Get<&M::m_dkn>, CDknTable::Info().tableId, CDknTable::Info().displayName, kDk},
+      {Get<&M::m_dka>, CDkaTable::Info().tableId, CDkaTable::Info().displayName, kDk},
+      {Get<&M::m_dkd>, CDkdTable::Info().tableId, CDkdTable::Info().displayName, kDk},
+      {Get<&M::m_dkc>, CDkcTable::Info().tableId, CDkcTable::Info().displayName, kDk},
+      {Get<&M::m_dkp>, CDkpTable::Info().tableId, CDkpTable::Info().displayName, kDk},
+      {Get<&M::m_dkr>, CDkrTable::Info().tableId, CDkrTable::Info().displayName, kDk},
+      {Get<&M::m_dks>, CDksTable::Info().tableId, CDksTable::Info().displayName, kDk},
+      {Get<&M::m_dkk>, CDkkTable::Info().tableId, CDkkTable::Info().displayName, kDk},
+      {Get<&M::m_dkm>, CDkmTable::Info().tableId, CDkmTable::Info().displayName, kDk},
+  };
+  return members;
 }
+
+CDataTable* AsTable(CMxRecord& record) { return dynamic_cast<CDataTable*>(&record); }
+CMxBlock* AsBlock(CMxRecord& record) { return dynamic_cast<CMxBlock*>(&record); }
 
 }  // namespace
 
@@ -24,72 +139,15 @@ CMxDataMng::CMxDataMng() {
   m_gproperty.SetKeywordMode(1);
   m_endisp.SetDisplacementMode();
 
-  Identify(m_nodes, 1, "節点");
-  Identify(m_elements, 2, "要素");
-  Identify(m_supports, 3, "拘束条件");
-  Identify(m_forces, 11, "節点荷重");
-  Identify(m_endisp, 12, "強制変位");
-  Identify(m_pload, 13, "分布荷重");
-  Identify(m_mass, 15, "質量");
-  Identify(m_oldNodeForces, 16, "節点力");
-  Identify(m_dforce, 16, "節点力");
-  Identify(m_materials, 4, "材料");
-  Identify(m_sections, 5, "断面");
-  Identify(m_scalar, property_instance::kScalar);
-  Identify(m_oldGProperty, property_instance::kOldElasticBeams);
-  Identify(m_gproperty, property_instance::kElasticBeams);
-  Identify(m_nspring, property_instance::kNSpring);
-  Identify(m_nsp2, property_instance::kNsp2);
-  Identify(m_gap, property_instance::kGap);
-  Identify(m_quake, 17, "地盤加速度");
-  Identify(m_prestress, 14, "初期応力");
-  Identify(m_functions, 0, "波形");
-  Identify(m_creep, 28, "クリープ");
-  Identify(m_strain, 29, "初期ひずみ");
-  Identify(m_hsupportInput, property_instance::kHSupportInput);
-  Identify(m_movableBearings, property_instance::kMovableBearing);
-  Identify(m_fixedBearings, property_instance::kFixedBearing);
-  Identify(m_collisionSprings, property_instance::kCollisionSpring);
-  Identify(m_cables, property_instance::kCable);
-  Identify(m_pivotBearings, property_instance::kPivotBearing);
-  Identify(m_trusses, property_instance::kTruss);
-  Identify(m_gsupportInput, property_instance::kGSupportInput);
-  Identify(m_pinRollers, property_instance::kPinRoller);
-  Identify(m_fixedPins, property_instance::kFixedPin);
-  Identify(m_pivotBpb, property_instance::kPivotBpb);
-  Identify(m_rbcks, property_instance::kRbcks);
-  Identify(m_rigid, 40, "剛体");
-  Identify(m_ndequal, 41, "二点拘束");
-  Identify(m_pres, 42, "初期力");
-  Identify(m_soutput, 49, "出力間隔");
-  Identify(m_pshell, 44, "シェル断面");
-  Identify(m_cquad, 45, "シェル要素");
-  Identify(m_sufload, 46, "シェル分布荷重");
-  Identify(m_cqline, 47, "曲要素");
-  Identify(m_analysis.m_loadCases, 24, "荷重載荷リスト");
-  Identify(m_le, 26, "有効破壊長領域");
-  Identify(m_cp, 0, "");
-
-  CInfTable* const influence[] = {&m_infNodes,  &m_infSupport, &m_infElements, &m_infProperty,
-                                  &m_infScalar, &m_infMaterials, &m_infLName,  &m_infSkelton,
-                                  &m_infLine,   &m_infLLive,    &m_infTLive,    &m_infSLoad,
-                                  &m_infDImpact, &m_infRImpact, &m_infFImpact, &m_infCrowd};
-  const int influenceIds[] = {1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009,
-                              1010, 1011, 1012, 1013, 1016, 1017, 1018, 1019};
-  for (int i = 0; i < 16; ++i) Identify(*influence[i], influenceIds[i], i == 0 ? "影響線用節点" : "");
-
-  // Each inspection table's id and display name come with its kind.
-  auto identifyInspection = [](auto&... tables) {
-    (Identify(tables, tables.Info().tableId, tables.Info().displayName), ...);
-  };
-  identifyInspection(m_dkt, m_dkh, m_dku, m_dkn, m_dka, m_dkd, m_dkc, m_dkp, m_dkr, m_dks, m_dkk, m_dkm);
-
-  m_setspc.m_strName = "全体拘束";
-  m_gravity.m_strName = "重力加速度";
-  m_damping.m_strName = "レーリー減衰";
-  m_base.m_strName = "地震波伝播速度";
-  m_dynamic.m_strName = "動解析パラメータ";
-  m_analysis.m_strName = "静解析パラメータ";
+  for (const ModelMember& entry : Members()) {
+    CMxRecord& member = entry.member(*this);
+    if (CDataTable* table = AsTable(member)) {
+      table->m_nTableId = entry.id;
+      table->m_strName = entry.name;
+    } else if (CMxBlock* block = AsBlock(member); block && *entry.name) {
+      block->m_strName = entry.name;
+    }
+  }
 
   m_print.SelectAllPrintItems();
 
@@ -108,57 +166,29 @@ CMxDataMng::~CMxDataMng() {
   if (g_pDataMng == this) g_pDataMng = nullptr;
 }
 
-std::array<CDataTable*, 12> CMxDataMng::InspectionTables() {
-  return {&m_dkt, &m_dkh, &m_dku, &m_dkn, &m_dka, &m_dkd, &m_dkc, &m_dkp, &m_dkr, &m_dks, &m_dkk, &m_dkm};
+std::vector<CDataTable*> CMxDataMng::InspectionTables() {
+  std::vector<CDataTable*> tables;
+  for (const ModelMember& entry : Members())
+    if (entry.roles & kInspection) tables.push_back(AsTable(entry.member(*this)));
+  return tables;
 }
 
 void CMxDataMng::ClearAll() {
-  m_title.ResetDefaults();
-  for (CDataTable* t : std::initializer_list<CDataTable*>{&m_nodes, &m_elements, &m_supports, &m_forces, &m_endisp,
-                                                          &m_pload, &m_mass, &m_oldNodeForces, &m_dforce,
-                                                          &m_materials, &m_sections, &m_scalar, &m_nspring, &m_nsp2,
-                                                          &m_gap})
-    t->Clear();
-  m_gravity.ResetDefaults();
-  m_damping.ResetDefaults();
-  m_quake.Clear();
-  m_prestress.Clear();
-  for (CMxBlock* b : std::initializer_list<CMxBlock*>{&m_base, &m_initial1, &m_initial2, &m_restart1, &m_restart2,
-                                                      &m_ckpoint1, &m_ckpoint2, &m_dynamic, &m_analysis})
-    b->ResetDefaults();
-  m_functions.Clear();
-  m_oldGProperty.Clear();
-  m_gproperty.Clear();
-  m_output.ResetDefaults();
-  m_eigen.ResetDefaults();
-  for (CDataTable* t : std::initializer_list<CDataTable*>{
-           &m_le, &m_creep, &m_strain, &m_hsupportInput, &m_movableBearings, &m_fixedBearings, &m_collisionSprings,
-           &m_cables, &m_gsupportInput, &m_pinRollers, &m_fixedPins, &m_pivotBpb, &m_rbcks, &m_trusses, &m_rigid,
-           &m_ndequal, &m_pres, &m_pivotBearings, &m_soutput, &m_pshell, &m_cquad, &m_sufload, &m_cqline})
-    t->Clear();
-  for (CDataTable* t : InspectionTables()) t->Clear();
-}
-
-std::vector<CDataTable*> CMxDataMng::LookupChain() {
-  return {&m_nodes,          &m_elements,       &m_supports,       &m_forces,          &m_endisp,
-          &m_pload,          &m_mass,           &m_dforce,         &m_quake,           &m_prestress,
-          &m_analysis.m_loadCases, &m_materials, &m_sections,      &m_scalar,          &m_nspring,
-          &m_nsp2,           &m_gap,            &m_gproperty,      &m_le,              &m_creep,
-          &m_strain,         &m_hsupportInput,  &m_movableBearings, &m_fixedBearings,  &m_collisionSprings,
-          &m_cables,         &m_gsupportInput,  &m_pinRollers,     &m_fixedPins,       &m_pivotBpb,
-          &m_rbcks,          &m_rigid,          &m_ndequal,        &m_pres,            &m_pivotBearings,
-          &m_soutput,        &m_trusses,        &m_pshell,         &m_cquad,           &m_sufload,
-          &m_cqline,         &m_infNodes,       &m_infSupport,     &m_infElements,     &m_infScalar,
-          &m_infMaterials,   &m_infProperty,    &m_infLName,       &m_infSkelton,      &m_infLine,
-          &m_infLLive,       &m_infTLive,       &m_infSLoad,       &m_infDImpact,      &m_infRImpact,
-          &m_infFImpact,     &m_infCrowd,       &m_dkt,            &m_dkh,             &m_dku,
-          &m_dkn,            &m_dka,            &m_dkd,            &m_dkc,             &m_dkp,
-          &m_dkr,            &m_dks,            &m_dkk,            &m_dkm};
+  for (const ModelMember& entry : Members()) {
+    if (!(entry.roles & kCleared)) continue;
+    CMxRecord& member = entry.member(*this);
+    if (CDataTable* table = AsTable(member))
+      table->Clear();
+    else if (CMxBlock* block = AsBlock(member))
+      block->ResetDefaults();
+  }
 }
 
 CDataTable* CMxDataMng::GetTableById(int id) {
-  for (CDataTable* table : LookupChain())
-    if (table->m_nTableId == id) return table;
+  for (const ModelMember& entry : Members()) {
+    if (!(entry.roles & kLookup) || entry.id != id) continue;
+    if (CDataTable* table = AsTable(entry.member(*this))) return table;
+  }
   return nullptr;
 }
 

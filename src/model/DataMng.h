@@ -3,6 +3,7 @@
 // inspection-point and influence-line tables, the data check's findings and
 // the print settings. The document holds exactly one.
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -49,6 +50,9 @@
 #include "records/MxTitle.h"
 #include "records/MxWeight.h"
 
+class CDataCheckRun;
+struct ImportOptions;
+
 // The data version this program writes.
 constexpr int g_nDataVersion = 603;
 
@@ -61,6 +65,8 @@ class CMxDataMng {
 
   void ClearAll();
   CDataTable* GetTableById(int id);
+  // The inspection-point tables in member order.
+  std::vector<CDataTable*> InspectionTables();
   int HasDynamicData();
   void UpdateCheckpointStep();
   CMxMaterial* FindMaterial(int number) const;
@@ -82,6 +88,104 @@ class CMxDataMng {
   void DistLoadToMass(int directions, int loadCase, int copyComments);
   void NodeLoadToMass(int loadCase, int directions, int copyComments);
   int MovePrestressToPres(int firstRow, int ask);
+
+  // The solver text, the exchange format, the inspection-point file and the
+  // auxiliary file of pushover runs (defined in io/).
+  // Text mode: 0 and 3 static and pushover input, 1 dynamic, 2 eigenvalue,
+  // -1 full export. A loading archive reads the whole text into the model
+  // (ReadSolverText; a caller that reports to the user calls that directly).
+  void SerializeText(CTextArchive& ar, int mode);
+  void WriteStaticInput(CTextArchive& ar);
+  void WriteDynamicInput(CTextArchive& ar);
+  void WriteEigenInput(CTextArchive& ar);
+  void WriteFullText(CTextArchive& ar);
+  // What a reading did besides appending the rows of its sections.
+  struct TextReadReport {
+    int droppedBearings = 0;     // "/hsupport" rows of a type with no table
+    int droppedPinBearings = 0;  // "/gsupport" rows of a type with no table
+    int movedStresses = 0;       // initial stresses turned into initial forces; -1 declined
+  };
+  // Throws TableFullError when a section brings more rows than its table
+  // holds; the model is then as it was before. SerializeExchange likewise.
+  TextReadReport ReadSolverText(CTextArchive& ar);
+  // Adds the model of a solver text to this one as the options say (defined
+  // in io/ImportMerge.cpp). Returns 1 when merged; 0 when refused with a
+  // message, the model then as it was. Throws as ReadSolverText, likewise
+  // leaving the model as it was.
+  int ImportMerge(CTextArchive& ar, const ImportOptions& options, TextReadReport* report = nullptr);
+  void SerializeExchange(CTextArchive& ar);
+  void WriteInspectionFile(CTextArchive& ar);
+  // Writes the auxiliary file; returns the error text, empty on success.
+  std::string Serialize4H(const std::string& path);
+
+  // The data check (io/DataCheck.cpp, io/DataCheckLoads.cpp). Kind: 1 static,
+  // 2 dynamic, 3 eigenvalue, 4 pushover, 0 all but the pushover-only check.
+  // Each check returns the number of findings it added, -1 once the list is full.
+  int CheckData(int kind);
+  int CheckNodes();
+  int CheckElements();
+  int CheckSupports();
+  int CheckSections();
+  int CheckScalars();
+  int CheckElasticBeams();
+  int CheckNonlinearSprings();
+  int CheckGaps();
+  int CheckPropertyNumbers();
+  int CheckMaterials();
+  int CheckNodalLoads();
+  int CheckForcedDisplacements();
+  int CheckDistributedLoads();
+  int CheckInitialStresses();
+  int CheckStaticAnalysis();
+  int CheckStaticFiles();
+  int CheckCreep();
+  int CheckInitialStrains();
+  int CheckInitialForces();
+  int CheckMasses();
+  int CheckGroundAccelerations();
+  int CheckDamping();
+  int CheckPropagationVelocity();
+  int CheckWaveforms();
+  int CheckDynamicFiles();
+  int CheckDynamicAnalysis();
+  int CheckEigenFiles();
+  int CheckFailureRegions();
+  int CheckRigidBodies();
+  int CheckNodeEquals();
+  int CheckShellElements();
+  int CheckCurvedElements();
+  int CheckTrusses();
+  int CountPropertyNumber(int number);
+  bool IsMaterialUsed(int material);
+  bool HasSelfWeight(int property);
+  bool HasMaterialDensity();
+  bool HasLoadCaseLoads(int loadCase);
+
+  // Steel plates of pushover runs (io/SteelPlates.cpp).
+  int EvalSteelPlates();
+  void CalcPlateParams(double b, int panels, double t, double sy, double e, double bs, double ts, double a,
+                       int narrower, double w, double& r, double& rs, double& rtau, double& gamma,
+                       double& gammaReq, double& lambda);
+  int GetPushoverDirection();
+  double FindRegionInterval(int region);
+  int GetMemberDirection(const CMxElement& element);
+  int GetSectionOrientation(const CMxSection& section, int memberDirection);
+  double GetSteelYieldForce(const CMxSection& section);
+
+  // Result sizes of dynamic runs (io/OutputSize.cpp).
+  int64_t CountFibers();
+  int64_t CountElementFibers(const CMxElement& element);
+  double EstimateStressFileSize(int64_t fibers, int64_t steps);
+  double EstimateOutputSize(int64_t nodes, int64_t elements, int64_t fibers, int64_t steps);
+  bool ConfirmOutputSize(int ask);
+
+  // Directories, each ending in "/", that the checks open the analyses'
+  // files in: the document's (empty before it is first stored or loaded)
+  // and the program's.
+  std::string m_strDocDir;
+  std::string m_strExeDir;
+  // The lookups of the check run in progress; null between runs.
+  CDataCheckRun* m_pCheckRun = nullptr;
 
   // Members in the order of construction.
   CMxTitle m_title;
@@ -178,12 +282,6 @@ class CMxDataMng {
   std::string m_strMailTo;
   std::string m_strMailSubject = "解析終了";
   int m_nUnused = 1;
-
- private:
-  // Every table with an id, in the order of the lookup by id.
-  std::vector<CDataTable*> LookupChain();
-  // The inspection tables in member order.
-  std::array<CDataTable*, 12> InspectionTables();
 };
 
 // The data manager constructed last; null once it is destroyed.

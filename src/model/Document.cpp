@@ -1,5 +1,7 @@
 #include "model/Document.h"
 
+#include <optional>
+
 #include "model/DataMng.h"
 #include "platform/AtomicFile.h"
 #include "platform/NumberText.h"
@@ -22,6 +24,11 @@ bool HasDataRows(const CDataTable& table) {
   return false;
 }
 
+void WriteDocument(CMxDataMng& model, CArchive& ar) {
+  ar.WriteInt32(g_nDataVersion);
+  model.Serialize(ar, g_nDataVersion);
+}
+
 }  // namespace
 
 std::string CheckDocumentVersion(int version) {
@@ -32,17 +39,21 @@ std::string CheckDocumentVersion(int version) {
   return "";
 }
 
-std::unique_ptr<CMxDataMng> LoadDocumentBytes(const std::string& bytes) {
-  if (bytes.size() < kMinimumLength) throw DocumentError(kBadFile);
-  CArchive ar(bytes);
-  const int version = ar.ReadInt32();
-  if (std::string refusal = CheckDocumentVersion(version); !refusal.empty()) throw DocumentError(refusal);
-  // Read into a model of its own: the open model is replaced only by a whole file.
+namespace {
+
+// Reads the version and the body into a new model. The open model is
+// replaced only by a whole file, so a failure leaves it as it was.
+std::unique_ptr<CMxDataMng> LoadBody(CArchive& ar) {
   CMxDataMng* previous = g_pDataMng;
-  auto model = std::make_unique<CMxDataMng>();
+  std::unique_ptr<CMxDataMng> model;
   try {
+    const int version = ar.ReadInt32();
+    if (std::string refusal = CheckDocumentVersion(version); !refusal.empty()) throw DocumentError(refusal);
+    model = std::make_unique<CMxDataMng>();
     model->Serialize(ar, version);
-  } catch (const std::exception& e) {
+  } catch (const DocumentError&) {
+    throw;
+  } catch (const std::exception& e) {  // a lack of memory and a failed read included
     model.reset();
     g_pDataMng = previous;
     throw DocumentError(std::string(kBadFile) + "\n" + e.what());
@@ -50,21 +61,31 @@ std::unique_ptr<CMxDataMng> LoadDocumentBytes(const std::string& bytes) {
   return model;
 }
 
-std::unique_ptr<CMxDataMng> LoadDocument(const std::string& path) {
-  std::string bytes;
+}  // namespace
+
+std::unique_ptr<CMxDataMng> LoadDocumentBytes(std::string_view bytes) {
+  if (bytes.size() < kMinimumLength) throw DocumentError(kBadFile);
+  CArchive ar = CArchive::Over(bytes);
+  return LoadBody(ar);
+}
+
+std::unique_ptr<CMxDataMng> LoadDocument(const std::string& path, size_t limit) {
+  std::optional<vorn::CFileReader> file;
   try {
-    bytes = vorn::ReadWholeFile(path);
-  } catch (const std::runtime_error&) {
-    throw DocumentError("データファイルが存在しません");
+    file.emplace(path, limit);
+  } catch (const vorn::FileReadError& e) {
+    if (e.reason() == vorn::FileReadError::Reason::cannotOpen) throw DocumentError("データファイルが存在しません");
+    throw DocumentError(std::string(kBadFile) + "\n" + e.what());
   }
-  return LoadDocumentBytes(bytes);
+  if (file->Size() < kMinimumLength) throw DocumentError(kBadFile);
+  CArchive ar(*file);
+  return LoadBody(ar);
 }
 
 std::string DocumentBytes(CMxDataMng& model) {
   CArchive ar;
-  ar.WriteInt32(g_nDataVersion);
-  model.Serialize(ar, g_nDataVersion);
-  return ar.Bytes();
+  WriteDocument(model, ar);
+  return ar.TakeBytes();
 }
 
 void SaveDocument(CMxDataMng& model, const std::string& path) {
@@ -74,8 +95,12 @@ void SaveDocument(CMxDataMng& model, const std::string& path) {
         "解析データ（.dat）には出力されます。",
         vorn::Buttons::ok, vorn::Icon::warning);
   try {
-    vorn::WriteFileAtomically(path, DocumentBytes(model));
-  } catch (const std::runtime_error& e) {
+    vorn::CAtomicFile file(path);
+    CArchive ar(file);
+    WriteDocument(model, ar);
+    ar.Flush();
+    file.Commit();
+  } catch (const std::exception& e) {  // a lack of memory included
     throw DocumentError(std::string("データファイルを保存できませんでした\n") + e.what());
   }
 }

@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "model/DataMng.h"
+#include "platform/ScopedValue.h"
 
 namespace {
 
@@ -96,20 +97,10 @@ const std::vector<BodyMember>& Body() {
   return body;
 }
 
-// Restores the process-wide load version when the operation ends, also by an exception.
-class LoadVersionScope {
- public:
-  explicit LoadVersionScope(int version) : saved_(g_nLoadVersion) { g_nLoadVersion = version; }
-  ~LoadVersionScope() { g_nLoadVersion = saved_; }
-
- private:
-  int saved_;
-};
-
 }  // namespace
 
 void CMxDataMng::Serialize(CArchive& ar, int version) {
-  LoadVersionScope scope(version);
+  vorn::ScopedValue<int> loadVersion(g_nLoadVersion, version);
   for (const BodyMember& member : Body()) {
     if (ar.IsLoading() && version < member.fromVersion) break;
     member.serialize(*this, ar);

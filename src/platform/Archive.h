@@ -1,14 +1,21 @@
 #pragma once
-// Binary archive: a little-endian stream over a byte buffer, storing or
-// loading by its direction. Files are read whole into the buffer and written
-// whole through an atomic file write, so a failed save never damages the old file.
+// Binary archive: a little-endian stream over a byte buffer or a file,
+// storing or loading by its direction. Over a file the bytes pass through a
+// window of fixed size, so that a document is never held whole beside the
+// model: a storing archive writes each full window into the file being
+// replaced (CAtomicFile), a loading archive reads the next window from the
+// file (CFileReader) when it needs it. Values are read in place.
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace vorn {
+
+class CAtomicFile;
+class CFileReader;
 
 // A load that runs past the end of the data or meets an impossible length.
 class ArchiveError : public std::runtime_error {
@@ -22,34 +29,51 @@ class CArchive {
 
   // A storing archive that collects bytes in memory.
   CArchive();
-  // A loading archive over the given bytes (copied).
+  // A storing archive that writes into the file as it goes; Flush writes the
+  // bytes still held before the file is committed.
+  explicit CArchive(CAtomicFile& file);
+  // A loading archive over the file, read as it goes.
+  explicit CArchive(CFileReader& file);
+  // A loading archive over the given bytes, which it keeps.
   explicit CArchive(std::string bytes);
+  // A loading archive over bytes that the caller keeps unchanged while it reads.
+  static CArchive Over(std::string_view bytes);
+  // A loading archive over the whole regular file, of at most `limit` bytes.
+  static CArchive FromFile(const std::string& path, size_t limit);  // throws ArchiveError
 
-  static CArchive FromFile(const std::string& path);  // throws ArchiveError
-  void SaveToFile(const std::string& path) const;     // throws std::runtime_error
+  CArchive(const CArchive&) = delete;
+  CArchive& operator=(const CArchive&) = delete;
+
+  void SaveToFile(const std::string& path) const;  // throws std::runtime_error
 
   bool IsStoring() const { return mode_ == store; }
   bool IsLoading() const { return mode_ == load; }
 
-  const std::string& Bytes() const { return bytes_; }
-  size_t Position() const { return position_; }
-  size_t Remaining() const { return bytes_.size() - position_; }
-  bool AtEnd() const { return position_ >= bytes_.size(); }
+  // Storing in memory: the bytes written so far.
+  const std::string& Bytes() const;
+  std::string TakeBytes();
+  // Storing into a file: writes the bytes still held.
+  void Flush();
 
-  void WriteInt32(int32_t value);
-  void WriteUInt16(uint16_t value);
-  void WriteUInt8(uint8_t value);
-  void WriteDouble(double value);
-  void WriteBytes(std::string_view bytes);
+  // Bytes written or read so far.
+  size_t Position() const;
+  size_t Remaining() const { return size_ - Position(); }
+  bool AtEnd() const { return Position() >= size_; }
+
+  void WriteInt32(int32_t value) { WriteWord(static_cast<uint32_t>(value)); }
+  void WriteUInt16(uint16_t value) { WriteWord(value); }
+  void WriteUInt8(uint8_t value) { Put(&value, 1); }
+  void WriteDouble(double value) { WriteWord(std::bit_cast<uint64_t>(value)); }
+  void WriteBytes(std::string_view bytes) { Put(bytes.data(), bytes.size()); }
   // Counted text: the length of the CP932 bytes, then the bytes.
   void WriteString(std::string_view utf8);
   void WriteRawString(std::string_view cp932);
 
-  int32_t ReadInt32();
-  uint16_t ReadUInt16();
-  uint8_t ReadUInt8();
-  double ReadDouble();
-  std::string ReadBytes(size_t count);
+  int32_t ReadInt32() { return static_cast<int32_t>(ReadWord<uint32_t>()); }
+  uint16_t ReadUInt16() { return ReadWord<uint16_t>(); }
+  uint8_t ReadUInt8() { return ReadWord<uint8_t>(); }
+  double ReadDouble() { return std::bit_cast<double>(ReadWord<uint64_t>()); }
+  std::string ReadBytes(size_t count) { return std::string(Take(count)); }
   std::string ReadString();     // UTF-8
   std::string ReadRawString();  // CP932 bytes as stored
 
@@ -62,11 +86,72 @@ class CArchive {
   void CheckCount(int64_t count, size_t minBytesEach, const char* what) const;
 
  private:
-  void Need(size_t count) const;
+  CArchive(Mode mode, std::string_view data);
+
+  template <class Word>
+  static Word LittleEndian(Word value) {
+    if constexpr (std::endian::native == std::endian::big && sizeof(Word) > 1) {
+      Word swapped = 0;
+      for (size_t i = 0; i < sizeof(Word); ++i, value >>= 8)
+        swapped = static_cast<Word>((swapped << 8) | (value & 0xFF));
+      return swapped;
+    }
+    return value;
+  }
+
+  template <class Word>
+  void WriteWord(Word value) {
+    value = LittleEndian(value);
+    Put(&value, sizeof value);
+  }
+
+  template <class Word>
+  Word ReadWord() {
+    Word value;
+    std::memcpy(&value, Take(sizeof value).data(), sizeof value);
+    return LittleEndian(value);
+  }
+
+  void Put(const void* bytes, size_t count) {
+    if (count > static_cast<size_t>(end_ - next_)) return PutOverflowing(bytes, count);
+    std::memcpy(next_, bytes, count);
+    next_ += count;
+  }
+  void PutOverflowing(const void* bytes, size_t count);
+
+  // The next `count` bytes of the data, in place; valid until the next take.
+  std::string_view Take(size_t count) {
+    if (count > static_cast<size_t>(limit_ - cursor_)) return TakeRefilling(count);
+    std::string_view taken(cursor_, count);
+    cursor_ += count;
+    return taken;
+  }
+  std::string_view TakeRefilling(size_t count);
+  [[noreturn]] void ThrowEndsEarly(size_t count) const;
+  std::string_view TakeRawString();
 
   Mode mode_;
-  std::string bytes_;
-  size_t position_ = 0;
+
+  // Storing: the bytes go to buffer_ from next_ up to end_. In memory the
+  // buffer grows; into a file it is written out whenever it is full.
+  mutable std::string buffer_;
+  char* next_ = nullptr;
+  mutable char* end_ = nullptr;
+  CAtomicFile* file_ = nullptr;
+  size_t written_ = 0;     // bytes already handed to the file
+  std::string converted_;  // the CP932 form of the text being written
+
+  // Loading: the bytes at hand run from cursor_ to limit_ inside a window
+  // that starts at offset base_ of the data; over a file the window is
+  // window_, refilled from source_, else it is the whole data.
+  std::string owned_;
+  CFileReader* source_ = nullptr;
+  std::string window_;
+  const char* start_ = nullptr;
+  const char* cursor_ = nullptr;
+  const char* limit_ = nullptr;
+  size_t base_ = 0;
+  size_t size_ = 0;
 };
 
 }  // namespace vorn

@@ -1,14 +1,13 @@
 #include "platform/AtomicFile.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 namespace vorn {
@@ -18,54 +17,116 @@ std::runtime_error Failure(const std::string& what, const std::string& path, int
   return std::runtime_error(what + " " + path + ": " + std::strerror(error));
 }
 
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The end of the chain of symbolic links that starts at the path (the path
+// itself when it is no link). A link may name a file that does not exist yet.
+std::string FollowLinks(const std::string& path) {
+  std::string current = path;
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat info;
+    if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return current;
+    std::string link(PATH_MAX, '\0');
+    const ssize_t n = ::readlink(current.c_str(), link.data(), link.size());
+    if (n < 0) throw Failure("cannot follow the link", path, errno);
+    if (n == 0 || static_cast<size_t>(n) == link.size()) throw Failure("cannot follow the link", path, ENAMETOOLONG);
+    link.resize(static_cast<size_t>(n));
+    const size_t slash = current.rfind('/');
+    current = link[0] == '/' || slash == std::string::npos ? link : current.substr(0, slash + 1) + link;
+  }
+  throw Failure("cannot follow the link", path, ELOOP);
+}
+
+// Gives the new file the owner, group and permissions of the file it
+// replaces, as far as the system lets this user; a new file gets the
+// permissions the user's mask leaves.
+void TakeOverAttributes(int fd, const std::string& target) {
+  struct stat existing;
+  if (::stat(target.c_str(), &existing) != 0) {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, 0666 & ~mask);
+    return;
+  }
+  struct stat created;
+  if (::fstat(fd, &created) == 0 && (created.st_uid != existing.st_uid || created.st_gid != existing.st_gid)) {
+    // Only a privileged user may give a file away; a member of the group may
+    // still keep the group.
+    if (::fchown(fd, existing.st_uid, existing.st_gid) != 0)
+      (void)::fchown(fd, static_cast<uid_t>(-1), existing.st_gid);
+  }
+  ::fchmod(fd, existing.st_mode & 07777);  // after the owner: a change of owner clears set-id bits
+}
+
+// Puts the folder's new entry on disk, so that the rename survives a crash.
+void SyncFolder(const std::string& folder, const std::string& path) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;  // a folder that may be written but not read: the rename stands
+  const bool synced = ::fsync(fd) == 0 || errno == EINVAL;  // EINVAL: the file system does not sync folders
+  const int error = errno;
+  ::close(fd);
+  if (!synced) throw Failure("cannot write the folder of", path, error);
+}
+
 }  // namespace
 
-void WriteFileAtomically(const std::string& path, std::string_view bytes) {
-  std::string temp = path + ".tmpXXXXXX";
-  int fd = mkstemp(temp.data());
-  if (fd < 0) throw Failure("cannot create a file beside", path, errno);
+CAtomicFile::CAtomicFile(const std::string& path) : path_(path), target_(FollowLinks(path)) {
+  temp_ = target_ + ".tmpXXXXXX";
+  fd_ = ::mkostemp(temp_.data(), O_CLOEXEC);
+  if (fd_ < 0) throw Failure("cannot create a file beside", path_, errno);
+}
+
+CAtomicFile::~CAtomicFile() { Discard(); }
+
+void CAtomicFile::Discard() {
+  if (fd_ < 0) return;
+  ::close(fd_);
+  fd_ = -1;
+  ::unlink(temp_.c_str());
+}
+
+void CAtomicFile::Write(std::string_view bytes) {
+  if (fd_ < 0) throw Failure("cannot write", path_, EBADF);
   const char* p = bytes.data();
   size_t left = bytes.size();
   while (left > 0) {
-    ssize_t n = ::write(fd, p, left);
+    const ssize_t n = ::write(fd_, p, left);
     if (n < 0) {
       if (errno == EINTR) continue;
-      int error = errno;
-      ::close(fd);
-      ::unlink(temp.c_str());
-      throw Failure("cannot write", path, error);
+      throw Failure("cannot write", path_, errno);
     }
     p += n;
     left -= static_cast<size_t>(n);
   }
-  // Keep the permissions of a file that already exists; a new file gets the usual ones.
-  struct stat existing;
-  if (::stat(path.c_str(), &existing) == 0) {
-    fchmod(fd, existing.st_mode & 07777);
-  } else {
-    mode_t mask = umask(0);
-    umask(mask);
-    fchmod(fd, 0666 & ~mask);
-  }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
-    int error = errno;
-    ::unlink(temp.c_str());
-    throw Failure("cannot write", path, error);
-  }
-  if (std::rename(temp.c_str(), path.c_str()) != 0) {
-    int error = errno;
-    ::unlink(temp.c_str());
-    throw Failure("cannot replace", path, error);
-  }
 }
 
-std::string ReadWholeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw Failure("cannot open", path, errno);
-  std::ostringstream content;
-  content << in.rdbuf();
-  if (in.bad()) throw Failure("cannot read", path, errno);
-  return std::move(content).str();
+void CAtomicFile::Commit() {
+  if (fd_ < 0) throw Failure("cannot write", path_, EBADF);
+  TakeOverAttributes(fd_, target_);
+  if (::fsync(fd_) != 0) throw Failure("cannot write", path_, errno);
+  const int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0) {
+    const int error = errno;
+    ::unlink(temp_.c_str());
+    throw Failure("cannot write", path_, error);
+  }
+  if (std::rename(temp_.c_str(), target_.c_str()) != 0) {
+    const int error = errno;
+    ::unlink(temp_.c_str());
+    throw Failure("cannot replace", path_, error);
+  }
+  SyncFolder(FolderOf(target_), path_);
+}
+
+void WriteFileAtomically(const std::string& path, std::string_view bytes) {
+  CAtomicFile file(path);
+  file.Write(bytes);
+  file.Commit();
 }
 
 }  // namespace vorn

@@ -1,15 +1,43 @@
 #pragma once
+// Writing a file so that it is either replaced whole or left as it was.
 #include <string>
 #include <string_view>
 
 namespace vorn {
 
-// Writes the bytes to a temporary file beside the target and renames it over
-// the target only when every byte is on disk. Throws std::runtime_error with a
-// message naming the file when anything fails; the old file then stays whole.
-void WriteFileAtomically(const std::string& path, std::string_view bytes);
+// A file being written beside its target. The bytes go to a temporary file
+// in the target's folder; Commit puts them on disk and renames the temporary
+// file over the target. Without a commit (a failure, an exception) the
+// temporary file is removed and the target stays whole.
+//
+// A target that is a symbolic link is written through the link: its target
+// is replaced and the link stays. A replaced file keeps its permissions and,
+// where the system permits, its owner and group; a new file gets the usual
+// permissions. Every failure throws std::runtime_error with a message naming
+// the file.
+class CAtomicFile {
+ public:
+  explicit CAtomicFile(const std::string& path);
+  ~CAtomicFile();
+  CAtomicFile(const CAtomicFile&) = delete;
+  CAtomicFile& operator=(const CAtomicFile&) = delete;
 
-// Reads a whole file; throws std::runtime_error when it cannot.
-std::string ReadWholeFile(const std::string& path);
+  void Write(std::string_view bytes);
+  void Commit();
+
+  // The file the bytes replace: the path, or the end of its chain of links.
+  const std::string& Target() const { return target_; }
+
+ private:
+  void Discard();
+
+  std::string path_;    // as the caller named it, for messages
+  std::string target_;  // the file replaced
+  std::string temp_;
+  int fd_ = -1;
+};
+
+// Writes the bytes through a CAtomicFile in one go.
+void WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 }  // namespace vorn

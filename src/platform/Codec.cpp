@@ -16,6 +16,37 @@ bool IsAscii(std::string_view s) {
   return true;
 }
 
+// Bytes that are not code page 932 text are carried through memory as the
+// private-use characters U+F780 to U+F7FF (byte 0x80 + k as U+F780 + k), which
+// code page 932 neither produces nor holds; writing turns them back into the
+// same bytes, so a file read and written again keeps them unchanged.
+constexpr char32_t kEscapeBase = 0xF700;
+
+void AppendEscape(unsigned char byte, std::string& out) {
+  const char32_t cp = kEscapeBase + byte;
+  out += static_cast<char>(0xE0 | (cp >> 12));
+  out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+  out += static_cast<char>(0x80 | (cp & 0x3F));
+}
+
+// The byte an escape at the start of the UTF-8 text stands for, or -1.
+int EscapedByte(std::string_view utf8) {
+  if (utf8.size() < 3) return -1;
+  const auto b0 = static_cast<unsigned char>(utf8[0]), b1 = static_cast<unsigned char>(utf8[1]),
+             b2 = static_cast<unsigned char>(utf8[2]);
+  if (b0 != 0xEF || (b1 != 0x9E && b1 != 0x9F) || (b2 & 0xC0) != 0x80) return -1;
+  const char32_t cp = 0xF000 | ((b1 & 0x3F) << 6) | (b2 & 0x3F);
+  return static_cast<int>(cp - kEscapeBase);
+}
+
+size_t Utf8SequenceLength(char lead) {
+  unsigned char c = static_cast<unsigned char>(lead);
+  if (c >= 0xF0) return 4;
+  if (c >= 0xE0) return 3;
+  if (c >= 0xC0) return 2;
+  return 1;
+}
+
 // One converter per direction, opened on first use. The user interface runs
 // on one thread; the lock keeps the converters sound if a test runs others.
 class Converter {
@@ -27,10 +58,12 @@ class Converter {
   }
   ~Converter() { iconv_close(cd_); }
 
-  // Converts the whole input. Characters that cannot be converted are replaced
-  // (replacement written in the target encoding) and reported through the result.
-  bool Convert(std::string_view in, std::string& out, std::string_view replacement,
-               size_t badInputStep) {
+  // Converts the whole input. At input the converter cannot take, `onBad`
+  // (the rest of the input, the output) appends what stands for it and
+  // returns how many input bytes that was and whether the input still counts
+  // as clean; the result tells whether all of it did.
+  template <class OnBad>
+  bool Convert(std::string_view in, std::string& out, OnBad onBad) {
     std::lock_guard<std::mutex> lock(mutex_);
     iconv(cd_, nullptr, nullptr, nullptr, nullptr);
     out.clear();
@@ -46,11 +79,10 @@ class Converter {
       out.append(buffer, dst - buffer);
       if (rc != static_cast<size_t>(-1)) continue;
       if (errno == E2BIG) continue;
-      // EILSEQ or EINVAL: skip one character of input and put the replacement.
-      clean = false;
-      out.append(replacement);
-      size_t step = badInputStep ? badInputStep : Utf8SequenceLength(*src);
-      if (step > srcLeft) step = srcLeft;
+      // EILSEQ or EINVAL: the input here is replaced and conversion goes on after it.
+      const auto [taken, stillClean] = onBad(std::string_view(src, srcLeft), out);
+      clean = clean && stillClean;
+      const size_t step = std::min(std::max<size_t>(taken, 1), srcLeft);
       src += step;
       srcLeft -= step;
       iconv(cd_, nullptr, nullptr, nullptr, nullptr);
@@ -63,16 +95,13 @@ class Converter {
   }
 
  private:
-  static size_t Utf8SequenceLength(char lead) {
-    unsigned char c = static_cast<unsigned char>(lead);
-    if (c >= 0xF0) return 4;
-    if (c >= 0xE0) return 3;
-    if (c >= 0xC0) return 2;
-    return 1;
-  }
-
   iconv_t cd_;
   std::mutex mutex_;
+};
+
+struct Replaced {
+  size_t taken;
+  bool clean;
 };
 
 Converter& ToCp932Converter() {
@@ -92,7 +121,14 @@ bool Utf8ToCp932(std::string_view utf8, std::string& cp932) {
     cp932.assign(utf8);
     return true;
   }
-  return ToCp932Converter().Convert(utf8, cp932, "?", 0);
+  return ToCp932Converter().Convert(utf8, cp932, [](std::string_view rest, std::string& out) {
+    if (const int byte = EscapedByte(rest); byte >= 0) {
+      out += static_cast<char>(byte);
+      return Replaced{3, true};
+    }
+    out += '?';
+    return Replaced{Utf8SequenceLength(rest.front()), false};
+  });
 }
 
 std::string ToCp932(std::string_view utf8) {
@@ -104,8 +140,13 @@ std::string ToCp932(std::string_view utf8) {
 std::string FromCp932(std::string_view cp932) {
   if (IsAscii(cp932)) return std::string(cp932);
   std::string out;
-  // A bad lead byte swallows its trail byte too, so one character gives one mark.
-  FromCp932Converter().Convert(cp932, out, "\xEF\xBF\xBD", 1);
+  // A byte that starts no character (a lone lead byte, a lead byte before a
+  // byte that cannot follow it, 0x80, 0xA0, 0xFD-0xFF) is kept as its escape;
+  // decoding goes on at the next byte.
+  FromCp932Converter().Convert(cp932, out, [](std::string_view rest, std::string& out) {
+    AppendEscape(static_cast<unsigned char>(rest.front()), out);
+    return Replaced{1, false};
+  });
   return out;
 }
 

@@ -9,14 +9,21 @@ namespace vorn {
 
 // UTF-8 to CP932. Returns false when a character has no CP932 form; such a
 // character is written as '?' so the result still has a sensible length.
+// Callers refuse such text where it is entered (IsCp932Encodable).
 bool Utf8ToCp932(std::string_view utf8, std::string& cp932);
 std::string ToCp932(std::string_view utf8);
 
-// CP932 to UTF-8. Bytes that are not valid CP932 become U+FFFD.
+// CP932 to UTF-8. A byte that is not CP932 text becomes one of the private-use
+// characters U+F780 to U+F7FF, which ToCp932 turns back into that byte: text
+// read from a file is written back with the same bytes.
 std::string FromCp932(std::string_view cp932);
 
-// True when every character of the UTF-8 text has a CP932 form.
+// True when every character of the UTF-8 text has a CP932 form (the kept
+// bytes of FromCp932 included).
 bool IsCp932Encodable(std::string_view utf8);
+
+// The message shown where a text that CP932 cannot hold is refused.
+inline constexpr const char* kNotCp932Text = "シフトJISで表せない文字が含まれているため、入力できません。";
 
 // True when the byte opens a double-byte CP932 character.
 inline bool IsCp932LeadByte(unsigned char c) {

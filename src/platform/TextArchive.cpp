@@ -13,7 +13,9 @@ CTextArchive CTextArchive::ForReading(std::string bytes) {
   return archive;
 }
 
-CTextArchive CTextArchive::FromFile(const std::string& path) { return ForReading(ReadWholeFile(path)); }
+CTextArchive CTextArchive::FromFile(const std::string& path, size_t limit) {
+  return ForReading(ReadWholeFile(path, limit));
+}
 
 bool CTextArchive::ReadLine(std::string& line) {
   if (hasPending_) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/FileRead.h"
+
 namespace vorn {
 
 class CTextArchive {
@@ -15,7 +17,8 @@ class CTextArchive {
   explicit CTextArchive(bool crlf = false);
   // A loading archive over the given bytes (LF and CRLF lines both accepted).
   static CTextArchive ForReading(std::string bytes);
-  static CTextArchive FromFile(const std::string& path);  // throws std::runtime_error
+  // A loading archive over the whole regular file, of at most `limit` bytes.
+  static CTextArchive FromFile(const std::string& path, size_t limit = kMaxTextFileBytes);  // throws FileReadError
 
   bool IsStoring() const { return storing_; }
   bool IsLoading() const { return !storing_; }

@@ -10,7 +10,10 @@
 #include "platform/NumberText.h"
 
 int g_bLongFormat = 1;
-const int g_nIdColumnWidth[2] = {5, 8};
+
+int CardIntWidth() { return kCardIntWidths[g_bLongFormat ? 1 : 0]; }
+
+int IdColumnWidth() { return g_bLongFormat ? 8 : 5; }
 
 namespace {
 
@@ -70,6 +73,27 @@ std::string FormatReal10(double x) { return FormatReal(x, 10, 6, 1e10, -1e9); }
 
 std::string FormatReal15(double x) { return FormatReal(x, 15, 11, 1e15, -1e14); }
 
+void AppendCardInt(std::string& out, int value, int width) {
+  char digits[16];
+  const size_t length = static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
+  if (static_cast<size_t>(width) > length) out.append(static_cast<size_t>(width) - length, ' ');
+  out.append(digits, length);
+}
+
+std::string CardIntField(int value, int width) {
+  std::string out;
+  AppendCardInt(out, value, width);
+  return out;
+}
+
+std::string CardRealField(double value, int width) {
+  switch (width) {
+    case 5: return FormatFixed5(value);
+    case 15: return FormatReal15(value);
+    default: return FormatReal10(value);
+  }
+}
+
 std::string FormatFixed5(double x) {
   for (int decimals = 3; decimals >= 0; --decimals) {
     std::string text = vorn::StrFormat("%5.*f", decimals, x);
@@ -118,14 +142,14 @@ std::string ReplaceAll(std::string text, std::string_view search, std::string_vi
   return text;
 }
 
-CardLayout ConsecutiveLayout(const char* intFormat, std::initializer_list<int> widths) {
-  CardLayout layout{intFormat, {}};
+std::vector<CardColumn> ConsecutiveColumns(std::initializer_list<int> widths) {
+  std::vector<CardColumn> columns;
   int start = 0;
   for (int w : widths) {
-    layout.columns.push_back({start, w});
+    columns.push_back({start, w});
     start += w;
   }
-  return layout;
+  return columns;
 }
 
 std::string_view CardField(std::string_view line, int start, int width) {

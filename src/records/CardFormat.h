@@ -9,14 +9,27 @@
 
 // 1 selects the long layout (10-character integers), 0 the short one.
 extern int g_bLongFormat;
-// Width of a number column in the grids, indexed by g_bLongFormat.
-extern const int g_nIdColumnWidth[2];
+
+// Width of an integer card field in the short and the long layout, and in the current one.
+inline constexpr int kCardIntWidths[2] = {5, 10};
+int CardIntWidth();
+// Width of a number column in the grids in the current layout: 5 short, 8 long.
+int IdColumnWidth();
 
 std::string FormatReal10(double x);
 std::string FormatReal15(double x);
 // "%5.3f" kept to exactly five characters: fewer decimals, then a short
 // exponent form ("1.2e5"), for values that need more room.
 std::string FormatFixed5(double x);
+
+// An integer card field: right-aligned in `width` characters ("%5d", "%10d");
+// a wider number keeps all its digits.
+std::string CardIntField(int value, int width);
+void AppendCardInt(std::string& out, int value, int width);
+// An integer card field of the current layout.
+inline std::string CardIntField(int value) { return CardIntField(value, CardIntWidth()); }
+// A real card field by its width: FormatFixed5, FormatReal10 or FormatReal15.
+std::string CardRealField(double value, int width);
 std::string TrimZeros(std::string_view text);
 int IntPow(int base, int exponent);
 int IsShortIdOverflow(int id);
@@ -28,23 +41,17 @@ struct CardColumn {
   int width;
 };
 
-// The columns of a card in one layout, with the C format of its leading integers.
-struct CardLayout {
-  const char* intFormat;
-  std::vector<CardColumn> columns;
+// The columns of a card's fields in the short and the long layout, for the
+// cards that cut their fields by hand; indexing picks by g_bLongFormat.
+struct CardColumns {
+  std::vector<CardColumn> shortLayout;
+  std::vector<CardColumn> longLayout;
 
-  const CardColumn& operator[](size_t field) const { return columns[field]; }
+  const CardColumn& operator[](size_t field) const { return (g_bLongFormat ? longLayout : shortLayout)[field]; }
 };
 
-// A row class's short and long layouts; Current() picks by g_bLongFormat.
-struct CardLayouts {
-  CardLayout shortLayout;
-  CardLayout longLayout;
-  const CardLayout& Current() const { return g_bLongFormat ? longLayout : shortLayout; }
-};
-
-// Builds a layout from consecutive widths starting at column 0.
-CardLayout ConsecutiveLayout(const char* intFormat, std::initializer_list<int> widths);
+// Columns of consecutive widths starting at column 0.
+std::vector<CardColumn> ConsecutiveColumns(std::initializer_list<int> widths);
 
 // The characters of a field (fewer, or none, when the line is shorter).
 std::string_view CardField(std::string_view line, int start, int width);

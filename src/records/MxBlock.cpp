@@ -1,16 +1,11 @@
 #include "records/MxBlock.h"
 
 #include "platform/Codec.h"
-#include "platform/NumberText.h"
 #include "records/CardFormat.h"
 
 namespace {
 
 bool BeginsWith(const std::string& line, char c) { return !line.empty() && line[0] == c; }
-
-int IntWidth() { return g_bLongFormat ? 10 : 5; }
-const char* IntFormat() { return g_bLongFormat ? "%10d" : "%5d"; }
-constexpr int kRealWidth = 10;
 
 }  // namespace
 
@@ -66,50 +61,4 @@ std::string CMxBlockRecord::CardHead() const {
 void CMxBlockRecord::SerializeHead(CArchive& ar) {
   CMxRecord::Serialize(ar);
   CMxBlock::Serialize(ar);
-}
-
-int CMxBlockRecord::WriteValueCard(std::string& out, BlockValues values) {
-  out = CardHead() + FormatBlockValues(values);
-  return 1;
-}
-
-int CMxBlockRecord::ReadValueCard(CTextArchive& ar, std::string& line, BlockValues values,
-                                  bool inUse) {
-  switch (ReadBlockLine(ar, line)) {
-    case BlockLine::end:
-    case BlockLine::nextSection: return 0;
-    case BlockLine::empty: return 1;
-    case BlockLine::data: break;
-  }
-  ParseBlockValues(line, values);
-  if (inUse) m_bDefault = 0;
-  return 1;
-}
-
-std::string FormatBlockValues(BlockValues values) {
-  std::string text;
-  for (const BlockValue& value : values) {
-    if (auto* i = std::get_if<int*>(&value))
-      text += vorn::StrFormat(IntFormat(), **i);
-    else
-      text += FormatReal10(*std::get<double*>(value));
-  }
-  return text + "\n";
-}
-
-void ParseBlockValues(std::string_view line, BlockValues values) {
-  int start = 0;
-  for (const BlockValue& value : values) {
-    if (auto* i = std::get_if<int*>(&value)) {
-      **i = CardInt(line, {start, IntWidth()});
-      start += IntWidth();
-    } else {
-      *std::get<double*>(value) = CardReal(line, {start, kRealWidth});
-      start += kRealWidth;
-    }
-  }
-}
-
-void SerializeBlockValues(CArchive& ar, BlockValues values) {
-  for (const BlockValue& value : values) std::visit([&ar](auto* v) { ar.Serialize(*v); }, value);
 }

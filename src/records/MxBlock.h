@@ -1,13 +1,10 @@
 #pragma once
 // Single-record blocks: sections of the solver text made of one keyword line
 // and one record (title, global constraint, damping, dynamic parameters, ...).
-#include <array>
-#include <initializer_list>
-#include <span>
 #include <string>
-#include <variant>
 
 #include "records/MxRecord.h"
+#include "records/RowLayout.h"
 
 // The block part of every block: keyword, exchange label, display name and
 // the defaults flag (1 while the block holds its defaults and is not in use).
@@ -31,24 +28,6 @@ class CMxBlock {
   std::string m_strLabel;  // with its double quotes; empty for all but the damping block
   std::string m_strName;
   int m_bDefault = 1;
-};
-
-// One value of a block's data line or archive.
-using BlockValue = std::variant<int*, double*>;
-
-// The values of a data line or archive, in order: a braced list at the call
-// or an array kept by the block.
-class BlockValues {
- public:
-  BlockValues(std::initializer_list<BlockValue> list) : m_values(list.begin(), list.size()) {}
-  template <size_t N>
-  BlockValues(const std::array<BlockValue, N>& values) : m_values(values) {}
-
-  auto begin() const { return m_values.begin(); }
-  auto end() const { return m_values.end(); }
-
- private:
-  std::span<const BlockValue> m_values;
 };
 
 // A block record: the record base, then the block part. Holds what the
@@ -79,17 +58,40 @@ class CMxBlockRecord : public CMxRecord, public CMxBlock {
   // The record base and the block part of the archive.
   void SerializeHead(CArchive& ar);
 
-  // A card of the keyword line, the comment line and one data line of
-  // consecutive fields: integers "%5d" (long "%10d"), reals FormatReal10.
-  int WriteValueCard(std::string& out, BlockValues values);
-  // Reads such a card; on a data line sets the values and, when `inUse`,
-  // clears the defaults flag.
-  int ReadValueCard(CTextArchive& ar, std::string& line, BlockValues values, bool inUse);
 };
 
-// The data line of consecutive fields, with its "\n".
-std::string FormatBlockValues(BlockValues values);
-// Cuts consecutive fields out of a data line (a missing field gives 0).
-void ParseBlockValues(std::string_view line, BlockValues values);
-// Stores or loads the values in order (int32 and float64).
-void SerializeBlockValues(CArchive& ar, BlockValues values);
+// What reading a block's data line does to its defaults flag.
+enum class BlockRead { keepsDefault, setsInUse };
+
+// A block whose card is its keyword line, its comment line and one data line,
+// and whose archive follows the block part: both given by Block::Layout().
+template <class Block, BlockRead kRead>
+class CMxValueBlock : public CMxBlockRecord {
+ public:
+  int WriteCard(std::string& out) override {
+    out = CardHead();
+    WriteLineFields(Self(), Block::Layout().card[0], out);
+    out += "\n";
+    return 1;
+  }
+
+  int ReadCard(CTextArchive& ar, std::string& line) override {
+    switch (ReadBlockLine(ar, line)) {
+      case BlockLine::end:
+      case BlockLine::nextSection: return 0;
+      case BlockLine::empty: return 1;
+      case BlockLine::data: break;
+    }
+    ReadLineFields(Self(), Block::Layout().card[0], line);
+    if (kRead == BlockRead::setsInUse) m_bDefault = 0;
+    return 1;
+  }
+
+  void Serialize(CArchive& ar) {
+    SerializeHead(ar);
+    SerializeFields(ar, Self(), Block::Layout().stored);
+  }
+
+ private:
+  Block& Self() { return static_cast<Block&>(*this); }
+};

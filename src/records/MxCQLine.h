@@ -3,18 +3,20 @@
 // them whose number and nodes advance together by Inc.
 #include <string>
 
-#include "records/MxRowFields.h"
+#include "records/RowLayout.h"
 
 class CMxNode;
 
-class CMxCQLine : public CMxIntFieldRow<CMxCQLine> {
+class CMxCQLine : public CMxGridRow<CMxCQLine> {
  public:
-  // Card order, and the grid cells.
-  static int CMxCQLine::* const kCardFields[7];
-  static const CellField<CMxCQLine> kCells[7];
+  static const RowLayout<CMxCQLine>& Layout();
 
   // The node fields, i, j and k.
   static int CMxCQLine::* const kNodeFields[3];
+
+  int WriteExchange(std::string& out) override { return RecordNoExchangeWrite(out); }
+  int ReadExchange(CTextArchive& ar, std::string& line) override { return RecordNoExchangeRead(ar, line); }
+  int GetCount() override { return RecordCountOne(); }
 
   int UsesNode(int node) const;
   int HasNumber(int number) const;
@@ -23,6 +25,9 @@ class CMxCQLine : public CMxIntFieldRow<CMxCQLine> {
   void SetSection(CMxRecord* section) { m_pSection = section; }
   // The name (comment) of the linked section, empty without a link.
   std::string GetSectionComment() const { return m_pSection ? m_pSection->GetComment() : std::string(); }
+  // The linked section's number and member axis vector; 0 and zeros without a link.
+  int GetSectionNumber() const;
+  void GetSectionVector(double& vx, double& vy, double& vz) const;
 
   // In card order.
   int m_nNo = 0;

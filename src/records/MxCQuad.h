@@ -1,15 +1,17 @@
 #pragma once
 // A four-node shell element, or a generated run of them whose number and
 // corner nodes advance together by Inc.
-#include "records/MxRowFields.h"
+#include "records/RowLayout.h"
 
-class CMxCQuad : public CMxIntFieldRow<CMxCQuad> {
+class CMxCQuad : public CMxGridRow<CMxCQuad> {
  public:
-  // Card order, and the grid cells.
-  static int CMxCQuad::* const kCardFields[8];
-  static const CellField<CMxCQuad> kCells[8];
+  static const RowLayout<CMxCQuad>& Layout();
   // The corner fields, i1 to i4.
   static int CMxCQuad::* const kNodeFields[4];
+
+  int WriteExchange(std::string& out) override { return RecordNoExchangeWrite(out); }
+  int ReadExchange(CTextArchive& ar, std::string& line) override { return RecordNoExchangeRead(ar, line); }
+  int GetCount() override { return RecordCountOne(); }
 
   int UsesNode(int node) const;
 

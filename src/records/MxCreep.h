@@ -2,23 +2,14 @@
 // Rows of the creep loads "/creep" and the initial strains "/strain": for one
 // load case, a value and a coefficient on an element or a generated series
 // of elements. The two classes differ only in the table they belong to.
-#include "records/MxRecord.h"
-#include "records/NumberSeries.h"
+#include "records/RowLayout.h"
 
-class CMxCreepStrain : public CMxRecord {
+class CMxCreepStrain : public CMxGridRow<CMxCreepStrain> {
  public:
-  int WriteCard(std::string& out) override;
-  int ReadCard(CTextArchive& ar, std::string& line) override;
+  static const RowLayout<CMxCreepStrain>& Layout();
+
   int WriteExchange(std::string& out) override { return RecordWriteExchangeSkip(out); }
   int ReadExchange(CTextArchive& ar, std::string& line) override { return RecordReadAnyLine(ar, line); }
-  std::string GetFieldText(int column, int item) override;
-  std::string GetFieldValue(int column) override;
-  int SetField(int column, std::string text) override;
-  int IsEmpty() override;
-  int GetCount() override { return NumberSeries::Generated(m_nElement, m_nEnd, m_nInc).CountInt(); }
-
-  void Serialize(CArchive& ar);
-  void Copy(const CMxCreepStrain& other);
 
   int m_nLset = 0;     // load case
   int m_nElement = 0;  // first element of the series

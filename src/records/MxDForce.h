@@ -1,21 +1,15 @@
 #pragma once
 // A "/dforce" row: a force varying in time by a waveform, at a node or a
 // generated range of nodes (End, Inc), in the directions of its bits.
-#include "records/MxRecord.h"
+#include "records/RowLayout.h"
 
-class CMxDForce : public CMxRecord {
+class CMxDForce : public CMxGridRow<CMxDForce> {
  public:
-  int WriteCard(std::string& out) override;
-  int WriteExchange(std::string& out) override { return RecordWriteExchangeSkip(out); }
-  int ReadCard(CTextArchive& ar, std::string& line) override;
-  int ReadExchange(CTextArchive& ar, std::string& line) override { return RecordReadExchangeSkip(ar, line); }
-  std::string GetFieldText(int column, int item) override;
-  std::string GetFieldValue(int column) override;
-  int SetField(int column, std::string text) override;
-  int IsEmpty() override;
-  int GetCount() override;
+  static const RowLayout<CMxDForce>& Layout();
 
-  void Copy(const CMxDForce& other);
+  int WriteExchange(std::string& out) override { return RecordWriteExchangeSkip(out); }
+  int ReadExchange(CTextArchive& ar, std::string& line) override { return RecordReadExchangeSkip(ar, line); }
+
   // Folds the next card of the same force into this row: with equal node,
   // multiplier, End, function and Inc its direction bits are OR-ed in and 1
   // is returned; otherwise 0 and nothing changes.

@@ -9,10 +9,13 @@ CMxDamping::CMxDamping() {
   m_bDefault = 0;
 }
 
-int CMxDamping::WriteCard(std::string& out) { return WriteValueCard(out, {&m_dH1, &m_dF1, &m_dH2, &m_dF2}); }
-
-int CMxDamping::ReadCard(CTextArchive& ar, std::string& line) {
-  return ReadValueCard(ar, line, {&m_dH1, &m_dF1, &m_dH2, &m_dF2}, true);
+const RowLayout<CMxDamping>& CMxDamping::Layout() {
+  using R = CMxDamping;
+  static const RowLayout<R> layout{
+      .card = {{{&R::m_dH1, &R::m_dF1, &R::m_dH2, &R::m_dF2}}},
+      .stored = {&R::m_dH1, &R::m_dF1, &R::m_dH2, &R::m_dF2, &R::m_bDefault},
+  };
+  return layout;
 }
 
 int CMxDamping::WriteExchange(std::string& out) {
@@ -41,9 +44,4 @@ int CMxDamping::ReadExchange(CTextArchive& ar, std::string& line) {
 void CMxDamping::ResetDefaults() {
   m_bDefault = 1;
   m_dH1 = m_dF1 = m_dH2 = m_dF2 = 0;
-}
-
-void CMxDamping::Serialize(CArchive& ar) {
-  SerializeHead(ar);
-  SerializeBlockValues(ar, {&m_dH1, &m_dF1, &m_dH2, &m_dF2, &m_bDefault});
 }

@@ -2,17 +2,16 @@
 // Rayleigh damping "/damping", the only block with an exchange form ("RDAMP").
 #include "records/MxBlock.h"
 
-class CMxDamping : public CMxBlockRecord {
+class CMxDamping : public CMxValueBlock<CMxDamping, BlockRead::setsInUse> {
  public:
   CMxDamping();
 
-  int WriteCard(std::string& out) override;
-  int ReadCard(CTextArchive& ar, std::string& line) override;
+  static const RowLayout<CMxDamping>& Layout();
+
   int WriteExchange(std::string& out) override;
   int ReadExchange(CTextArchive& ar, std::string& line) override;
   int IsEmpty() override { return m_dH1 == 0 && m_dF1 == 0 && m_dH2 == 0 && m_dF2 == 0; }
   void ResetDefaults() override;
-  void Serialize(CArchive& ar);
 
   double m_dH1 = 0;  // first damping constant
   double m_dF1 = 0;  // first natural frequency

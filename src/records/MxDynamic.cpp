@@ -2,8 +2,15 @@
 
 #include "records/MxInitialCondition.h"
 
-std::array<BlockValue, 8> CMxDynamic::CardValues() {
-  return {&m_nSteps, &m_nMaxIter, &m_dTolp, &m_dTolp2, &m_dStart, &m_dEnd, &m_dAlpha, &m_nType};
+const RowLayout<CMxDynamic>& CMxDynamic::Layout() {
+  using R = CMxDynamic;
+  static const RowLayout<R> layout{
+      .card = {{{&R::m_nSteps, &R::m_nMaxIter, &R::m_dTolp, &R::m_dTolp2, &R::m_dStart, &R::m_dEnd, &R::m_dAlpha,
+                 &R::m_nType}}},
+      .stored = {&R::m_nSteps, &R::m_nMaxIter, &R::m_nType, &R::m_dTolp, &R::m_dTolp2, &R::m_dStart, &R::m_dEnd,
+                 &R::m_dAlpha},
+  };
+  return layout;
 }
 
 void CMxDynamic::ResetDefaults() {
@@ -12,11 +19,6 @@ void CMxDynamic::ResetDefaults() {
   m_nMaxIter = 8;
   m_nType = 0;
   m_dTolp = m_dTolp2 = m_dStart = m_dEnd = m_dAlpha = 0;
-}
-
-void CMxDynamic::Serialize(CArchive& ar) {
-  SerializeHead(ar);
-  SerializeBlockValues(ar, {&m_nSteps, &m_nMaxIter, &m_nType, &m_dTolp, &m_dTolp2, &m_dStart, &m_dEnd, &m_dAlpha});
 }
 
 int CMxDynamic::TimeToStep(double t) const {

@@ -4,15 +4,14 @@
 
 class CMxCkpoint;
 
-class CMxDynamic : public CMxBlockRecord {
+class CMxDynamic : public CMxValueBlock<CMxDynamic, BlockRead::keepsDefault> {
  public:
   CMxDynamic() { m_strKeyword = "/dynamic"; }
 
-  int WriteCard(std::string& out) override { return WriteValueCard(out, CardValues()); }
-  int ReadCard(CTextArchive& ar, std::string& line) override { return ReadValueCard(ar, line, CardValues(), false); }
+  static const RowLayout<CMxDynamic>& Layout();
+
   int IsEmpty() override { return m_nSteps == 0; }
   void ResetDefaults() override;
-  void Serialize(CArchive& ar);
 
   // The step of a time within the analysis range, -1 when there is none.
   int TimeToStep(double t) const;
@@ -25,10 +24,6 @@ class CMxDynamic : public CMxBlockRecord {
   double m_dStart = 0;
   double m_dEnd = 0;
   double m_dAlpha = 0;
-
- private:
-  // Card order: steps, iterations, tolp, tolp2, start, end, alpha, type.
-  std::array<BlockValue, 8> CardValues();
 };
 
 // The dynamic checkpoint, while in use, writes at the step of its time (0

@@ -3,15 +3,14 @@
 // card integer, written while not negative.
 #include "records/MxBlock.h"
 
-class CMxEigen : public CMxBlockRecord {
+class CMxEigen : public CMxValueBlock<CMxEigen, BlockRead::keepsDefault> {
  public:
   CMxEigen() { m_strKeyword = "/eigen"; }
 
-  int WriteCard(std::string& out) override;
-  int ReadCard(CTextArchive& ar, std::string& line) override { return ReadValueCard(ar, line, {&m_nModes}, false); }
+  static const RowLayout<CMxEigen>& Layout();
+
   int IsEmpty() override { return m_nModes == 0; }
   void ResetDefaults() override;
-  void Serialize(CArchive& ar);
 
   void SetOption(int value) { m_nOption = value; }
 

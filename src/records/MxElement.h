@@ -3,7 +3,7 @@
 // elements, with its extension data and its links to node and property rows.
 #include <array>
 
-#include "records/MxRecord.h"
+#include "records/RowLayout.h"
 
 class CMxNode;
 class CMxSection;
@@ -19,7 +19,7 @@ class CMxRbcks;
 class CMxRigid;
 class CMxGTruss;
 
-class CMxElement : public CMxRecord {
+class CMxElement : public CMxGridRow<CMxElement> {
  public:
   static constexpr int kEvalInts = 5;
   static constexpr int kEvalReals = 25;
@@ -27,26 +27,17 @@ class CMxElement : public CMxRecord {
   // Bytes of the extension record: 7 int32 and 25 float64.
   static constexpr int kExtSize = 7 * 4 + kEvalReals * 8;
 
-  int WriteCard(std::string& out) override;
-  int WriteExchange(std::string& out) override;
-  int ReadCard(CTextArchive& ar, std::string& line) override;
-  int ReadExchange(CTextArchive& ar, std::string& line) override;
-  std::string GetFieldText(int column, int item) override;
-  std::string GetFieldValue(int column) override;
-  int SetField(int column, std::string text) override;
-  int IsEmpty() override;
-  int GetCount() override;
+  static const RowLayout<CMxElement>& Layout();
 
-  void Serialize(CArchive& ar);
+  int WriteExchange(std::string& out) override;
+  int ReadExchange(CTextArchive& ar, std::string& line) override;
+
   // Number, i node, j node, property number.
   void SerializeData(CArchive& ar);
   // The extension record: number (dropped on loading), region number and the
   // evaluation results.
   void SerializeExt(CArchive& ar);
   void InitData();
-  // Number, property, nodes, End, Inc, region number and comment; not the
-  // evaluation results, not the links.
-  void Copy(const CMxElement& other);
 
   // The node fields, i and j.
   static int CMxElement::* const kNodeFields[2];
@@ -105,3 +96,11 @@ class CMxElement : public CMxRecord {
   CMxNode* m_pNodeJ = nullptr;
   std::array<CMxRecord*, kPropertyLinks> m_apProperty{};
 };
+
+// The history keeps the whole row: an undone edit must not lose the
+// evaluation results, which Copy leaves alone.
+inline void HistoryCopy(CMxElement& to, const CMxElement& from) {
+  to.Copy(from);
+  to.m_anEval = from.m_anEval;
+  to.m_adEval = from.m_adEval;
+}

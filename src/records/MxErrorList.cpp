@@ -1,5 +1,28 @@
 #include "records/MxErrorList.h"
 
+#include <string_view>
+
+namespace {
+
+// The message with value1 and value2 in place of its first and second "%d";
+// the catalogue's messages hold no other directive.
+std::string FillPlaceholders(std::string_view message, int value1, int value2) {
+  const int values[2] = {value1, value2};
+  int used = 0;
+  std::string text;
+  for (size_t i = 0; i < message.size(); ++i) {
+    if (message[i] == '%' && i + 1 < message.size() && message[i + 1] == 'd' && used < 2) {
+      text += std::to_string(values[used++]);
+      ++i;
+      continue;
+    }
+    text += message[i];
+  }
+  return text;
+}
+
+}  // namespace
+
 void CMxError::Clear() {
   m_nRow = m_nColumn = m_nTableId = m_nCode = m_nValue1 = m_nValue2 = 0;
   m_pRow = nullptr;
@@ -27,24 +50,47 @@ void CMxError::Set(int code, int tableId, int row, int column, int value1, int v
   m_pRow = rowObject;
 }
 
-void CMxErrorList::Clear() {
-  for (CMxError& e : m_aEntries) e.Clear();
-  m_bOverflow = 0;
+std::string& CMxError::GetText(std::string& text, int itemName) const {
+  const CatalogueText* entry = FindCatalogueText(m_nCode);
+  if (itemName)
+    text = entry ? entry->item : "???";
+  else
+    text = entry ? FillPlaceholders(entry->message, m_nValue1, m_nValue2) : "原因不明のエラーです";
+  return text;
 }
 
-bool CMxErrorList::Add(const CMxError& error) {
-  for (CMxError& e : m_aEntries) {
-    if (!e.IsEmpty()) continue;
-    e.Copy(error);
-    e.m_nLevel = error.m_nLevel;
-    return true;
+void CMxErrorList::Clear() {
+  m_bOverflow = 0;
+  for (CMxError& e : m_aEntries) e.Clear();
+}
+
+int CMxErrorList::Add(int code, int tableId, int row, int column, int value1, int value2, int level,
+                      CMxRecord* rowObject) {
+  for (int i = 0; i < kCapacity; ++i) {
+    if (!m_aEntries[i].IsEmpty()) continue;
+    m_aEntries[i].Set(code, tableId, row, column, value1, value2, level, rowObject);
+    return i;
   }
   m_bOverflow = 1;
-  return false;
+  return -1;
 }
 
 int CMxErrorList::GetCount() const {
   int count = 0;
   while (count < kCapacity && !m_aEntries[count].IsEmpty()) ++count;
   return count;
+}
+
+int CMxErrorList::CountLevel(int level) const {
+  int count = 0;
+  for (int i = 0; i < GetCount(); ++i) count += m_aEntries[i].m_nLevel == level ? 1 : 0;
+  return count;
+}
+
+CMxError* CMxErrorList::GetAt(int index) {
+  return index >= 0 && index < kCapacity ? &m_aEntries[index] : nullptr;
+}
+
+const CMxError* CMxErrorList::GetAt(int index) const {
+  return index >= 0 && index < kCapacity ? &m_aEntries[index] : nullptr;
 }

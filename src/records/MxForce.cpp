@@ -2,39 +2,24 @@
 
 #include "records/NumberSeries.h"
 
-const RowSpec<CMxForce>& CMxForce::Spec() {
+const RowLayout<CMxForce>& CMxForce::Layout() {
   using R = CMxForce;
-  static const RowSpec<CMxForce> spec{
-      .columns = {{&R::m_nLoad}, {&R::m_nNode}, {&R::m_nDir}, {&R::m_dValue, FixedReal104, &R::m_nNode},
-                  {&R::m_nEnd}, {&R::m_nInc}, {&R::m_nExtra}},
-      .number = &R::m_nNode, .end = &R::m_nEnd, .inc = &R::m_nInc, .numberColumn = 1,
-      .emptyFields = {&R::m_nLoad, &R::m_nNode, &R::m_nDir, &R::m_dValue, &R::m_nEnd, &R::m_nInc},
-      .card = {&R::m_nLoad, &R::m_nNode, &R::m_nEnd, &R::m_nInc, &R::m_nDir, &R::m_dValue},
-      .archive = {&R::m_nLoad, &R::m_nNode, &R::m_nDir, &R::m_dValue, &R::m_nEnd, &R::m_nInc},
+  static const RowLayout<R> layout{
+      .cells = {NumberCell(&R::m_nLoad), SeriesCell(&R::m_nNode), NumberCell(&R::m_nDir),
+                RealCell(&R::m_dValue, "%10.4f").ShownWhile(&R::m_nNode), NumberCell(&R::m_nEnd),
+                NumberCell(&R::m_nInc), NumberCell(&R::m_nExtra)},
+      .card = {{{&R::m_nLoad, &R::m_nNode, &R::m_nEnd, &R::m_nInc, &R::m_nDir, &R::m_dValue}}},
+      .stored = {&R::m_nLoad, &R::m_nNode, &R::m_nDir, &R::m_dValue, &R::m_nEnd, &R::m_nInc},
+      .copied = {&R::m_nLoad, &R::m_nNode, &R::m_nDir, &R::m_dValue, &R::m_nExtra, &R::m_nEnd, &R::m_nInc},
+      .series = {&R::m_nNode, &R::m_nEnd, &R::m_nInc},
   };
-  return spec;
-}
-
-void CMxForce::Serialize(CArchive& ar) {
-  CMxRecord::Serialize(ar);
-  SerializeFields(ar, *this, Spec().archive);
+  return layout;
 }
 
 void CMxForce::SerializeExt(CArchive& ar) {
   ar.Serialize(m_nNode);
   ar.Serialize(m_nLoad);
   ar.Serialize(m_nExtra);
-}
-
-void CMxForce::Copy(const CMxForce& o) {
-  m_nLoad = o.m_nLoad;
-  m_nNode = o.m_nNode;
-  m_nDir = o.m_nDir;
-  m_dValue = o.m_dValue;
-  m_nExtra = o.m_nExtra;
-  m_nEnd = o.m_nEnd;
-  m_nInc = o.m_nInc;
-  m_strComment = o.m_strComment;
 }
 
 int CMxForce::Covers(int node, int load, int direction) const {

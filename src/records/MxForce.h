@@ -1,19 +1,17 @@
 #pragma once
 // A nodal load or a forced displacement: for one load case, a value at one
 // node, or at a generated series of nodes, in one direction.
-#include "records/RowFields.h"
+#include "records/RowLayout.h"
 
-class CMxForce : public CMxFieldRow<CMxForce> {
+class CMxForce : public CMxGridRow<CMxForce> {
  public:
-  static const RowSpec<CMxForce>& Spec();
+  static const RowLayout<CMxForce>& Layout();
 
   int WriteExchange(std::string& out) override { return RecordWriteExchangeSkip(out); }
   int ReadExchange(CTextArchive& ar, std::string& line) override { return RecordReadAnyLine(ar, line); }
 
-  void Serialize(CArchive& ar);
   // The extension data: node, load number, extra flag.
   void SerializeExt(CArchive& ar);
-  void Copy(const CMxForce& other);
 
   // 1 when the row's load number and direction are these and its node series holds the node.
   int Covers(int node, int load, int direction) const;

@@ -12,51 +12,48 @@ constexpr int kDampingMarker = -2;  // documents without Ky, Kz and the spare re
 std::string ReleaseText(const R& row) { return row.GetReleaseText(); }
 void SetRelease(R& row, std::string_view text) { row.SetReleaseText(text); }
 
-}  // namespace
-
-const PropertyCard<CMxGProperty>& CMxGProperty::OldCard() {
-  using F = CardFields<CMxGProperty>;
-  static const PropertyCard<CMxGProperty> card{
-      {
-          {{F::Int(&R::m_nNo), F::Int(&R::m_nMaterial), F::Real(&R::m_dA), F::Real(&R::m_dIy), F::Real(&R::m_dIz),
-            F::Real(&R::m_dJ), F::Text(12, ReleaseText, SetRelease)},
-           {{70, 5}, {75, 5}}},
-          {{F::Real(&R::m_dVx), F::Real(&R::m_dVy), F::Real(&R::m_dVz), F::Int(&R::m_nDampingType),
-            F::Ratio(&R::m_dDampingRatio), F::Ratio(&R::m_dFrequency)}},
-      },
-      [](const R& row, size_t) { return row.HasAxis(); },
-  };
-  return card;
-}
-
-const PropertyCard<CMxGProperty>& CMxGProperty::NewCard() {
-  using F = CardFields<CMxGProperty>;
-  static const PropertyCard<CMxGProperty> card{
-      {
-          {{F::Int(&R::m_nNo), F::Int(&R::m_nMaterial), F::Real(&R::m_dA), F::Real(&R::m_dIy), F::Real(&R::m_dIz),
-            F::Real(&R::m_dJ), F::Real(&R::m_dSpare1), F::Real(&R::m_dSpare2)},
-           {{70, 5}, {80, 5}}},
-          {{F::Real(&R::m_dSpare3), F::Real(&R::m_dKy), F::Real(&R::m_dKz), F::Int(&R::m_nDampingType),
-            F::Ratio(&R::m_dDampingRatio), F::Ratio(&R::m_dFrequency), F::Pad(5, 0),
-            F::Text(12, ReleaseText, SetRelease)},
-           {{70, 5}, {75, 5}}},
-          {{F::Real(&R::m_dVx), F::Real(&R::m_dVy), F::Real(&R::m_dVz)}},
-      },
-      [](const R&, size_t) { return true; },
-  };
-  return card;
-}
-
-const PropertyCard<CMxGProperty>& CMxGProperty::Card() { return g_nGPropertyForm ? NewCard() : OldCard(); }
-
-const StoredFields<CMxGProperty>& CMxGProperty::Stored() {
-  static const StoredFields<CMxGProperty> fields{
-      &R::m_nNo,      &R::m_nMaterial,    &R::m_dVx,          &R::m_dVy,           &R::m_dVz,
-      &R::m_dA,       &R::m_dIy,          &R::m_dIz,          &R::m_dJ,            &R::m_nRelease,
-      &R::m_nDampingType, &R::m_dDampingRatio, &R::m_dFrequency, &R::m_dKy,        &R::m_dKz,
-      &R::m_dSpare1,  &R::m_dSpare2,      &R::m_dSpare3};
+const Fields<CMxGProperty>& AllFields() {
+  static const Fields<R> fields{&R::m_nNo,          &R::m_nMaterial,     &R::m_dVx,        &R::m_dVy, &R::m_dVz,
+                                &R::m_dA,           &R::m_dIy,           &R::m_dIz,        &R::m_dJ,  &R::m_nRelease,
+                                &R::m_nDampingType, &R::m_dDampingRatio, &R::m_dFrequency, &R::m_dKy, &R::m_dKz,
+                                &R::m_dSpare1,      &R::m_dSpare2,       &R::m_dSpare3};
   return fields;
 }
+
+}  // namespace
+
+const RowLayout<CMxGProperty>& CMxGProperty::OldLayout() {
+  using C = CardItems<R>;
+  static const RowLayout<R> layout{
+      .card = {{{&R::m_nNo, &R::m_nMaterial, &R::m_dA, &R::m_dIy, &R::m_dIz, &R::m_dJ,
+                 C::Text(12, ReleaseText, SetRelease)},
+                {{70, 5}, {75, 5}}},
+               {{&R::m_dVx, &R::m_dVy, &R::m_dVz, &R::m_nDampingType, C::Ratio(&R::m_dDampingRatio),
+                 C::Ratio(&R::m_dFrequency)}}},
+      .continues = [](const R& row, size_t) { return row.HasAxis(); },
+      .named = true,
+      .stored = AllFields(),
+  };
+  return layout;
+}
+
+const RowLayout<CMxGProperty>& CMxGProperty::NewLayout() {
+  using C = CardItems<R>;
+  static const RowLayout<R> layout{
+      .card = {{{&R::m_nNo, &R::m_nMaterial, &R::m_dA, &R::m_dIy, &R::m_dIz, &R::m_dJ, &R::m_dSpare1,
+                 &R::m_dSpare2},
+                {{70, 5}, {80, 5}}},
+               {{&R::m_dSpare3, &R::m_dKy, &R::m_dKz, &R::m_nDampingType, C::Ratio(&R::m_dDampingRatio),
+                 C::Ratio(&R::m_dFrequency), C::Pad(5, 0), C::Text(12, ReleaseText, SetRelease)},
+                {{70, 5}, {75, 5}}},
+               {{&R::m_dVx, &R::m_dVy, &R::m_dVz}}},
+      .named = true,
+      .stored = AllFields(),
+  };
+  return layout;
+}
+
+const RowLayout<CMxGProperty>& CMxGProperty::Layout() { return g_nGPropertyForm ? NewLayout() : OldLayout(); }
 
 void CMxGProperty::Serialize(CArchive& ar) {
   CMxRecord::Serialize(ar);
@@ -64,14 +61,12 @@ void CMxGProperty::Serialize(CArchive& ar) {
   int marker = kMarker;
   ar.Serialize(marker);
   if (marker == kMarker) {
-    SerializeFields<R>(ar, *this,
-                       {&R::m_nMaterial, &R::m_dVx, &R::m_dVy, &R::m_dVz, &R::m_dA, &R::m_dIy, &R::m_dIz, &R::m_dJ,
-                        &R::m_nRelease, &R::m_nDampingType, &R::m_dDampingRatio, &R::m_dFrequency, &R::m_dKy,
-                        &R::m_dKz, &R::m_dSpare1, &R::m_dSpare2, &R::m_dSpare3});
+    const Fields<R>& all = AllFields();
+    SerializeFields(ar, *this, Fields<R>(all.begin() + 1, all.end()));
     return;
   }
   // Older documents: what they do not hold becomes 0.
-  const StoredFields<R> withDamping{&R::m_nMaterial, &R::m_dVx, &R::m_dVy, &R::m_dVz, &R::m_dA,
+  const Fields<R> withDamping{&R::m_nMaterial, &R::m_dVx, &R::m_dVy, &R::m_dVz, &R::m_dA,
                                     &R::m_dIy,       &R::m_dIz, &R::m_dJ,  &R::m_nRelease, &R::m_nDampingType,
                                     &R::m_dDampingRatio, &R::m_dFrequency};
   ClearFields<R>(*this, {&R::m_nRelease, &R::m_nDampingType, &R::m_dDampingRatio, &R::m_dFrequency, &R::m_dKy,

@@ -8,10 +8,9 @@ extern int g_nGPropertyForm;
 
 class CMxGProperty : public CMxPropertyRow<CMxGProperty> {
  public:
-  static const PropertyCard<CMxGProperty>& OldCard();
-  static const PropertyCard<CMxGProperty>& NewCard();
-  static const PropertyCard<CMxGProperty>& Card();  // by g_nGPropertyForm
-  static const StoredFields<CMxGProperty>& Stored();
+  static const RowLayout<CMxGProperty>& OldLayout();
+  static const RowLayout<CMxGProperty>& NewLayout();
+  static const RowLayout<CMxGProperty>& Layout();  // by g_nGPropertyForm
 
   void Serialize(CArchive& ar);
   // Every field but the three spare reals, which become 0.
@@ -33,3 +32,13 @@ class CMxGProperty : public CMxPropertyRow<CMxGProperty> {
   double m_dKy = 0.0, m_dKz = 0.0;
   double m_dSpare1 = 0.0, m_dSpare2 = 0.0, m_dSpare3 = 0.0;  // carried by the new form only
 };
+
+// The history keeps the whole row, and so does the section editor when it
+// takes a row into its work row and back: an edit or an undo must not lose
+// the spare reals, which Copy sets to 0.
+inline void HistoryCopy(CMxGProperty& to, const CMxGProperty& from) {
+  to.Copy(from);
+  to.m_dSpare1 = from.m_dSpare1;
+  to.m_dSpare2 = from.m_dSpare2;
+  to.m_dSpare3 = from.m_dSpare3;
+}

@@ -13,27 +13,20 @@ CardShow ForMovableTypes(const R& row) { return HasMovement(row) ? CardShow::wri
 
 }  // namespace
 
-const PropertyCard<CMxGSupport>& CMxGSupport::Card() {
-  using F = CardFields<CMxGSupport>;
-  static const PropertyCard<CMxGSupport> card{
-      {
-          {{F::Int(&R::m_nNo), F::Int(&R::m_nDirection), F::Int(&R::m_nType), F::Pad(10, 20),
-            F::Real(&R::m_dVx, AxisOrBlank), F::Real(&R::m_dVy, AxisOrBlank), F::Real(&R::m_dVz, AxisOrBlank)},
-           {{55, 5}, {80, 5}}},
-          {{F::Real(&R::m_dValue1, ForKnownTypes), F::Real(&R::m_dValue2, ForKnownTypes),
-            F::Real(&R::m_dValue3, ForKnownTypes), F::ReadIf(F::Real(&R::m_dValue4, ForMovableTypes), HasMovement)},
-           {{-1, 0}, {-1, 0}},
-           true},
-      },
-      [](const R&, size_t) { return true; },
+const RowLayout<CMxGSupport>& CMxGSupport::Layout() {
+  using I = CardItem<R>;
+  using C = CardItems<R>;
+  static const RowLayout<R> layout{
+      .card = {{{&R::m_nNo, &R::m_nDirection, &R::m_nType, C::Pad(10, 20), I(&R::m_dVx).Shown(AxisOrBlank),
+                 I(&R::m_dVy).Shown(AxisOrBlank), I(&R::m_dVz).Shown(AxisOrBlank)},
+                {{55, 5}, {80, 5}}},
+               {{I(&R::m_dValue1).Shown(ForKnownTypes), I(&R::m_dValue2).Shown(ForKnownTypes),
+                 I(&R::m_dValue3).Shown(ForKnownTypes), I(&R::m_dValue4).Shown(ForMovableTypes).ReadIf(HasMovement)},
+                {{-1, 0}, {-1, 0}},
+                true}},
+      .named = true,
+      .stored = {&R::m_nNo, &R::m_nDirection, &R::m_nType, &R::m_dValue1, &R::m_dValue2, &R::m_dValue3,
+                 &R::m_dValue4, &R::m_dVx, &R::m_dVy, &R::m_dVz},
   };
-  return card;
-}
-
-const StoredFields<CMxGSupport>& CMxGSupport::Stored() {
-  static const StoredFields<CMxGSupport> fields{&R::m_nNo,     &R::m_nDirection, &R::m_nType,
-                                                &R::m_dValue1, &R::m_dValue2,    &R::m_dValue3,
-                                                &R::m_dValue4, &R::m_dVx,        &R::m_dVy,
-                                                &R::m_dVz};
-  return fields;
+  return layout;
 }

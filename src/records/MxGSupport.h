@@ -8,8 +8,7 @@ class CMxGSupport : public CMxPropertyRow<CMxGSupport> {
  public:
   CMxGSupport() { m_dVx = 1.0; }
 
-  static const PropertyCard<CMxGSupport>& Card();
-  static const StoredFields<CMxGSupport>& Stored();
+  static const RowLayout<CMxGSupport>& Layout();
 
   int m_nDirection = 0;  // 1 axial, 2 shear y, 3 shear z
   int m_nType = 0;       // 1 pin-roller, 2 fixed pin, 3 pivot / BPB

@@ -12,28 +12,21 @@ CardShow G2OrBlank(const R& row) { return row.m_nMaterialG2 > 0 ? CardShow::writ
 
 }  // namespace
 
-const PropertyCard<CMxGTruss>& CMxGTruss::Card() {
-  using F = CardFields<CMxGTruss>;
-  static const PropertyCard<CMxGTruss> card{
-      {
-          {{F::Int(&R::m_nNo), F::Int(&R::m_nMaterialE), F::Int(&R::m_nMaterialG1, G1OrBlank),
-            F::Int(&R::m_nMaterialG2, G2OrBlank), F::Real(&R::m_dArea), F::Real(&R::m_dFurther1),
-            F::Real(&R::m_dFurther2)},
-           {{60, 5}, {80, 10}}},
-          {{F::Real(&R::m_dVx), F::Real(&R::m_dVy), F::Real(&R::m_dVz), F::Int(&R::m_nDampingType),
-            F::Ratio(&R::m_dDampingRatio), F::Ratio(&R::m_dFrequency)}},
-      },
-      [](const R&, size_t) { return true; },
+const RowLayout<CMxGTruss>& CMxGTruss::Layout() {
+  using I = CardItem<R>;
+  using C = CardItems<R>;
+  static const RowLayout<R> layout{
+      .card = {{{&R::m_nNo, &R::m_nMaterialE, I(&R::m_nMaterialG1).Shown(G1OrBlank),
+                 I(&R::m_nMaterialG2).Shown(G2OrBlank), &R::m_dArea, &R::m_dFurther1, &R::m_dFurther2},
+                {{60, 5}, {80, 10}}},
+               {{&R::m_dVx, &R::m_dVy, &R::m_dVz, &R::m_nDampingType, C::Ratio(&R::m_dDampingRatio),
+                 C::Ratio(&R::m_dFrequency)}}},
+      .named = true,
+      .stored = {&R::m_nNo, &R::m_nMaterialE, &R::m_nMaterialG1, &R::m_nMaterialG2, &R::m_dVx, &R::m_dVy, &R::m_dVz,
+                 &R::m_dArea, &R::m_nDampingType, &R::m_dDampingRatio, &R::m_dFrequency, &R::m_dFurther1,
+                 &R::m_dFurther2},
   };
-  return card;
-}
-
-const StoredFields<CMxGTruss>& CMxGTruss::Stored() {
-  static const StoredFields<CMxGTruss> fields{
-      &R::m_nNo,         &R::m_nMaterialE,    &R::m_nMaterialG1, &R::m_nMaterialG2, &R::m_dVx, &R::m_dVy,
-      &R::m_dVz,         &R::m_dArea,         &R::m_nDampingType, &R::m_dDampingRatio, &R::m_dFrequency,
-      &R::m_dFurther1,   &R::m_dFurther2};
-  return fields;
+  return layout;
 }
 
 int CMxGTruss::ReadCard(CTextArchive& ar, std::string& line) {

@@ -4,8 +4,7 @@
 
 class CMxGTruss : public CMxPropertyRow<CMxGTruss> {
  public:
-  static const PropertyCard<CMxGTruss>& Card();
-  static const StoredFields<CMxGTruss>& Stored();
+  static const RowLayout<CMxGTruss>& Layout();
 
   int ReadCard(CTextArchive& ar, std::string& line) override;
   // Throws vorn::ArchiveError on a format marker it does not know.

@@ -1,20 +1,12 @@
 #include "records/MxGap.h"
 
-const PropertyCard<CMxGap>& CMxGap::Card() {
-  using F = CardFields<CMxGap>;
+const RowLayout<CMxGap>& CMxGap::Layout() {
   using R = CMxGap;
-  static const PropertyCard<CMxGap> card{
-      {
-          {{F::Int(&R::m_nNo), F::Pad(5, 0), F::Real(&R::m_dGap), F::Real(&R::m_dSpring), F::Real(&R::m_dVx),
-            F::Real(&R::m_dVy), F::Real(&R::m_dVz)}},
-      },
-      nullptr,
+  using C = CardItems<R>;
+  static const RowLayout<R> layout{
+      .card = {{{&R::m_nNo, C::Pad(5, 0), &R::m_dGap, &R::m_dSpring, &R::m_dVx, &R::m_dVy, &R::m_dVz}}},
+      .named = true,
+      .stored = {&R::m_nNo, &R::m_dGap, &R::m_dSpring, &R::m_dVx, &R::m_dVy, &R::m_dVz},
   };
-  return card;
-}
-
-const StoredFields<CMxGap>& CMxGap::Stored() {
-  using R = CMxGap;
-  static const StoredFields<CMxGap> fields{&R::m_nNo, &R::m_dGap, &R::m_dSpring, &R::m_dVx, &R::m_dVy, &R::m_dVz};
-  return fields;
+  return layout;
 }

@@ -4,8 +4,7 @@
 
 class CMxGap : public CMxPropertyRow<CMxGap> {
  public:
-  static const PropertyCard<CMxGap>& Card();
-  static const StoredFields<CMxGap>& Stored();
+  static const RowLayout<CMxGap>& Layout();
 
   double m_dGap = 0.0;
   double m_dSpring = 0.0;

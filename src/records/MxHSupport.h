@@ -8,8 +8,7 @@ class CMxHSupport : public CMxPropertyRow<CMxHSupport> {
  public:
   CMxHSupport() { m_dVx = 1.0; }
 
-  static const PropertyCard<CMxHSupport>& Card();
-  static const StoredFields<CMxHSupport>& Stored();
+  static const RowLayout<CMxHSupport>& Layout();
 
   int m_nDirection = 0;  // 1 axial, 2 shear y, 3 shear z
   int m_nType = 0;       // 1 movable bearing, 2 fixed bearing, 3 collision spring

@@ -1,15 +1,14 @@
 #include "records/MxInitialCondition.h"
 
 #include "platform/Codec.h"
-#include "platform/NumberText.h"
 #include "records/CardFormat.h"
 
 namespace {
 
-const CardLayouts kCkpointLayouts = {
-    // file name, load number, step
-    {"%5d%5d", {{10, 8}, {20, 5}, {25, 5}}},
-    {"%10d%10d", {{30, 40}, {10, 10}, {20, 10}}},
+// File name, load number, step: the name comes first in the short layout, last in the long one.
+const CardColumns kCkpointColumns = {
+    {{10, 8}, {20, 5}, {25, 5}},
+    {{30, 40}, {10, 10}, {20, 10}},
 };
 
 }  // namespace
@@ -45,15 +44,21 @@ void CMxInitialCondition::Serialize(CArchive& ar) {
   ar.Serialize(m_bDefault);
 }
 
+int CMxInitialCondition::SetFileName(const std::string& name) {
+  if (!vorn::IsCp932Encodable(name)) return 0;
+  m_strFile = name;
+  return 1;
+}
+
 int CMxCkpoint::WriteCard(std::string& out) {
   out = CardHead() + std::string(10, ' ');
   std::string name = vorn::ToCp932(m_strFile);
   if (g_bLongFormat) {
-    out += vorn::StrFormat("%10d%10d", m_nLoad, m_nStep) + name + "\n";
+    out += CardIntField(m_nLoad) + CardIntField(m_nStep) + name + "\n";
     return 1;
   }
   if (name.size() < kShortNameWidth) name.insert(0, kShortNameWidth - name.size(), ' ');
-  out += name + vorn::StrFormat("  %5d%5d\n", m_nLoad, m_nStep);
+  out += name + "  " + CardIntField(m_nLoad) + CardIntField(m_nStep) + "\n";
   return 1;
 }
 
@@ -64,7 +69,7 @@ int CMxCkpoint::ReadCard(CTextArchive& ar, std::string& line) {
     case BlockLine::empty: return 1;
     case BlockLine::data: break;
   }
-  const CardLayout& layout = kCkpointLayouts.Current();
+  const CardColumns& layout = kCkpointColumns;
   m_strFile = CardText(line, layout[0]);
   m_nLoad = CardInt(line, layout[1]);
   m_nStep = CardInt(line, layout[2]);

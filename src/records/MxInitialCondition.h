@@ -13,6 +13,9 @@ class CMxInitialCondition : public CMxBlockRecord {
   int IsEmpty() override { return m_bDefault; }
   void ResetDefaults() override;
   void Serialize(CArchive& ar);
+  // Takes a file name entered by the user; refuses (0) one that code page 932
+  // cannot hold.
+  int SetFileName(const std::string& name);
 
   std::string m_strFile;  // UTF-8
 };

@@ -1,24 +1,21 @@
 #pragma once
 // An effective failure-length region ("/le"): diaphragm or stiffener spacing a
 // and damage criterion D of the elements whose region number is No.
-#include "records/MxRecord.h"
+#include "records/RowLayout.h"
 
-class CMxLe : public CMxRecord {
+class CMxLe : public CMxGridRow<CMxLe> {
  public:
   static constexpr int kVersion = 201;
 
-  int WriteCard(std::string& out) override;
+  static const RowLayout<CMxLe>& Layout();
+
   int WriteExchange(std::string& out) override { return RecordNoExchangeWrite(out); }
   int ReadCard(CTextArchive& ar, std::string& line) override { return RecordNoExchangeRead(ar, line); }
   int ReadExchange(CTextArchive& ar, std::string& line) override { return RecordNoExchangeRead(ar, line); }
-  std::string GetFieldText(int column, int) override { return GetFieldValue(column); }
-  std::string GetFieldValue(int column) override;
   int SetField(int column, std::string text) override;
-  int IsEmpty() override;
 
   // The data part only: the comment is not kept.
   void Serialize(CArchive& ar);
-  void Copy(const CMxLe& other);
   void SetElements(int, const int*) {}
 
   int m_nNo = 0;
@@ -29,9 +26,16 @@ class CMxLe : public CMxRecord {
 };
 
 // Cell entry of the "/le" and "/cp" rows: a negative column sets the comment;
-// any other column clears it and sets the field. No "$" entry, no refusal of
-// the cells of a comment row.
+// any other column of the row clears it and sets the field. No "$" entry, no
+// refusal of the cells of a comment row.
 int SetPlainRowComment(CMxRecord& row, const std::string& text);
+template <class Row>
+int SetPlainRowField(Row& row, const RowLayout<Row>& layout, int column, const std::string& text) {
+  if (column < 0) return SetPlainRowComment(row, text);
+  if (column >= static_cast<int>(layout.cells.size()) || CellRefuses(layout, column, text)) return 0;
+  row.SetComment(std::string());
+  return SetCellText(row, layout, column, text);
+}
 
 // The history keeps the whole row: an undone edit must not lose the row's
 // integer, which Copy leaves alone.

@@ -23,18 +23,16 @@ int DirectionBits(int code) {
 
 }  // namespace
 
-const RowSpec<CMxMass>& CMxMass::Spec() {
+const RowLayout<CMxMass>& CMxMass::Layout() {
   using R = CMxMass;
-  auto bit = [](int b) { return GridColumn<R>{&R::m_nDirs, nullptr, nullptr, b}; };
-  static const RowSpec<CMxMass> spec{
-      .columns = {{&R::m_nNode}, bit(0), bit(1), bit(2), bit(3), bit(4), bit(5), {&R::m_dMass, FixedReal104},
-                  {&R::m_nEnd}, {&R::m_nInc}},
-      .number = &R::m_nNode, .end = &R::m_nEnd, .inc = &R::m_nInc, .numberColumn = 0,
-      .emptyFields = {&R::m_nNode, &R::m_nDirs, &R::m_dMass, &R::m_nEnd, &R::m_nInc},
-      .card = {},
-      .archive = {&R::m_nNode, &R::m_nDirs, &R::m_dMass, &R::m_nEnd, &R::m_nInc},
+  auto bit = [](int b) { return FlagCell(&R::m_nDirs, b); };
+  static const RowLayout<R> layout{
+      .cells = {SeriesCell(&R::m_nNode), bit(0), bit(1), bit(2), bit(3), bit(4), bit(5),
+                RealCell(&R::m_dMass, "%10.4f"), NumberCell(&R::m_nEnd), NumberCell(&R::m_nInc)},
+      .stored = {&R::m_nNode, &R::m_nDirs, &R::m_dMass, &R::m_nEnd, &R::m_nInc},
+      .series = {&R::m_nNode, &R::m_nEnd, &R::m_nInc},
   };
-  return spec;
+  return layout;
 }
 
 int CMxMass::WriteCard(std::string& out) {
@@ -63,17 +61,33 @@ int CMxMass::ReadCard(CTextArchive& ar, std::string& line) {
   return 1;
 }
 
-int CMxMass::WriteExchange(std::string& out) {
+// Hands each exchange line of the row to `put`, one per generated node in
+// ascending order; returns WriteExchange's result.
+template <class Put>
+int CMxMass::ForEachExchangeLine(Put put) const {
   std::string tail(1, ',');
   tail += GetDirText();
   tail += ',';
   tail += vorn::FormatExp3(m_dMass, 15, 6);
   tail += '\n';
-  auto line = [&](int64_t node) { out += StrFormat("%10lld", static_cast<long long>(node)) + tail; };
+  std::string text;
+  auto line = [&](int64_t node) {
+    text = StrFormat("%10lld", static_cast<long long>(node));
+    text += tail;
+    put(text);
+  };
   const int64_t count = NumberSeries::ExchangeLines(m_nNode, m_nEnd, m_nInc);
   if (count < 0) return 0;
   for (int64_t k = 0; k < count; ++k) line(NumberSeries::Stepped(m_nNode, m_nInc, k));
   return 1;
+}
+
+int CMxMass::WriteExchange(std::string& out) {
+  return ForEachExchangeLine([&out](const std::string& line) { out += line; });
+}
+
+int CMxMass::WriteExchangeLines(CTextArchive& ar) {
+  return ForEachExchangeLine([&ar](const std::string& line) { ar.Write(line); });
 }
 
 int CMxMass::ReadExchange(CTextArchive& ar, std::string& line) {
@@ -89,20 +103,6 @@ int CMxMass::ReadExchange(CTextArchive& ar, std::string& line) {
   m_dMass = vorn::TextToReal(NextExchangeField(rest));
   m_nEnd = m_nInc = 0;
   return 1;
-}
-
-void CMxMass::Serialize(CArchive& ar) {
-  CMxRecord::Serialize(ar);
-  SerializeFields(ar, *this, Spec().archive);
-}
-
-void CMxMass::Copy(const CMxMass& o) {
-  m_nNode = o.m_nNode;
-  m_nDirs = o.m_nDirs;
-  m_dMass = o.m_dMass;
-  m_nEnd = o.m_nEnd;
-  m_nInc = o.m_nInc;
-  m_strComment = o.m_strComment;
 }
 
 int CMxMass::MergeDir(const CMxMass* next) {

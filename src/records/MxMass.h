@@ -2,20 +2,20 @@
 // A nodal mass at one node, or at a generated series of nodes, in any set of
 // the six nodal directions; and the legacy nodal-force row that documents
 // still carry.
-#include "records/RowFields.h"
+#include "records/RowLayout.h"
 
-class CMxMass : public CMxFieldRow<CMxMass> {
+class CMxMass : public CMxGridRow<CMxMass> {
  public:
-  static const RowSpec<CMxMass>& Spec();
+  static const RowLayout<CMxMass>& Layout();
 
   // One card per set direction bit.
   int WriteCard(std::string& out) override;
   int WriteExchange(std::string& out) override;
   int ReadCard(CTextArchive& ar, std::string& line) override;
   int ReadExchange(CTextArchive& ar, std::string& line) override;
+  // One exchange line per generated node, each written as it is made.
+  int WriteExchangeLines(CTextArchive& ar) override;
 
-  void Serialize(CArchive& ar);
-  void Copy(const CMxMass& other);
   // Joins the next card of the same mass: ORs its direction bits into this row.
   int MergeDir(const CMxMass* next);
   // Six characters "1" or "0" for X, Y, Z, RX, RY, RZ.
@@ -26,6 +26,10 @@ class CMxMass : public CMxFieldRow<CMxMass> {
   double m_dMass = 0;
   int m_nEnd = 0;
   int m_nInc = 0;
+
+ private:
+  template <class Put>
+  int ForEachExchangeLine(Put put) const;
 };
 
 // A row of the legacy nodal-force table: only loaded and stored with the
@@ -34,6 +38,7 @@ class CMxOldNodeForce : public CMxMass {
  public:
   int WriteCard(std::string& out) override { return RecordWriteNothing(out); }
   int WriteExchange(std::string& out) override { return RecordWriteNothing(out); }
+  int WriteExchangeLines(CTextArchive& ar) override { return CMxRecord::WriteExchangeLines(ar); }
   int ReadCard(CTextArchive& ar, std::string& line) override { return RecordReadNothing(ar, line); }
   int ReadExchange(CTextArchive& ar, std::string& line) override { return RecordReadNothing(ar, line); }
   std::string GetFieldText(int, int) override { return RecordFieldTextEmpty(); }

@@ -60,9 +60,9 @@ const MaterialType* FindType(int code) {
 
 // Header: number, type, shear coefficient, unit weight, header value 3, E.
 enum HeaderField { kNo, kType, kShear, kWeight, kHeader3, kModulus };
-const CardLayouts kHeaderLayouts = {
-    ConsecutiveLayout("%5d%5d", {5, 5, 10, 10, 10, 10}),
-    ConsecutiveLayout("%10d%10d", {10, 10, 10, 10, 10, 10}),
+const CardColumns kHeaderColumns = {
+    ConsecutiveColumns({5, 5, 10, 10, 10, 10}),
+    ConsecutiveColumns({10, 10, 10, 10, 10, 10}),
 };
 
 constexpr int kRealWidth = 10;
@@ -106,10 +106,9 @@ int CMxMaterial::ParamCountOf(int type) {
 // ---- card ----
 
 int CMxMaterial::WriteCard(std::string& out) {
-  const CardLayout& layout = kHeaderLayouts.Current();
   const MaterialType* type = FindType(m_nType);
   out = IsComment() ? GetCommentCard() : std::string();
-  out += StrFormat(layout.intFormat, m_nNo, m_nType == kLinearType ? -1 : m_nType);
+  out += CardIntField(m_nNo) + CardIntField(m_nType == kLinearType ? -1 : m_nType);
   out += FormatReal10(m_dShearCoef) + FormatReal10(m_dUnitWeight) + FormatReal10(m_dHeader3);
   if (type && type->cardCarriesE) out += FormatReal10(m_dE);
   out += "\n";
@@ -121,12 +120,12 @@ int CMxMaterial::WriteCard(std::string& out) {
       case Tail::hardeningRule: out += StrFormat("%10.0f", m_dP[5]); break;
       case Tail::confined:
         if (g_bLongFormat)
-          out += FormatReal10(m_dP[6]) + FormatReal10(m_dP[7]) + StrFormat("%10d", Truncated(m_dP[8]));
+          out += FormatReal10(m_dP[6]) + FormatReal10(m_dP[7]) + CardIntField(Truncated(m_dP[8]));
         else
-          out += ShortFactor(m_dP[6]) + ShortFactor(m_dP[7]) + StrFormat("%5d", Truncated(m_dP[8]));
+          out += ShortFactor(m_dP[6]) + ShortFactor(m_dP[7]) + CardIntField(Truncated(m_dP[8]));
         break;
       case Tail::shearSetting:
-        out += std::string(kRealWidth, ' ') + StrFormat(g_bLongFormat ? "%10d" : "%5d", Truncated(m_dP[6]));
+        out += std::string(kRealWidth, ' ') + CardIntField(Truncated(m_dP[6]));
         break;
     }
     out += "\n";
@@ -135,6 +134,16 @@ int CMxMaterial::WriteCard(std::string& out) {
 }
 
 int CMxMaterial::ReadCard(CTextArchive& ar, std::string& line) {
+  // A card of a type code the card does not know is dropped after its one
+  // parameter line, and the next card is read in its place.
+  for (;;) {
+    const int result = ReadOneCard(ar, line);
+    if (result != kRejected) return result;
+    Assign(nullptr);
+  }
+}
+
+int CMxMaterial::ReadOneCard(CTextArchive& ar, std::string& line) {
   if (!ar.ReadLine(line)) return 0;
   if (line.empty()) return 1;
   if (line[0] == '$') {
@@ -147,7 +156,7 @@ int CMxMaterial::ReadCard(CTextArchive& ar, std::string& line) {
   }
   if (!line.empty() && line[0] == '/') return 0;
 
-  const CardLayout& layout = kHeaderLayouts.Current();
+  const CardColumns& layout = kHeaderColumns;
   m_nNo = CardInt(line, layout[kNo]);
   m_nType = CardInt(line, layout[kType]);
   m_dShearCoef = CardReal(line, layout[kShear]);
@@ -160,15 +169,24 @@ int CMxMaterial::ReadCard(CTextArchive& ar, std::string& line) {
     m_nType = kLinearType;
     return 1;
   }
-  // A type code the card does not know has only its header line, as it is
-  // written: the lines after it belong to the next material.
-  if (!IsKnownType(m_nType)) return 1;
+  if (!IsKnownType(m_nType)) {
+    if (!ReadNextParamLine(ar, line) || (!line.empty() && line[0] == '/')) return 0;
+    return kRejected;
+  }
 
   const int cutShort = ReadParamLines(ar, line);
   if (cutShort >= 0) return cutShort;
   if (m_nType == kLinearType) std::fill(std::begin(m_dP), std::end(m_dP), 0.0);
   std::fill(m_dP + ParamCountOf(m_nType), std::end(m_dP), 0.0);
   return 1;
+}
+
+// Reads the next line of the card past "$" lines; false at the end of the input.
+bool CMxMaterial::ReadNextParamLine(CTextArchive& ar, std::string& line) {
+  do {
+    if (!ar.ReadLine(line)) return false;
+  } while (!line.empty() && line[0] == '$');
+  return true;
 }
 
 // Reads the parameter lines of the type; "$" lines between them are read past.
@@ -181,9 +199,7 @@ int CMxMaterial::ReadParamLines(CTextArchive& ar, std::string& line) {
   const std::vector<ParamLine> linearLine = {{0, 0}};
   const std::vector<ParamLine>& lines = type.code == kLinearType ? linearLine : type.lines;
   for (const ParamLine& card : lines) {
-    do {
-      if (!ar.ReadLine(line)) return 0;
-    } while (!line.empty() && line[0] == '$');
+    if (!ReadNextParamLine(ar, line)) return 0;
     if (line.empty()) return 1;
     if (line[0] == '/') return 0;
     for (int i = 0; i < card.reals; ++i) m_dP[card.first + i] = CardReal(line, {i * kRealWidth, kRealWidth});
@@ -194,14 +210,14 @@ int CMxMaterial::ReadParamLines(CTextArchive& ar, std::string& line) {
         if (!g_bLongFormat || (HasPoint(line, 60) && HasPoint(line, 65))) {
           m_dP[6] = CardReal(line, {60, 5});
           m_dP[7] = CardReal(line, {65, 5});
-          m_dP[8] = CardInt(line, {70, g_bLongFormat ? 10 : 5});
+          m_dP[8] = CardInt(line, {70, CardIntWidth()});
         } else {
           m_dP[6] = CardReal(line, {60, 10});
           m_dP[7] = CardReal(line, {70, 10});
           m_dP[8] = CardInt(line, {80, 10});
         }
         break;
-      case Tail::shearSetting: m_dP[6] = CardInt(line, {70, g_bLongFormat ? 10 : 5}); break;
+      case Tail::shearSetting: m_dP[6] = CardInt(line, {70, CardIntWidth()}); break;
     }
   }
   return -1;

@@ -50,5 +50,9 @@ class CMxMaterial : public CMxRecord {
  private:
   // E below 1e-99 becomes p0 / p1, but only when that quotient is a finite number.
   void DeriveModulus();
+  // ReadCard's result for one card, or kRejected for a card of an unknown type.
+  static constexpr int kRejected = -1;
+  int ReadOneCard(CTextArchive& ar, std::string& line);
   int ReadParamLines(CTextArchive& ar, std::string& line);
+  static bool ReadNextParamLine(CTextArchive& ar, std::string& line);
 };

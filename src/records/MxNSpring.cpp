@@ -43,42 +43,35 @@ int CMxSkelNode::ReadCard(CTextArchive& ar, std::string& line) {
   return 1;
 }
 
-const PropertyCard<CMxNSpring>& CMxNSpring::Card() {
-  using F = CardFields<CMxNSpring>;
-  static const PropertyCard<CMxNSpring> card{
-      {
-          {{F::Int(&R::m_nNo), F::Int(&R::m_nDirection), F::Real(&R::m_dPd), F::Real(&R::m_dSlope2),
-            F::Real(&R::m_dSlopeRatio), F::Const(2)},
-           {{70, 5}, {60, 5}}},
-          {{F::Real(&R::m_dVx), F::Real(&R::m_dVy), F::Real(&R::m_dVz)}},
-      },
-      [](const R& row, size_t) { return row.HasAxis(); },
+const RowLayout<CMxNSpring>& CMxNSpring::Layout() {
+  using C = CardItems<R>;
+  static const RowLayout<R> layout{
+      .card = {{{&R::m_nNo, &R::m_nDirection, &R::m_dPd, &R::m_dSlope2, &R::m_dSlopeRatio, C::Computed([](const R&) { return 2; })},
+                {{70, 5}, {60, 5}}},
+               {{&R::m_dVx, &R::m_dVy, &R::m_dVz}}},
+      .continues = [](const R& row, size_t) { return row.HasAxis(); },
+      .named = true,
+      .stored = {&R::m_nNo, &R::m_nDirection, &R::m_dPd, &R::m_dSlope2, &R::m_dSlopeRatio, &R::m_dVx, &R::m_dVy,
+                 &R::m_dVz},
   };
-  return card;
-}
-
-const StoredFields<CMxNSpring>& CMxNSpring::Stored() {
-  static const StoredFields<CMxNSpring> fields{&R::m_nNo,         &R::m_nDirection, &R::m_dPd,
-                                               &R::m_dSlope2,     &R::m_dSlopeRatio, &R::m_dVx,
-                                               &R::m_dVy,         &R::m_dVz};
-  return fields;
+  return layout;
 }
 
 int CMxNSpring::WriteCard(std::string& out) {
-  WritePropertyCard(*this, Card(), out);
+  CMxPropertyRow::WriteCard(out);
   out += kFixedSkeleton;
   return 1;
 }
 
 int CMxNSpring::ReadCard(CTextArchive& ar, std::string& line) {
   std::string first;
-  switch (ReadPropertyFirstLine(*this, ar, line, first)) {
-    case PropertyCardStart::stop: return 0;
-    case PropertyCardStart::emptyLine: return 1;
-    case PropertyCardStart::data: break;
+  switch (ReadNamedCardStart(*this, ar, line, first)) {
+    case NamedCardStart::stop: return 0;
+    case NamedCardStart::emptyLine: return 1;
+    case NamedCardStart::data: break;
   }
-  const int points = CardInt(first, PropertyFieldColumn(Card().lines[0], kPointCountField));
-  if (!ReadPropertyLinesAfter(*this, Card(), 0, first, ar, line)) return 0;
+  const int points = CardInt(first, ItemColumn(Layout().card[0], kPointCountField));
+  if (!ReadCardLinesAfter(*this, Layout(), 0, first, ar, line)) return 0;
   ReadSkeleton(ar, line, points);
   return 1;
 }
@@ -98,12 +91,12 @@ void CMxNSpring::ReadSkeleton(CTextArchive& ar, std::string& line, int points) {
 }
 
 int CMxNSpring::IsEmpty() {
-  return AllFieldsZero(*this, Stored()) && m_aSkeleton.empty() && !IsComment() ? 1 : 0;
+  return IsEmptyRow(*this, Layout()) && m_aSkeleton.empty() ? 1 : 0;
 }
 
 void CMxNSpring::Serialize(CArchive& ar) {
   CMxRecord::Serialize(ar);
-  SerializeFields(ar, *this, Stored());
+  SerializeFields(ar, *this, Layout().stored);
   int count = GetSkelNodeCount();
   ar.Serialize(count);
   if (ar.IsLoading()) {

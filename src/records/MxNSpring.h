@@ -21,8 +21,7 @@ struct CMxSkelNode {
 
 class CMxNSpring : public CMxPropertyRow<CMxNSpring> {
  public:
-  static const PropertyCard<CMxNSpring>& Card();
-  static const StoredFields<CMxNSpring>& Stored();
+  static const RowLayout<CMxNSpring>& Layout();
 
   // The solver receives a fixed two-point skeleton, not the row's own.
   int WriteCard(std::string& out) override;

@@ -1,73 +1,47 @@
 #include "records/MxNdEqual.h"
 
 #include "records/CardFormat.h"
-#include "records/MxRowFields.h"
 
-namespace {
-
-const CellField<CMxNdEqual> kCells[] = {
-    {&CMxNdEqual::m_nMaster, CellKind::series},
-    {&CMxNdEqual::m_nFlags, CellKind::flag, 0},
-    {&CMxNdEqual::m_nFlags, CellKind::flag, 1},
-    {&CMxNdEqual::m_nFlags, CellKind::flag, 2},
-    {&CMxNdEqual::m_nFlags, CellKind::flag, 3},
-    {&CMxNdEqual::m_nFlags, CellKind::flag, 4},
-    {&CMxNdEqual::m_nFlags, CellKind::flag, 5},
-    {&CMxNdEqual::m_nSlave, CellKind::number},
-    {&CMxNdEqual::m_nEnd, CellKind::number},
-    {&CMxNdEqual::m_nInc, CellKind::number},
-};
-
-}  // namespace
+const RowLayout<CMxNdEqual>& CMxNdEqual::Layout() {
+  using R = CMxNdEqual;
+  auto bit = [](int b) { return FlagCell(&R::m_nFlags, b); };
+  static const RowLayout<R> layout{
+      .cells = {SeriesCell(&R::m_nMaster), bit(0), bit(1), bit(2), bit(3), bit(4), bit(5), NumberCell(&R::m_nSlave),
+                NumberCell(&R::m_nEnd), NumberCell(&R::m_nInc)},
+      // The direction digits follow in a form of their own.
+      .card = {{{&R::m_nMaster, &R::m_nEnd, &R::m_nInc, &R::m_nSlave}}},
+      .stored = {&R::m_nMaster, &R::m_nEnd, &R::m_nInc, &R::m_nSlave, &R::m_nFlags},
+      // End, Inc, the slave node and the flags are not looked at.
+      .empty = {&R::m_nMaster},
+      .series = {&R::m_nMaster, &R::m_nEnd, &R::m_nInc},
+  };
+  return layout;
+}
 
 int CMxNdEqual::WriteCard(std::string& out) {
-  out = IsComment() ? GetCommentCard() : IntCardLine({m_nMaster, m_nEnd, m_nInc, m_nSlave, GetDirectionDigits()});
+  if (IsComment()) {
+    out = GetCommentCard();
+    return 1;
+  }
+  out.clear();
+  WriteLineFields(*this, Layout().card[0], out);
+  out += CardIntField(GetDirectionDigits()) + "\n";
   return 1;
 }
 
 int CMxNdEqual::ReadCard(CTextArchive& ar, std::string& line) {
   if (int done = ReadCardStart(ar, line); done >= 0) return done;
-  m_nMaster = IntCardField(line, 0);
-  m_nEnd = IntCardField(line, 1);
-  m_nInc = IntCardField(line, 2);
-  m_nSlave = IntCardField(line, 3);
+  const LineLayout<CMxNdEqual>& leading = Layout().card[0];
+  ReadLineFields(*this, leading, line);
   // All six directions, 123456, overflow the five characters of the short
   // layout by one: the last field is read with that sixth character.
-  SetDirectionDigits(g_bLongFormat ? IntCardField(line, 4) : CardInt(line, {20, 6}));
+  SetDirectionDigits(CardInt(line, {LineWidth(leading), g_bLongFormat ? 10 : 6}));
   return 1;
 }
 
-std::string CMxNdEqual::GetFieldText(int column, int item) { return CellText(*this, kCells, column, item); }
+void CMxNdEqual::SerializeData(CArchive& ar) { SerializeFields(ar, *this, Layout().stored); }
 
-std::string CMxNdEqual::GetFieldValue(int column) { return CellText(*this, kCells, column, 0); }
-
-int CMxNdEqual::SetField(int column, std::string text) {
-  const int rule = ApplyCommentRule(column, text);
-  if (rule >= 0) return rule;
-  return SetCellText(*this, kCells, column, text);
-}
-
-// End, Inc, the slave node and the flags are not looked at.
-int CMxNdEqual::IsEmpty() { return m_nMaster == 0 && !IsComment(); }
-
-void CMxNdEqual::SerializeData(CArchive& ar) {
-  SerializeInt(ar, m_nMaster);
-  ar.Serialize(m_nEnd);
-  ar.Serialize(m_nInc);
-  ar.Serialize(m_nSlave);
-  ar.Serialize(m_nFlags);
-}
-
-void CMxNdEqual::InitData() { m_nMaster = m_nEnd = m_nInc = m_nSlave = m_nFlags = 0; }
-
-void CMxNdEqual::Copy(const CMxNdEqual& o) {
-  m_nMaster = o.m_nMaster;
-  m_nEnd = o.m_nEnd;
-  m_nInc = o.m_nInc;
-  m_nSlave = o.m_nSlave;
-  m_nFlags = o.m_nFlags;
-  m_strComment = o.m_strComment;
-}
+void CMxNdEqual::InitData() { ClearFields(*this, Layout().stored); }
 
 int CMxNdEqual::GetDirectionDigits() const {
   int digits = 0;

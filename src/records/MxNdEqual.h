@@ -1,27 +1,24 @@
 #pragma once
 // A two-point constraint: chosen degrees of freedom of a slave node follow a
 // master node, or each master node of a generated series.
-#include "records/MxRecord.h"
+#include "records/RowLayout.h"
 
-class CMxNdEqual : public CMxRecord {
+class CMxNdEqual : public CMxGridRow<CMxNdEqual> {
  public:
   static constexpr int kDirections = 6;
+
+  static const RowLayout<CMxNdEqual>& Layout();
 
   int WriteCard(std::string& out) override;
   int WriteExchange(std::string& out) override { return RecordNoExchangeWrite(out); }
   int ReadCard(CTextArchive& ar, std::string& line) override;
   int ReadExchange(CTextArchive& ar, std::string& line) override { return RecordNoExchangeRead(ar, line); }
-  std::string GetFieldText(int column, int item) override;
-  std::string GetFieldValue(int column) override;
-  int SetField(int column, std::string text) override;
-  int IsEmpty() override;
   int GetCount() override { return RecordCountOne(); }
 
   // The data part only: the comment is not stored.
   void Serialize(CArchive& ar) { SerializeData(ar); }
   void SerializeData(CArchive& ar);
   void InitData();
-  void Copy(const CMxNdEqual& other);
 
   // The card form of the direction flags: the numbers 1 to 6 of the set
   // directions as the digits of one decimal number (X, Y and RZ give 126).

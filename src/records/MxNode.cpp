@@ -1,44 +1,43 @@
 #include "records/MxNode.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "platform/NumberText.h"
 #include "records/CardFormat.h"
 #include "records/ExchangeFields.h"
-#include "records/MxRowFields.h"
-#include "records/NumberSeries.h"
+#include "records/MxRowSeries.h"
 
 using vorn::StrFormat;
 
 namespace {
 
-const CardLayouts kLayouts = {
-    {"%5d%5d%5d", {{0, 5}, {5, 5}, {10, 5}, {15, 10}, {25, 10}, {35, 10}, {45, 10}, {55, 10}, {65, 10}}},
-    {"%10d%10d%10d", {{0, 10}, {10, 10}, {20, 10}, {30, 15}, {45, 15}, {60, 15}, {75, 10}, {85, 10}, {95, 10}}},
-};
-
-const char* GridFormat() { return g_bLongFormat ? "%15.6f" : "%10.6f"; }
-const char* PrintFormat() { return g_bLongFormat ? "%15.4f" : "%10.4f"; }
+// Reals in the grid and in the print, wider in the long layout.
+std::string GridReal(double value) { return StrFormat(g_bLongFormat ? "%15.6f" : "%10.6f", value); }
+std::string PrintReal(double value) { return StrFormat(g_bLongFormat ? "%15.4f" : "%10.4f", value); }
 
 }  // namespace
 
-int CMxNode::WriteCard(std::string& out) {
-  if (IsComment()) {
-    out += GetCommentCard();
-    return 1;
-  }
-  const CardLayout& layout = kLayouts.Current();
-  std::string (*real)(double) = g_bLongFormat ? FormatReal15 : FormatReal10;
-  out += StrFormat(layout.intFormat, m_nNo, m_nEnd, m_nInc);
-  out += real(m_dX);
-  out += real(m_dY);
-  out += real(m_dZ);
-  out += FormatReal10(m_dDX);
-  out += FormatReal10(m_dDY);
-  out += FormatReal10(m_dDZ);
-  out += "\n";
-  return 1;
+// A coordinate shows while it or the number is nonzero, a step while it or
+// Inc is; item k of a generated row is No + k*Inc at X + k*dX, ...
+const RowLayout<CMxNode>& CMxNode::Layout() {
+  using R = CMxNode;
+  auto coordinate = [](double R::*field, double R::*step) {
+    return RealCell(field, GridReal).Printed(PrintReal).ShownAlsoWhile(&R::m_nNo).Stepping(step);
+  };
+  auto step = [](double R::*field) { return RealCell(field, GridReal).Printed(PrintReal).ShownAlsoWhile(&R::m_nInc); };
+  auto wide = [](double R::*field) { return CardItem<R>(field).Widths(10, 15); };
+  static const RowLayout<R> layout{
+      .cells = {SeriesCell(&R::m_nNo), coordinate(&R::m_dX, &R::m_dDX), coordinate(&R::m_dY, &R::m_dDY),
+                coordinate(&R::m_dZ, &R::m_dDZ), NumberCell(&R::m_nEnd), NumberCell(&R::m_nInc), step(&R::m_dDX),
+                step(&R::m_dDY), step(&R::m_dDZ)},
+      .card = {{{&R::m_nNo, &R::m_nEnd, &R::m_nInc, wide(&R::m_dX), wide(&R::m_dY), wide(&R::m_dZ), &R::m_dDX,
+                 &R::m_dDY, &R::m_dDZ}}},
+      .stored = {&R::m_nNo, &R::m_dX, &R::m_dY, &R::m_dZ, &R::m_nEnd, &R::m_nInc, &R::m_dDX, &R::m_dDY, &R::m_dDZ},
+      .copied = {&R::m_nNo, &R::m_dX, &R::m_dY, &R::m_dZ, &R::m_nEnd, &R::m_nInc, &R::m_dDX, &R::m_dDY, &R::m_dDZ,
+                 &R::m_dDrawX, &R::m_dDrawY, &R::m_dStepX, &R::m_dStepY},
+      .series = {&R::m_nNo, &R::m_nEnd, &R::m_nInc},
+  };
+  return layout;
 }
 
 int CMxNode::WriteExchange(std::string& out) {
@@ -60,21 +59,6 @@ int CMxNode::WriteExchange(std::string& out) {
   return 1;
 }
 
-int CMxNode::ReadCard(CTextArchive& ar, std::string& line) {
-  if (int done = ReadCardStart(ar, line); done >= 0) return done;
-  const CardLayout& layout = kLayouts.Current();
-  m_nNo = CardInt(line, layout[0]);
-  m_nEnd = CardInt(line, layout[1]);
-  m_nInc = CardInt(line, layout[2]);
-  m_dX = CardReal(line, layout[3]);
-  m_dY = CardReal(line, layout[4]);
-  m_dZ = CardReal(line, layout[5]);
-  m_dDX = CardReal(line, layout[6]);
-  m_dDY = CardReal(line, layout[7]);
-  m_dDZ = CardReal(line, layout[8]);
-  return 1;
-}
-
 int CMxNode::ReadExchange(CTextArchive& ar, std::string& line) {
   const int read = ReadExchangeDataLine(ar, line);
   if (read >= 0) return read;
@@ -88,54 +72,6 @@ int CMxNode::ReadExchange(CTextArchive& ar, std::string& line) {
   return 1;
 }
 
-// Cell and print texts share one rule: a real shows when it or the number
-// (the increment, for the steps) is nonzero; item k of a generated row is
-// No + k*Inc at X + k*dX, ...
-std::string CMxNode::FieldText(int column, int item, const char* realFormat) const {
-  const double k = item;
-  switch (column) {
-    case 0: return m_nNo ? StrFormat("%lld", static_cast<long long>(NumberSeries::Stepped(m_nNo, m_nInc, item))) : "";
-    case 1: return (m_dX != 0 || m_nNo) ? StrFormat(realFormat, m_dX + k * m_dDX) : "";
-    case 2: return (m_dY != 0 || m_nNo) ? StrFormat(realFormat, m_dY + k * m_dDY) : "";
-    case 3: return (m_dZ != 0 || m_nNo) ? StrFormat(realFormat, m_dZ + k * m_dDZ) : "";
-    case 4: return m_nEnd ? StrFormat("%d", m_nEnd) : "";
-    case 5: return m_nInc ? StrFormat("%d", m_nInc) : "";
-    case 6: return (m_dDX != 0 || m_nInc) ? StrFormat(realFormat, m_dDX) : "";
-    case 7: return (m_dDY != 0 || m_nInc) ? StrFormat(realFormat, m_dDY) : "";
-    case 8: return (m_dDZ != 0 || m_nInc) ? StrFormat(realFormat, m_dDZ) : "";
-    default: return "";
-  }
-}
-
-std::string CMxNode::GetFieldText(int column, int item) { return FieldText(column, item, PrintFormat()); }
-
-std::string CMxNode::GetFieldValue(int column) { return FieldText(column, 0, GridFormat()); }
-
-int CMxNode::SetField(int column, std::string text) {
-  int rule = ApplyCommentRule(column, text);
-  if (rule >= 0) return rule;
-  switch (column) {
-    case 0: m_nNo = vorn::TextToInt(text); break;
-    case 1: m_dX = vorn::TextToReal(text); break;
-    case 2: m_dY = vorn::TextToReal(text); break;
-    case 3: m_dZ = vorn::TextToReal(text); break;
-    case 4: m_nEnd = vorn::TextToInt(text); break;
-    case 5: m_nInc = vorn::TextToInt(text); break;
-    case 6: m_dDX = vorn::TextToReal(text); break;
-    case 7: m_dDY = vorn::TextToReal(text); break;
-    case 8: m_dDZ = vorn::TextToReal(text); break;
-    default: return 0;
-  }
-  return 1;
-}
-
-int CMxNode::IsEmpty() {
-  return m_nNo == 0 && m_dX == 0 && m_dY == 0 && m_dZ == 0 && m_nEnd == 0 && m_nInc == 0 && m_dDX == 0 &&
-         m_dDY == 0 && m_dDZ == 0 && !IsComment();
-}
-
-int CMxNode::GetCount() { return NumberSeries::Generated(m_nNo, m_nEnd, m_nInc).CountInt(); }
-
 void CMxNode::SerializeData(CArchive& ar) {
   SerializeInt(ar, m_nNo);
   ar.Serialize(m_dX);
@@ -143,36 +79,9 @@ void CMxNode::SerializeData(CArchive& ar) {
   ar.Serialize(m_dZ);
 }
 
-void CMxNode::Serialize(CArchive& ar) {
-  CMxRecord::Serialize(ar);
-  SerializeData(ar);
-  ar.Serialize(m_nEnd);
-  ar.Serialize(m_nInc);
-  ar.Serialize(m_dDX);
-  ar.Serialize(m_dDY);
-  ar.Serialize(m_dDZ);
-}
-
 void CMxNode::InitData() {
   m_nNo = 0;
   m_dX = m_dY = m_dZ = 0;
-}
-
-void CMxNode::Copy(const CMxNode& o) {
-  m_nNo = o.m_nNo;
-  m_dX = o.m_dX;
-  m_dY = o.m_dY;
-  m_dZ = o.m_dZ;
-  m_nEnd = o.m_nEnd;
-  m_nInc = o.m_nInc;
-  m_dDX = o.m_dDX;
-  m_dDY = o.m_dDY;
-  m_dDZ = o.m_dDZ;
-  m_strComment = o.m_strComment;
-  m_dDrawX = o.m_dDrawX;
-  m_dDrawY = o.m_dDrawY;
-  m_dStepX = o.m_dStepX;
-  m_dStepY = o.m_dStepY;
 }
 
 int CMxNode::Covers(int number) const { return NumberSeries::Upward(m_nNo, m_nEnd, m_nInc).Holds(number) ? 1 : 0; }

@@ -1,25 +1,18 @@
 #pragma once
 // A node, or a generated range of nodes with evenly spaced numbers and coordinates.
-#include "records/MxRecord.h"
+#include "records/RowLayout.h"
 
-class CMxNode : public CMxRecord {
+class CMxNode : public CMxGridRow<CMxNode> {
  public:
   CMxNode() { m_nColumns = 9; }
 
-  int WriteCard(std::string& out) override;
-  int WriteExchange(std::string& out) override;
-  int ReadCard(CTextArchive& ar, std::string& line) override;
-  int ReadExchange(CTextArchive& ar, std::string& line) override;
-  std::string GetFieldText(int column, int item) override;
-  std::string GetFieldValue(int column) override;
-  int SetField(int column, std::string text) override;
-  int IsEmpty() override;
-  int GetCount() override;
+  static const RowLayout<CMxNode>& Layout();
 
-  void Serialize(CArchive& ar);
+  int WriteExchange(std::string& out) override;
+  int ReadExchange(CTextArchive& ar, std::string& line) override;
+
   void SerializeData(CArchive& ar);
   void InitData();
-  void Copy(const CMxNode& other);
 
   int Covers(int number) const;
   // Index k of the number among the row's nodes, walking them as the table's
@@ -38,7 +31,4 @@ class CMxNode : public CMxRecord {
   double m_dDX = 0, m_dDY = 0, m_dDZ = 0;
   double m_dDrawX = 0, m_dDrawY = 0;
   double m_dStepX = 0, m_dStepY = 0;
-
- private:
-  std::string FieldText(int column, int item, const char* realFormat) const;
 };

@@ -6,8 +6,7 @@ class CMxNsp2 : public CMxPropertyRow<CMxNsp2> {
  public:
   CMxNsp2() { m_dVx = 1.0; }
 
-  static const PropertyCard<CMxNsp2>& Card();
-  static const StoredFields<CMxNsp2>& Stored();
+  static const RowLayout<CMxNsp2>& Layout();
 
   // The bearing label of the print sheet, e.g. "LRB:G10".
   std::string GetKindText() const;

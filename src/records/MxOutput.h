@@ -3,17 +3,14 @@
 // document and the solver input, and the step interval of the result output.
 #include "records/MxBlock.h"
 
-class CMxOutput : public CMxBlockRecord {
+class CMxOutput : public CMxValueBlock<CMxOutput, BlockRead::keepsDefault> {
  public:
   CMxOutput() { m_strKeyword = "/output"; }
 
-  int WriteCard(std::string& out) override { return WriteValueCard(out, {&m_nFirst, &m_nInterval}); }
-  int ReadCard(CTextArchive& ar, std::string& line) override {
-    return ReadValueCard(ar, line, {&m_nFirst, &m_nInterval}, false);
-  }
+  static const RowLayout<CMxOutput>& Layout();
+
   int IsEmpty() override { return m_nFirst == 10000 && m_nInterval < 2; }
   void ResetDefaults() override;
-  void Serialize(CArchive& ar);
 
   int m_nFirst = 10000;
   int m_nInterval = 1;

@@ -1,17 +1,14 @@
 #pragma once
 // A distributed element load: for one load case, a trapezoidal load on one
 // line element, or on a generated series of elements, in one direction.
-#include "records/RowFields.h"
+#include "records/RowLayout.h"
 
-class CMxPLoad : public CMxFieldRow<CMxPLoad> {
+class CMxPLoad : public CMxGridRow<CMxPLoad> {
  public:
-  static const RowSpec<CMxPLoad>& Spec();
+  static const RowLayout<CMxPLoad>& Layout();
 
   int WriteExchange(std::string& out) override { return RecordWriteExchangeSkip(out); }
   int ReadExchange(CTextArchive& ar, std::string& line) override { return RecordReadAnyLine(ar, line); }
-
-  void Serialize(CArchive& ar);
-  void Copy(const CMxPLoad& other);
 
   int m_nLoad = 0;
   int m_nElem = 0;

@@ -4,22 +4,14 @@
 // at the four corner nodes. Two card lines.
 #include <string>
 
-#include "records/MxRecord.h"
+#include "records/RowLayout.h"
 
-class CMxPShell : public CMxRecord {
+class CMxPShell : public CMxGridRow<CMxPShell> {
  public:
-  int WriteCard(std::string& out) override;
-  int WriteExchange(std::string& out) override;
-  int ReadCard(CTextArchive& ar, std::string& line) override;
-  int ReadExchange(CTextArchive& ar, std::string& line) override;
-  std::string GetFieldText(int column, int item) override;
-  std::string GetFieldValue(int column) override;
-  int SetField(int column, std::string text) override;
-  int IsEmpty() override;
-  int GetCount() override;
+  static const RowLayout<CMxPShell>& Layout();
 
-  void Serialize(CArchive& ar);
-  void Copy(const CMxPShell& other);
+  int WriteExchange(std::string& out) override { return RecordNoExchangeWrite(out); }
+  int ReadExchange(CTextArchive& ar, std::string& line) override { return RecordNoExchangeRead(ar, line); }
 
   int m_nNo = 0;
   int m_nMaterial = 0;

@@ -7,8 +7,7 @@ class CMxPcCable : public CMxPropertyRow<CMxPcCable> {
  public:
   CMxPcCable() { m_dVx = 1.0; }
 
-  static const PropertyCard<CMxPcCable>& Card();
-  static const StoredFields<CMxPcCable>& Stored();
+  static const RowLayout<CMxPcCable>& Layout();
 
   int m_nDirection = 0;  // 1 axial, 2 shear y, 3 shear z
   double m_dSlack = 0.0;

@@ -22,20 +22,20 @@ const std::array<double CMxPres::*, CMxPres::kComponents> CMxPres::kForces = {
     &CMxPres::m_dAxial, &CMxPres::m_dShearY, &CMxPres::m_dShearZ,
     &CMxPres::m_dTorsion, &CMxPres::m_dBendY, &CMxPres::m_dBendZ};
 
-const RowSpec<CMxPres>& CMxPres::Spec() {
+const RowLayout<CMxPres>& CMxPres::Layout() {
   using R = CMxPres;
-  auto real = [](double R::*field) { return GridColumn<R>{field, FormatReal10, &R::m_nElem}; };
-  static const RowSpec<CMxPres> spec{
-      .columns = {{&R::m_nLoad}, {&R::m_nElem}, real(&R::m_dAxial), real(&R::m_dShearY), real(&R::m_dShearZ),
-                  real(&R::m_dTorsion), real(&R::m_dBendY), real(&R::m_dBendZ), {&R::m_nEnd}, {&R::m_nInc}},
-      .number = &R::m_nElem, .end = &R::m_nEnd, .inc = &R::m_nInc, .numberColumn = 1,
-      .emptyFields = {&R::m_nLoad, &R::m_nElem, &R::m_nEnd, &R::m_nInc, &R::m_dAxial, &R::m_dShearY,
-                      &R::m_dShearZ, &R::m_dTorsion, &R::m_dBendY, &R::m_dBendZ},
-      .card = {&R::m_nLoad, &R::m_nElem, &R::m_nEnd, &R::m_nInc},
-      .archive = {&R::m_nElem, &R::m_nEnd, &R::m_nInc, &R::m_nLoad, &R::m_dAxial, &R::m_dShearY, &R::m_dShearZ,
-                  &R::m_dTorsion, &R::m_dBendY, &R::m_dBendZ},
+  auto real = [](double R::*field) { return RealCell(field, FormatReal10).ShownWhile(&R::m_nElem); };
+  static const RowLayout<R> layout{
+      .cells = {NumberCell(&R::m_nLoad), SeriesCell(&R::m_nElem), real(&R::m_dAxial), real(&R::m_dShearY),
+                real(&R::m_dShearZ), real(&R::m_dTorsion), real(&R::m_dBendY), real(&R::m_dBendZ),
+                NumberCell(&R::m_nEnd), NumberCell(&R::m_nInc)},
+      // The leading integers; the force entries follow in a form of their own.
+      .card = {{{&R::m_nLoad, &R::m_nElem, &R::m_nEnd, &R::m_nInc}}},
+      .stored = {&R::m_nElem, &R::m_nEnd, &R::m_nInc, &R::m_nLoad, &R::m_dAxial, &R::m_dShearY, &R::m_dShearZ,
+                 &R::m_dTorsion, &R::m_dBendY, &R::m_dBendZ},
+      .series = {&R::m_nElem, &R::m_nEnd, &R::m_nInc},
   };
-  return spec;
+  return layout;
 }
 
 int CMxPres::WriteCard(std::string& out) {
@@ -46,7 +46,8 @@ int CMxPres::WriteCard(std::string& out) {
   std::vector<int> nonZero;
   for (int c = 1; c <= kComponents; ++c)
     if (Force(c) != 0.0) nonZero.push_back(c);
-  out = WriteCardFields(*this, Spec().card);
+  out.clear();
+  WriteLineFields(*this, Layout().card[0], out);
   if (nonZero.empty() || (nonZero.size() == 1 && nonZero[0] == 1)) {
     out += CardIntField(0) + FormatReal10(m_dAxial) + "\n";
     return 1;
@@ -64,7 +65,7 @@ int CMxPres::WriteCard(std::string& out) {
 int CMxPres::ReadCard(CTextArchive& ar, std::string& line) {
   if (int done = ReadCardStart(ar, line); done >= 0) return done;
   CardCursor cursor(line);
-  ReadCardFields(*this, cursor, Spec().card);
+  cursor.Read(*this, Layout().card[0]);
   const int count = cursor.Int();
   for (double CMxPres::*force : kForces) this->*force = 0.0;
   if (count == 0) {
@@ -84,13 +85,4 @@ int CMxPres::ReadCard(CTextArchive& ar, std::string& line) {
   return 1;
 }
 
-void CMxPres::Serialize(CArchive& ar) { SerializeFields(ar, *this, Spec().archive); }
-
-void CMxPres::Copy(const CMxPres& o) {
-  m_nElem = o.m_nElem;
-  m_nLoad = o.m_nLoad;
-  m_nEnd = o.m_nEnd;
-  m_nInc = o.m_nInc;
-  for (double CMxPres::*force : kForces) this->*force = o.*force;
-  m_strComment = o.m_strComment;
-}
+void CMxPres::Serialize(CArchive& ar) { SerializeFields(ar, *this, Layout().stored); }

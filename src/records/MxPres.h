@@ -5,14 +5,14 @@
 // initial-stress card with force components in place of section entries.
 #include <array>
 
-#include "records/RowFields.h"
+#include "records/RowLayout.h"
 
-class CMxPres : public CMxFieldRow<CMxPres> {
+class CMxPres : public CMxGridRow<CMxPres> {
  public:
   static constexpr int kComponents = 6;
   // The components 1 to 6 in order.
   static const std::array<double CMxPres::*, kComponents> kForces;
-  static const RowSpec<CMxPres>& Spec();
+  static const RowLayout<CMxPres>& Layout();
 
   int WriteCard(std::string& out) override;
   int WriteExchange(std::string& out) override { return RecordNoExchangeWrite(out); }
@@ -21,7 +21,6 @@ class CMxPres : public CMxFieldRow<CMxPres> {
 
   // The data alone, without the record base: a comment is not kept.
   void Serialize(CArchive& ar);
-  void Copy(const CMxPres& other);
 
   // Component 1 to 6.
   double& Force(int component) { return this->*kForces[component - 1]; }

@@ -18,16 +18,17 @@ void ReadEntry(CMxPrestress& row, CardCursor& cursor) {
 
 }  // namespace
 
-const RowSpec<CMxPrestress>& CMxPrestress::Spec() {
+const RowLayout<CMxPrestress>& CMxPrestress::Layout() {
   using R = CMxPrestress;
-  static const RowSpec<CMxPrestress> spec{
-      .columns = {{&R::m_nLset}, {&R::m_nElem}, {&R::m_dPstre, FixedReal104}, {&R::m_nEnd}, {&R::m_nInc}},
-      .number = &R::m_nElem, .end = &R::m_nEnd, .inc = &R::m_nInc, .numberColumn = 1,
-      .emptyFields = {&R::m_nLset, &R::m_nElem, &R::m_nEnd, &R::m_nInc, &R::m_dPstre},
-      .card = {&R::m_nLset, &R::m_nElem, &R::m_nEnd, &R::m_nInc, &R::m_nKind},
-      .archive = {},
+  static const RowLayout<R> layout{
+      .cells = {NumberCell(&R::m_nLset), SeriesCell(&R::m_nElem), RealCell(&R::m_dPstre, "%10.4f"),
+                NumberCell(&R::m_nEnd), NumberCell(&R::m_nInc)},
+      // The leading integers; the stress entries follow in a form of their own.
+      .card = {{{&R::m_nLset, &R::m_nElem, &R::m_nEnd, &R::m_nInc, &R::m_nKind}}},
+      .empty = {&R::m_nLset, &R::m_nElem, &R::m_nEnd, &R::m_nInc, &R::m_dPstre},
+      .series = {&R::m_nElem, &R::m_nEnd, &R::m_nInc},
   };
-  return spec;
+  return layout;
 }
 
 void CMxPrestress::NormaliseKind() {
@@ -41,7 +42,8 @@ int CMxPrestress::WriteCard(std::string& out) {
     return 1;
   }
   NormaliseKind();
-  out = WriteCardFields(*this, Spec().card);
+  out.clear();
+  WriteLineFields(*this, Layout().card[0], out);
   if (m_nKind == 0) {
     out += FormatReal10(m_dPstre) + "\n";
     return 1;
@@ -57,7 +59,7 @@ int CMxPrestress::WriteCard(std::string& out) {
 int CMxPrestress::ReadCard(CTextArchive& ar, std::string& line) {
   if (int done = ReadCardStart(ar, line); done >= 0) return done;
   CardCursor cursor(line);
-  ReadCardFields(*this, cursor, Spec().card);
+  cursor.Read(*this, Layout().card[0]);
   // The whole-section stress stands where the first entry's stress does.
   m_dPstre = CardCursor(cursor).Real();
   const int64_t wanted = std::llabs(static_cast<int64_t>(m_nKind));

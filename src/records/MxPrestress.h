@@ -4,7 +4,7 @@
 // for each of several blocks or rebar groups of the section.
 #include <vector>
 
-#include "records/RowFields.h"
+#include "records/RowLayout.h"
 
 // One stress entry: the 1-based position of a rebar group or block in its
 // section's list, and its initial stress.
@@ -13,9 +13,9 @@ struct CMxPrstEntry {
   double m_dStress = 0;
 };
 
-class CMxPrestress : public CMxFieldRow<CMxPrestress> {
+class CMxPrestress : public CMxGridRow<CMxPrestress> {
  public:
-  static const RowSpec<CMxPrestress>& Spec();
+  static const RowLayout<CMxPrestress>& Layout();
 
   int WriteCard(std::string& out) override;
   int WriteExchange(std::string& out) override { return RecordWriteExchangeSkip(out); }

@@ -1,22 +1,16 @@
 #pragma once
 // A "/quake" row: a node excited by the ground acceleration of a waveform.
-#include "records/MxRecord.h"
+#include "records/RowLayout.h"
 
-class CMxQuake : public CMxRecord {
+class CMxQuake : public CMxGridRow<CMxQuake> {
  public:
   CMxQuake() { m_nColumns = 4; }
 
-  int WriteCard(std::string& out) override;
+  static const RowLayout<CMxQuake>& Layout();
+
   int WriteExchange(std::string& out) override { return RecordWriteExchangeSkip(out); }
-  int ReadCard(CTextArchive& ar, std::string& line) override;
   int ReadExchange(CTextArchive& ar, std::string& line) override { return RecordReadExchangeSkip(ar, line); }
   std::string GetFieldText(int column, int) override { return RecordFieldTextDefault(*this, column); }
-  std::string GetFieldValue(int column) override;
-  int SetField(int column, std::string text) override;
-  int IsEmpty() override;
-
-  void Serialize(CArchive& ar);
-  void Copy(const CMxQuake& other);
 
   int m_nNode = 0;
   int m_nSecond = 1;  // a further card field of the solver's; not shown or copied

@@ -7,8 +7,7 @@ class CMxRbcks : public CMxPropertyRow<CMxRbcks> {
  public:
   CMxRbcks() { m_dVx = 1.0; }
 
-  static const PropertyCard<CMxRbcks>& Card();
-  static const StoredFields<CMxRbcks>& Stored();
+  static const RowLayout<CMxRbcks>& Layout();
 
   int m_nDirection = 0;  // 1 axial, 2 shear y, 3 shear z
   double m_dSlack = 0.0;           // slack of the cable's spring

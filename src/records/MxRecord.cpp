@@ -16,6 +16,13 @@ int CMxRecord::SetField(int, std::string) { return RecordSetFieldRefused(); }
 int CMxRecord::IsEmpty() { return RecordNeverEmpty(); }
 int CMxRecord::GetCount() { return RecordCountOne(); }
 
+int CMxRecord::WriteExchangeLines(CTextArchive& ar) {
+  std::string out;
+  const int result = WriteExchange(out);
+  if (result) ar.Write(out);
+  return result;
+}
+
 std::string CMxRecord::GetCommentLine() const {
   std::string line = "$" + m_strComment;
   size_t end = line.find_last_not_of(' ');

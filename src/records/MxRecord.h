@@ -39,6 +39,12 @@ class CMxRecord : public CMxItem {
   virtual int IsEmpty();
   virtual int GetCount();
 
+  // Writes the row's exchange lines into a storing archive and returns what
+  // WriteExchange returns. The body here goes through WriteExchange; a row
+  // that stands for many items writes its lines one at a time instead, so
+  // that a row of a huge generated range never has all its lines in memory.
+  virtual int WriteExchangeLines(CTextArchive& ar);
+
   const std::string& GetComment() const { return m_strComment; }
   void SetComment(std::string comment) { m_strComment = std::move(comment); }
   bool IsComment() const { return !m_strComment.empty(); }

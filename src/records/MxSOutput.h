@@ -1,20 +1,14 @@
 #pragma once
 // An output interval for one load case (rows of the "/soutput" table).
-#include "records/MxRecord.h"
+#include "records/RowLayout.h"
 
-class CMxSOutput : public CMxRecord {
+class CMxSOutput : public CMxGridRow<CMxSOutput> {
  public:
-  int WriteCard(std::string& out) override;
+  static const RowLayout<CMxSOutput>& Layout();
+
   int ReadCard(CTextArchive& ar, std::string& line) override;
   int WriteExchange(std::string& out) override { return RecordNoExchangeWrite(out); }
   int ReadExchange(CTextArchive& ar, std::string& line) override { return RecordNoExchangeRead(ar, line); }
-  std::string GetFieldText(int column, int) override { return GetFieldValue(column); }
-  std::string GetFieldValue(int column) override;
-  int SetField(int column, std::string text) override;
-  int IsEmpty() override { return m_nCase == 0 && m_nInterval == 0 && !IsComment(); }
-
-  void Serialize(CArchive& ar);
-  void Copy(const CMxSOutput& other);
 
   int m_nCase = 0;
   int m_nInterval = 0;

@@ -4,27 +4,18 @@ namespace {
 constexpr int kMarker = -200;  // documents written before it hold the element type in its place
 }
 
-const PropertyCard<CMxScalar>& CMxScalar::Card() {
-  using F = CardFields<CMxScalar>;
+const RowLayout<CMxScalar>& CMxScalar::Layout() {
   using R = CMxScalar;
-  static const PropertyCard<CMxScalar> card{
-      {
-          {{F::Int(&R::m_nNo), F::Int(&R::m_nType), F::Real(&R::m_dKx), F::Real(&R::m_dKy), F::Real(&R::m_dKz),
-            F::Real(&R::m_dKMx), F::Real(&R::m_dKMy), F::Real(&R::m_dKMz)},
-           {{70, 5}, {80, 5}}},
-          {{F::Real(&R::m_dVx), F::Real(&R::m_dVy), F::Real(&R::m_dVz), F::Real(&R::m_dKYZ), F::Real(&R::m_dKZY)}},
-      },
-      [](const R& row, size_t) { return row.HasAxis() || row.m_dKYZ != 0.0 || row.m_dKZY != 0.0; },
+  static const RowLayout<R> layout{
+      .card = {{{&R::m_nNo, &R::m_nType, &R::m_dKx, &R::m_dKy, &R::m_dKz, &R::m_dKMx, &R::m_dKMy, &R::m_dKMz},
+                {{70, 5}, {80, 5}}},
+               {{&R::m_dVx, &R::m_dVy, &R::m_dVz, &R::m_dKYZ, &R::m_dKZY}}},
+      .continues = [](const R& row, size_t) { return row.HasAxis() || row.m_dKYZ != 0.0 || row.m_dKZY != 0.0; },
+      .named = true,
+      .stored = {&R::m_nNo, &R::m_nType, &R::m_dVx, &R::m_dVy, &R::m_dVz, &R::m_dKx, &R::m_dKy, &R::m_dKz,
+                 &R::m_dKMx, &R::m_dKMy, &R::m_dKMz, &R::m_dKYZ, &R::m_dKZY},
   };
-  return card;
-}
-
-const StoredFields<CMxScalar>& CMxScalar::Stored() {
-  using R = CMxScalar;
-  static const StoredFields<CMxScalar> fields{&R::m_nNo,  &R::m_nType, &R::m_dVx,  &R::m_dVy,  &R::m_dVz,
-                                              &R::m_dKx,  &R::m_dKy,   &R::m_dKz,  &R::m_dKMx, &R::m_dKMy,
-                                              &R::m_dKMz, &R::m_dKYZ,  &R::m_dKZY};
-  return fields;
+  return layout;
 }
 
 void CMxScalar::Serialize(CArchive& ar) {

@@ -5,8 +5,7 @@
 
 class CMxScalar : public CMxPropertyRow<CMxScalar> {
  public:
-  static const PropertyCard<CMxScalar>& Card();
-  static const StoredFields<CMxScalar>& Stored();
+  static const RowLayout<CMxScalar>& Layout();
 
   void Serialize(CArchive& ar);
   int GetPrintLines() const { return 5; }

@@ -6,26 +6,39 @@
 #include "platform/Codec.h"
 #include "platform/NumberText.h"
 #include "records/CardFormat.h"
+#include "records/RowLayout.h"
 
 using vorn::StrFormat;
 
 
 namespace {
 
-// Header card fields, in the order of the layouts below.
-enum HeaderField {
-  kNo, kMaterial, kBlocks, kRebars, kRelease, kDampingType, kVx, kVy, kVz,
-  kDampingRatio, kRefFrequency, kTorsion, kKy, kKz, kKx
-};
-
-const CardLayouts kHeaderLayouts = {
-    {"%5d%5d%5d%5d",
-     {{0, 5}, {5, 5}, {10, 5}, {15, 5}, {20, 12}, {32, 3}, {35, 10}, {45, 10}, {55, 10},
-      {65, 5}, {70, 5}, {75, 5}, {80, 10}, {90, 10}, {100, 10}}},
-    {"%10d%10d%10d%10d",
-     {{0, 10}, {10, 10}, {20, 10}, {30, 10}, {40, 12}, {55, 10}, {65, 10}, {75, 10}, {85, 10},
-      {95, 10}, {105, 10}, {115, 10}, {125, 10}, {135, 10}, {145, 10}}},
-};
+// The header card line. The torsion function columns are always written as 0.
+enum HeaderItem { kBlocks = 2, kRebars = 3 };
+const LineLayout<CMxSection>& HeaderLine() {
+  using R = CMxSection;
+  using C = CardItems<R>;
+  static const LineLayout<R> line{{
+      &R::m_nNo,
+      &R::m_nMaterial,
+      C::Computed([](const R& row) { return row.GetBlockCount(); }),
+      C::Computed([](const R& row) { return row.GetRebarCount(); }),
+      C::Text(12, [](const R& row) { return row.GetReleaseText(); },
+              [](R& row, std::string_view text) { row.SetReleaseText(text); }),
+      C::Pad(0, 3),
+      CardItem<R>(&R::m_nDampingType).Widths(3, 10),
+      &R::m_dVx,
+      &R::m_dVy,
+      &R::m_dVz,
+      C::Ratio(&R::m_dDampingRatio),
+      C::Ratio(&R::m_dRefFrequency),
+      C::Computed([](const R&) { return 0; }, &R::m_nTorsion),
+      &R::m_dKy,
+      &R::m_dKz,
+      &R::m_dKx,
+  }};
+  return line;
+}
 
 // Archive layouts of the data fields; the oldest has no marker.
 constexpr int kLayoutKx = -1202;      // written
@@ -90,18 +103,8 @@ CMxSection::~CMxSection() { ClearParts(); }
 // ---- the nine operations ----
 
 int CMxSection::WriteCard(std::string& out) {
-  const CardLayout& layout = kHeaderLayouts.Current();
   out = IsComment() ? GetCommentCard() : std::string();
-  out += StrFormat(layout.intFormat, m_nNo, m_nMaterial, GetBlockCount(), GetRebarCount());
-  out += GetReleaseText();
-  out += g_bLongFormat ? StrFormat("%3s%10d", "", m_nDampingType) : StrFormat("%3d", m_nDampingType);
-  out += FormatReal10(m_dVx) + FormatReal10(m_dVy) + FormatReal10(m_dVz);
-  // The torsion function columns are always written as 0.
-  if (g_bLongFormat)
-    out += FormatReal10(m_dDampingRatio) + FormatReal10(m_dRefFrequency) + StrFormat("%10d", 0);
-  else
-    out += FormatFixed5(m_dDampingRatio) + FormatFixed5(m_dRefFrequency) + StrFormat("%5d", 0);
-  out += FormatReal10(m_dKy) + FormatReal10(m_dKz) + FormatReal10(m_dKx);
+  WriteLineFields(*this, HeaderLine(), out);
   out += "\n";
   std::string card;
   for (CMxSecBlock* block = m_pFirstBlock; block; block = block->next) {
@@ -129,22 +132,9 @@ int CMxSection::ReadCard(CTextArchive& ar, std::string& line) {
     m_strComment = vorn::FromCp932(name);
   }
 
-  const CardLayout& layout = kHeaderLayouts.Current();
-  m_nNo = CardInt(line, layout[kNo]);
-  m_nMaterial = CardInt(line, layout[kMaterial]);
-  const int blockCount = CardInt(line, layout[kBlocks]);
-  const int rebarCount = CardInt(line, layout[kRebars]);
-  SetReleaseText(CardField(line, layout[kRelease]));
-  m_nDampingType = CardInt(line, layout[kDampingType]);
-  m_dVx = CardReal(line, layout[kVx]);
-  m_dVy = CardReal(line, layout[kVy]);
-  m_dVz = CardReal(line, layout[kVz]);
-  m_dDampingRatio = CardReal(line, layout[kDampingRatio]);
-  m_dRefFrequency = CardReal(line, layout[kRefFrequency]);
-  m_nTorsion = CardInt(line, layout[kTorsion]);
-  m_dKy = CardReal(line, layout[kKy]);
-  m_dKz = CardReal(line, layout[kKz]);
-  m_dKx = CardReal(line, layout[kKx]);
+  ReadLineFields(*this, HeaderLine(), line);
+  const int blockCount = CardInt(line, ItemColumn(HeaderLine(), kBlocks));
+  const int rebarCount = CardInt(line, ItemColumn(HeaderLine(), kRebars));
 
   // Part cards cut short by the end of the input or by the next keyword:
   // the section keeps what it read, and the keyword line goes back to the

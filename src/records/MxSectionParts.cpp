@@ -23,19 +23,15 @@ double Radians(double degrees) { return degrees * kPi * kPerHalfTurn; }
 enum PartField { kInt1, kInt2, kY1, kZ1, kY2, kZ2, kFifth, kCentreY, kCentreZ, kTailInt, kCoordFlag };
 
 // Blocks: NT, NW, yi|r1, zi|t1, yj|r2, zj|t2, thickness, centre y, centre z, material, coordinate flag.
-const CardLayouts kBlockLayouts = {
-    {"%5d%5d",
-     {{0, 5}, {5, 5}, {10, 10}, {20, 10}, {30, 10}, {40, 10}, {50, 10}, {0, 0}, {0, 0}, {60, 5}, {65, 5}}},
-    {"%10d%10d",
-     {{0, 10}, {10, 10}, {20, 10}, {30, 10}, {40, 10}, {50, 10}, {60, 10}, {60, 10}, {70, 10}, {80, 10}, {90, 10}}},
+const CardColumns kBlockColumns = {
+    {{0, 5}, {5, 5}, {10, 10}, {20, 10}, {30, 10}, {40, 10}, {50, 10}, {0, 0}, {0, 0}, {60, 5}, {65, 5}},
+    {{0, 10}, {10, 10}, {20, 10}, {30, 10}, {40, 10}, {50, 10}, {60, 10}, {60, 10}, {70, 10}, {80, 10}, {90, 10}},
 };
 
 // Rebar groups: count, material, y1|r, z1|t1, y2|r2, z2|t2, bar area, centre y, centre z, NW, coordinate flag.
-const CardLayouts kRebarLayouts = {
-    {"%5d%5d",
-     {{0, 5}, {5, 5}, {10, 10}, {20, 10}, {30, 10}, {40, 10}, {50, 10}, {0, 0}, {0, 0}, {60, 5}, {65, 5}}},
-    {"%10d%10d",
-     {{0, 10}, {10, 10}, {20, 10}, {30, 10}, {40, 10}, {50, 10}, {60, 10}, {70, 10}, {80, 10}, {0, 0}, {90, 10}}},
+const CardColumns kRebarColumns = {
+    {{0, 5}, {5, 5}, {10, 10}, {20, 10}, {30, 10}, {40, 10}, {50, 10}, {0, 0}, {0, 0}, {60, 5}, {65, 5}},
+    {{0, 10}, {10, 10}, {20, 10}, {30, 10}, {40, 10}, {50, 10}, {60, 10}, {70, 10}, {80, 10}, {0, 0}, {90, 10}},
 };
 
 // The line rule of a part card. Returns 0 or 1 when the line settles the
@@ -95,9 +91,8 @@ void DefinitionPoints(double cy, double cz, double yi, double zi, double yj, dou
 // ---- CMxSecBlock ----
 
 int CMxSecBlock::WriteCard(std::string& out) {
-  const CardLayout& layout = kBlockLayouts.Current();
   out = IsComment() ? GetCommentCard() : std::string();
-  out += StrFormat(layout.intFormat, m_nNT, m_nNW);
+  out += CardIntField(m_nNT) + CardIntField(m_nNW);
   if (IsArc()) {
     out += FormatReal10(m_dYi) + FormatReal10(m_dZi) + FormatReal10(m_dYj) + FormatReal10(m_dZj);
     out += g_bLongFormat ? FormatReal10(m_dCy) + FormatReal10(m_dCz) : std::string(10, ' ');
@@ -106,7 +101,7 @@ int CMxSecBlock::WriteCard(std::string& out) {
     out += FormatReal10(m_dThick);
     if (g_bLongFormat) out += FormatReal10(m_dThick);
   }
-  out += StrFormat(layout.intFormat, m_nMaterial, m_nCoord);
+  out += CardIntField(m_nMaterial) + CardIntField(m_nCoord);
   out += "\n";
   return 1;
 }
@@ -114,7 +109,7 @@ int CMxSecBlock::WriteCard(std::string& out) {
 int CMxSecBlock::ReadCard(CTextArchive& ar, std::string& line) {
   const int settled = ReadPartLine(*this, ar, line);
   if (settled >= 0) return settled;
-  const CardLayout& layout = kBlockLayouts.Current();
+  const CardColumns& layout = kBlockColumns;
   // A line that ends before the flag's columns carries no flag (a straight block).
   m_nCoord = CardInt(line, layout[kCoordFlag]);
   m_nNT = CardInt(line, layout[kInt1]);
@@ -234,15 +229,14 @@ void CMxSecBlock::GetDefinitionPoints(double y[3], double z[3]) const {
 // ---- CMxSecRebar ----
 
 int CMxSecRebar::WriteCard(std::string& out) {
-  const CardLayout& layout = kRebarLayouts.Current();
   out = IsComment() ? GetCommentCard() : std::string();
-  out += StrFormat(layout.intFormat, m_nCount, m_nMaterial);
+  out += CardIntField(m_nCount) + CardIntField(m_nMaterial);
   out += FormatReal10(m_dY1) + FormatReal10(m_dZ1) + FormatReal10(m_dY2) + FormatReal10(m_dZ2);
   out += FormatReal10(m_dArea);
   if (!g_bLongFormat)
-    out += StrFormat("%5d%5d", m_nNW, m_nCoord);
+    out += CardIntField(m_nNW) + CardIntField(m_nCoord);
   else if (IsArc())
-    out += FormatReal10(m_dCy) + FormatReal10(m_dCz) + StrFormat("%10d", m_nCoord);
+    out += FormatReal10(m_dCy) + FormatReal10(m_dCz) + CardIntField(m_nCoord);
   out += "\n";
   return 1;
 }
@@ -250,7 +244,7 @@ int CMxSecRebar::WriteCard(std::string& out) {
 int CMxSecRebar::ReadCard(CTextArchive& ar, std::string& line) {
   const int settled = ReadPartLine(*this, ar, line);
   if (settled >= 0) return settled;
-  const CardLayout& layout = kRebarLayouts.Current();
+  const CardColumns& layout = kRebarColumns;
   m_nCoord = CardInt(line, layout[kCoordFlag]);
   m_nCount = CardInt(line, layout[kInt1]);
   m_nMaterial = CardInt(line, layout[kInt2]);

@@ -1,19 +1,15 @@
 #pragma once
 // A shell surface load: for one load case, four load values on one four-node
 // shell element or on a generated series of them. Its card takes two lines.
-#include "records/RowFields.h"
+#include "records/RowLayout.h"
 
-class CMxSufLoad : public CMxFieldRow<CMxSufLoad> {
+class CMxSufLoad : public CMxGridRow<CMxSufLoad> {
  public:
-  static const RowSpec<CMxSufLoad>& Spec();
+  static const RowLayout<CMxSufLoad>& Layout();
 
-  int WriteCard(std::string& out) override;
   int WriteExchange(std::string& out) override { return RecordWriteExchangeSkip(out); }
   int ReadCard(CTextArchive& ar, std::string& line) override;
   int ReadExchange(CTextArchive& ar, std::string& line) override { return RecordReadAnyLine(ar, line); }
-
-  void Serialize(CArchive& ar);
-  void Copy(const CMxSufLoad& other);
 
   int m_nLoad = 0;
   int m_nElem = 0;

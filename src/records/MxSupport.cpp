@@ -5,40 +5,30 @@
 #include "platform/NumberText.h"
 #include "records/CardFormat.h"
 #include "records/ExchangeFields.h"
-#include "records/MxRowFields.h"
-#include "records/NumberSeries.h"
+#include "records/MxRowSeries.h"
 
 using vorn::StrFormat;
 
 namespace {
 
-// Node, restraint text, (four blanks), End, Inc.
-const CardLayouts kLayouts = {
-    {"%5d%6s    %5d%5d\n", {{0, 5}, {5, 6}, {15, 5}, {20, 5}}},
-    {"%10d%6s    %10d%10d\n", {{0, 10}, {10, 6}, {20, 10}, {30, 10}}},
-};
+using R = CMxSupport;
 
-const CellField<CMxSupport> kCells[] = {
-    {&CMxSupport::m_nNode, CellKind::series},
-    {&CMxSupport::m_nRestraint, CellKind::flag, 0},
-    {&CMxSupport::m_nRestraint, CellKind::flag, 1},
-    {&CMxSupport::m_nRestraint, CellKind::flag, 2},
-    {&CMxSupport::m_nRestraint, CellKind::flag, 3},
-    {&CMxSupport::m_nRestraint, CellKind::flag, 4},
-    {&CMxSupport::m_nRestraint, CellKind::flag, 5},
-    {&CMxSupport::m_nEnd, CellKind::number},
-    {&CMxSupport::m_nInc, CellKind::number},
-};
+std::string RestraintText(const R& row) { return row.GetRestraintText(); }
+void SetRestraint(R& row, std::string_view text) { row.SetRestraintText(text); }
 
 }  // namespace
 
-int CMxSupport::WriteCard(std::string& out) {
-  if (IsComment()) {
-    out = GetCommentCard();
-    return 1;
-  }
-  out = StrFormat(kLayouts.Current().intFormat, m_nNode, GetRestraintText().c_str(), m_nEnd, m_nInc);
-  return 1;
+const RowLayout<CMxSupport>& CMxSupport::Layout() {
+  using C = CardItems<R>;
+  auto bit = [](int b) { return FlagCell(&R::m_nRestraint, b); };
+  static const RowLayout<R> layout{
+      .cells = {SeriesCell(&R::m_nNode), bit(0), bit(1), bit(2), bit(3), bit(4), bit(5), NumberCell(&R::m_nEnd),
+                NumberCell(&R::m_nInc)},
+      .card = {{{&R::m_nNode, C::Text(6, RestraintText, SetRestraint), C::Pad(4, 4), &R::m_nEnd, &R::m_nInc}}},
+      .stored = {&R::m_nNode, &R::m_nRestraint, &R::m_nEnd, &R::m_nInc},
+      .series = {&R::m_nNode, &R::m_nEnd, &R::m_nInc},
+  };
+  return layout;
 }
 
 // A comment row writes no exchange line: a row commented out of the solver
@@ -54,16 +44,6 @@ int CMxSupport::WriteExchange(std::string& out) {
   return 1;
 }
 
-int CMxSupport::ReadCard(CTextArchive& ar, std::string& line) {
-  if (int done = ReadCardStart(ar, line); done >= 0) return done;
-  const CardLayout& layout = kLayouts.Current();
-  m_nNode = CardInt(line, layout[0]);
-  SetRestraintText(CardField(line, layout[1]));
-  m_nEnd = CardInt(line, layout[2]);
-  m_nInc = CardInt(line, layout[3]);
-  return 1;
-}
-
 int CMxSupport::ReadExchange(CTextArchive& ar, std::string& line) {
   const int read = ReadExchangeDataLine(ar, line);
   if (read >= 0) return read;
@@ -75,30 +55,9 @@ int CMxSupport::ReadExchange(CTextArchive& ar, std::string& line) {
   return 1;
 }
 
-std::string CMxSupport::GetFieldText(int column, int item) { return CellText(*this, kCells, column, item); }
-
-std::string CMxSupport::GetFieldValue(int column) { return CellText(*this, kCells, column, 0); }
-
-int CMxSupport::SetField(int column, std::string text) {
-  const int rule = ApplyCommentRule(column, text);
-  if (rule >= 0) return rule;
-  return SetCellText(*this, kCells, column, text);
-}
-
-int CMxSupport::IsEmpty() { return m_nNode == 0 && m_nRestraint == 0 && m_nEnd == 0 && m_nInc == 0 && !IsComment(); }
-
-int CMxSupport::GetCount() { return NumberSeries::Generated(m_nNode, m_nEnd, m_nInc).CountInt(); }
-
 void CMxSupport::SerializeData(CArchive& ar) {
   SerializeInt(ar, m_nNode);
   ar.Serialize(m_nRestraint);
-}
-
-void CMxSupport::Serialize(CArchive& ar) {
-  CMxRecord::Serialize(ar);
-  SerializeData(ar);
-  ar.Serialize(m_nEnd);
-  ar.Serialize(m_nInc);
 }
 
 void CMxSupport::InitData() { m_nNode = m_nRestraint = 0; }
@@ -120,10 +79,4 @@ int CMxSupport::Covers(int node) const {
   return NumberSeries::Upward(m_nNode, m_nEnd, m_nInc).Holds(node) ? 1 : 0;
 }
 
-void RecordCopyFourWords(CMxSupport& to, const CMxSupport& from) {
-  to.m_nNode = from.m_nNode;
-  to.m_nRestraint = from.m_nRestraint;
-  to.m_nEnd = from.m_nEnd;
-  to.m_nInc = from.m_nInc;
-  to.SetComment(from.GetComment());
-}
+void RecordCopyFourWords(CMxSupport& to, const CMxSupport& from) { to.Copy(from); }

@@ -3,24 +3,18 @@
 // generated series of nodes.
 #include <string_view>
 
-#include "records/MxRecord.h"
+#include "records/RowLayout.h"
 
-class CMxSupport : public CMxRecord {
+class CMxSupport : public CMxGridRow<CMxSupport> {
  public:
   // Restraint bits: X, Y, Z, RX, RY, RZ from bit 0.
   static constexpr int kDirections = 6;
 
-  int WriteCard(std::string& out) override;
-  int WriteExchange(std::string& out) override;
-  int ReadCard(CTextArchive& ar, std::string& line) override;
-  int ReadExchange(CTextArchive& ar, std::string& line) override;
-  std::string GetFieldText(int column, int item) override;
-  std::string GetFieldValue(int column) override;
-  int SetField(int column, std::string text) override;
-  int IsEmpty() override;
-  int GetCount() override;
+  static const RowLayout<CMxSupport>& Layout();
 
-  void Serialize(CArchive& ar);
+  int WriteExchange(std::string& out) override;
+  int ReadExchange(CTextArchive& ar, std::string& line) override;
+
   // The two-integer data part (node and restraint bits).
   void SerializeData(CArchive& ar);
   void InitData();

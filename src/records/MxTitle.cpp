@@ -30,6 +30,12 @@ void CMxTitle::Serialize(CArchive& ar) {
   SerializeString(ar, m_strTitle);
 }
 
+int CMxTitle::SetTitle(const std::string& title) {
+  if (!vorn::IsCp932Encodable(title)) return 0;
+  m_strTitle = title;
+  return 1;
+}
+
 int CMxSetspc::WriteCard(std::string& out) {
   out = m_strKeyword + "\n" + vorn::StrFormat("%06d", m_nRestraint) + "\n";
   return 1;

@@ -12,6 +12,9 @@ class CMxTitle : public CMxBlockRecord {
   int IsEmpty() override { return m_strTitle.empty(); }
   void ResetDefaults() override;
   void Serialize(CArchive& ar);
+  // Takes a title entered by the user; refuses (0) one that code page 932
+  // cannot hold.
+  int SetTitle(const std::string& title);
 
   std::string m_strTitle;  // UTF-8
 };

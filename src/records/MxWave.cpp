@@ -7,6 +7,7 @@
 #include "platform/Codec.h"
 #include "platform/NumberText.h"
 #include "records/CardFormat.h"
+#include "records/RowLayout.h"
 
 using vorn::StrFormat;
 
@@ -65,7 +66,7 @@ int CMxWave::WriteCard(std::string& out) {
   settingLine(Cp932Prefix(firstLinePrefix), StrFormat("%d", m_nFirstLine));
   if (IsComment()) out += GetCommentCard();
 
-  out += StrFormat(g_bLongFormat ? "%10d" : "%5d", m_nNo) + std::string(10, ' ') + "\n";
+  out += CardIntField(m_nNo) + std::string(10, ' ') + "\n";
   const int count = m_nPairs ? GetValueCount() / 2 : GetValueCount();
   out += StrFormat("     %5d%5d     ", count, m_nPairs);
   out += FormatReal10(m_dScale) + FormatReal10(m_dDt) + "\n";
@@ -117,7 +118,7 @@ int CMxWave::ReadCard(CTextArchive& ar, std::string& line) {
   if (!line.empty() && line[0] == '/') return 0;
 
   // The number line; a file name after column 10 stands for the whole waveform.
-  m_nNo = CardInt(line, {0, g_bLongFormat ? 10 : 5});
+  m_nNo = CardInt(line, {0, CardIntWidth()});
   std::string_view tail = line.size() > 10 ? Trim(std::string_view(line).substr(10)) : std::string_view();
   if (!tail.empty()) {
     m_strFile = vorn::FromCp932(tail);
@@ -133,12 +134,10 @@ int CMxWave::ReadCard(CTextArchive& ar, std::string& line) {
   double scale = CardReal(line, {20, 10});
   if (scale == 0) scale = 1.0;
   const double dt = CardReal(line, {30, 10});
-  if (count < 1) {
-    line.clear();
-    return 0;
-  }
+  // A count of 0 (or below) is a waveform without values: no value line follows.
+  const size_t points = count > 0 ? static_cast<size_t>(count) : 0;
 
-  std::vector<double> values(pairs ? 2 * static_cast<size_t>(count) : static_cast<size_t>(count), 0.0);
+  std::vector<double> values(pairs ? 2 * points : points, 0.0);
   for (size_t k = 0; k < values.size();) {
     if (!next()) return 0;
     if (!line.empty() && line[0] == '$') continue;
@@ -162,8 +161,8 @@ std::string CMxWave::GetFieldValue(int column) {
 int CMxWave::SetField(int column, std::string text) {
   if (column < 0) return ApplyCommentRule(column, text);
   if (column >= GetValueCount()) return 1;
-  const double value = vorn::TextToReal(text);
-  if (!std::isfinite(value)) return 0;
+  double value = 0.0;
+  if (!ParseCellReal(text, value)) return 0;
   m_aValues[column] = value;
   m_dMax = std::max(m_dMax, value);
   m_dMin = std::min(m_dMin, value);
@@ -257,13 +256,25 @@ std::string CMxWave::GetDelimiterName() const {
   return m_strColumns;
 }
 
-void CMxWave::SetDelimiterName(const std::string& name) {
+int CMxWave::SetDelimiterName(const std::string& name) {
   for (const DelimiterName& d : kDelimiterNames)
     if (StartsWith(name, d.prefix)) {
       m_strColumns = d.delimiter;
-      return;
+      return 1;
     }
-  m_strColumns = name;
+  return SetColumnText(name);
+}
+
+int CMxWave::SetFileName(const std::string& path) {
+  if (!vorn::IsCp932Encodable(path)) return 0;
+  m_strFile = path;
+  return 1;
+}
+
+int CMxWave::SetColumnText(const std::string& text) {
+  if (!vorn::IsCp932Encodable(text)) return 0;
+  m_strColumns = text;
+  return 1;
 }
 
 void CMxWave::SetColumnFormat(int count, int width) { m_strColumns = StrFormat("%dx%d", count, width); }

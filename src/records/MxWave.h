@@ -56,8 +56,13 @@ class CMxWave : public CMxRecord {
   // they were, so the value count always matches the values held.
   void CopyHeader(const CMxWave& source);
 
+  // The setters of the stored texts, for the editors: each refuses (0) a
+  // text that code page 932 cannot hold (vorn::kNotCp932Text says why) and
+  // then changes nothing.
+  int SetFileName(const std::string& path);
+  int SetColumnText(const std::string& text);
   std::string GetDelimiterName() const;
-  void SetDelimiterName(const std::string& name);
+  int SetDelimiterName(const std::string& name);
   void SetColumnFormat(int count, int width);
   int GetColumnFormat(int& count, int& width) const;
 

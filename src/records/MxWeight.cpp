@@ -2,8 +2,29 @@
 
 #include "records/CardFormat.h"
 
+namespace {
+
+using R = CMxWeight;
+
+// The archive of the current version.
+const Fields<R> kStored = {&R::m_nEvaluation, &R::m_nInitialDisp, &R::m_dPierWeight, &R::m_dUpperWeight,
+                           &R::m_nSafety,     &R::m_nGround,       &R::m_nRegion,     &R::m_dPeriod,
+                           &R::m_nUnits,      &R::m_dPierHeight,   &R::m_nDeadLoadAxial, &R::m_nPushoverCase,
+                           &R::m_dLoadFactor};
+// Version 200: a real after the two weights that is no longer kept, and
+// neither the pushover case nor the load factor.
+const Fields<R> kStored200Head = {&R::m_nEvaluation, &R::m_nInitialDisp, &R::m_dPierWeight, &R::m_dUpperWeight};
+const Fields<R> kStored200Tail = {&R::m_nSafety, &R::m_nGround,     &R::m_nRegion,
+                                  &R::m_dPeriod, &R::m_nUnits,      &R::m_dPierHeight,
+                                  &R::m_nDeadLoadAxial};
+const LineLayout<R> kCard = {{&R::m_dPierWeight, &R::m_dUpperWeight, &R::m_dLoadFactor}};
+
+}  // namespace
+
 int CMxWeight::WriteCard(std::string& out) {
-  out = m_strKeyword + "\n" + FormatBlockValues({&m_dPierWeight, &m_dUpperWeight, &m_dLoadFactor});
+  out = m_strKeyword + "\n";
+  WriteLineFields(*this, kCard, out);
+  out += "\n";
   return 1;
 }
 
@@ -32,15 +53,12 @@ void CMxWeight::Serialize(CArchive& ar) {
   int version = kVersion;
   ar.Serialize(version);
   if (ar.IsLoading() && version == 200) {
-    double dropped = 0;
-    SerializeBlockValues(ar, {&m_nEvaluation, &m_nInitialDisp, &m_dPierWeight, &m_dUpperWeight, &dropped,
-                              &m_nSafety, &m_nGround, &m_nRegion, &m_dPeriod, &m_nUnits, &m_dPierHeight,
-                              &m_nDeadLoadAxial});
+    SerializeFields(ar, *this, kStored200Head);
+    ar.ReadDouble();
+    SerializeFields(ar, *this, kStored200Tail);
     m_dLoadFactor = 1.0;
     m_nPushoverCase = 0;
     return;
   }
-  SerializeBlockValues(ar, {&m_nEvaluation, &m_nInitialDisp, &m_dPierWeight, &m_dUpperWeight, &m_nSafety,
-                            &m_nGround, &m_nRegion, &m_dPeriod, &m_nUnits, &m_dPierHeight, &m_nDeadLoadAxial,
-                            &m_nPushoverCase, &m_dLoadFactor});
+  SerializeFields(ar, *this, kStored);
 }

@@ -1,19 +1,14 @@
 #include "records/WaveImport.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cmath>
-#include <cstring>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "platform/Codec.h"
+#include "platform/FileRead.h"
 #include "platform/NumberText.h"
 #include "platform/TextArchive.h"
 #include "records/CardFormat.h"
@@ -22,71 +17,6 @@
 using vorn::StrFormat;
 
 namespace wave_import {
-
-namespace {
-
-std::string CannotOpen(const std::string& path, const char* why) { return "ﾌｧｲﾙ" + path + "が開けません(" + why + ")"; }
-
-}  // namespace
-
-FileStatus ReadRegularFile(const std::string& path, size_t limit, std::string& bytes, std::string& message) {
-  // Refuse anything but a regular file before opening it: opening a pipe for
-  // reading waits for a writer.
-  struct stat info;
-  if (::stat(path.c_str(), &info) != 0) {
-    message = CannotOpen(path, std::strerror(errno));
-    return FileStatus::cannotOpen;
-  }
-  if (!S_ISREG(info.st_mode)) {
-    message = CannotOpen(path, "通常のﾌｧｲﾙではありません");
-    return FileStatus::cannotOpen;
-  }
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) {
-    message = CannotOpen(path, std::strerror(errno));
-    return FileStatus::cannotOpen;
-  }
-  // The path may have been replaced between the two looks.
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    message = CannotOpen(path, "通常のﾌｧｲﾙではありません");
-    return FileStatus::cannotOpen;
-  }
-  auto tooLarge = [&] {
-    ::close(fd);
-    message = StrFormat("ﾌｧｲﾙ%sは大きすぎます(上限 %zu ﾊﾞｲﾄ)", path.c_str(), limit);
-    return FileStatus::tooLarge;
-  };
-  if (static_cast<uint64_t>(info.st_size) > limit) return tooLarge();
-
-  std::string content(static_cast<size_t>(info.st_size), '\0');
-  size_t filled = 0;
-  for (;;) {
-    if (filled == content.size()) {
-      // The file may have grown since fstat: read on, up to the limit.
-      if (content.size() > limit) return tooLarge();
-      content.resize(std::min(limit + 1, content.size() + 65536));
-    }
-    const ssize_t n = ::read(fd, content.data() + filled, content.size() - filled);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      const int error = errno;
-      ::close(fd);
-      message = "ﾌｧｲﾙ" + path + "が読めません(" + std::strerror(error) + ")";
-      return FileStatus::cannotOpen;
-    }
-    if (n == 0) break;
-    filled += static_cast<size_t>(n);
-  }
-  ::close(fd);
-  if (filled > limit) {
-    message = StrFormat("ﾌｧｲﾙ%sは大きすぎます(上限 %zu ﾊﾞｲﾄ)", path.c_str(), limit);
-    return FileStatus::tooLarge;
-  }
-  content.resize(filled);
-  bytes = std::move(content);
-  return FileStatus::ok;
-}
 
 NumberStatus ReadNumber(std::string_view text, double& value) {
   auto isDigit = [&text](size_t i) { return i < text.size() && text[i] >= '0' && text[i] <= '9'; };
@@ -233,10 +163,11 @@ int CMxWave::ImportFile(std::string* message) {
     return 0;
   }
   std::string bytes;
-  switch (wave_import::ReadRegularFile(m_strFile, wave_import::kMaxFileBytes, bytes, why)) {
-    case wave_import::FileStatus::ok: break;
-    case wave_import::FileStatus::cannotOpen: return 0;
-    case wave_import::FileStatus::tooLarge: return -2;
+  try {
+    bytes = vorn::ReadWholeFile(m_strFile, wave_import::kMaxFileBytes);
+  } catch (const vorn::FileReadError& e) {
+    why = e.what();
+    return e.reason() == vorn::FileReadError::Reason::cannotOpen ? 0 : -2;
   }
 
   ColumnSet columns;

@@ -10,13 +10,6 @@ namespace wave_import {
 // takes a few megabytes even with wide lines.
 constexpr size_t kMaxFileBytes = size_t{64} << 20;
 
-enum class FileStatus { ok, cannotOpen, tooLarge };
-
-// Reads a whole file that is a regular file of at most `limit` bytes. A path
-// naming a directory, a device or a pipe is refused without reading it, so it
-// can neither block nor exhaust memory. `message` says why on failure.
-FileStatus ReadRegularFile(const std::string& path, size_t limit, std::string& bytes, std::string& message);
-
 enum class NumberStatus { ok, notANumber, outOfRange };
 
 // Reads a value text to the same double as the C library's atof: blanks

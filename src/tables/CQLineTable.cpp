@@ -4,6 +4,6 @@
 
 CCQLineTable::CCQLineTable() {
   m_strKeyword = "/cqline";
-  const int width = g_nIdColumnWidth[g_bLongFormat ? 1 : 0];
+  const int width = IdColumnWidth();
   SetColumns({"No.", "Prop", "i", "j", "k", "End", "Inc"}, std::vector<int>(7, width));
 }

@@ -5,6 +5,6 @@
 CCpTable::CCpTable() {
   m_strKeyword = "/cp";
   m_strTag = "\"CP\"";
-  const int id = g_nIdColumnWidth[g_bLongFormat ? 1 : 0];
+  const int id = IdColumnWidth();
   SetColumns({"No.", "Node", "h", "W"}, {id, id, 10, 10});
 }

@@ -32,7 +32,7 @@ class CCreepStrainTable : public CRowTable<Row> {
   CCreepStrainTable(const char* keyword, const char* tag, const char* valueTitle) {
     this->m_strKeyword = keyword;
     this->m_strTag = tag;
-    const int id = g_nIdColumnWidth[g_bLongFormat ? 1 : 0];
+    const int id = IdColumnWidth();
     this->SetColumns({"LSET", "No.", "MID", valueTitle, "COEF", "END", "INC"}, {id, id, id, 10, 10, id, id});
   }
 };

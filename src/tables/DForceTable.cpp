@@ -9,14 +9,14 @@
 CDForceTable::CDForceTable() {
   m_strKeyword = "/dforce";
   m_strTag = "\"DFORCE\"";
-  const int id = g_nIdColumnWidth[g_bLongFormat ? 1 : 0];
+  const int id = IdColumnWidth();
   SetColumns({"No.", "FID", "Dir", "Mult", "End", "Inc"}, {id, id, 3, id, id, id});
 }
 
 int CDForceTable::ColumnLayout(int full) {
   // Printed columns beyond the grid's six take the number-column width.
   std::vector<int> widths = m_aWidths;
-  const int id = g_nIdColumnWidth[g_bLongFormat ? 1 : 0];
+  const int id = IdColumnWidth();
   widths.resize(11, id);
   return SetPrintColumns(full, 11, 9, widths);
 }
@@ -35,5 +35,7 @@ int CDForceTable::ReadText(CTextArchive& ar, std::string& line) {
   }
   return !line.empty() && line[0] == '/' ? 1 : 0;
 }
+
+int CDForceTable::ReadTagged(CTextArchive& ar, std::string& line) { return PassTaggedSection(ar, line); }
 
 double CDForceTable::GetMaxAbsValue() const { return MaxAbsMultiplier(*this); }

@@ -12,6 +12,8 @@ class CDForceTable : public CRowTable<CMxDForce> {
   // Reads the section, folding consecutive cards of one force (same node,
   // multiplier, End, function and Inc) into one row with their direction bits.
   int ReadText(CTextArchive& ar, std::string& line) override;
+  // The rows have no exchange form: the section is passed over.
+  int ReadTagged(CTextArchive& ar, std::string& line) override;
 
   double GetMaxAbsValue() const;
 };

@@ -86,13 +86,8 @@ int CDataTable::WriteText(CTextArchive& ar) {
 void CDataTable::WriteTagged(CTextArchive& ar) {
   if (ar.IsLoading()) return;
   ar.WriteLine(m_strTag);
-  std::string out;
-  for (int i = 0; i < GetRowCount(); ++i) {
-    CMxRecord* row = GetRow(i);
-    if (!row) continue;
-    out.clear();
-    if (row->WriteExchange(out)) ar.Write(out);
-  }
+  for (int i = 0; i < GetRowCount(); ++i)
+    if (CMxRecord* row = GetRow(i)) row->WriteExchangeLines(ar);
 }
 
 int CDataTable::MatchKeyword(std::string_view line) const {
@@ -154,4 +149,11 @@ int FirstEmptySlot(const CDataTable& table) {
   for (int i = 0; i < table.GetRowCount(); ++i)
     if (!table.GetRow(i)) return i;
   return table.GetRowCount();
+}
+
+int PassTaggedSection(CTextArchive& ar, std::string& line) {
+  if (ar.IsStoring()) return 0;
+  while (ar.ReadLine(line))
+    if (!line.empty() && line[0] == '"') return 1;
+  return 0;
 }

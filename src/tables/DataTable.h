@@ -48,6 +48,9 @@ class CDataTable : public CMxRecord {
   virtual int TrimUndo(int position) = 0;
   virtual int TrimRedo(int position) = 0;
   virtual void ClearHistory() = 0;
+  // Whether an undo or a redo step is waiting (the grid's Edit menu asks).
+  virtual bool CanUndo() const { return false; }
+  virtual bool CanRedo() const { return false; }
 
   // The table block of the document: row count, then a flag and the record of each row.
   virtual void Serialize(CArchive& ar) = 0;
@@ -122,3 +125,8 @@ class CDataTable : public CMxRecord {
 // Index of the first empty slot, or the row count: the reference queries of
 // the data check look at the rows above it only.
 int FirstEmptySlot(const CDataTable& table);
+
+// The exchange reader of a table whose rows have no exchange form: reads past
+// the section's lines and adds no row. Returns 1 when it stopped at the next
+// tag line (left in `line`), 0 at the end of the text or on a storing archive.
+int PassTaggedSection(CTextArchive& ar, std::string& line);

@@ -2,16 +2,14 @@
 
 #include <stdexcept>
 
+#include "platform/FileRead.h"
 #include "platform/NumberText.h"
-#include "records/WaveImport.h"
 
 using vorn::StrFormat;
 
 CFunctionsTable g_WaveLibrary;
 
 namespace {
-
-constexpr size_t kMaxLibraryBytes = size_t{256} << 20;
 
 enum Align { left = 0, right = 2, centre = 6 };
 
@@ -74,11 +72,12 @@ std::string CFunctionsTable::GetPrintText(int row, int cell) const {
 }
 
 bool CFunctionsTable::LoadLibrary(const std::string& path) {
-  std::string bytes, why;
-  switch (wave_import::ReadRegularFile(path, kMaxLibraryBytes, bytes, why)) {
-    case wave_import::FileStatus::ok: break;
-    case wave_import::FileStatus::cannotOpen: return false;
-    case wave_import::FileStatus::tooLarge: throw vorn::ArchiveError(why);
+  std::string bytes;
+  try {
+    bytes = vorn::ReadWholeFile(path, vorn::kMaxLibraryBytes);
+  } catch (const vorn::FileReadError& e) {
+    if (e.reason() == vorn::FileReadError::Reason::cannotOpen) return false;
+    throw vorn::ArchiveError(e.what());
   }
   CArchive ar(std::move(bytes));
   CFunctionsTable loaded;

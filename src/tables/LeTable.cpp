@@ -15,7 +15,7 @@ constexpr size_t kShortestRowBytes = 3 * 4 + 2 * 8;
 CLeTable::CLeTable() {
   m_strKeyword = "/le";
   m_strTag = "\"LE\"";
-  SetColumns({"No.", "a", "D"}, {g_nIdColumnWidth[g_bLongFormat ? 1 : 0], 10, 10});
+  SetColumns({"No.", "a", "D"}, {IdColumnWidth(), 10, 10});
 }
 
 void CLeTable::Serialize(CArchive& ar) {

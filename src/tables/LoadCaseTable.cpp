@@ -1,73 +1,28 @@
 #include "tables/LoadCaseTable.h"
 
-#include "platform/NumberText.h"
-#include "records/CardFormat.h"
+const RowLayout<CMxLoadCase>& CMxLoadCase::Layout() {
+  using R = CMxLoadCase;
+  static const RowLayout<R> layout{
+      .cells = {NumberCell(&R::m_nCase), OnOffCell(&R::m_nMethod).ShownWhile(&R::m_nCase), NumberCell(&R::m_nSteps)},
+      // Case, a one-character method and the steps: ten characters short, twenty long.
+      .card = {{{&R::m_nCase, CardItem<R>(&R::m_nMethod).Widths(1, 1), CardItem<R>(&R::m_nSteps).Widths(4, 9)}}},
+      .stored = {&R::m_nCase, &R::m_nMethod, &R::m_nSteps},
+  };
+  return layout;
+}
 
-using vorn::StrFormat;
-
-namespace {
-
-const CardLayouts kLayouts = {
-    {"%5d%1d%4d", {{0, 5}, {5, 1}, {6, 4}}},
-    {"%10d%1d%9d", {{0, 10}, {10, 1}, {11, 9}}},
-};
-
-std::string NumberOrEmpty(int value) { return value ? StrFormat("%d", value) : ""; }
-
-}  // namespace
-
-int CMxLoadCase::FieldWidth() { return g_bLongFormat ? 20 : 10; }
+int CMxLoadCase::FieldWidth() { return LineWidth(Layout().card[0]); }
 
 int CMxLoadCase::WriteCard(std::string& out) {
-  if (IsComment()) {
-    out.clear();
-    return 0;
-  }
-  out = StrFormat(kLayouts.Current().intFormat, m_nCase, m_nMethod, m_nSteps);
+  out.clear();
+  if (IsComment()) return 0;
+  WriteLineFields(*this, Layout().card[0], out);
   return 1;
 }
 
 int CMxLoadCase::ReadCard(CTextArchive&, std::string& line) {
-  const CardLayout& layout = kLayouts.Current();
-  m_nCase = CardInt(line, layout[0]);
-  m_nMethod = CardInt(line, layout[1]);
-  m_nSteps = CardInt(line, layout[2]);
+  ReadLineFields(*this, Layout().card[0], line);
   return 1;
-}
-
-std::string CMxLoadCase::GetFieldValue(int column) {
-  switch (column) {
-    case 0: return NumberOrEmpty(m_nCase);
-    case 1: return m_nCase ? StrFormat("%d", m_nMethod) : "";
-    case 2: return NumberOrEmpty(m_nSteps);
-    default: return "";
-  }
-}
-
-int CMxLoadCase::SetField(int column, std::string text) {
-  int rule = ApplyCommentRule(column, text);
-  if (rule >= 0) return rule;
-  switch (column) {
-    case 0: m_nCase = vorn::TextToInt(text); break;
-    case 1: m_nMethod = vorn::TextToInt(text) != 0 ? 1 : 0; break;
-    case 2: m_nSteps = vorn::TextToInt(text); break;
-    default: return 0;
-  }
-  return 1;
-}
-
-void CMxLoadCase::Serialize(CArchive& ar) {
-  CMxRecord::Serialize(ar);
-  ar.Serialize(m_nCase);
-  ar.Serialize(m_nMethod);
-  ar.Serialize(m_nSteps);
-}
-
-void CMxLoadCase::Copy(const CMxLoadCase& other) {
-  m_nCase = other.m_nCase;
-  m_nMethod = other.m_nMethod;
-  m_nSteps = other.m_nSteps;
-  m_strComment = other.m_strComment;
 }
 
 CLoadCaseTable::CLoadCaseTable() {

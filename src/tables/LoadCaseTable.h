@@ -2,10 +2,13 @@
 // The loading list of the static analysis: the load cases to apply, in
 // order, each with its calculation method and number of load steps. Its rows
 // are written inside the "/analysis" card, several to a line.
+#include "records/RowLayout.h"
 #include "tables/RowTable.h"
 
-class CMxLoadCase : public CMxRecord {
+class CMxLoadCase : public CMxGridRow<CMxLoadCase> {
  public:
+  static const RowLayout<CMxLoadCase>& Layout();
+
   // The row's field on the "/analysis" card (no line end); 0 for a comment row.
   int WriteCard(std::string& out) override;
   // Parses the field given in `line`; reads no line.
@@ -13,12 +16,6 @@ class CMxLoadCase : public CMxRecord {
   int WriteExchange(std::string& out) override { return RecordWriteExchangeSkip(out); }
   int ReadExchange(CTextArchive& ar, std::string& line) override { return RecordReadExchangeSkip(ar, line); }
   std::string GetFieldText(int column, int) override { return RecordFieldTextDefault(*this, column); }
-  std::string GetFieldValue(int column) override;
-  int SetField(int column, std::string text) override;
-  int IsEmpty() override { return m_nCase == 0 && m_nMethod == 0 && m_nSteps == 0 && !IsComment(); }
-
-  void Serialize(CArchive& ar);
-  void Copy(const CMxLoadCase& other);
 
   // Width of the field on the card in the current layout.
   static int FieldWidth();

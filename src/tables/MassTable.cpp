@@ -13,7 +13,7 @@ constexpr int kBitColumnWidth = 12;
 CMassTable::CMassTable() {
   m_strKeyword = "/mass";
   m_strTag = "\"MASS\"";
-  const int node = g_nIdColumnWidth[g_bLongFormat ? 1 : 0];
+  const int node = IdColumnWidth();
   const int bit = kBitColumnWidth;
   SetColumns({"節点番号", "X 方向載荷", "Y 方向載荷", "Z 方向載荷", "RX 回転載荷", "RY 回転載荷", "RZ 回転載荷", "質量"},
              {node, bit, bit, bit, bit, bit, bit, 10});

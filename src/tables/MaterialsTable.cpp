@@ -1,6 +1,6 @@
 #include "tables/MaterialsTable.h"
 
-#include "platform/AtomicFile.h"
+#include "platform/FileRead.h"
 
 CMaterialsTable g_MaterialLibrary;
 
@@ -11,12 +11,7 @@ CMaterialsTable::CMaterialsTable() {
 
 int CMaterialsTable::ColumnLayout(int) { return 0; }
 
-int CMaterialsTable::ReadTagged(CTextArchive& ar, std::string& line) {
-  if (ar.IsStoring()) return 0;
-  while (ar.ReadLine(line))
-    if (!line.empty() && line[0] == '"') return 1;
-  return 0;
-}
+int CMaterialsTable::ReadTagged(CTextArchive& ar, std::string& line) { return PassTaggedSection(ar, line); }
 
 CMxMaterial* CMaterialsTable::FindByNumber(int number) const {
   const int row = m_byNumber.FirstRow(number);
@@ -33,9 +28,10 @@ int CMaterialsTable::CountNumber(int number) const { return m_leadingByNumber.Co
 bool LoadMaterialLibrary(CMaterialsTable& library, const std::string& path) {
   std::string bytes;
   try {
-    bytes = vorn::ReadWholeFile(path);
-  } catch (const std::runtime_error&) {
-    return false;
+    bytes = vorn::ReadWholeFile(path, vorn::kMaxLibraryBytes);
+  } catch (const vorn::FileReadError& e) {
+    if (e.reason() == vorn::FileReadError::Reason::cannotOpen) return false;
+    throw vorn::ArchiveError(e.what());
   }
   CMaterialsTable loaded;
   try {

@@ -13,10 +13,19 @@ constexpr int kFieldsPerLine = 7;
 
 }  // namespace
 
+const RowLayout<CMxAnalysis>& CMxAnalysis::Layout() {
+  using R = CMxAnalysis;
+  static const RowLayout<R> layout{
+      .card = {{{&R::m_nMaxIter, &R::m_nType, &R::m_dTold, &R::m_dTolp}}},
+      .stored = {&R::m_nMaxIter, &R::m_nType, &R::m_dTold, &R::m_dTolp},
+  };
+  return layout;
+}
+
 int CMxAnalysis::WriteCard(std::string& out) {
-  int rowCount = m_loadCases.CountCards();
-  out = CardHead() + FormatBlockValues({&m_nMaxIter, &m_nType, &m_dTold, &m_dTolp, &rowCount});
-  out.pop_back();  // the rows continue the header line
+  out = CardHead();
+  WriteLineFields(*this, Layout().card[0], out);
+  out += CardIntField(m_loadCases.CountCards());  // the rows continue the header line
   std::string field;
   int counter = kHeaderFields;
   for (int i = 0; i < m_loadCases.GetRowCount(); ++i) {
@@ -37,10 +46,11 @@ int CMxAnalysis::ReadCard(CTextArchive& ar, std::string& line) {
     SetComment(vorn::FromCp932(std::string_view(line).substr(1)));
     if (!ar.ReadLine(line)) return 0;
   }
-  int rowCount = 0;
-  ParseBlockValues(line, {&m_nMaxIter, &m_nType, &m_dTold, &m_dTolp, &rowCount});
+  const LineLayout<CMxAnalysis>& header = Layout().card[0];
+  ReadLineFields(*this, header, line);
+  const int rowCount = CardInt(line, {LineWidth(header), CardIntWidth()});
   const int width = CMxLoadCase::FieldWidth();
-  int position = g_bLongFormat ? 50 : 35;  // the rows follow the header
+  int position = LineWidth(header) + CardIntWidth();  // the rows follow the header
   int counter = kHeaderFields;
   for (int r = 0; r < rowCount; ++r) {
     auto row = std::make_unique<CMxLoadCase>();
@@ -69,7 +79,7 @@ void CMxAnalysis::ResetDefaults() {
 
 void CMxAnalysis::Serialize(CArchive& ar) {
   SerializeHead(ar);
-  SerializeBlockValues(ar, {&m_nMaxIter, &m_nType, &m_dTold, &m_dTolp});
+  SerializeFields(ar, *this, Layout().stored);
   // Loading replaces the list.
   if (ar.IsLoading()) m_loadCases.Clear();
   m_loadCases.Serialize(ar);

@@ -8,6 +8,9 @@ class CMxAnalysis : public CMxBlockRecord {
  public:
   CMxAnalysis() { m_strKeyword = "/analysis"; }
 
+  // The header values; the count of the loading list follows them on the card.
+  static const RowLayout<CMxAnalysis>& Layout();
+
   int WriteCard(std::string& out) override;
   int ReadCard(CTextArchive& ar, std::string& line) override;
   std::string GetFieldText(int, int) override { return RecordFieldTextEmpty(); }

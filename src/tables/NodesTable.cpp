@@ -12,7 +12,7 @@ const int kRealWidth[2] = {10, 15};
 CNodesTable::CNodesTable() {
   m_strKeyword = "/nodes";
   m_strTag = "\"NODE\"";
-  const int id = g_nIdColumnWidth[g_bLongFormat ? 1 : 0];
+  const int id = IdColumnWidth();
   const int real = kRealWidth[g_bLongFormat ? 1 : 0];
   SetColumns({"節点番号", "X 座標", "Y 座標", "Z 座標"}, {id, real, real, real});
 }

@@ -12,7 +12,7 @@ constexpr int kForceWidth = 15;
 CPresTable::CPresTable() {
   m_strKeyword = kKeyword;
   m_strTag = "\"PRES\"";
-  const int id = g_nIdColumnWidth[g_bLongFormat ? 1 : 0];
+  const int id = IdColumnWidth();
   const int f = kForceWidth;
   SetColumns({"荷重番号", "要素番号", "初期力(軸力)", "初期力(せん断y)", "初期力(せん断z)", "初期力(ねじり)",
               "初期力(曲げy)", "初期力(曲げz)"},

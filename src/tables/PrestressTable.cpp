@@ -12,7 +12,7 @@ constexpr int kStressWidth = 10;
 
 CPrestressTable::CPrestressTable() {
   m_strKeyword = "/prestress";
-  const int id = g_nIdColumnWidth[g_bLongFormat ? 1 : 0];
+  const int id = IdColumnWidth();
   SetColumns({"LSET", "ELEM", "PSTRE", "END", "INC"}, {id, id, kStressWidth, id, id});
 }
 

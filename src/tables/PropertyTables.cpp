@@ -11,13 +11,13 @@ AxisRotation::AxisRotation(const double rotation[9], const double a[3], const do
   for (int i = 0; i < 3; ++i) t[i] = r[3 * i] * d[0] + r[3 * i + 1] * d[1] + r[3 * i + 2] * d[2] + b[i];
 }
 
-void AxisRotation::Apply(CMxProperty& row) const {
-  const double p[3] = {d[0] + row.m_dVx, d[1] + row.m_dVy, d[2] + row.m_dVz};
+void AxisRotation::Apply(double& vx, double& vy, double& vz) const {
+  const double p[3] = {d[0] + vx, d[1] + vy, d[2] + vz};
   double u[3];
   for (int i = 0; i < 3; ++i) u[i] = r[3 * i] * p[0] + r[3 * i + 1] * p[1] + r[3 * i + 2] * p[2] + b[i];
-  row.m_dVx = u[0] - t[0];
-  row.m_dVy = u[1] - t[1];
-  row.m_dVz = u[2] - t[2];
+  vx = u[0] - t[0];
+  vy = u[1] - t[1];
+  vz = u[2] - t[2];
 }
 
 void CHSupportTable::SetKeywordEnabled(int mode) { m_strKeyword = mode == -1 ? "" : "/hsupport"; }

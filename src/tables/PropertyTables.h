@@ -62,7 +62,7 @@ class CPropertyTable : public CNumberedTable<Row> {
 // of A + V and A.
 struct AxisRotation {
   AxisRotation(const double rotation[9], const double a[3], const double b[3]);
-  void Apply(CMxProperty& row) const;
+  void Apply(double& vx, double& vy, double& vz) const;
 
   double r[9];
   double d[3];  // A - B
@@ -70,15 +70,24 @@ struct AxisRotation {
   double b[3];
 };
 
+// A row that carries the member axis vector: every property row but the
+// rigid body, and the fiber section.
+template <class Row>
+concept HasAxisVector = requires(Row& row) {
+  { row.m_dVx } -> std::same_as<double&>;
+  { row.m_dVy } -> std::same_as<double&>;
+  { row.m_dVz } -> std::same_as<double&>;
+};
+
 // Rotates the axis vector of every row from row `first` on (a merge import
 // turns only the rows it brought). R is given row by row.
 template <class Row>
-  requires std::derived_from<Row, CMxProperty>
+  requires HasAxisVector<Row>
 void TableRotateAxes(CRowTable<Row>& table, const double rotation[9], const double a[3], const double b[3],
                      int first) {
   const AxisRotation turn(rotation, a, b);
   for (int i = std::max(first, 0); i < table.GetRowCount(); ++i)
-    if (Row* row = table.At(i)) turn.Apply(*row);
+    if (Row* row = table.At(i)) turn.Apply(row->m_dVx, row->m_dVy, row->m_dVz);
 }
 
 // ---------------------------------------------------------------------------

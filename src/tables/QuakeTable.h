@@ -3,9 +3,11 @@
 #include <cmath>
 
 #include "tables/RowTable.h"
+#include "tables/FirstNumberTable.h"
 #include "records/MxQuake.h"
 
-class CQuakeTable : public CRowTable<CMxQuake> {
+// TableHasNumber takes the excited node as the number of a row.
+class CQuakeTable : public CFirstNumberTable<CMxQuake, &CMxQuake::m_nNode> {
  public:
   CQuakeTable();
 

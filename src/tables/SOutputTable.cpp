@@ -4,6 +4,6 @@
 
 CSOutputTable::CSOutputTable() {
   m_strKeyword = "/soutput";
-  const int id = g_nIdColumnWidth[g_bLongFormat ? 1 : 0];
+  const int id = IdColumnWidth();
   SetColumns({"Case", "Intv"}, {id, id});
 }

@@ -125,9 +125,14 @@ void Line(vorn::Canvas& canvas, RealPoint a, RealPoint b) {
   canvas.LineTo(b.Cut());
 }
 
+bool AllFinite(std::initializer_list<double> values) {
+  return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+
 void DrawPlate(vorn::Canvas& canvas, const SketchMap& map, const CMxSecBlock& block) {
   double y[4], z[4];
   block.GetCorners(y, z);
+  if (!AllFinite({y[0], y[1], y[2], y[3], z[0], z[1], z[2], z[3]})) return;
   RealPoint c[4];
   for (int k = 0; k < 4; ++k) c[k] = map.Map(y[k], z[k]);
   canvas.Polyline({c[0].Cut(), c[1].Cut(), c[2].Cut(), c[3].Cut(), c[0].Cut()});
@@ -145,6 +150,7 @@ void DrawPlate(vorn::Canvas& canvas, const SketchMap& map, const CMxSecBlock& bl
 void DrawArcStrip(vorn::Canvas& canvas, const SketchMap& map, const CMxSecBlock& block) {
   const double r1 = block.m_dYi, r2 = block.m_dYj, t1 = block.m_dZi, t2 = block.m_dZj;
   const double cy = block.m_dCy, cz = block.m_dCz;
+  if (!AllFinite({r1, r2, t1, t2, cy, cz})) return;
   // Segments: finer for a larger inner radius on the page.
   const int innerRadius = map.Map(cy + r1, cz).Cut().x - map.Map(cy, cz).Cut().x;
   const long h = std::max(std::lround(innerRadius * 0.15707963267948966), 2L);
@@ -181,6 +187,7 @@ void DrawBars(vorn::Canvas& canvas, const SketchMap& map, const CMxSecRebar& reb
   for (int k = 0; k < rebar.m_nCount; ++k) {
     double y, z;
     rebar.GetBarPoint(k, y, z);
+    if (!AllFinite({y, z})) continue;
     const vorn::Point p = map.Map(y, z).Cut();
     canvas.Ellipse({p.x - radius, p.y - radius, p.x + radius + 1, p.y + radius + 1});
   }
@@ -253,7 +260,8 @@ void CSectionTable::DrawSectionSketch(vorn::Canvas& canvas, const CMxSection& se
   double ymin, ymax, zmin, zmax;
   section.GetExtent(ymin, ymax, zmin, zmax);
   const double dy = ymax - ymin, dz = zmax - zmin;
-  if (dy == 0 || dz == 0) return;
+  // No sketch of a section without extent, or with a coordinate that is not a finite number.
+  if (dy == 0 || dz == 0 || !AllFinite({dy, dz})) return;
   SketchMap map;
   map.scale = std::min(std::abs(right - left) / dy, std::abs(bottom - top) / dz);
   map.yc = (ymin + ymax) / 2;

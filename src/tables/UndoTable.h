@@ -42,6 +42,8 @@ class CUndoTable : public CDataTable, private IRowSlots {
     return 1;
   }
   void ClearHistory() override { m_history.Clear(); }
+  bool CanUndo() const override { return m_history.CanUndo(); }
+  bool CanRedo() const override { return m_history.CanRedo(); }
 
   const CEditHistory& History() const { return m_history; }
 

@@ -5,34 +5,20 @@
 #include <QMdiArea>
 #include <QPainter>
 
-#include "app/MainFrame.h"
+#include "ShellTestSupport.h"
 #include "platform/qt/QtCanvas.h"
 
-namespace {
+using GuiSmoke = ShellTest;
 
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "test_app";
-  static char* argv[] = {name, nullptr};
-  // Left alive to the end of the process: Qt must not be torn down by static destructors.
-  static QApplication* app = new QApplication(argc, argv);
-  return *app;
+TEST_F(GuiSmoke, MainFrameShowsWithAnMdiArea) {
+  ASSERT_TRUE(Start());
+  EXPECT_TRUE(Frame().isVisible());
+  ASSERT_NE(Frame().MdiArea(), nullptr);
+  EXPECT_EQ(Frame().MdiArea()->subWindowList().size(), 1) << "a new document in its node grid";
 }
 
-}  // namespace
-
-TEST(GuiSmoke, MainFrameShowsWithAnMdiArea) {
-  App();
-  CMainFrame frame;
-  frame.show();
-  QApplication::processEvents();
-  EXPECT_TRUE(frame.isVisible());
-  ASSERT_NE(frame.MdiArea(), nullptr);
-  EXPECT_EQ(frame.MdiArea()->subWindowList().size(), 0);
-}
-
-TEST(GuiSmoke, CanvasDrawsJapaneseTextAndLinesOnAnImage) {
-  App();
+TEST(GuiSmokeCanvas, CanvasDrawsJapaneseTextAndLinesOnAnImage) {
+  TestApplication();
   QImage image(200, 60, QImage::Format_RGB32);
   image.fill(Qt::white);
   {

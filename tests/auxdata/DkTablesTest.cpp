@@ -123,9 +123,9 @@ TEST(DkTables, SectionReadAndWritten) {
   EXPECT_EQ(d.WriteText(out), 3);
   EXPECT_EQ(out.Text(),
             "/tenken-d\n"
-            "         3       120  0.850000\n"
-            "         0         0         0\n"
-            "$pier 4\n");
+            "         3       120  0.850000\r\n"
+            "         0         0         0\r\n"
+            "$pier 4\r\n");
 
   CTextArchive storing;
   EXPECT_EQ(d.ReadText(storing, line), 0);

@@ -57,44 +57,44 @@ TEST(MxDkRecord, CardsAndInspectionLines) {
     std::string line;
   };
   const Case cases[] = {
-      {DkKind::t, {{0, "1"}, {1, "路線A"}}, "         1\x98\x48\x90\xFC\x41\n", "t\t\x98\x48\x90\xFC\x41\r\n"},
-      {DkKind::h, {{0, "2"}, {1, "Viaduct 1 "}}, "         2Viaduct 1 \n", "h\tViaduct 1 \r\n"},
-      {DkKind::u, {{0, "3"}, {1, "U"}}, "         3         0U\n", "u\t3\tU\t0\r\n"},
+      {DkKind::t, {{0, "1"}, {1, "路線A"}}, "         1\x98\x48\x90\xFC\x41\r\n", "t\t\x98\x48\x90\xFC\x41\r\n"},
+      {DkKind::h, {{0, "2"}, {1, "Viaduct 1 "}}, "         2Viaduct 1 \r\n", "h\tViaduct 1 \r\n"},
+      {DkKind::u, {{0, "3"}, {1, "U"}}, "         3         0U\r\n", "u\t3\tU\t0\r\n"},
       {DkKind::n,
        {{0, "10"}, {1, "P10"}, {2, "5"}, {3, "1.5"}, {4, "-2.25"}},
-       "        10         5  1.500000 -2.250000P10\n",
+       "        10         5  1.500000 -2.250000P10\r\n",
        "n\t10\tP10\t  1.500000\t -2.250000\t5\r\n"},
       {DkKind::a,
        {{0, "10"}, {1, "101"}, {2, "1000"}, {3, "102"}, {4, "2000"}},
-       "        10       1011000.000002000.00000       102\n",
+       "        10       1011000.000002000.00000       102\r\n",
        "a\t10\t101\t1000.00000\t102\t2000.00000\r\n"},
-      {DkKind::d, {{0, "3"}, {1, "120"}, {2, "0.85"}}, "         3       120  0.850000\n", "d\t3\t120\t  0.850000\r\n"},
+      {DkKind::d, {{0, "3"}, {1, "120"}, {2, "0.85"}}, "         3       120  0.850000\r\n", "d\t3\t120\t  0.850000\r\n"},
       {DkKind::c,
        {{0, "10"}, {1, "5"}, {2, "6"}, {3, "0.1"}},
-       "        10         5         6  0.100000\n",
+       "        10         5         6  0.100000\r\n",
        "c\t10\t5\t6\t  0.100000\r\n"},
       // The card holds Elem before AD and Type last; the grid and the line put Type first.
       {DkKind::p,
        {{0, "10"}, {1, "3"}, {2, "12"}, {3, "1.5"}},
-       "        10        12  1.500000         3\n",
+       "        10        12  1.500000         3\r\n",
        "p\t10\t3\t12\t  1.500000\r\n"},
       {DkKind::r,
        {{0, "10"}, {1, "7"}, {2, "y"}, {3, "250"}},
-       "        10         7         y250.000000\n",
+       "        10         7         y250.000000\r\n",
        "r\t10\t7\ty\t250.000000\r\n"},
       // A direction longer than its field is cut to ten bytes, never inside a character.
       {DkKind::s,
        {{0, "10"}, {1, "8"}, {2, "zとても長い"}, {3, "3.5"}},
-       "        10         8 \x7A\x82\xC6\x82\xC4\x82\xE0\x92\xB7  3.500000\n",
+       "        10         8 \x7A\x82\xC6\x82\xC4\x82\xE0\x92\xB7  3.500000\r\n",
        "s\t10\t8\t\x7A\x82\xC6\x82\xC4\x82\xE0\x92\xB7\x82\xA2\t  3.500000\r\n"},
-      {DkKind::k, {{0, "10"}, {1, "9"}, {2, "100"}}, "        10         9100.000000\n", ""},
+      {DkKind::k, {{0, "10"}, {1, "9"}, {2, "100"}}, "        10         9100.000000\r\n", ""},
       {DkKind::m,
        {{0, "4"}, {1, "2"}, {2, "5"}, {4, "7"}},
-       "         4         2         5         0         7         0         0         0\n",
+       "         4         2         5         0         7         0         0         0\r\n",
        "m\t4\t2\t5\t7\r\n"},
       {DkKind::m,
        {{0, "4"}, {1, "2"}, {3, "-3"}},
-       "         4         2         0        -3         0         0         0         0\n",
+       "         4         2         0        -3         0         0         0         0\r\n",
        "m\t4\t2\r\n"},
   };
   for (const Case& c : cases) {
@@ -139,7 +139,7 @@ TEST(MxDkRecord, CardsReadBack) {
   // Writing a read direction puts the same ten characters back.
   CMxDkRecord dir(DkKind::r);
   ReadOne(dir, "        10         7         y  2.500000");
-  EXPECT_EQ(CardOf(dir), "        10         7         y  2.500000\n");
+  EXPECT_EQ(CardOf(dir), "        10         7         y  2.500000\r\n");
 }
 
 TEST(MxDkRecord, CardLinesThatAreNoData) {
@@ -156,7 +156,7 @@ TEST(MxDkRecord, CardLinesThatAreNoData) {
   CMxDkRecord region(DkKind::m);
   ASSERT_EQ(region.SetField(0, "4"), 1);
   ASSERT_EQ(region.SetField(-1, "region 表"), 1);
-  EXPECT_EQ(CardOf(region), "$region \x95\x5C\n");
+  EXPECT_EQ(CardOf(region), "$region \x95\x5C\r\n");
   CMxDkRecord back(DkKind::m);
   ReadOne(back, CardOf(region));
   EXPECT_EQ(back.GetComment(), "region 表");

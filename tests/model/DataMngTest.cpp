@@ -235,9 +235,7 @@ TEST(DataMng, ClearAllEmptiesTheModelButKeepsWhatItDoesNotOwn) {
   dm.m_output.m_nInterval = 7;
   dm.m_print.flags = 5;
   dm.m_strMailTo = "someone";
-  CMxError finding;
-  finding.Set(1, 1, 0, 0, 0, 0, 0, nullptr);
-  dm.m_errors.Add(finding);
+  dm.m_errors.Add(1, 1, 0, 0, 0, 0, 0, nullptr);
 
   dm.ClearAll();
 

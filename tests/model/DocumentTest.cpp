@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -698,4 +699,83 @@ TEST(Document, FileErrors) {
     EXPECT_EQ(vorn::ReadWholeFile(path), before);
   }
   std::filesystem::permissions(dir.File(""), std::filesystem::perms::owner_all);
+}
+
+// Nothing but a regular file within the bound is read as a document: a pipe
+// would block, a device would fill the memory, a folder is no document. The
+// open model stays as it was.
+TEST(Document, OnlyARegularFileWithinTheBoundIsOpened) {
+  TempDir dir;
+  CMxDataMng open;
+  Populate(open);
+  const std::string openBytes = DocumentBytes(open);
+  const std::string path = dir.File("model.fem");
+  SaveDocument(open, path);
+  const std::string fifo = dir.File("pipe.fem");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+
+  struct Case {
+    std::string path;
+    size_t limit;
+    std::string message;  // the start of it
+  };
+  const Case cases[] = {
+      {dir.File("missing.fem"), vorn::kMaxDocumentBytes, "データファイルが存在しません"},
+      {dir.File(""), vorn::kMaxDocumentBytes, "データファイルが存在しません"},
+      {fifo, vorn::kMaxDocumentBytes, "データファイルが存在しません"},
+      {"/dev/zero", vorn::kMaxDocumentBytes, "データファイルが存在しません"},
+      {path, openBytes.size() - 1, std::string(kBadFile) + "\nﾌｧｲﾙ" + path + "は大きすぎます"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    try {
+      LoadDocument(c.path, c.limit);
+      ADD_FAILURE() << "opened";
+    } catch (const DocumentError& e) {
+      EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << e.what();
+    }
+    EXPECT_EQ(g_pDataMng, &open);
+  }
+  EXPECT_EQ(DocumentBytes(open), openBytes);
+  EXPECT_EQ(DocumentBytes(*LoadDocument(path, openBytes.size())), openBytes) << "a file at the bound is read";
+}
+
+TEST(Document, SavingThroughALinkWritesItsTargetAndKeepsTheLinkAndTheMode) {
+  TempDir dir;
+  const std::string target = dir.File("target.fem");
+  const std::string link = dir.File("link.fem");
+  CMxDataMng dm;
+  SaveDocument(dm, target);
+  ASSERT_EQ(chmod(target.c_str(), 0640), 0);
+  ASSERT_EQ(symlink("target.fem", link.c_str()), 0);
+
+  Populate(dm);
+  SaveDocument(dm, link);
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(vorn::ReadWholeFile(target), DocumentBytes(dm));
+  EXPECT_EQ(std::filesystem::status(target).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                std::filesystem::perms::group_read);
+  EXPECT_EQ(DocumentBytes(*LoadDocument(link)), DocumentBytes(dm));
+}
+
+// The save writes the document into the file piece by piece as it is
+// stored; a model of several megabytes arrives whole.
+TEST(Document, ALargeModelIsSavedWhole) {
+  TempDir dir;
+  CMxDataMng dm;
+  Populate(dm);
+  for (int i = 0; i < 40000; ++i) {
+    auto* node = new CMxNode;
+    node->m_nNo = 100 + i;
+    node->m_dX = 0.5 * i;
+    if (i % 7 == 0) node->SetComment("節点 " + std::to_string(i));
+    dm.m_nodes.AddRow(node);
+  }
+  const std::string bytes = DocumentBytes(dm);
+  ASSERT_GT(bytes.size(), size_t{2} << 20);
+  const std::string path = dir.File("large.fem");
+  SaveDocument(dm, path);
+  EXPECT_EQ(vorn::ReadWholeFile(path), bytes);
+  EXPECT_EQ(DocumentBytes(*LoadDocument(path)), bytes);
 }

@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "platform/Archive.h"
+#include "platform/AtomicFile.h"
+#include "platform/FileRead.h"
+
+using vorn::WriteFileAtomically;
 
 using vorn::ArchiveError;
 using vorn::CArchive;
@@ -73,4 +80,89 @@ TEST(Archive, TruncatedDataFailsCleanly) {
   EXPECT_THROW(counts.CheckCount(1000000, 4, "row"), ArchiveError);
   EXPECT_THROW(counts.CheckCount(-1, 4, "row"), ArchiveError);
   EXPECT_NO_THROW(counts.CheckCount(1, 4, "row"));
+}
+
+TEST(Archive, BytesCanBeTakenBetweenWrites) {
+  CArchive ar;
+  ar.WriteInt32(1);
+  EXPECT_EQ(ar.Bytes(), Bytes({1, 0, 0, 0}));
+  ar.WriteUInt16(0x0302);
+  ar.WriteUInt8(4);
+  EXPECT_EQ(ar.Bytes(), Bytes({1, 0, 0, 0, 2, 3, 4}));
+  EXPECT_EQ(ar.Position(), 7u);
+  EXPECT_EQ(ar.TakeBytes(), Bytes({1, 0, 0, 0, 2, 3, 4}));
+  ar.WriteUInt8(9);
+  EXPECT_EQ(ar.Bytes(), Bytes({9}));
+}
+
+// An archive that writes into a file hands its bytes out in chunks: values
+// across the chunk edges and a text longer than a chunk arrive whole and in order.
+TEST(Archive, WritingIntoAFileGivesTheBytesInOrder) {
+  auto dir = std::filesystem::temp_directory_path() / ("vorn-archive-test-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string path = (dir / "out.bin").string();
+  std::string expected;
+  const std::string longText(700000, 't');
+  {
+    vorn::CAtomicFile file(path);
+    CArchive ar(file);
+    for (int32_t i = 0; i < 100000; ++i) {
+      ar.WriteInt32(i);
+      for (int b = 0; b < 4; ++b) expected.push_back(static_cast<char>((i >> (8 * b)) & 0xFF));
+      ar.WriteDouble(-2.0);
+      expected += Bytes({0, 0, 0, 0, 0, 0, 0, 0xC0});
+    }
+    ar.WriteString(longText);
+    expected += Bytes({0xFF, 0xFF, 0xFF, 0x60, 0xAE, 0x0A, 0x00}) + longText;
+    ar.WriteString("節");
+    expected += Bytes({0x02, 0x90, 0xDF});
+    EXPECT_EQ(ar.Position(), expected.size());
+    ar.Flush();
+    file.Commit();
+  }
+  EXPECT_EQ(vorn::ReadWholeFile(path), expected);
+  // Read back through the window over the file, the long text across several windows.
+  {
+    vorn::CFileReader file(path, expected.size());
+    CArchive in(file);
+    for (int32_t i = 0; i < 100000; ++i) {
+      ASSERT_EQ(in.ReadInt32(), i);
+      ASSERT_EQ(in.ReadDouble(), -2.0);
+    }
+    EXPECT_EQ(in.ReadString(), longText);
+    EXPECT_EQ(in.Remaining(), 3u);
+    EXPECT_EQ(in.ReadString(), "節");
+    EXPECT_TRUE(in.AtEnd());
+    EXPECT_THROW(in.ReadUInt8(), ArchiveError);
+  }
+  // A file that shrinks while it is read ends early, as a cut file does.
+  {
+    vorn::CFileReader file(path, expected.size());
+    CArchive in(file);
+    ASSERT_EQ(truncate(path.c_str(), 400000), 0);
+    for (int32_t i = 0; i < 400000 / 12; ++i) {
+      ASSERT_EQ(in.ReadInt32(), i);
+      ASSERT_EQ(in.ReadDouble(), -2.0);
+    }
+    EXPECT_THROW(in.ReadDouble(), ArchiveError);  // 4 bytes left of the 8
+  }
+  WriteFileAtomically(path, expected);
+  // Without the commit the file stays as it was.
+  {
+    vorn::CAtomicFile file(path);
+    CArchive ar(file);
+    ar.WriteInt32(7);
+    ar.Flush();
+  }
+  EXPECT_EQ(vorn::ReadWholeFile(path), expected);
+  std::filesystem::remove_all(dir);
+}
+
+TEST(Archive, ReadsInPlaceFromBorrowedBytes) {
+  const std::string bytes = Bytes({0x03, 'a', 'b', 'c', 0x05, 0, 0, 0});
+  CArchive in = CArchive::Over(bytes);
+  EXPECT_EQ(in.ReadString(), "abc");
+  EXPECT_EQ(in.ReadInt32(), 5);
+  EXPECT_TRUE(in.AtEnd());
+  EXPECT_THROW(in.ReadUInt8(), ArchiveError);
 }

@@ -29,8 +29,46 @@ TEST(Codec, ReportsCharactersOutsideCp932) {
   EXPECT_TRUE(IsCp932Encodable("鉄筋コンクリート"));
 }
 
-TEST(Codec, BadBytesBecomeReplacementCharacters) {
-  EXPECT_EQ(FromCp932("a\x81"), "a\xEF\xBF\xBD");
+TEST(Codec, BytesThatAreNotCp932ComeBackUnchanged) {
+  struct Case {
+    std::string cp932;
+    std::string utf8;  // each kept byte b as U+F700 + b
+  };
+  const Case cases[] = {
+      {"a\x81", "a\xEF\x9E\x81"},                        // a lone lead byte at the end
+      {"\x81 x", "\xEF\x9E\x81 x"},                      // a lead byte before a byte that cannot follow it
+      {"\x85\x40", "\xEF\x9E\x85@"},                      // a lead byte of no assigned row
+      {"\x80\xA0", "\xEF\x9E\x80\xEF\x9E\xA0"},            // single bytes with no character
+      {"\xFD\xFF", "\xEF\x9F\xBD\xEF\x9F\xBF"},
+      {"\x90\xDF\x82", "\xE7\xAF\x80\xEF\x9E\x82"},       // a character, then a cut one
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FromCp932(c.cp932), c.utf8);
+    std::string back;
+    EXPECT_TRUE(Utf8ToCp932(c.utf8, back));
+    EXPECT_EQ(back, c.cp932);
+    EXPECT_TRUE(IsCp932Encodable(c.utf8));
+    EXPECT_EQ(Cp932Length(c.utf8), c.cp932.size());
+  }
+}
+
+TEST(Codec, EveryOneAndTwoByteTextSurvivesARoundTrip) {
+  // Written back, every text gives its own bytes again, or (for the
+  // duplicate codes of a few characters) bytes that read as the same text.
+  int duplicates = 0;
+  for (int first = 0; first < 256; ++first) {
+    for (int second = -1; second < 256; ++second) {
+      std::string bytes(1, static_cast<char>(first));
+      if (second >= 0) bytes += static_cast<char>(second);
+      const std::string text = FromCp932(bytes);
+      std::string back;
+      ASSERT_TRUE(Utf8ToCp932(text, back)) << first << " " << second;
+      if (back == bytes) continue;
+      ASSERT_EQ(FromCp932(back), text) << first << " " << second;
+      ++duplicates;
+    }
+  }
+  EXPECT_LT(duplicates, 1000);
 }
 
 TEST(Codec, SafeLengthNeverSplitsADoubleByteCharacter) {

@@ -2,6 +2,7 @@
 
 #include <clocale>
 
+#include "platform/ScopedValue.h"
 #include "records/CardFormat.h"
 
 TEST(CardFormat, FormatReal10) {
@@ -60,17 +61,17 @@ TEST(CardFormat, SmallHelpers) {
   EXPECT_EQ(ReplaceAll("a%Nb%N", "%N", "[%N]"), "a[%N]b[%N]");
   EXPECT_EQ(ReplaceAll("abc", "", "x"), "abc");
 
-  int saved = g_bLongFormat;
-  g_bLongFormat = 0;
-  EXPECT_EQ(IsShortIdOverflow(99999), 0);
-  EXPECT_EQ(IsShortIdOverflow(100000), 1);
-  g_bLongFormat = 1;
+  {
+    vorn::ScopedValue<int> layout(g_bLongFormat, 0);
+    EXPECT_EQ(IsShortIdOverflow(99999), 0);
+    EXPECT_EQ(IsShortIdOverflow(100000), 1);
+  }
+  vorn::ScopedValue<int> layout(g_bLongFormat, 1);
   EXPECT_EQ(IsShortIdOverflow(100000), 0);
-  g_bLongFormat = saved;
 }
 
 TEST(CardFormat, FieldsAreCutByColumnAndShortLinesGiveZero) {
-  CardLayout layout = ConsecutiveLayout("%5d%5d", {5, 5, 10});
+  std::vector<CardColumn> layout = ConsecutiveColumns({5, 5, 10});
   EXPECT_EQ(layout[2].start, 10);
   std::string line = "   12   -3       1.5";
   EXPECT_EQ(CardInt(line, layout[0]), 12);

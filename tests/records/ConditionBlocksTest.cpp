@@ -184,6 +184,13 @@ TEST(MxInitialCondition, FileNameLineAndArchive) {
   EXPECT_EQ(loaded.m_bDefault, 0);
 }
 
+TEST(MxInitialCondition, FileNameThatCp932CannotHoldIsRefused) {
+  CMxRestart restart;
+  EXPECT_EQ(restart.SetFileName("再開.dat"), 1);
+  EXPECT_EQ(restart.SetFileName("redémarrage.dat"), 0);
+  EXPECT_EQ(restart.m_strFile, "再開.dat");
+}
+
 TEST(MxInitialCondition, CommentFollowedByAKeywordEndsWithoutData) {
   for (const char* next : {"/dynamic", "/restart"}) {
     CMxInitialCondition initial;

@@ -114,6 +114,13 @@ TEST(MxTitle, ArchiveIsBaseFlagAndCountedTitle) {
   EXPECT_THROW(LoadArchive(truncated, Hex("00000000 00000000 01000000 05 6162")), vorn::ArchiveError);
 }
 
+TEST(MxTitle, TitleThatCp932CannotHoldIsRefused) {
+  CMxTitle title;
+  EXPECT_EQ(title.SetTitle("橋梁モデル"), 1);
+  EXPECT_EQ(title.SetTitle("Brücke"), 0);
+  EXPECT_EQ(title.m_strTitle, "橋梁モデル");
+}
+
 TEST(MxSetspc, RestraintWordIsWrittenAsSixDigits) {
   CMxSetspc setspc;
   setspc.m_nRestraint = 100000 + 1000 + 1;  // X, Z, RZ

@@ -4,6 +4,7 @@
 
 #include "records/MxCQLine.h"
 #include "records/MxCQuad.h"
+#include "records/MxSection.h"
 #include "support/CardTestSupport.h"
 
 using namespace std::literals;
@@ -157,4 +158,24 @@ TEST(MxCQLine, LinksAreNotCopiedOrStored) {
   CArchive store;
   row.Serialize(store);
   EXPECT_EQ(store.Bytes().size(), 8u + 7 * 4);
+}
+
+TEST(MxCQLine, SectionNumberAndVectorThroughTheLink) {
+  CMxCQLine row = Curve(5, 0, 0, 3, 10, 11, 12);
+  double v[3] = {9, 9, 9};
+  row.GetSectionVector(v[0], v[1], v[2]);
+  EXPECT_EQ(v[0], 0.0);
+  EXPECT_EQ(v[1], 0.0);
+  EXPECT_EQ(v[2], 0.0);
+  EXPECT_EQ(row.GetSectionNumber(), 0);  // the row's own number 3 is not the link's
+
+  CMxSection section;
+  section.m_nNo = 7;
+  section.m_dVx = 0.5, section.m_dVy = -1, section.m_dVz = 2;
+  row.SetSection(&section);
+  row.GetSectionVector(v[0], v[1], v[2]);
+  EXPECT_EQ(v[0], 0.5);
+  EXPECT_EQ(v[1], -1.0);
+  EXPECT_EQ(v[2], 2.0);
+  EXPECT_EQ(row.GetSectionNumber(), 7);
 }

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "platform/ScopedValue.h"
 #include "records/CardFormat.h"
 #include "records/MxCp.h"
 #include "records/MxLe.h"
 
 TEST(MxLe, CardCellsAndCommentEntry) {
-  const int saved = g_bLongFormat;
-  g_bLongFormat = 0;
+  vorn::ScopedValue<int> layout(g_bLongFormat, 0);
   CMxLe le;
   le.m_nNo = 3;
   le.m_dA = 2.5;
@@ -16,7 +18,6 @@ TEST(MxLe, CardCellsAndCommentEntry) {
   g_bLongFormat = 1;
   le.WriteCard(out);
   EXPECT_EQ(out, "         3  2.500000  1.000000\n");
-  g_bLongFormat = saved;
 
   EXPECT_EQ(le.GetFieldValue(1), "  2.5000");
   EXPECT_EQ(le.GetFieldText(2, 0), "  1.0000");
@@ -88,8 +89,7 @@ TEST(MxLe, ArchiveKeepsDataAndLosesComment) {
 }
 
 TEST(MxCp, CardAndCells) {
-  const int saved = g_bLongFormat;
-  g_bLongFormat = 0;
+  std::optional<vorn::ScopedValue<int>> layout(std::in_place, g_bLongFormat, 0);
   CMxCp cp;
   EXPECT_TRUE(cp.IsEmpty());
   cp.SetField(0, "1");
@@ -100,7 +100,7 @@ TEST(MxCp, CardAndCells) {
   std::string out;
   cp.WriteCard(out);
   EXPECT_EQ(out, "    1   20  0.500000  3.000000\n");
-  g_bLongFormat = saved;
+  layout.reset();
   EXPECT_EQ(cp.GetFieldValue(4), "  9.0000");
   EXPECT_EQ(cp.SetField(5, "1"), 0);
   CMxCp copy;

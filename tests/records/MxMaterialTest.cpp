@@ -95,24 +95,36 @@ TEST(MxMaterial, HeaderLongerThanItsFieldsCarriesE) {
   EXPECT_EQ(m.m_dP[5], 6);
 }
 
-TEST(MxMaterial, UnknownTypeKeepsTheNextMaterial) {
+TEST(MxMaterial, UnknownTypeIsDroppedWithItsParameterLine) {
   LayoutScope layout(0);
-  const std::string text = std::string("    3   12") + kS + "\n$next\n    4    4" + kS + "\n" +
-                           "  1.000000  2.000000  3.000000  4.000000\n/sections\n";
+  // Type 12 is not a type of the card: its header and its one parameter line
+  // (the "$" line between them read past) go, and the next material is read.
+  const std::string text = std::string("$odd\n    3   12") + kS + "\n$x\n  9.000000  9.000000\n$next\n    4    4" + kS +
+                           "\n  1.000000  2.000000  3.000000  4.000000\n/sections\n";
   auto ar = CTextArchive::ForReading(text);
   std::string line;
-  CMxMaterial unknown, next, none;
-  ASSERT_EQ(unknown.ReadCard(ar, line), 1);
-  EXPECT_EQ(unknown.m_nType, 12);
-  std::string out;
-  unknown.WriteCard(out);
-  EXPECT_EQ(out, std::string("    3   12") + kS + "\n");  // written as read: header only
+  CMxMaterial next, none;
   ASSERT_EQ(next.ReadCard(ar, line), 1);
   EXPECT_EQ(next.GetComment(), "next");
   EXPECT_EQ(next.m_nNo, 4);
+  EXPECT_EQ(next.m_nType, 4);
+  EXPECT_EQ(next.m_dP[0], 1);
   EXPECT_EQ(next.m_dP[3], 4);
   EXPECT_EQ(none.ReadCard(ar, line), 0);
   EXPECT_EQ(line, "/sections");
+
+  // Where its parameter line should be, a keyword ends the section, and the
+  // end of the input ends it with nothing pending.
+  std::string pending;
+  ReadRow<CMxMaterial>("    3   12\n/sections\n", 0, &pending);
+  EXPECT_EQ(pending, "/sections");
+  ReadRow<CMxMaterial>("    3   12\n", 0, &pending);
+  EXPECT_EQ(pending, "");
+  // A row of an unknown type is still written with its header line only.
+  CMxMaterial unknown = Sample(12);
+  std::string out;
+  unknown.WriteCard(out);
+  EXPECT_EQ(out, std::string("    3   12") + kS + "\n");
 }
 
 TEST(MxMaterial, LineRulesOfTheCard) {

@@ -70,6 +70,25 @@ TEST(MxRecord, CommentRulesOfReadCard) {
   EXPECT_EQ(line, "");
 }
 
+TEST(MxRecord, CommentBytesThatAreNotCp932AreWrittenBackUnchanged) {
+  // A comment with a lone lead byte, and one with a byte that starts no character.
+  for (const std::string& comment : {std::string("abc\x81"), std::string("\x90\xDF\xFD\x93\x5F")}) {
+    CTextArchive ar = CTextArchive::ForReading("$" + comment + "\n");
+    std::string line;
+    TestRow row;
+    ASSERT_EQ(row.ReadCard(ar, line), 1);
+    EXPECT_EQ(row.GetCommentCard(), "$" + comment + "\n");
+    CArchive stored;
+    row.Serialize(stored);
+    const std::string bytes = std::string("\0\0\0\0\x01\0\0\0", 8) + static_cast<char>(comment.size()) + comment;
+    EXPECT_EQ(stored.Bytes(), bytes);
+    TestRow loaded;
+    CArchive in(bytes);
+    loaded.Serialize(in);
+    EXPECT_EQ(loaded.GetCommentCard(), "$" + comment + "\n");
+  }
+}
+
 TEST(MxRecord, BaseArchive) {
   TestRow plain;
   CArchive a;

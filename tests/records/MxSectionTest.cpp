@@ -6,10 +6,8 @@
 
 namespace {
 
-struct VersionScope {
-  int saved = g_nLoadVersion;
-  explicit VersionScope(int version) { g_nLoadVersion = version; }
-  ~VersionScope() { g_nLoadVersion = saved; }
+struct VersionScope : vorn::ScopedValue<int> {
+  explicit VersionScope(int version) : vorn::ScopedValue<int>(g_nLoadVersion, version) {}
 };
 
 CMxSecBlock Plate() {

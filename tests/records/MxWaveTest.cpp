@@ -152,7 +152,6 @@ TEST(MxWave, ReadCardCases) {
     const char* lineAfter;
   };
   const Failing failing[] = {
-      {"    1\n         0    0\n", ""},                       // count below 1
       {"    1\n         9    0\n  1.0\n", ""},                // values end early
       {"    1\n         9    0\n  1.0\n/quake\n", "/quake"},  // keyword among the values
       {"$ name\n/quake\n", "/quake"},                         // keyword after the settings
@@ -164,6 +163,16 @@ TEST(MxWave, ReadCardCases) {
     EXPECT_EQ(result, 0) << f.text;
     EXPECT_EQ(line, f.lineAfter) << f.text;
   }
+
+  // A count of 0 is a waveform without values; the line after the header is
+  // not read.
+  auto none = ReadOne("    4\n         0    1       2.000000  0.020000\n    5\n", result, line);
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(none->m_nNo, 4);
+  EXPECT_EQ(none->GetValueCount(), 0);
+  EXPECT_EQ(none->m_nPairs, 1);
+  EXPECT_DOUBLE_EQ(none->m_dScale, 2.0);
+  EXPECT_DOUBLE_EQ(none->m_dDt, 0.02);
 
   auto empty = ReadOne("\n", result, line);
   EXPECT_EQ(result, 1);
@@ -275,6 +284,23 @@ TEST(MxWave, PeakAndRangeOfValueEntries) {
   EXPECT_DOUBLE_EQ(wave.GetPeak(), 2.25);
   EXPECT_DOUBLE_EQ(wave.m_dMax, 1.5);
   EXPECT_DOUBLE_EQ(wave.m_dMin, -2.25);
+}
+
+TEST(MxWave, TextsThatCp932CannotHoldAreRefused) {
+  CMxWave wave;
+  EXPECT_EQ(wave.SetFileName("/data/波形.txt"), 1);
+  EXPECT_EQ(wave.SetColumnText("1-10;21"), 1);
+  for (const char* text : {"/data/é.txt", "파형", "😀"}) {
+    EXPECT_EQ(wave.SetFileName(text), 0) << text;
+    EXPECT_EQ(wave.SetColumnText(text), 0) << text;
+    EXPECT_EQ(wave.SetDelimiterName(text), 0) << text;
+    EXPECT_EQ(wave.SetField(-1, text), 0) << text;
+  }
+  EXPECT_EQ(wave.m_strFile, "/data/波形.txt");
+  EXPECT_EQ(wave.m_strColumns, "1-10;21");
+  EXPECT_EQ(wave.GetComment(), "");
+  EXPECT_EQ(wave.SetDelimiterName("ﾀﾌﾞ"), 1);
+  EXPECT_EQ(wave.m_strColumns, "\t");
 }
 
 TEST(MxWave, CopiesTakeWhatTheySay) {

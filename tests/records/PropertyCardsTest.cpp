@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/ScopedValue.h"
 #include "records/MxGProperty.h"
 #include "records/MxGSupport.h"
 #include "records/MxGTruss.h"
@@ -20,17 +21,10 @@ namespace {
 // Sets the process-wide card flags for one test and restores them after.
 class CardFlags {
  public:
-  CardFlags(int longFormat, int form) : longFormat_(g_bLongFormat), form_(g_nGPropertyForm) {
-    g_bLongFormat = longFormat;
-    g_nGPropertyForm = form;
-  }
-  ~CardFlags() {
-    g_bLongFormat = longFormat_;
-    g_nGPropertyForm = form_;
-  }
+  CardFlags(int longFormat, int form) : longFormat_(g_bLongFormat, longFormat), form_(g_nGPropertyForm, form) {}
 
  private:
-  int longFormat_, form_;
+  vorn::ScopedValue<int> longFormat_, form_;
 };
 
 using Factory = std::function<std::unique_ptr<CMxRecord>()>;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/ScopedValue.h"
 #include "records/MxGProperty.h"
 #include "records/MxGSupport.h"
 #include "records/MxGTruss.h"
@@ -304,11 +305,7 @@ TEST(PropertyRecords, ReleaseTextAndBearingLabel) {
 }
 
 TEST(NonlinearSpring, ReadsTheAnnouncedSkeletonLines) {
-  struct ShortLayout {
-    int saved = g_bLongFormat;
-    ShortLayout() { g_bLongFormat = 0; }
-    ~ShortLayout() { g_bLongFormat = saved; }
-  } layout;
+  vorn::ScopedValue<int> layout(g_bLongFormat, 0);
   struct Case {
     const char* points;
     int lines;

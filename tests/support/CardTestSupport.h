@@ -7,20 +7,15 @@
 #include <utility>
 
 #include "platform/Archive.h"
+#include "platform/ScopedValue.h"
 #include "platform/TextArchive.h"
 #include "records/CardFormat.h"
 #include "records/MxRecord.h"
 
 // Sets the long-format flag for the life of a test scope.
-class LayoutScope {
+class LayoutScope : public vorn::ScopedValue<int> {
  public:
-  explicit LayoutScope(int longFormat) : m_nSaved(g_bLongFormat) { g_bLongFormat = longFormat; }
-  ~LayoutScope() { g_bLongFormat = m_nSaved; }
-  LayoutScope(const LayoutScope&) = delete;
-  LayoutScope& operator=(const LayoutScope&) = delete;
-
- private:
-  int m_nSaved;
+  explicit LayoutScope(int longFormat) : vorn::ScopedValue<int>(g_bLongFormat, longFormat) {}
 };
 
 // The card text a record writes, or "<none>" when it writes no card.

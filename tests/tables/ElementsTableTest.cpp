@@ -169,16 +169,21 @@ TEST(ElementsTable, Sections) {
   EXPECT_EQ(back.At(2)->m_nNodeJ, 15);
 }
 
-TEST(ElementsTable, UndoRestoresThroughCopy) {
+TEST(ElementsTable, UndoRestoresTheWholeRow) {
   CElementsTable table;
   table.AddRow(Element(1, 9, 2, 3, 10, 11));
   table.At(0)->m_nRegion = 4;
+  table.At(0)->m_anEval[4] = 7;
+  table.At(0)->m_adEval[24] = 2.5;
   table.SaveUndo(0, 1, 1);
   table.SetCell(0, 2, "99");
   CellPos cell;
   ASSERT_EQ(table.Undo(cell), 1);
   EXPECT_EQ(table.At(0)->m_nNodeI, 10);
   EXPECT_EQ(table.At(0)->m_nRegion, 4);
+  // The evaluation results come back with the row.
+  EXPECT_EQ(table.At(0)->m_anEval[4], 7);
+  EXPECT_EQ(table.At(0)->m_adEval[24], 2.5);
   int i, j;
   EXPECT_EQ(table.FindElement(3, i, j), table.At(0));
   EXPECT_EQ(i, 12);

@@ -82,6 +82,32 @@ TEST(FunctionsTable, BlockBytes) {
   EXPECT_EQ(back.At(0)->m_aValues, (std::vector<double>{1.5, -2.25}));
 }
 
+TEST(FunctionsTable, BlockWithAWaveformWithoutValues) {
+  // Two slots: waveform 4 with a value count of 0, then the waveform of kOneWaveLibrary.
+  const std::string block = std::string(
+                                "\2\0\0\0"
+                                "\1\0\0\0\0\0\0\0\0\0\0\0"  // flag, item integer, name flag
+                                "\4\0\0\0"                  // number
+                                "\0\0\0\0"                  // value count
+                                "\0\0\0\0"                  // pairs flag
+                                "\x7B\x14\xAE\x47\xE1\x7A\x84\x3F"
+                                "\x7B\x14\xAE\x47\xE1\x7A\x84\x3F"
+                                "\0\0\0\0\0\0\0\0\0\0",  // texts, first line, read mode
+                                54) +
+                            kOneWaveLibrary.substr(4);
+  CFunctionsTable table;
+  CArchive in(block);
+  table.Serialize(in);
+  EXPECT_TRUE(in.AtEnd());
+  ASSERT_EQ(table.GetRowCount(), 2);
+  EXPECT_EQ(table.At(0)->m_nNo, 4);
+  EXPECT_EQ(table.At(0)->GetValueCount(), 0);
+  EXPECT_EQ(table.At(1)->m_aValues, (std::vector<double>{1.5, -2.25}));
+  CArchive out;
+  table.Serialize(out);
+  EXPECT_EQ(out.Bytes(), block);
+}
+
 TEST_F(WaveLibraryFile, SavesAndLoads) {
   CFunctionsTable library;
   library.AddRow(NewWave(5, {1.5, -2.25}));
@@ -166,6 +192,22 @@ TEST(FunctionsTable, ReadsTheSectionAndTakesCells) {
   ASSERT_EQ(table.GetRowCount(), 3);
   EXPECT_EQ(table.At(0)->m_aValues, (std::vector<double>{0.5, -0.25}));
   EXPECT_EQ(table.At(2)->m_strFile, "elc.dat");
+
+  // A waveform written without values comes back without values, and the
+  // waveforms after it are read.
+  CFunctionsTable again;
+  CMxWave none;
+  none.m_nNo = 3;
+  std::string card;
+  none.WriteCard(card);
+  EXPECT_NE(card.find("          \n         0    0       0.010000  0.010000\n"), std::string::npos) << card;
+  ar = CTextArchive::ForReading(card + "    4\n         1    0\n  7.000000\n/quake\n");
+  EXPECT_EQ(again.ReadText(ar, line), 1);
+  EXPECT_EQ(line, "/quake");
+  ASSERT_EQ(again.GetRowCount(), 2);
+  EXPECT_EQ(again.At(0)->m_nNo, 3);
+  EXPECT_EQ(again.At(0)->GetValueCount(), 0);
+  EXPECT_EQ(again.At(1)->m_aValues, (std::vector<double>{7}));
 
   // A cell of a missing row leaves a new waveform in it.
   EXPECT_EQ(table.SetCell(5, -1, "new"), 1);

@@ -3,6 +3,7 @@
 #include "tables/CpTable.h"
 #include "tables/LeTable.h"
 #include "records/CardFormat.h"
+#include "support/CardTestSupport.h"
 
 namespace {
 
@@ -76,11 +77,9 @@ TEST(LeTable, DocumentBlockLoadsAfterTheRowsHeld) {
 }
 
 TEST(LeTable, ColumnsAndCells) {
-  const int saved = g_bLongFormat;
-  g_bLongFormat = 1;
+  LayoutScope layout(1);
   CLeTable le;
   CCpTable cp;
-  g_bLongFormat = saved;
   EXPECT_EQ(le.m_strKeyword, "/le");
   EXPECT_EQ(le.m_strTag, "\"LE\"");
   EXPECT_EQ(le.m_aWidths, (std::vector<int>{8, 10, 10}));

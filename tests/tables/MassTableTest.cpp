@@ -87,6 +87,49 @@ TEST(MassTable, ExchangeSection) {
   EXPECT_EQ(read.At(1)->m_nDirs, 0x02);  // no joining in the exchange form
 }
 
+namespace {
+
+// A mass row that fails the test when its lines are asked for as one text.
+class StreamedMass : public CMxMass {
+ public:
+  int WriteExchange(std::string& out) override {
+    ADD_FAILURE() << "the row's lines were built in one text";
+    return CMxMass::WriteExchange(out);
+  }
+};
+
+}  // namespace
+
+TEST(MassTable, ExchangeSectionWritesAGeneratedRowLineByLine) {
+  CMassTable table;
+  auto* row = new StreamedMass;
+  row->m_nNode = 10;
+  row->m_nEnd = 14;
+  row->m_nInc = 2;
+  row->m_nDirs = 0x07;
+  row->m_dMass = 1.5;
+  table.AddRow(row);
+  table.AddRow(Mass(3, 0x21, 2.5));
+  vorn::CTextArchive out;
+  table.WriteTagged(out);
+  EXPECT_EQ(out.Text(),
+            "\"MASS\"\n"
+            "        10,111000,  1.500000e+000\n"
+            "        12,111000,  1.500000e+000\n"
+            "        14,111000,  1.500000e+000\n"
+            "         3,100001,  2.500000e+000\n");
+}
+
+// The legacy nodal-force rows, masses by class, write no exchange line.
+TEST(MassTable, LegacyNodalForcesWriteNoExchangeLines) {
+  CMxOldNodeForce legacy;
+  legacy.m_nNode = 4;
+  legacy.m_nDirs = 1;
+  vorn::CTextArchive out;
+  EXPECT_EQ(legacy.WriteExchangeLines(out), 0);
+  EXPECT_EQ(out.Text(), "");
+}
+
 TEST(MassTable, MaxMass) {
   CMassTable table;
   EXPECT_EQ(table.GetMaxMass(), 0.0);

@@ -8,6 +8,7 @@
 #include "history/UndoStep.h"
 #include "tables/MaterialsTable.h"
 #include "platform/AtomicFile.h"
+#include "platform/FileRead.h"
 #include "support/CardTestSupport.h"
 #include "support/TestBytes.h"
 

@@ -85,6 +85,21 @@ TEST(PresTable, WrittenInsideTheInitialStressSection) {
   }
 }
 
+// The initial forces have no section reader: a section handed to the table
+// is left alone, line and all.
+TEST(PresTable, ReadsNoSection) {
+  LayoutScope layout(0);
+  CPresTable table;
+  vorn::CTextArchive in = vorn::CTextArchive::ForReading("    1   10    0    0    0100.000000\n/creep\n");
+  std::string line = "/prestress";
+  EXPECT_EQ(table.ReadText(in, line), 0);
+  EXPECT_EQ(line, "/prestress");
+  EXPECT_EQ(table.GetRowCount(), 0);
+  std::string next;
+  ASSERT_TRUE(in.ReadLine(next));
+  EXPECT_EQ(next, "    1   10    0    0    0100.000000");
+}
+
 TEST(PresTable, ImportRenumberDropsDuplicateElements) {
   g_ElementImportMap.Clear();
   CPresTable table;

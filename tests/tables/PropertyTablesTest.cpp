@@ -5,24 +5,20 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/ScopedValue.h"
 #include "tables/GPropertyTable.h"
 #include "tables/NSpringTable.h"
 #include "tables/PropertyTables.h"
+#include "tables/SectionTable.h"
 
 namespace {
 
 class Flags {
  public:
-  explicit Flags(int longFormat) : longFormat_(g_bLongFormat), form_(g_nGPropertyForm) {
-    g_bLongFormat = longFormat;
-  }
-  ~Flags() {
-    g_bLongFormat = longFormat_;
-    g_nGPropertyForm = form_;
-  }
+  explicit Flags(int longFormat) : longFormat_(g_bLongFormat, longFormat), form_(g_nGPropertyForm, g_nGPropertyForm) {}
 
  private:
-  int longFormat_, form_;
+  vorn::ScopedValue<int> longFormat_, form_;
 };
 
 std::string Written(CDataTable& table) {
@@ -147,6 +143,35 @@ TEST(PropertyTables, InstancesKeepTheirKeywords) {
   }
 }
 
+TEST(PropertyTables, ElasticBeamHistoryKeepsTheSpareValues) {
+  CGPropertyTable table;
+  auto* beam = new CMxGProperty;
+  beam->m_nNo = 4;
+  beam->m_dA = 0.5;
+  beam->m_dSpare1 = 1, beam->m_dSpare2 = 2, beam->m_dSpare3 = 3;
+  table.AddRow(beam);
+  table.SaveUndo(0, 1, 1);
+  table.At(0)->m_dA = 0.75;
+  CellPos cell;
+  ASSERT_EQ(table.Undo(cell), 1);
+  const CMxGProperty& back = *table.At(0);
+  EXPECT_EQ(back.m_dA, 0.5);
+  EXPECT_EQ(back.m_dSpare1, 1);
+  EXPECT_EQ(back.m_dSpare2, 2);
+  EXPECT_EQ(back.m_dSpare3, 3);
+  ASSERT_EQ(table.Redo(cell), 1);
+  EXPECT_EQ(table.At(0)->m_dA, 0.75);
+  EXPECT_EQ(table.At(0)->m_dSpare1, 1);
+
+  // The editor's work row, taken through the history's copy, keeps them too;
+  // the row's own Copy still sets them to 0.
+  CMxGProperty work, copied;
+  HistoryCopy(work, *table.At(0));
+  EXPECT_EQ(work.m_dSpare3, 3);
+  copied.Copy(*table.At(0));
+  EXPECT_EQ(copied.m_dSpare3, 0);
+}
+
 TEST(PropertyTables, FindByNumber) {
   CScalarTable table;
   auto add = [&table](int no) {
@@ -201,6 +226,26 @@ TEST(PropertyTables, RotateAxes) {
   TableRotateAxes(table, rz90, a, b, 0);
   EXPECT_NEAR(table.At(1)->m_dVx, 0.0, 1e-12);
   EXPECT_NEAR(table.At(1)->m_dVy, 1.0, 1e-12);
+}
+
+TEST(PropertyTables, RotateAxesOfFiberSections) {
+  CSectionTable table;
+  auto* kept = new CMxSection;
+  kept->m_dVx = 1;
+  auto* turned = new CMxSection;
+  turned->m_dVx = 1;
+  turned->m_dVz = 3;
+  table.AddRow(kept);
+  table.AddRow(nullptr);
+  table.AddRow(turned);
+  const double rz90[9] = {0, -1, 0, 1, 0, 0, 0, 0, 1};
+  const double a[3] = {1, 2, 3}, b[3] = {-4, 5, 0.5};
+  TableRotateAxes(table, rz90, a, b, 1);
+  EXPECT_EQ(table.At(0)->m_dVx, 1.0);
+  EXPECT_EQ(table.At(0)->m_dVy, 0.0);
+  EXPECT_NEAR(table.At(2)->m_dVx, 0.0, 1e-12);
+  EXPECT_NEAR(table.At(2)->m_dVy, 1.0, 1e-12);
+  EXPECT_NEAR(table.At(2)->m_dVz, 3.0, 1e-12);
 }
 
 TEST(PropertyTables, SectionReaderDiscardsTheUnfinishedRow) {
@@ -289,23 +334,6 @@ TEST(PropertyTables, ElasticBeamForms) {
   table.SetKeywordMode(1);
   EXPECT_EQ(g_nGPropertyForm, 1);
   EXPECT_EQ(Written(table).substr(0, 11), "/gproperty\n");
-}
-
-TEST(PropertyTables, HistoryCopiesRowsByTheirClass) {
-  CGPropertyTable table;
-  auto* row = new CMxGProperty;
-  row->m_nNo = 1;
-  row->m_dA = 2;
-  row->m_dSpare1 = 5;
-  table.AddRow(row);
-  table.SaveUndo(0, 1, 1);
-  table.At(0)->m_dA = 3;
-  CellPos cell;
-  ASSERT_EQ(table.Undo(cell), 1);
-  EXPECT_EQ(table.At(0)->m_dA, 2.0);
-  EXPECT_EQ(table.At(0)->m_dSpare1, 0.0);  // the copy leaves the spare reals out
-  ASSERT_EQ(table.Redo(cell), 1);
-  EXPECT_EQ(table.At(0)->m_dA, 3.0);
 }
 
 TEST(PropertySheets, Layouts) {

@@ -2,6 +2,7 @@
 
 #include "tables/DForceTable.h"
 #include "tables/QuakeTable.h"
+#include "tables/FirstNumberTable.h"
 #include "support/CardTestSupport.h"
 
 namespace {
@@ -109,6 +110,33 @@ TEST(DForceTable, ReadingFoldsDirections) {
   std::string line;
   EXPECT_EQ(empty.ReadText(ar, line), 0);
   EXPECT_EQ(empty.GetMaxAbsValue(), 0);
+}
+
+TEST(QuakeTable, HasNumberAsksTheExcitedNodesOfTheLeadingRows) {
+  CQuakeTable table;
+  table.AddRow(Quake(101, 1.0));
+  table.AddRow(Quake(102, 1.0));
+  table.AddRow(nullptr);
+  table.AddRow(Quake(103, 1.0));
+  EXPECT_EQ(TableHasNumber(table, 101), 1);
+  EXPECT_EQ(TableHasNumber(table, 102), 1);
+  EXPECT_EQ(TableHasNumber(table, 103), 0);  // after the first empty slot
+  EXPECT_EQ(TableHasNumber(table, 1), 0);    // a waveform number is no node
+  table.SetCell(1, 0, "104");
+  EXPECT_EQ(TableHasNumber(table, 104), 1);
+  EXPECT_EQ(TableHasNumber(table, 102), 0);
+}
+
+TEST(DForceTable, ExchangeSectionIsPassedOver) {
+  CDForceTable table;
+  std::string line;
+  CTextArchive ar = CTextArchive::ForReading("         5,1,2\n\n\"NODE\"\n         1,  0.0,  0.0,  0.0\n");
+  EXPECT_EQ(table.ReadTagged(ar, line), 1);
+  EXPECT_EQ(line, "\"NODE\"");
+  EXPECT_EQ(table.GetRowCount(), 0);
+  ar = CTextArchive::ForReading("         5,1,2\n");
+  EXPECT_EQ(table.ReadTagged(ar, line), 0);
+  EXPECT_EQ(table.GetRowCount(), 0);
 }
 
 TEST(DForceTable, CellsAndHistory) {

@@ -1,0 +1,39 @@
+#pragma once
+// The child window of a grid: up to two rows and two columns of panes, each a
+// view of the same table, in splitters.
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <vector>
+
+#include "app/CommandTarget.h"
+#include "app/WindowKinds.h"
+
+class QSplitter;
+
+class CChildFrame : public QMdiSubWindow, public CGotoErrorTarget {
+  Q_OBJECT
+ public:
+  CChildFrame(CZVornDoc& doc, PaneFactory paneFactory, QWidget* parent = nullptr);
+
+  CZVornDoc& Document() { return m_doc; }
+  // The pane that last held the keyboard focus; the first pane at the start.
+  QWidget* ActivePane() const;
+  std::vector<QWidget*> Panes() const;
+
+  bool IsSplit() const;
+  // Splits the window into two rows and two columns of panes, or back into one pane.
+  void ToggleSplit();
+  // Moves the focus to the next or the previous visible pane.
+  void ActivateNextPane(bool previous);
+  // Passes the jump to a finding on to the active pane.
+  void OnGotoError() override;
+
+ private:
+  QWidget* AddPane(QSplitter* row);
+  void OnFocusChanged(QWidget* now);
+
+  CZVornDoc& m_doc;
+  PaneFactory m_paneFactory;
+  QSplitter* m_rows;
+  QPointer<QWidget> m_activePane;
+};

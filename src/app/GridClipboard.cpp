@@ -1,0 +1,410 @@
+// The grid's clipboard, row, history and find commands, and the keys and
+// menus that reach them.
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <algorithm>
+
+#include "app/FlexView.h"
+#include "app/CommandTable.h"
+#include "app/GridCommands.h"
+#include "app/GridFindDlg.h"
+#include "app/GridGlobals.h"
+#include "app/MainMenus.h"
+#include "history/UndoStep.h"
+#include "tables/DataTable.h"
+#include "platform/NumberText.h"
+#include "platform/Prompts.h"
+
+namespace {
+
+const char* const kUnencodablePasted = "シフトJISで表せない文字が含まれているため、貼り付けできません。";
+const char* const kLinesNotPasted = "行数の上限(%d行)を超えるため、%d行は貼り付けられませんでした。";
+const char* const kRowsNotInserted = "行数の上限(%d行)を超えるため、行を挿入できません。";
+const char* const kNotFound = "が見つかりません。";
+constexpr size_t kEditMenu = 1;  // "編集(&E)", the second menu
+
+std::string Trimmed(const std::string& text) {
+  const auto first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return std::string();
+  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+bool Matches(const std::string& cell, const std::string& text, bool exact) {
+  const std::string value = Trimmed(cell);
+  return exact ? value == text : value.find(text) != std::string::npos;
+}
+
+// Lines of pasted text: a line feed, a carriage return, or both together
+// end one line.
+int CountLines(const std::string& text) {
+  int lines = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) ++lines;
+  }
+  return lines;
+}
+
+}  // namespace
+
+std::string CFlexView::GetCellCopyText(int row, int column) const {
+  CMxRecord* record = m_pTable ? m_pTable->GetRow(row - 1) : nullptr;
+  if (!record) return std::string();
+  if (record->IsComment()) return column == 1 ? Trimmed(record->GetCommentLine()) : std::string();
+  return Trimmed(record->GetFieldValue(column - 1));
+}
+
+std::string CFlexView::GetBlockCopyText() const {
+  const Block block = GetBlock();
+  std::string text;
+  for (int r = block.r1; r <= block.r2; ++r) {
+    for (int c = block.c1; c <= block.c2; ++c) {
+      if (c > block.c1) text += '\t';
+      text += GetCellCopyText(r, c);
+    }
+    text += "\r\n";
+  }
+  return text;
+}
+
+void CFlexView::OnEditCopy() {
+  if (!m_pTable) return;
+  const std::string text = GetBlockCopyText();
+  if (text.empty()) return;
+  QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+void CFlexView::OnEditCut() {
+  if (!m_pTable) return;
+  OnEditCopy();
+  WriteValue(std::string());
+  UpdateScrollRanges();
+  Redraw();
+}
+
+bool CFlexView::GetClipboardText(std::string& text) const {
+  text = QGuiApplication::clipboard()->text().toStdString();
+  return !text.empty();
+}
+
+bool CFlexView::CanPaste() const {
+  std::string text;
+  return GetClipboardText(text);
+}
+
+void CFlexView::OnEditPaste() {
+  std::string text;
+  if (GetClipboardText(text)) PasteText(text);
+}
+
+// Cells are separated by TAB, ',', ':', ';' or a run of blanks; lines end at
+// a line feed or a carriage return. Text after the last line end is not
+// written. Pasting stops at the last row the grid can hold.
+void CFlexView::PasteText(const std::string& text) {
+  if (!m_pTable || text.empty()) return;
+  if (RefuseUnencodable(text, kUnencodablePasted)) return;
+  const int limit = EffectiveRowLimit();
+  const int total = CountLines(text);
+  const int lines = std::min(total, limit - m_nCursorRow + 1);
+  if (lines <= 0) return;
+  m_pTable->SaveUndo(m_nCursorRow - 1, lines, CUndoStep::modified);
+  NotifyModified();
+
+  int line = 0, column = 0;
+  std::string token;
+  auto writeToken = [&] {
+    m_pTable->SetCell(m_nCursorRow - 1 + line, m_nCursorColumn - 1 + column, token);
+    token.clear();
+  };
+  for (size_t i = 0; i < text.size() && line < lines; ++i) {
+    const char ch = text[i];
+    switch (ch) {
+      case '\t':
+      case ',':
+      case ':':
+      case ';':
+        writeToken();
+        ++column;
+        break;
+      case ' ':
+        if (!token.empty()) {
+          writeToken();
+          ++column;
+        }
+        break;
+      case '\r':
+      case '\n':
+        if (ch == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        writeToken();
+        ++line;
+        column = 0;
+        break;
+      default: token += ch; break;
+    }
+  }
+  UpdateScrollRanges();
+  Redraw();
+  if (total > lines) Message(vorn::StrFormat(kLinesNotPasted, limit, total - lines));
+}
+
+void CFlexView::AfterRowCommand() {
+  NotifyModified();
+  UpdateScrollRanges();
+  Redraw();
+}
+
+void CFlexView::OnInsertRows() {
+  if (!m_pTable) return;
+  const Block block = GetBlock();
+  const int start = block.r1 - 1;
+  const int count = block.r2 - block.r1 + 1;
+  // Below the last slot the rows are empty already.
+  if (start >= m_pTable->GetRowCount()) return;
+  const int limit = EffectiveRowLimit();
+  if (!m_pTable->CanHold(count) || m_pTable->GetLastRow() + count >= limit) {
+    Message(vorn::StrFormat(kRowsNotInserted, limit));
+    return;
+  }
+  m_pTable->SaveUndo(start, count, CUndoStep::inserted);
+  m_pTable->InsertRows(start, count);
+  AfterRowCommand();
+}
+
+void CFlexView::OnDeleteRows() {
+  if (!m_pTable) return;
+  const Block block = GetBlock();
+  const int start = block.r1 - 1;
+  const int count = std::min(block.r2 - block.r1 + 1, m_pTable->GetRowCount() - start);
+  if (count <= 0) return;
+  m_pTable->SaveUndo(start, count, CUndoStep::deleted);
+  m_pTable->DeleteRows(start, count, 0);
+  AfterRowCommand();
+}
+
+bool CFlexView::CanUndo() const { return m_pTable && m_pTable->CanUndo(); }
+
+bool CFlexView::CanRedo() const { return m_pTable && m_pTable->CanRedo(); }
+
+void CFlexView::OnEditUndo() {
+  if (!m_pTable) return;
+  CellPos cell;
+  if (!m_pTable->Undo(cell)) return;
+  MoveCursorTo(cell.row + 1, cell.column + 1);
+  EnsureCursorVisible();
+  AfterRowCommand();
+}
+
+void CFlexView::OnEditRedo() {
+  if (!m_pTable) return;
+  CellPos cell;
+  if (!m_pTable->Redo(cell)) return;
+  MoveCursorTo(cell.row + 1, cell.column + 1);
+  EnsureCursorVisible();
+  AfterRowCommand();
+}
+
+int CFlexView::FindText(const std::string& text, int& row, int& column, bool upward, bool exact) const {
+  if (!m_pTable) return -1;
+  const int columns = ColumnCount();
+  const int rows = m_pTable->GetRowCount();
+  int r = m_nCursorRow;
+  int c = m_nCursorColumn;
+  if (upward) {
+    if (c > 1) {
+      --c;
+    } else {
+      c = columns;
+      --r;
+    }
+  } else if (c < columns) {
+    ++c;
+  } else {
+    c = 1;
+    ++r;
+  }
+  for (;; c = 0, r += upward ? -1 : 1) {
+    if (upward ? r < 1 : r > rows) return -1;
+    CMxRecord* record = m_pTable->GetRow(r - 1);
+    if (!record) continue;
+    if (record->IsComment()) {
+      if ((upward || c <= 1) && Matches(record->GetComment(), text, exact)) {
+        row = r;
+        column = 1;
+        return 1;
+      }
+      continue;
+    }
+    const int from = c == 0 ? (upward ? columns : 1) : c;
+    for (int cc = from; upward ? cc >= 1 : cc <= columns; cc += upward ? -1 : 1) {
+      if (Matches(record->GetFieldValue(cc - 1), text, exact)) {
+        row = r;
+        column = cc;
+        return 1;
+      }
+    }
+  }
+}
+
+void CFlexView::MoveToFound(const std::string& text, bool upward, bool exact) {
+  int row = 0, column = 0;
+  if (FindText(text, row, column, upward, exact) != 1) {
+    vorn::CurrentPrompts().Message("\"" + text + "\"" + kNotFound, vorn::Buttons::ok, vorn::Icon::information);
+    return;
+  }
+  if (!MoveCursorTo(row, column)) return;
+  m_nRowExtent = m_nColumnExtent = 0;
+  EnsureCursorVisible();
+  Redraw();
+}
+
+void CFlexView::OnEditFind() {
+  CFindRequest request{g_strFindText, g_nFindDirection, g_bFindExact};
+  const bool accepted = findPrompt ? findPrompt(request) : RunFindDialog(this, request);
+  if (!accepted) return;
+  g_strFindText = request.text;
+  g_nFindDirection = request.direction;
+  g_bFindExact = request.exact;
+  if (!request.text.empty()) MoveToFound(request.text, request.direction == 0, request.exact != 0);
+}
+
+bool CFlexView::FindNext(bool upward) {
+  if (g_strFindText.empty()) return false;
+  MoveToFound(g_strFindText, upward, g_bFindExact != 0);
+  return true;
+}
+
+void CFlexView::OnFindNext() { FindNext(IsKeyDown(Qt::Key_Shift) != 0); }
+
+bool CFlexView::OnCommand(int id) {
+  switch (id) {
+    case ID_EDIT_UNDO: OnEditUndo(); break;
+    case ID_EDIT_REDO: OnEditRedo(); break;
+    case ID_EDIT_CUT: OnEditCut(); break;
+    case ID_EDIT_COPY: OnEditCopy(); break;
+    case ID_EDIT_PASTE: OnEditPaste(); break;
+    case ID_INSERT_ROWS: OnInsertRows(); break;
+    case ID_DELETE_ROWS: OnDeleteRows(); break;
+    case ID_EDIT_FIND: OnEditFind(); break;
+    case ID_FIND_NEXT: OnFindNext(); break;
+    case ID_ENTER_MOVE_DOWN:
+    case ID_ENTER_MOVE_RIGHT: OnToggleEnterMove(); break;
+    case ID_WHEEL_SPEED1: OnWheelSpeed(1); break;
+    case ID_WHEEL_SPEED2: OnWheelSpeed(2); break;
+    case ID_WHEEL_SPEED4: OnWheelSpeed(4); break;
+    default: return false;
+  }
+  return true;
+}
+
+bool CFlexView::OnUpdateCommand(CCmdUI& ui) {
+  bool enabled = false, checked = false;
+  if (!GetCommandState(ui.m_nID, enabled, checked)) return false;
+  ui.Enable(enabled);
+  ui.SetCheck(checked);
+  return true;
+}
+
+bool CFlexView::GetCommandState(int id, bool& enabled, bool& checked) const {
+  enabled = true;
+  checked = false;
+  switch (id) {
+    case ID_EDIT_UNDO: enabled = CanUndo(); break;
+    case ID_EDIT_REDO: enabled = CanRedo(); break;
+    case ID_EDIT_PASTE: enabled = CanPaste(); break;
+    case ID_EDIT_CUT:
+    case ID_EDIT_COPY:
+    case ID_INSERT_ROWS:
+    case ID_DELETE_ROWS:
+    case ID_EDIT_FIND:
+    case ID_FIND_NEXT: break;
+    case ID_ENTER_MOVE_DOWN: checked = g_nEnterMove == 0; break;
+    case ID_ENTER_MOVE_RIGHT: checked = g_nEnterMove == 1; break;
+    case ID_WHEEL_SPEED1: checked = g_nWheelSpeed == 1; break;
+    case ID_WHEEL_SPEED2: checked = g_nWheelSpeed == 2; break;
+    case ID_WHEEL_SPEED4: checked = g_nWheelSpeed == 4; break;
+    default: return false;
+  }
+  return true;
+}
+
+namespace {
+
+// The command a key chord of the Edit menu gives; 0 for any other key.
+int CommandOfKey(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers mods = event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+  const int key = event.key();
+  if (mods == Qt::ControlModifier) {
+    switch (key) {
+      case Qt::Key_Z: return ID_EDIT_UNDO;
+      case Qt::Key_Y: return ID_EDIT_REDO;
+      case Qt::Key_X: return ID_EDIT_CUT;
+      case Qt::Key_C: return ID_EDIT_COPY;
+      case Qt::Key_V: return ID_EDIT_PASTE;
+      case Qt::Key_F: return ID_EDIT_FIND;
+      default: return 0;
+    }
+  }
+  if (mods == Qt::AltModifier && key == Qt::Key_Backspace) return ID_EDIT_UNDO;
+  if (mods == Qt::ShiftModifier && key == Qt::Key_Insert) return ID_INSERT_ROWS;
+  if (mods == Qt::ShiftModifier && key == Qt::Key_Delete) return ID_DELETE_ROWS;
+  return 0;
+}
+
+bool IsGridKey(int key) {
+  switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Delete:
+    case Qt::Key_F2:
+    case Qt::Key_F3: return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+bool CFlexView::HandleCommandKey(const QKeyEvent& event) {
+  const int id = CommandOfKey(event);
+  return id != 0 && OnCommand(id);
+}
+
+bool CFlexView::event(QEvent* e) {
+  // The grid's own keys win over menu shortcuts of the same chord.
+  if (e->type() == QEvent::ShortcutOverride) {
+    auto* key = static_cast<QKeyEvent*>(e);
+    if (CommandOfKey(*key) || IsGridKey(key->key())) {
+      e->accept();
+      return true;
+    }
+  }
+  return QAbstractScrollArea::event(e);
+}
+
+// The main menu's Edit menu as a popup, the view receiving its commands.
+void CFlexView::contextMenuEvent(QContextMenuEvent* event) {
+  if (!viewport()->geometry().contains(event->pos())) return;
+  QMenu menu(this);
+  for (const MenuItem& item : DocumentMenus().at(kEditMenu).items) {
+    const CommandEntry* command = FindCommand(item.id);
+    if (!command) {
+      menu.addSeparator();
+      continue;
+    }
+    QAction* action = menu.addAction(QString::fromUtf8(command->text));
+    action->setData(item.id);
+    bool enabled = true, checked = false;
+    GetCommandState(item.id, enabled, checked);
+    action->setEnabled(enabled);
+  }
+  if (QAction* chosen = menu.exec(event->globalPos())) OnCommand(chosen->data().toInt());
+}

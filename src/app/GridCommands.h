@@ -1,0 +1,19 @@
+#pragma once
+// The command numbers every grid window handles.
+
+enum GridCommandId {
+  ID_EDIT_COPY = 57634,
+  ID_EDIT_CUT = 57635,
+  ID_EDIT_FIND = 57636,
+  ID_EDIT_PASTE = 57637,
+  ID_EDIT_UNDO = 57643,
+  ID_EDIT_REDO = 57644,
+  ID_INSERT_ROWS = 32771,
+  ID_DELETE_ROWS = 32772,
+  ID_FIND_NEXT = 32830,
+  ID_ENTER_MOVE_DOWN = 32831,
+  ID_ENTER_MOVE_RIGHT = 32832,
+  ID_WHEEL_SPEED1 = 32899,
+  ID_WHEEL_SPEED2 = 32900,
+  ID_WHEEL_SPEED4 = 32901,
+};

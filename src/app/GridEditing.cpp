@@ -1,0 +1,205 @@
+// The grid's cell editing: the in-place editor, the commit, and the writes
+// of a value, a text or a numeric series into the selected block.
+#include <QScrollBar>
+#include <algorithm>
+#include <cmath>
+
+#include "app/FlexView.h"
+#include "app/GridGlobals.h"
+#include "history/UndoStep.h"
+#include "tables/DataTable.h"
+#include "platform/Codec.h"
+#include "platform/NumberText.h"
+#include "platform/Prompts.h"
+
+namespace {
+
+const char* const kUnencodableTyped = "シフトJISで表せない文字が含まれているため、入力できません。";
+const char* const kSeriesRowsAdded = "%d行が追加されます";
+const char* const kSeriesNotANumber = "連続入力の値が正しくないため、入力できません。";
+const char* const kSeriesPastLimit = "連続入力の%.0f行は行数の上限(%d行)を超えるため、入力できません。";
+
+std::string Trimmed(const std::string& text) {
+  const auto first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return std::string();
+  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+// The number after the n-th comma (n = 0: at the start); 0 when missing.
+double SeriesNumber(std::string_view text, int n) {
+  size_t at = 0;
+  for (int i = 0; i < n; ++i) {
+    at = text.find(',', at);
+    if (at == std::string_view::npos) return 0.0;
+    ++at;
+  }
+  return vorn::TextToReal(text.substr(at));
+}
+
+}  // namespace
+
+int CFlexView::EffectiveRowLimit() const {
+  return m_nRowLimit > 0 ? std::min(m_nRowLimit, CDataTable::kMaxRows) : CDataTable::kMaxRows;
+}
+
+void CFlexView::NotifyModified() { emit modelChanged(); }
+
+bool CFlexView::RefuseUnencodable(const std::string& text, const char* message) const {
+  if (vorn::IsCp932Encodable(text)) return false;
+  Message(message);
+  return true;
+}
+
+std::string CFlexView::GetCellText(int row, int column) const {
+  CMxRecord* record = m_pTable ? m_pTable->GetRow(row - 1) : nullptr;
+  if (!record) return std::string();
+  if (record->IsComment()) return Trimmed(record->GetComment());
+  return Trimmed(record->GetFieldValue(column - 1));
+}
+
+void CFlexView::BeginEdit(int row, int column, const std::string& text) {
+  if (!m_pTable || row > EffectiveRowLimit()) return;
+  EnsureVisible(row, column);
+  QRect cell;
+  if (!GetCellRect(row, column, cell)) return;
+  m_edit.setText(QString::fromStdString(text));
+  PlaceEditor(row, column);
+  m_edit.show();
+  m_edit.raise();
+  m_edit.setFocus();
+  m_edit.setCursorPosition(m_edit.text().size());
+  Redraw();
+}
+
+// The editor covers the cell and runs to the end of the row; while the cell
+// is scrolled off the page it stays where it was.
+void CFlexView::PlaceEditor(int row, int column) {
+  QRect cell;
+  if (!GetCellRect(row, column, cell)) return;
+  const int dataLeft = HasNumberColumn() ? m_nNumberWidth : 0;
+  const int pageToWindow = dataLeft - GetFirstColumnOffset() - m_nNumberWidth;
+  const int left = cell.left() + pageToWindow;
+  const int right = m_nStripWidth - 1 + pageToWindow;
+  m_edit.setGeometry(left, cell.top(), std::max(1, right - left), m_nRowHeight - 1);
+}
+
+void CFlexView::EditCurrentCell() { BeginEdit(m_nCursorRow, m_nCursorColumn, GetCellText(m_nCursorRow, m_nCursorColumn)); }
+
+void CFlexView::StartEditWithChar(const QString& text) { BeginEdit(m_nCursorRow, m_nCursorColumn, text.toStdString()); }
+
+// Returns 1 when a cell changed, 0 when nothing did or no edit was under
+// way, -1 when the text was refused and stays in the editor.
+int CFlexView::OnCellEditCommit() {
+  if (m_edit.isHidden() || !m_pTable) return 0;
+  const std::string text = m_edit.text().toStdString();
+  if (RefuseUnencodable(text, kUnencodableTyped)) {
+    m_edit.setFocus();
+    return -1;
+  }
+  int result = 0;
+  switch (ClassifyInput(text)) {
+    case inputText: result = WriteText(text); break;
+    case inputValue: result = WriteValue(text); break;
+    default: result = WriteSeries(text); break;
+  }
+  NotifyModified();
+  if (m_nRowExtent < 1 && m_nColumnExtent < 1) MoveAfterEnter();
+  if (result == 1) UpdateScrollRanges();
+  EnsureCursorVisible();
+  SyncScrollBars();
+  Redraw();
+  setFocus();
+  return result;
+}
+
+int CFlexView::ClassifyInput(std::string_view text) {
+  const std::string trimmed = Trimmed(std::string(text));
+  if (trimmed.empty()) return inputValue;
+  bool digit = false, point = false, exponent = false;
+  int commas = 0;
+  for (char ch : trimmed) {
+    if (ch == 'E' || ch == 'e') {
+      if (exponent) return inputText;
+      exponent = true;
+      digit = false;
+      continue;
+    }
+    if (ch == '+' || ch == '-') {
+      if (digit) return inputText;
+    } else if (ch == ',') {
+      ++commas;
+      digit = point = exponent = false;
+    } else if (ch == '.') {
+      if (point || exponent) return inputText;
+      point = true;
+    } else if (ch >= '0' && ch <= '9') {
+      digit = true;
+    } else {
+      return inputText;
+    }
+    if (commas > 2) return inputText;
+  }
+  return commas > 0 ? inputSeries : inputValue;
+}
+
+int CFlexView::WriteBlock(const std::string& text, bool asText) {
+  if (!m_pTable) return 0;
+  const Block block = GetBlock();
+  m_pTable->SaveUndo(block.r1 - 1, block.r2 - block.r1 + 1, CUndoStep::modified);
+  NotifyModified();
+  int changed = 0;
+  for (int r = block.r1; r <= block.r2; ++r)
+    for (int c = block.c1; c <= block.c2; ++c) {
+      const bool comment = asText && !IsTextColumn(c);
+      if (m_pTable->SetCell(r - 1, comment ? -1 : c - 1, text)) changed = 1;
+    }
+  return changed;
+}
+
+int CFlexView::WriteValue(const std::string& text) { return WriteBlock(text, false); }
+
+int CFlexView::WriteText(const std::string& text) { return WriteBlock(text, true); }
+
+int CFlexView::WriteSeries(const std::string& text) {
+  if (!m_pTable) return 0;
+  const double start = SeriesNumber(text, 0);
+  const double end = SeriesNumber(text, 1);
+  double step = SeriesNumber(text, 2);
+  if (start >= end)
+    step = step == 0 ? -1.0 : -std::fabs(step);
+  else
+    step = step == 0 ? 1.0 : std::fabs(step);
+  const double count = std::trunc((end - start) / step) + 1;
+  if (!std::isfinite(start) || !std::isfinite(end) || !std::isfinite(step) || !std::isfinite(count)) {
+    Message(kSeriesNotANumber);
+    return 0;
+  }
+
+  const Block block = GetBlock();
+  const int limit = EffectiveRowLimit();
+  int last;
+  if (block.r1 == block.r2) {
+    if (block.r1 + count - 1 > limit) {
+      Message(vorn::StrFormat(kSeriesPastLimit, count, limit));
+      return 0;
+    }
+    last = block.r1 + static_cast<int>(count) - 1;
+    if (count > 10 &&
+        vorn::CurrentPrompts().Message(vorn::StrFormat(kSeriesRowsAdded, static_cast<int>(count)),
+                                       vorn::Buttons::okCancel) != vorn::Answer::ok)
+      return 0;
+  } else {
+    last = static_cast<int>(std::min<double>(block.r2, block.r1 + count - 1));
+  }
+
+  m_pTable->SaveUndo(block.r1 - 1, last - block.r1 + 1, CUndoStep::modified);
+  NotifyModified();
+  int changed = 0;
+  double value = start;
+  for (int r = block.r1; r <= last; ++r, value += step) {
+    const std::string valueText = vorn::StrFormat("%30.14f", value);
+    for (int c = block.c1; c <= block.c2; ++c)
+      if (m_pTable->SetCell(r - 1, c - 1, IsTextColumn(c) ? text : valueText)) changed = 1;
+  }
+  return changed;
+}

@@ -1,0 +1,58 @@
+#include "app/GridFindDlg.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+CFindDlg::CFindDlg(QWidget* parent)
+    : QDialog(parent), m_pText(new QLineEdit), m_pDirection(new QButtonGroup(this)), m_pExact(new QCheckBox) {
+  setWindowTitle(QStringLiteral("検索"));
+  m_pExact->setText(QStringLiteral("完全に同一のみ"));
+
+  auto* up = new QRadioButton(QStringLiteral("上へ"));
+  auto* down = new QRadioButton(QStringLiteral("下へ"));
+  m_pDirection->addButton(up, 0);
+  m_pDirection->addButton(down, 1);
+  auto* directionBox = new QGroupBox(QStringLiteral("検索する方向"));
+  auto* directionLayout = new QHBoxLayout(directionBox);
+  directionLayout->addWidget(up);
+  directionLayout->addWidget(down);
+
+  auto* buttons = new QDialogButtonBox;
+  buttons->addButton(QStringLiteral("検索"), QDialogButtonBox::AcceptRole)->setDefault(true);
+  buttons->addButton(QStringLiteral("ｷｬﾝｾﾙ"), QDialogButtonBox::RejectRole);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+  auto* layout = new QGridLayout(this);
+  layout->addWidget(new QLabel(QStringLiteral("検索する文字列")), 0, 0);
+  layout->addWidget(m_pText, 0, 1, 1, 2);
+  layout->addWidget(m_pExact, 1, 0, 1, 2);
+  layout->addWidget(directionBox, 1, 2);
+  layout->addWidget(buttons, 2, 0, 1, 3);
+}
+
+void CFindDlg::SetRequest(const CFindRequest& request) {
+  m_pText->setText(QString::fromStdString(request.text));
+  if (QAbstractButton* button = m_pDirection->button(request.direction)) button->setChecked(true);
+  m_pExact->setChecked(request.exact != 0);
+}
+
+CFindRequest CFindDlg::Request() const {
+  return {m_pText->text().toStdString(), m_pDirection->checkedId(), m_pExact->isChecked() ? 1 : 0};
+}
+
+bool RunFindDialog(QWidget* parent, CFindRequest& request) {
+  CFindDlg dialog(parent);
+  dialog.SetRequest(request);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  request = dialog.Request();
+  return true;
+}

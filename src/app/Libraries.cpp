@@ -1,0 +1,55 @@
+#include "app/Libraries.h"
+
+#include <functional>
+#include <stdexcept>
+
+#include "tables/FunctionsTable.h"
+#include "tables/MaterialsTable.h"
+#include "platform/Prompts.h"
+
+namespace {
+
+struct Library {
+  const char* file;
+  bool LibraryState::*writable;
+  std::function<bool(const std::string&)> load;  // false when the file does not open
+  std::function<void(const std::string&)> save;
+};
+
+// In the order of loading and saving: waveforms first.
+const Library kLibraries[] = {
+    {kWaveLibraryFile, &LibraryState::waveWritable,
+     [](const std::string& path) { return g_WaveLibrary.LoadLibrary(path); },
+     [](const std::string& path) { g_WaveLibrary.SaveLibrary(path); }},
+    {kMaterialLibraryFile, &LibraryState::materialWritable,
+     [](const std::string& path) { return LoadMaterialLibrary(g_MaterialLibrary, path); },
+     [](const std::string& path) { SaveMaterialLibrary(g_MaterialLibrary, path); }},
+};
+
+}  // namespace
+
+LibraryState LoadLibraries(const std::string& dir, vorn::Prompts& prompts) {
+  LibraryState state;
+  for (const Library& library : kLibraries) {
+    try {
+      library.load(dir + library.file);
+    } catch (const std::exception& e) {
+      state.*library.writable = false;
+      prompts.Message(std::string(e.what()) + "\nこのライブラリのファイルは終了時にも書き換えません。",
+                      vorn::Buttons::ok, vorn::Icon::warning);
+    }
+  }
+  return state;
+}
+
+void SaveLibraries(const std::string& dir, const LibraryState& state, vorn::Prompts& prompts) {
+  for (const Library& library : kLibraries) {
+    if (!(state.*library.writable)) continue;
+    const std::string path = dir + library.file;
+    try {
+      library.save(path);
+    } catch (const std::exception& e) {
+      prompts.Message(path + " を保存できませんでした\n" + e.what(), vorn::Buttons::ok, vorn::Icon::warning);
+    }
+  }
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The waveform library "WaveList.zfc" and the material library "MatList.zml"
+// beside the program: loaded at start, saved at exit.
+#include <string>
+
+namespace vorn {
+class Prompts;
+}
+
+inline constexpr char kWaveLibraryFile[] = "WaveList.zfc";
+
+// Which libraries may be written back at exit: a library whose file was
+// damaged stays empty for the session and its file is left as it was.
+struct LibraryState {
+  bool waveWritable = true;
+  bool materialWritable = true;
+};
+
+// Loads both libraries from the directory (ending in "/"); a missing file is
+// skipped, a damaged one is reported.
+LibraryState LoadLibraries(const std::string& dir, vorn::Prompts& prompts);
+// Saves the libraries that may be written; a file that cannot be written is reported.
+void SaveLibraries(const std::string& dir, const LibraryState& state, vorn::Prompts& prompts);

@@ -1,0 +1,169 @@
+#include "app/PrintJob.h"
+
+#include <QImage>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <algorithm>
+#include <cstdio>
+
+#include "app/PrintCanvas.h"
+#include "app/PrintStyleDlg.h"
+#include "io/PrintFramework.h"
+#include "model/DataMng.h"
+#include "platform/Prompts.h"
+
+namespace {
+
+// The option bits of the dialog's check boxes, in the order of its members.
+struct CheckOption {
+  int CPrintStyleDlg::*member;
+  int bit;
+};
+const CheckOption kCheckOptions[] = {
+    {&CPrintStyleDlg::m_bTiers, PRINT_OPT_TIERS},
+    {&CPrintStyleDlg::m_bPagePerItem, PRINT_OPT_PAGE_PER_ITEM},
+    {&CPrintStyleDlg::m_bRowNumbers, PRINT_OPT_ROW_NUMBERS},
+    {&CPrintStyleDlg::m_bExpandGenerated, PRINT_OPT_EXPAND_GENERATED},
+    {&CPrintStyleDlg::m_bFrame, PRINT_OPT_FRAME},
+    {&CPrintStyleDlg::m_bRules, PRINT_OPT_RULES},
+};
+
+// The printable area of the printer's page in 0.1 mm, y upward from its top.
+vorn::Rect PrintableArea(QPrinter& printer) {
+  const QRectF mm = printer.pageRect(QPrinter::Millimeter);
+  return {0, 0, static_cast<int>(mm.width() * 10), -static_cast<int>(mm.height() * 10)};
+}
+
+// Lays the printout out on a painter that only measures: whether a list
+// cannot place one line on the printer's page.
+std::string LayoutCheck(QPrinter& printer, CMxDataMng& model) {
+  QImage image(1, 1, QImage::Format_RGB32);
+  QPainter painter(&image);
+  CPrintCanvas canvas(painter);
+  CListPrinter lists(model);
+  return lists.CountPages(canvas, PrintableArea(printer)) < 0 ? lists.LayoutError().message : std::string();
+}
+
+void Warn(const std::string& text) { vorn::CurrentPrompts().Message(text, vorn::Buttons::ok, vorn::Icon::warning); }
+
+}  // namespace
+
+void FillPrintStyleDlg(CPrintStyleDlg& dlg, const CMxDataMng& model) {
+  const CPrintSettings& s = model.m_print;
+  for (int i = 0; i < 3; ++i) {
+    dlg.m_strHeader[i] = s.headerFooter[i];
+    dlg.m_strFooter[i] = s.headerFooter[3 + i];
+  }
+  for (const CheckOption& c : kCheckOptions) dlg.*c.member = TestPrintFlag(s, c.bit) ? 1 : 0;
+  dlg.m_nRange = TestPrintFlag(s, PRINT_OPT_ALL_LISTS) ? 0 : 1;
+  dlg.m_nDensity = TestPrintFlag(s, PRINT_OPT_NORMAL_DENSITY) ? 0 : 1;
+  dlg.m_nMargin = {s.margins.left / 10, s.margins.top / 10, s.margins.right / 10, s.margins.bottom / 10};
+}
+
+void ApplyPrintStyleDlg(const CPrintStyleDlg& dlg, CMxDataMng& model, const std::vector<int>& ownItems) {
+  CPrintSettings& s = model.m_print;
+  int options = 0;
+  for (const CheckOption& c : kCheckOptions)
+    if (dlg.*c.member) options |= c.bit;
+  if (dlg.m_nRange == 0) {
+    s.SelectAllPrintItems();
+    options |= PRINT_OPT_ALL_LISTS;
+  } else {
+    ClearPrintItems(s);
+    for (int item : ownItems) SelectPrintItem(s, item);
+  }
+  const bool normal = dlg.m_nDensity == 0;
+  if (normal) options |= PRINT_OPT_NORMAL_DENSITY;
+  SetPrintStyle(s, options,
+                {dlg.m_strHeader[0], dlg.m_strHeader[1], dlg.m_strHeader[2], dlg.m_strFooter[0], dlg.m_strFooter[1],
+                 dlg.m_strFooter[2]},
+                {dlg.m_nMargin[0] * 10, dlg.m_nMargin[1] * 10, dlg.m_nMargin[2] * 10, dlg.m_nMargin[3] * 10});
+  SetPrintDensity(s, normal);
+}
+
+bool RunPrintStyleDlg(QWidget* parent, CMxDataMng& model, const std::vector<int>& ownItems) {
+  CPrintStyleDlg dlg(parent);
+  FillPrintStyleDlg(dlg, model);
+  if (dlg.DoModal() != QDialog::Accepted) return false;
+  ApplyPrintStyleDlg(dlg, model, ownItems);
+  return true;
+}
+
+int RenderPrintout(QPrinter& printer, CMxDataMng& model, std::string& error) {
+  model.BindProperties();
+  QPainter painter;
+  if (!painter.begin(&printer)) {
+    error = "印刷を開始できません。";
+    return -1;
+  }
+  const double scale = printer.resolution() / 254.0;
+  painter.scale(scale, scale);
+  const vorn::Rect printable = PrintableArea(printer);
+  CPrintCanvas canvas(painter);
+  CListPrinter lists(model);
+  const int counted = lists.CountPages(canvas, printable);
+  if (counted < 0) {
+    error = lists.LayoutError().message;
+    printer.abort();
+    painter.end();
+    return -1;
+  }
+  // A printout in which nothing prints still has its one page.
+  const int pages = std::max(counted, 1);
+  int from = 1, to = pages;
+  if (printer.fromPage() > 0) {
+    from = std::min(printer.fromPage(), pages);
+    to = printer.toPage() > 0 ? std::clamp(printer.toPage(), from, pages) : pages;
+  }
+  for (int page = from; page <= to; ++page) {
+    if (page > from) printer.newPage();
+    lists.DrawPage(canvas, printable, page);
+  }
+  painter.end();
+  return to - from + 1;
+}
+
+int WritePrintoutPdf(CMxDataMng& model, const QString& path, std::string& error) {
+  const QString temporary = path + QStringLiteral(".part");
+  int pages = -1;
+  {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setFontEmbeddingEnabled(true);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setOutputFileName(temporary);
+    pages = RenderPrintout(printer, model, error);
+  }
+  if (pages < 0) {
+    std::remove(temporary.toLocal8Bit().constData());
+    return -1;
+  }
+  if (std::rename(temporary.toLocal8Bit().constData(), path.toLocal8Bit().constData()) != 0) {
+    std::remove(temporary.toLocal8Bit().constData());
+    error = "PDFファイルを書き込めません。";
+    return -1;
+  }
+  return pages;
+}
+
+void PrintDataLists(QWidget* parent, CMxDataMng& model, QPrinter& printer, const std::vector<int>& ownItems,
+                    bool preview) {
+  if (!RunPrintStyleDlg(parent, model, ownItems)) return;
+  if (const std::string problem = LayoutCheck(printer, model); !problem.empty()) {
+    Warn(problem);
+    return;
+  }
+  std::string error;
+  if (preview) {
+    QPrintPreviewDialog dialog(&printer, parent);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&model, &error](QPrinter* target) { RenderPrintout(*target, model, error); });
+    dialog.exec();
+  } else {
+    QPrintDialog dialog(&printer, parent);
+    if (dialog.exec() != QDialog::Accepted) return;
+    RenderPrintout(printer, model, error);
+  }
+  if (!error.empty()) Warn(error);
+}

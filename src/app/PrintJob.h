@@ -1,0 +1,31 @@
+#pragma once
+// A print job of the data lists: the print-style dialog and the choice of
+// items, then the pages on a printer, in the print preview or in a PDF file.
+#include <QString>
+#include <string>
+#include <vector>
+
+class CMxDataMng;
+class CPrintStyleDlg;
+class QPrinter;
+class QWidget;
+
+// The dialog filled from the model's print settings.
+void FillPrintStyleDlg(CPrintStyleDlg& dlg, const CMxDataMng& model);
+// The dialog's choices into the settings: options, texts, margins, the items
+// (all, or the window's own) and the metrics of the density.
+void ApplyPrintStyleDlg(const CPrintStyleDlg& dlg, CMxDataMng& model, const std::vector<int>& ownItems);
+// Runs the style dialog; false when it was not ended with OK (nothing changes).
+bool RunPrintStyleDlg(QWidget* parent, CMxDataMng& model, const std::vector<int>& ownItems);
+
+// Draws every page of the printout on the printer (its page range when one
+// is chosen). Returns the number of pages drawn, or -1 with the error text
+// when the printer cannot be opened or a list cannot place one line.
+int RenderPrintout(QPrinter& printer, CMxDataMng& model, std::string& error);
+// Writes the printout as a PDF file with its fonts embedded.
+int WritePrintoutPdf(CMxDataMng& model, const QString& path, std::string& error);
+
+// The print and print-preview commands: style dialog, then the printer's
+// dialog or the preview. A failure is reported to the user.
+void PrintDataLists(QWidget* parent, CMxDataMng& model, QPrinter& printer, const std::vector<int>& ownItems,
+                    bool preview);

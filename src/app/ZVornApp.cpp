@@ -1,0 +1,270 @@
+#include "app/ZVornApp.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPageSetupDialog>
+#include <QPrinter>
+
+#include "app/AboutDlg.h"
+#include "app/AppSettings.h"
+#include "app/MainFrame.h"
+#include "app/ProgramPaths.h"
+#include "app/TextRoutines.h"
+#include "app/ZVornDoc.h"
+#include "model/DataMng.h"
+#include "model/Document.h"
+#include "platform/AtomicFile.h"
+#include "platform/NumberText.h"
+#include "platform/Prompts.h"
+#include "platform/Settings.h"
+
+std::string g_strLastPath;
+
+namespace {
+
+constexpr size_t kMinimumDocumentLength = 104;
+constexpr int kNodeGridKind = 1;
+const char kRecentSection[] = "Recent File List";
+const char kDocumentFilter[] = "Fem ﾌｧｲﾙ (*.fem);;すべてのﾌｧｲﾙ (*)";
+const char kDocumentExtension[] = ".fem";
+
+vorn::Prompts& Ask() { return vorn::CurrentPrompts(); }
+
+void Warn(const std::string& text) { Ask().Message(text, vorn::Buttons::ok, vorn::Icon::warning); }
+
+bool Confirmed(const std::string& question) {
+  return Ask().Message(question, vorn::Buttons::okCancel, vorn::Icon::information) == vorn::Answer::ok;
+}
+
+int LittleEndianInt32(const std::string& bytes) {
+  uint32_t value = 0;
+  for (int i = 3; i >= 0; --i) value = (value << 8) | static_cast<unsigned char>(bytes[i]);
+  return static_cast<int>(value);
+}
+
+// The file's refusal by the gate: its length and data version. "" when it passes.
+std::string GateRefusal(const std::string& bytes) {
+  if (bytes.size() < kMinimumDocumentLength) return "データファイルが正しくありません";
+  return CheckDocumentVersion(LittleEndianInt32(bytes));
+}
+
+std::string FileName(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+CZVornApp::CZVornApp(vorn::Settings& settings) : m_settings(settings) {}
+
+CZVornApp::~CZVornApp() {
+  CloseDocument();
+  m_pMainFrame.reset();
+}
+
+bool CZVornApp::InitInstance(const QStringList& arguments, const Directories& directories) {
+  ReadRecentFiles();
+  const int showMaximized = ReadAppSettings(m_settings);
+  SetProgramDirectories(directories.program, directories.userData);
+
+  m_pMainFrame = std::make_unique<CMainFrame>(*this, m_settings);
+  m_pMainFrame->setAcceptDrops(true);
+
+  // The command line: an optional document path, else a new document.
+  const QStringList files = arguments.mid(1);
+  if (!files.isEmpty()) {
+    if (!OpenDocumentFile(files.front().toStdString())) return false;
+  } else {
+    OnFileNew();
+  }
+
+  if (showMaximized)
+    m_pMainFrame->showMaximized();
+  else
+    m_pMainFrame->showNormal();
+
+  m_libraries = LoadLibraries(g_strDataDir, Ask());
+  return true;
+}
+
+int CZVornApp::ExitInstance() {
+  WriteAppSettings(m_settings);
+  SaveLibraries(g_strDataDir, m_libraries, Ask());
+  return 0;
+}
+
+CZVornDoc* CZVornApp::OpenDocumentFile(const std::string& path) {
+  std::string bytes;
+  try {
+    bytes = vorn::ReadWholeFile(path);
+  } catch (const std::runtime_error&) {
+    Warn("データファイルが存在しません");
+    return nullptr;
+  }
+  if (const std::string refusal = GateRefusal(bytes); !refusal.empty()) {
+    Warn(refusal);
+    return nullptr;
+  }
+  if (g_bModified && !Confirmed("編集中のﾌｧｲﾙは変更されています.\n破棄してもよろしいですか？")) return nullptr;
+
+  // The file is read whole before the open document is closed, so that a
+  // damaged file leaves the open document as it was.
+  std::unique_ptr<CMxDataMng> model;
+  try {
+    model = LoadDocumentBytes(bytes);
+  } catch (const DocumentError& e) {
+    Warn(e.what());
+    return nullptr;
+  }
+  g_bModified = 0;
+  g_bAnalysisSaved = 0;
+  auto doc = std::make_unique<CZVornDoc>(std::move(model));
+  doc->SetPathName(path);
+  g_strLastPath = path;
+  AddToRecentFiles(path);
+  ShowDocument(std::move(doc));
+  return m_pDoc.get();
+}
+
+void CZVornApp::ShowDocument(std::unique_ptr<CZVornDoc> doc) {
+  CloseDocument();
+  m_pDoc = std::move(doc);
+  g_pDataMng = &m_pDoc->DataMng();
+  connect(m_pDoc.get(), &CZVornDoc::TitleChanged, m_pMainFrame.get(), &CMainFrame::UpdateTitle);
+  m_pMainFrame->CreateFrame(kNodeGridKind, *m_pDoc);
+  m_pMainFrame->UpdateTitle();
+  m_pMainFrame->UpdateCommandUI();
+}
+
+void CZVornApp::CloseDocument() {
+  if (!m_pDoc) return;
+  m_bClosingDocument = true;
+  if (m_pMainFrame) {
+    for (QMdiSubWindow* window : m_pMainFrame->MdiArea()->subWindowList()) delete window;
+  }
+  m_bClosingDocument = false;
+  m_pDoc.reset();
+  if (m_pMainFrame) {
+    m_pMainFrame->ShowMenuFor(false);
+    m_pMainFrame->UpdateTitle();
+    m_pMainFrame->UpdateCommandUI();
+  }
+}
+
+bool CZVornApp::CanCloseFrame(QMdiSubWindow* frame) {
+  if (m_bClosingDocument || !m_pDoc) return true;
+  const auto windows = m_pMainFrame->MdiArea()->subWindowList();
+  const bool last = windows.size() == 1 && windows.front() == frame;
+  return !last || SaveModified();
+}
+
+void CZVornApp::OnLastFrameClosed() {
+  if (m_pDoc && m_pMainFrame->MdiArea()->subWindowList().isEmpty()) CloseDocument();
+}
+
+bool CZVornApp::SaveAllModified() {
+  if (g_bModified && !Confirmed("編集中のﾌｧｲﾙは変更されています.\n保存せずに終了してもよろしいですか？"))
+    return false;
+  if (g_bModified && !g_bAnalysisSaved &&
+      !Confirmed("解析データを保存せずに終了してもよろしいですか？\n解析データは<解析条件>ﾒﾆｭｰで保存できます。"))
+    return false;
+  return SaveModified();
+}
+
+bool CZVornApp::SaveModified() {
+  if (!m_pDoc || !m_pDoc->IsModified()) return true;
+  switch (Ask().Message(m_pDoc->GetTitle() + " への変更を保存しますか?", vorn::Buttons::yesNoCancel,
+                        vorn::Icon::warning)) {
+    case vorn::Answer::yes: return DoSave(m_pDoc->NeedsFileName());
+    case vorn::Answer::no: return true;
+    default: return false;
+  }
+}
+
+void CZVornApp::OnFileNew() {
+  auto doc = std::make_unique<CZVornDoc>();
+  doc->SetTitle("NewFile" + std::to_string(++m_nNewDocuments));
+  ShowDocument(std::move(doc));
+}
+
+void CZVornApp::OnFileOpen() {
+  const auto path = Ask().OpenFileName("開く", kDocumentFilter, DirectoryOfPath(g_strLastPath));
+  if (path) OpenDocumentFile(*path);
+}
+
+void CZVornApp::OnFileClose() {
+  if (m_pDoc && SaveModified()) CloseDocument();
+}
+
+void CZVornApp::OnFileSave() {
+  if (m_pDoc) DoSave(m_pDoc->NeedsFileName());
+}
+
+void CZVornApp::OnFileSaveAs() {
+  if (m_pDoc) DoSave(true);
+}
+
+bool CZVornApp::DoSave(bool askName) {
+  std::string path = m_pDoc->GetPathName();
+  if (askName) {
+    std::string proposed = m_pDoc->GetTitle();
+    if (proposed.find('.') == std::string::npos) proposed += kDocumentExtension;
+    const std::string directory = DirectoryOfPath(path);
+    const auto chosen =
+        Ask().SaveFileName("名前を付けて保存", kDocumentFilter, directory.empty() ? proposed : directory + "/" + proposed);
+    if (!chosen) return false;
+    path = *chosen;
+    if (FileName(path).find('.') == std::string::npos) path += kDocumentExtension;
+  }
+  try {
+    m_pDoc->Save(path);
+  } catch (const DocumentError& e) {
+    Warn(e.what());
+    return false;
+  }
+  AddToRecentFiles(path);
+  return true;
+}
+
+void CZVornApp::OnFilePrintSetup() {
+  QPageSetupDialog dialog(&Printer(), m_pMainFrame.get());
+  dialog.exec();
+}
+
+QPrinter& CZVornApp::Printer() {
+  if (!m_pPrinter) m_pPrinter = std::make_unique<QPrinter>();
+  return *m_pPrinter;
+}
+
+void CZVornApp::OpenRecentFile(int index) {
+  if (index < 0 || index >= static_cast<int>(m_recentFiles.size())) return;
+  const std::string path = m_recentFiles[index];
+  OpenDocumentFile(path);
+}
+
+void CZVornApp::OnAppAbout() {
+  CAboutDlg dialog(m_pMainFrame.get());
+  dialog.exec();
+}
+
+void CZVornApp::AddToRecentFiles(const std::string& path) {
+  std::erase(m_recentFiles, path);
+  m_recentFiles.insert(m_recentFiles.begin(), path);
+  if (m_recentFiles.size() > static_cast<size_t>(command::kRecentFileCount))
+    m_recentFiles.resize(command::kRecentFileCount);
+  WriteRecentFiles();
+}
+
+void CZVornApp::ReadRecentFiles() {
+  m_recentFiles.clear();
+  for (int i = 1; i <= command::kRecentFileCount; ++i) {
+    std::string path = m_settings.GetText(kRecentSection, vorn::StrFormat("File%d", i), "");
+    if (!path.empty()) m_recentFiles.push_back(path);
+  }
+}
+
+void CZVornApp::WriteRecentFiles() {
+  for (int i = 1; i <= command::kRecentFileCount; ++i)
+    m_settings.SetText(kRecentSection, vorn::StrFormat("File%d", i),
+                       i <= static_cast<int>(m_recentFiles.size()) ? m_recentFiles[i - 1] : "");
+}

@@ -1,0 +1,61 @@
+#include "app/ZVornDoc.h"
+
+#include <unistd.h>
+
+#include "app/TextRoutines.h"
+#include "model/DataMng.h"
+#include "model/Document.h"
+
+int g_bModified = 0;
+int g_bAnalysisSaved = 0;
+int g_nSolverRealSize = 0;
+int g_nSolverIntSize = 0;
+
+CZVornDoc::CZVornDoc() : CZVornDoc(std::make_unique<CMxDataMng>()) {}
+
+CZVornDoc::CZVornDoc(std::unique_ptr<CMxDataMng> model) : m_nDataVersion(g_nDataVersion), m_pDataMng(std::move(model)) {
+  g_nSolverRealSize = 0;
+  g_nSolverIntSize = 0;
+}
+
+CZVornDoc::~CZVornDoc() = default;
+
+void CZVornDoc::SetPathName(const std::string& path) {
+  m_strPathName = path;
+  const size_t slash = path.rfind('/');
+  SetTitle(slash == std::string::npos ? path : path.substr(slash + 1));
+  if (path == kNewDocumentName) return;
+  m_pDataMng->m_print.documentPath = path;
+  m_pDataMng->m_print.documentDirectory = DirectoryOfPath(path) + "/";
+}
+
+void CZVornDoc::SetTitle(const std::string& title) {
+  m_strTitle = title;
+  emit TitleChanged();
+}
+
+bool CZVornDoc::NeedsFileName() const {
+  if (m_strPathName.empty() || m_strPathName == kNewDocumentName) return true;
+  // A file that is gone or cannot be written is saved under a name asked for.
+  return ::access(m_strPathName.c_str(), W_OK) != 0;
+}
+
+void CZVornDoc::Save(const std::string& path) {
+  SaveDocument(*m_pDataMng, path);
+  g_bModified = 0;
+  g_bAnalysisSaved = 0;
+  SetModifiedFlag(false);
+  SetPathName(path);
+}
+
+void CZVornDoc::OnFileNew() {
+  m_pDataMng->ClearAll();
+  m_strPathName = kNewDocumentName;
+  SetTitle(kNewDocumentName);
+  UpdateAllViews();
+  g_bModified = 0;
+  g_bAnalysisSaved = 0;
+  SetModifiedFlag(false);
+}
+
+void CZVornDoc::UpdateAllViews() { emit ViewsNeedUpdate(); }

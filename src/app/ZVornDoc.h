@@ -1,0 +1,82 @@
+#pragma once
+// The document: one analysis model, stored as a ".fem" file.
+#include <QObject>
+#include <memory>
+#include <string>
+
+class CMxDataMng;
+struct ImportOptions;
+
+// The model was edited since it was loaded, created or saved; every editing
+// window and dialog sets it. Drives the program's own questions.
+extern int g_bModified;
+// A solver input file was written since the model was loaded or created.
+extern int g_bAnalysisSaved;
+// The solver work-array sizes of the dynamic-analysis conditions.
+extern int g_nSolverRealSize;
+extern int g_nSolverIntSize;
+
+// The path name of a document emptied by File/New: saving it asks for a name.
+inline constexpr char kNewDocumentName[] = "新規";
+
+class CZVornDoc : public QObject {
+  Q_OBJECT
+ public:
+  // A document with an empty model, or with a model read from a file.
+  CZVornDoc();
+  explicit CZVornDoc(std::unique_ptr<CMxDataMng> model);
+  ~CZVornDoc() override;
+
+  CMxDataMng& DataMng() { return *m_pDataMng; }
+
+  // The file this document was read from or saved to; "" for a new document,
+  // kNewDocumentName after File/New.
+  const std::string& GetPathName() const { return m_strPathName; }
+  // Sets the path and the title (the file name); for a file, also the
+  // model's document path and directory.
+  void SetPathName(const std::string& path);
+  const std::string& GetTitle() const { return m_strTitle; }
+  void SetTitle(const std::string& title);
+  // True when File/Save must ask for a name first.
+  bool NeedsFileName() const;
+
+  // The document's own modified mark (set only by the text import); it
+  // drives only the question whether to save a document that is closed.
+  bool IsModified() const { return m_bDocModified; }
+  void SetModifiedFlag(bool modified = true) { m_bDocModified = modified; }
+
+  // Writes the ".fem" file through a temporary file; throws DocumentError
+  // and leaves the old file whole when that fails.
+  void Save(const std::string& path);
+  // File/New on an open document: the model emptied in place, no question.
+  void OnFileNew();
+  // Every window of the document shows the model afresh.
+  void UpdateAllViews();
+
+  // File/Import and File/Export (app/ImportExport.cpp): the solver text, the
+  // exchange formats and the inspection-point file, by the file kind "dat",
+  // "zdu", "zfu" or "chk".
+  void OnImportZdu();
+  void OnImportZfu();
+  void OnImportText();
+  void OnExportZdu();
+  void OnExportZfu();
+  void OnExportText();
+  void OnExportInspection();
+  void ExportData(const std::string& kind, int mode = -1);
+  // Replaces the model by the file's (no options, or bReplace) or merges it in.
+  void ImportData(const std::string& kind, const ImportOptions* options);
+
+  // The data version the document was created with.
+  int m_nDataVersion;
+
+ signals:
+  void ViewsNeedUpdate();
+  void TitleChanged();
+
+ private:
+  std::unique_ptr<CMxDataMng> m_pDataMng;
+  std::string m_strPathName;
+  std::string m_strTitle;
+  bool m_bDocModified = false;
+};

@@ -1,0 +1,45 @@
+// The exchange format: nodes, line elements, supports and nodal masses under
+// their quoted tags, and the Rayleigh damping read from its label.
+#include "io/Exchange.h"
+
+#include <iterator>
+
+#include "io/ErrorText.h"
+#include "io/ReadingRollback.h"
+#include "io/TextDispatch.h"
+
+void CMxDataMng::SerializeExchange(CTextArchive& ar) {
+  CDataTable* const tables[] = {&m_nodes, &m_elements, &m_supports, &m_mass};
+  if (ar.IsStoring()) {
+    for (CDataTable* table : tables)
+      if (table->GetRowCount()) table->WriteTagged(ar);
+    return;
+  }
+  CReadingRollback rollback({std::begin(tables), std::end(tables)});
+  rollback.Keep(m_damping);
+  std::vector<TextReader> readers;
+  for (CDataTable* table : tables)
+    readers.push_back({[table](const std::string& line) { return table->MatchTag(line); },
+                       [table](CTextArchive& a, std::string& line) { table->ReadTagged(a, line); }, table});
+  readers.push_back({[this](const std::string& line) { return m_damping.MatchLabel(line); },
+                     [this](CTextArchive& a, std::string& line) { m_damping.ReadExchange(a, line); }});
+  // A tag line that ends a section is offered again at once, also right
+  // after the damping label.
+  ReadSections(ar, readers);
+  rollback.Done();
+}
+
+std::string SaveExchange(CMxDataMng& model, const std::string& path) {
+  return ErrorText([&] {
+    CTextArchive ar;
+    model.SerializeExchange(ar);
+    ar.SaveToFile(path);
+  });
+}
+
+std::string LoadExchange(CMxDataMng& model, const std::string& path) {
+  return ErrorText([&] {
+    CTextArchive ar = CTextArchive::FromFile(path);
+    model.SerializeExchange(ar);
+  });
+}

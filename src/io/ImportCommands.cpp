@@ -1,0 +1,153 @@
+#include "io/ImportCommands.h"
+
+#include <exception>
+
+#include "io/Exchange.h"
+#include "io/InspectionFile.h"
+#include "io/ReplacingImport.h"
+#include "io/SolverText.h"
+#include "platform/NumberText.h"
+#include "platform/Prompts.h"
+#include "platform/ScopedValue.h"
+#include "records/CardFormat.h"
+
+namespace {
+
+constexpr FileFormat kFormats[] = {
+    {"zdu", "Z-TARVIK/NLﾌｧｲﾙ(*.zdu)|*.zdu||", "Z-TARVIK/NL形式で保存", "Z-TARVIK/NL形式ﾌｧｲﾙ"},
+    {"zfu", "Z-OSKEL3Dﾌｧｲﾙ(*.zfu)|*.zfu||", "Z-OSKEL3D形式で保存", "Z-OSKEL3D形式ﾌｧｲﾙ"},
+    {"dat", "FemDatﾌｧｲﾙ(*.dat)|*.dat||", "MIRVU-FEM形式で保存", "FemDat形式ﾌｧｲﾙ"},
+    {"chk", "点検箇所定義ﾌｧｲﾙ(*.chk)|*.chk||", "点検箇所定義形式で保存", nullptr},
+};
+
+constexpr char kDroppedBearingsText[] = "種類が 1 から 3 のいずれでもない支承データ %d 行は読み込まれませんでした。";
+
+vorn::Prompts& Ask() { return vorn::CurrentPrompts(); }
+
+void Warn(const std::string& text) { Ask().Message(text, vorn::Buttons::ok, vorn::Icon::warning); }
+
+void ReportDropped(const CMxDataMng::TextReadReport& report) {
+  const int dropped = report.droppedBearings + report.droppedPinBearings;
+  if (dropped > 0) Warn(vorn::StrFormat(kDroppedBearingsText, dropped));
+}
+
+// Writes the file of the kind; returns the error text, empty on success.
+std::string WriteFile(CMxDataMng& model, std::string_view kind, const std::string& path, int mode) {
+  if (kind == "dat") return SaveSolverText(model, path, mode);
+  if (kind == "chk") return SaveInspectionFile(model, path);
+  return SaveExchange(model, path);
+}
+
+int AskLongFormat() {
+  return Ask().Message(kLongFormatQuestion, vorn::Buttons::yesNo, vorn::Icon::question) == vorn::Answer::yes ? 1 : 0;
+}
+
+}  // namespace
+
+const FileFormat* FindFileFormat(std::string_view kind) {
+  for (const FileFormat& format : kFormats)
+    if (kind == format.kind) return &format;
+  return nullptr;
+}
+
+std::string RemoveExtension(const std::string& path) {
+  const size_t dot = path.rfind('.');
+  const size_t slash = path.rfind('/');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return path;
+  return path.substr(0, dot);
+}
+
+std::string ExportFileName(const std::string& documentPath, std::string_view kind) {
+  return RemoveExtension(documentPath) + "." + std::string(kind);
+}
+
+std::string DialogFilter(std::string_view filter) {
+  std::string result;
+  // Descriptions and patterns alternate; an empty description ends the list.
+  for (size_t at = 0; at < filter.size();) {
+    const size_t bar = filter.find('|', at);
+    const std::string_view description = filter.substr(at, bar == std::string_view::npos ? bar : bar - at);
+    if (description.empty()) break;
+    if (!result.empty()) result += ";;";
+    result += description;
+    if (bar == std::string_view::npos) break;
+    const size_t next = filter.find('|', bar + 1);
+    if (next == std::string_view::npos) break;
+    at = next + 1;
+  }
+  return result;
+}
+
+bool ExportData(CMxDataMng& model, const std::string& documentPath, std::string_view kind, int mode) {
+  const FileFormat* format = FindFileFormat(kind);
+  if (!format) return false;
+  const auto chosen =
+      Ask().SaveFileName(format->saveTitle, DialogFilter(format->filter), ExportFileName(documentPath, kind));
+  if (!chosen) return false;
+  // A name typed without an extension takes the format's.
+  std::string path = *chosen;
+  if (RemoveExtension(path) == path) path += "." + std::string(kind);
+  if (!WriteFile(model, kind, path, mode).empty()) {
+    Warn(path + kCannotOpenSuffix);
+    return false;
+  }
+  return true;
+}
+
+ImportOutcome ImportData(CMxDataMng& model, std::string_view kind, const ImportOptions* options, bool modified) {
+  const FileFormat* format = FindFileFormat(kind);
+  if (!format || !format->openTitle) return {ImportResult::failed, {}};
+  const bool replacing = !options || options->bReplace;
+  if (replacing && modified &&
+      Ask().Message(kDiscardChangesQuestion, vorn::Buttons::okCancel, vorn::Icon::information) != vorn::Answer::ok)
+    return {ImportResult::declined, {}};
+
+  const auto chosen = Ask().OpenFileName(format->openTitle, DialogFilter(format->filter), "");
+  if (!chosen) return {ImportResult::noFile, {}};
+  const std::string& path = *chosen;
+  std::optional<CTextArchive> ar;
+  try {
+    ar.emplace(CTextArchive::FromFile(path));
+  } catch (const std::exception&) {
+    Warn(path + kCannotOpenSuffix);
+    return {ImportResult::failed, {}};
+  }
+
+  CMxDataMng::TextReadReport report;
+  try {
+    if (!replacing) {
+      if (!model.ImportMerge(*ar, *options, &report)) return {ImportResult::failed, {}};
+      ReportDropped(report);
+      return {ImportResult::merged, {}};
+    }
+    ReadReplacing(model, [&](CMxDataMng& fresh) {
+      if (kind == "dat")
+        report = fresh.ReadSolverText(*ar);
+      else
+        fresh.SerializeExchange(*ar);
+    });
+  } catch (const std::exception& error) {
+    Warn(error.what());
+    return {ImportResult::failed, {}};
+  }
+  ReportDropped(report);
+  return {ImportResult::replaced, RemoveExtension(path)};
+}
+
+ImportOptions InitialImportOptions() {
+  ImportOptions options;
+  options.bReplace = 1;
+  return options;
+}
+
+ImportOutcome ImportSolverText(CMxDataMng& model, bool modified, const ChooseImportOptions& chooseOptions) {
+  vorn::ScopedValue<int> layout(g_bLongFormat, AskLongFormat());
+  const std::optional<ImportOptions> options = chooseOptions(InitialImportOptions());
+  if (!options) return {ImportResult::declined, {}};
+  return ImportData(model, "dat", &*options, modified);
+}
+
+bool ExportSolverText(CMxDataMng& model, const std::string& documentPath) {
+  vorn::ScopedValue<int> layout(g_bLongFormat, AskLongFormat());
+  return ExportData(model, documentPath, "dat", -1);
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The solver input text as a file: written for one analysis type or as the
+// full export, and read back into the model. The sections themselves are
+// CMxDataMng::SerializeText and its writers.
+#include <string>
+
+#include "model/DataMng.h"
+
+// Writes the text of the mode (as CMxDataMng::SerializeText) through a
+// temporary file that replaces the target only when complete. Returns the
+// error text, empty on success; on failure an earlier file stays whole.
+std::string SaveSolverText(CMxDataMng& model, const std::string& path, int mode);
+
+// Reads a solver text file into the model. Returns the error text, empty on
+// success; a file that cannot be read leaves the model as it was.
+std::string LoadSolverText(CMxDataMng& model, const std::string& path, CMxDataMng::TextReadReport& report);

@@ -1,0 +1,63 @@
+#pragma once
+// Reading a keyword text (the solver input text, the merge import) through a
+// list of readers: each line is offered to the readers in order and the
+// first that accepts it reads its section or block.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tables/GPropertyTable.h"
+#include "records/MxBlock.h"
+
+// One entry of a dispatch: what accepts a keyword line and what reads the
+// section or block that it opens.
+struct TextReader {
+  std::function<int(const std::string&)> accepts;
+  std::function<void(CTextArchive&, std::string&)> read;
+  CDataTable* table = nullptr;  // the table a section reader appends to
+};
+
+// A table's section (keyword match on the first five characters, or the
+// whole keyword where the table asks for it).
+TextReader SectionReader(CDataTable& table);
+// The elastic beams: the process-wide card form is set from the table first.
+TextReader ElasticBeamReader(CGPropertyTable& table);
+// A block (its keyword begins with the trimmed line).
+TextReader BlockReader(CMxBlockRecord& block);
+
+// Reads the whole text. A reader leaves in hand the line that ended its
+// section or block: a keyword line is dispatched at once (also right after a
+// block without its card), anything else is passed over, as are the lines
+// that no reader accepts.
+void ReadSections(CTextArchive& ar, const std::vector<TextReader>& readers);
+
+// Copies the rows of a bearing input table by type (1, 2, 3) into the three
+// tables, and returns the number of rows of other types, which are dropped
+// (rows made by blank lines are not counted).
+template <class Table>
+int DistributeCountingDropped(const Table& input, Table& type1, Table& type2, Table& type3);
+
+// ---------------------------------------------------------------------------
+
+namespace text_dispatch_detail {
+// A row that a blank line made: it holds what a new row holds.
+template <class Row>
+bool IsBlankLineRow(Row& row) {
+  Row fresh;
+  CArchive held, blank;
+  row.Serialize(held);
+  fresh.Serialize(blank);
+  return held.Bytes() == blank.Bytes();
+}
+}  // namespace text_dispatch_detail
+
+template <class Table>
+int DistributeCountingDropped(const Table& input, Table& type1, Table& type2, Table& type3) {
+  int dropped = 0;
+  for (int i = 0; i < input.GetRowCount(); ++i) {
+    auto* row = input.At(i);
+    if (row && (row->m_nType < 1 || row->m_nType > 3) && !text_dispatch_detail::IsBlankLineRow(*row)) ++dropped;
+  }
+  DistributeByType(input, type1, type2, type3);
+  return dropped;
+}

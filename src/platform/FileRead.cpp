@@ -1,0 +1,96 @@
+#include "platform/FileRead.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/NumberText.h"
+
+namespace vorn {
+namespace {
+
+using Reason = FileReadError::Reason;
+
+FileReadError CannotOpen(const std::string& path, const char* why) {
+  return FileReadError(Reason::cannotOpen, "ﾌｧｲﾙ" + path + "が開けません(" + why + ")");
+}
+
+FileReadError CannotRead(const std::string& path, int error) {
+  return FileReadError(Reason::cannotOpen, "ﾌｧｲﾙ" + path + "が読めません(" + std::strerror(error) + ")");
+}
+
+FileReadError TooLarge(const std::string& path, size_t limit) {
+  return FileReadError(Reason::tooLarge, StrFormat("ﾌｧｲﾙ%sは大きすぎます(上限 %zu ﾊﾞｲﾄ)", path.c_str(), limit));
+}
+
+FileReadError NoMemory(const std::string& path) {
+  return FileReadError(Reason::tooLarge, "ﾌｧｲﾙ" + path + "を読むためのﾒﾓﾘが足りません");
+}
+
+constexpr const char kNotRegular[] = "通常のﾌｧｲﾙではありません";
+
+}  // namespace
+
+CFileReader::CFileReader(const std::string& path, size_t limit) : path_(path) {
+  // Look before opening: opening a pipe waits for a writer, and opening a
+  // device may do something.
+  struct stat info;
+  if (::stat(path.c_str(), &info) != 0) throw CannotOpen(path, std::strerror(errno));
+  if (!S_ISREG(info.st_mode)) throw CannotOpen(path, kNotRegular);
+  fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd_ < 0) throw CannotOpen(path, std::strerror(errno));
+  // The path may have been replaced between the look and the opening.
+  const bool measured = ::fstat(fd_, &info) == 0;
+  const int error = errno;
+  if (!measured || !S_ISREG(info.st_mode) || info.st_size < 0 || static_cast<uint64_t>(info.st_size) > limit) {
+    ::close(fd_);
+    if (!measured) throw CannotRead(path, error);
+    if (!S_ISREG(info.st_mode)) throw CannotOpen(path, kNotRegular);
+    throw TooLarge(path, limit);
+  }
+  size_ = static_cast<size_t>(info.st_size);
+}
+
+CFileReader::~CFileReader() { ::close(fd_); }
+
+size_t CFileReader::Read(char* data, size_t count) {
+  size_t filled = 0;
+  while (filled < count) {
+    const ssize_t n = ::read(fd_, data + filled, count - filled);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      throw CannotRead(path_, errno);
+    }
+    if (n == 0) break;
+    filled += static_cast<size_t>(n);
+  }
+  return filled;
+}
+
+std::string ReadWholeFile(const std::string& path, size_t limit) {
+  CFileReader file(path, limit);
+  try {
+    std::string content(file.Size(), '\0');
+    const size_t filled = file.Read(content.data(), content.size());
+    if (filled < content.size()) {
+      content.resize(filled);  // the file shrank since it was measured
+      return content;
+    }
+    // The file may have grown since it was measured: read on, up to the bound.
+    char more[4096];
+    while (const size_t n = file.Read(more, sizeof more)) {
+      if (content.size() + n > limit) throw TooLarge(path, limit);
+      content.append(more, n);
+    }
+    return content;
+  } catch (const FileReadError&) {
+    throw;
+  } catch (const std::exception&) {  // no memory for the bytes
+    throw NoMemory(path);
+  }
+}
+
+}  // namespace vorn

@@ -1,0 +1,254 @@
+#include "ShellTestSupport.h"
+#include "support/TestBytes.h"
+
+#include <QDropEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QUrl>
+
+namespace {
+
+const char kDiscardQuestion[] = "編集中のﾌｧｲﾙは変更されています.\n破棄してもよろしいですか？";
+const char kExitQuestion[] = "編集中のﾌｧｲﾙは変更されています.\n保存せずに終了してもよろしいですか？";
+const char kAnalysisQuestion[] =
+    "解析データを保存せずに終了してもよろしいですか？\n解析データは<解析条件>ﾒﾆｭｰで保存できます。";
+const char kBadFile[] = "データファイルが正しくありません";
+
+std::string WithVersion(std::string bytes, int version) {
+  ByteBuilder b;
+  b.I(version);
+  return b.bytes + bytes.substr(4);
+}
+
+}  // namespace
+
+TEST_F(ShellTest, CommandLineFileOpensAndSavesToTheSameBytes) {
+  const std::string original = ModelFileBytes(3);
+  WriteBytes(Path("model.fem"), original);
+  ASSERT_TRUE(Start(Path("model.fem")));
+
+  ASSERT_NE(Doc(), nullptr);
+  EXPECT_EQ(Doc()->DataMng().m_nodes.GetRowCount(), 3);
+  EXPECT_EQ(Doc()->GetTitle(), "model.fem");
+  EXPECT_EQ(g_strLastPath, Path("model.fem"));
+  EXPECT_EQ(WindowCount(), 1);
+  EXPECT_NE(Frame().GetOpenFrame(1), nullptr) << "a document opens in the node grid";
+  EXPECT_TRUE(Frame().ShowsDocumentMenu());
+
+  // Save As to a name without extension: ".fem" is added.
+  prompts_.fileNames.push_back(Path("copy"));
+  Frame().RunCommand(57604);
+  const std::string copy = vorn::ReadWholeFile(Path("copy.fem"));
+  EXPECT_EQ(copy, original);
+  EXPECT_EQ(copy.substr(0, 4), Hex("5B 02 00 00"));
+  EXPECT_EQ(Doc()->GetPathName(), Path("copy.fem"));
+  EXPECT_EQ(Doc()->DataMng().m_print.documentPath, Path("copy.fem")) << "printed headers show the new path";
+  EXPECT_EQ(Doc()->DataMng().m_print.documentDirectory, dir_) << "the data check looks in the new directory";
+  EXPECT_EQ(g_strLastPath, Path("model.fem")) << "Save As leaves the last opened path";
+  EXPECT_EQ(App().RecentFiles().front(), Path("copy.fem"));
+
+  // Save writes to the document's file without asking.
+  std::filesystem::remove(Path("copy.fem"));
+  WriteBytes(Path("copy.fem"), "old");
+  Frame().RunCommand(57603);
+  EXPECT_EQ(vorn::ReadWholeFile(Path("copy.fem")), original);
+  EXPECT_EQ(prompts_.shown, std::vector<std::string>{"名前を付けて保存"}) << "only the Save As dialog was shown";
+}
+
+TEST_F(ShellTest, TheModifiedQuestionComesOnlyAfterAnEdit) {
+  WriteBytes(Path("a.fem"), ModelFileBytes(2));
+  WriteBytes(Path("b.fem"), ModelFileBytes(5));
+  ASSERT_TRUE(Start(Path("a.fem")));
+
+  // Unedited: File/Open asks nothing but the file name.
+  prompts_.fileNames.push_back(Path("b.fem"));
+  Frame().RunCommand(57601);
+  EXPECT_EQ(prompts_.shown, std::vector<std::string>{"開く"});
+  EXPECT_EQ(Doc()->DataMng().m_nodes.GetRowCount(), 5);
+
+  // Edited: Cancel keeps the document, its windows and the last path.
+  g_bModified = 1;
+  CZVornDoc* edited = Doc();
+  prompts_.shown.clear();
+  prompts_.answers = {vorn::Answer::cancel};
+  EXPECT_EQ(App().OpenDocumentFile(Path("a.fem")), nullptr);
+  EXPECT_EQ(prompts_.shown, std::vector<std::string>{kDiscardQuestion});
+  EXPECT_EQ(Doc(), edited);
+  EXPECT_EQ(Doc()->DataMng().m_nodes.GetRowCount(), 5);
+  EXPECT_EQ(g_strLastPath, Path("b.fem"));
+  EXPECT_EQ(WindowCount(), 1);
+
+  // OK discards the edits; loading clears the modified flag.
+  prompts_.answers = {vorn::Answer::ok};
+  ASSERT_NE(App().OpenDocumentFile(Path("a.fem")), nullptr);
+  EXPECT_EQ(Doc()->DataMng().m_nodes.GetRowCount(), 2);
+  EXPECT_EQ(g_bModified, 0);
+  EXPECT_EQ(WindowCount(), 1) << "the old document's windows went with it";
+
+  // Leaving: unedited asks nothing; edited asks both questions, and Cancel on either stays.
+  prompts_.shown.clear();
+  g_bModified = 1;
+  prompts_.answers = {vorn::Answer::ok, vorn::Answer::cancel};
+  EXPECT_FALSE(CloseMainWindow());
+  EXPECT_EQ(prompts_.shown, (std::vector<std::string>{kExitQuestion, kAnalysisQuestion}));
+  EXPECT_NE(Doc(), nullptr);
+
+  g_bAnalysisSaved = 1;
+  prompts_.shown.clear();
+  prompts_.answers = {vorn::Answer::ok};
+  EXPECT_TRUE(CloseMainWindow());
+  EXPECT_EQ(prompts_.shown, std::vector<std::string>{kExitQuestion}) << "an analysis file was written";
+}
+
+TEST_F(ShellTest, AnUneditedProgramClosesWithoutAQuestion) {
+  ASSERT_TRUE(Start());
+  EXPECT_TRUE(CloseMainWindow());
+  EXPECT_TRUE(prompts_.shown.empty());
+  EXPECT_EQ(Doc(), nullptr);
+}
+
+TEST_F(ShellTest, DamagedAndRefusedFilesLeaveTheOpenDocumentAsItWas) {
+  const std::string good = ModelFileBytes(4);
+  const std::string big = ModelFileBytes(200);
+  WriteBytes(Path("open.fem"), good);
+  ASSERT_TRUE(Start(Path("open.fem")));
+  CZVornDoc* open = Doc();
+
+  const struct {
+    const char* name;
+    std::string bytes;  // nothing written when empty
+    std::string message;
+    bool exact;
+  } cases[] = {
+      {"missing.fem", "", "データファイルが存在しません", true},
+      {"short.fem", good.substr(0, 103), kBadFile, true},
+      {"newer.fem", WithVersion(good, 604), kBadFile, true},
+      {"older.fem", WithVersion(good, 99), kBadFile, true},
+      {"v202.fem", WithVersion(good, 202), "データのバージョンを確認してください(202)", true},
+      {"v403.fem", WithVersion(good, 403), "読み込むことのできないバージョンのファイルです。(403)", true},
+      {"v499.fem", WithVersion(good, 499), "読み込むことのできないバージョンのファイルです。(499)", true},
+      {"cut.fem", big.substr(0, big.size() / 2), kBadFile, false},
+  };
+  for (const auto& c : cases) {
+    if (!c.bytes.empty()) WriteBytes(Path(c.name), c.bytes);
+    prompts_.shown.clear();
+    EXPECT_EQ(App().OpenDocumentFile(Path(c.name)), nullptr) << c.name;
+    ASSERT_EQ(prompts_.shown.size(), 1u) << c.name;
+    if (c.exact)
+      EXPECT_EQ(prompts_.shown[0], c.message) << c.name;
+    else
+      EXPECT_EQ(prompts_.shown[0].rfind(c.message, 0), 0u) << c.name << ": " << prompts_.shown[0];
+    EXPECT_EQ(Doc(), open) << c.name;
+    EXPECT_EQ(g_pDataMng, &open->DataMng()) << c.name;
+    EXPECT_EQ(Doc()->DataMng().m_nodes.GetRowCount(), 4) << c.name;
+    EXPECT_EQ(g_strLastPath, Path("open.fem")) << c.name;
+    EXPECT_EQ(WindowCount(), 1) << c.name;
+  }
+}
+
+TEST_F(ShellTest, DamagedFileOnTheCommandLineEndsTheStart) {
+  WriteBytes(Path("bad.fem"), "too short");
+  EXPECT_FALSE(Start(Path("bad.fem")));
+  EXPECT_EQ(prompts_.shown, std::vector<std::string>{kBadFile});
+}
+
+TEST_F(ShellTest, FileNewEmptiesTheOpenModelInPlace) {
+  WriteBytes(Path("m.fem"), ModelFileBytes(3));
+  ASSERT_TRUE(Start(Path("m.fem")));
+  CZVornDoc* doc = Doc();
+  g_bModified = 1;
+  g_bAnalysisSaved = 1;
+  Frame().RunCommand(57600);
+  EXPECT_EQ(Doc(), doc);
+  EXPECT_EQ(Doc()->DataMng().m_nodes.GetRowCount(), 0);
+  EXPECT_EQ(Doc()->GetTitle(), "新規");
+  EXPECT_EQ(Frame().windowTitle(), QStringLiteral("新規"));
+  EXPECT_EQ(g_bModified, 0);
+  EXPECT_EQ(g_bAnalysisSaved, 0);
+  EXPECT_TRUE(prompts_.shown.empty()) << "File/New asks nothing";
+
+  // A document named "新規" asks for a name when saved.
+  Frame().RunCommand(57603);
+  EXPECT_EQ(prompts_.shown, std::vector<std::string>{"名前を付けて保存"});
+  prompts_.shown.clear();
+  EXPECT_TRUE(CloseMainWindow());
+  EXPECT_TRUE(prompts_.shown.empty());
+}
+
+TEST_F(ShellTest, FileCloseKeepsTheModifiedFlagAndShowsTheFrameMenu) {
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(Doc()->GetTitle(), "NewFile1");
+  g_bModified = 1;
+  Frame().RunCommand(57602);
+  EXPECT_TRUE(prompts_.shown.empty());
+  EXPECT_EQ(Doc(), nullptr);
+  EXPECT_EQ(WindowCount(), 0);
+  EXPECT_FALSE(Frame().ShowsDocumentMenu());
+  EXPECT_EQ(g_bModified, 1);
+
+  Frame().RunCommand(57600);
+  ASSERT_NE(Doc(), nullptr);
+  EXPECT_EQ(Doc()->GetTitle(), "NewFile2");
+  EXPECT_EQ(g_bModified, 1) << "the next document starts modified until saved, loaded or emptied";
+}
+
+TEST_F(ShellTest, FailedSaveReportsAndKeepsTheEdits) {
+  ASSERT_TRUE(Start());
+  g_bModified = 1;
+  prompts_.fileNames.push_back(Path("no-such-dir/x.fem"));
+  Frame().RunCommand(57604);
+  ASSERT_EQ(prompts_.shown.size(), 2u);
+  EXPECT_EQ(prompts_.shown[1].rfind("データファイルを保存できませんでした", 0), 0u) << prompts_.shown[1];
+  EXPECT_EQ(g_bModified, 1);
+  EXPECT_EQ(Doc()->GetTitle(), "NewFile1");
+}
+
+TEST_F(ShellTest, TheDocumentsOwnMarkAsksWhenItsLastWindowCloses) {
+  ASSERT_TRUE(Start());
+  Doc()->SetModifiedFlag(true);
+  QMdiSubWindow* nodes = Frame().GetOpenFrame(1);
+  prompts_.answers = {vorn::Answer::cancel};
+  nodes->close();
+  Settle();
+  EXPECT_EQ(prompts_.shown, std::vector<std::string>{"NewFile1 への変更を保存しますか?"});
+  EXPECT_EQ(WindowCount(), 1);
+
+  prompts_.answers = {vorn::Answer::no};
+  nodes->close();
+  Settle();
+  EXPECT_EQ(WindowCount(), 0);
+  EXPECT_EQ(Doc(), nullptr) << "the document goes with its last window";
+  EXPECT_FALSE(Frame().ShowsDocumentMenu());
+}
+
+TEST_F(ShellTest, FilesDroppedOnTheWindowAreOpened) {
+  WriteBytes(Path("dropped.fem"), ModelFileBytes(6));
+  ASSERT_TRUE(Start());
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(QString::fromStdString(Path("dropped.fem")))});
+  QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&Frame(), &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&Frame(), &drop);
+  ASSERT_NE(Doc(), nullptr);
+  EXPECT_EQ(Doc()->DataMng().m_nodes.GetRowCount(), 6);
+  EXPECT_EQ(g_strLastPath, Path("dropped.fem"));
+}
+
+TEST_F(ShellTest, TheRecentFileListHoldsFourAndOpensFromTheMenu) {
+  for (const char* name : {"1.fem", "2.fem", "3.fem", "4.fem", "5.fem"}) WriteBytes(Path(name), ModelFileBytes(2));
+  ASSERT_TRUE(Start());
+  for (const char* name : {"1.fem", "2.fem", "3.fem", "4.fem", "5.fem", "3.fem"})
+    ASSERT_NE(App().OpenDocumentFile(Path(name)), nullptr) << name;
+  EXPECT_EQ(App().RecentFiles(),
+            (std::vector<std::string>{Path("3.fem"), Path("5.fem"), Path("4.fem"), Path("2.fem")}));
+  EXPECT_EQ(settings_.GetText("Recent File List", "File2", ""), Path("5.fem"));
+
+  Frame().menuBar()->actions().front()->menu()->aboutToShow();
+  EXPECT_EQ(Frame().Action(57617)->text().toStdString(), "&2 " + Path("5.fem"));
+  Frame().Action(57617)->trigger();
+  EXPECT_EQ(g_strLastPath, Path("5.fem"));
+  EXPECT_EQ(App().RecentFiles().front(), Path("5.fem"));
+}

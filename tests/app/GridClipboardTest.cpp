@@ -1,0 +1,217 @@
+// Copy and paste of cell blocks, row insertion and deletion, and find.
+#include <QClipboard>
+
+#include "GridTestSupport.h"
+#include "records/MxNode.h"
+
+namespace {
+
+class GridClipboard : public GridFixture {
+ protected:
+  // Node rows: number r, X = 10 r, Y = r / 2, Z = 0.
+  void FillNodes(int rows) {
+    for (int r = 0; r < rows; ++r) {
+      auto* node = new CMxNode();
+      node->m_nNo = r + 1;
+      node->m_dX = 10.0 * (r + 1);
+      node->m_dY = (r + 1) / 2.0;
+      data.m_nodes.AddRow(node);
+    }
+  }
+  std::string Cell(int row, int column) {
+    CMxRecord* record = data.m_nodes.GetRow(row - 1);
+    if (!record) return "<empty>";
+    std::string text = record->GetFieldValue(column - 1);
+    const auto first = text.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : text.substr(first);
+  }
+  void Paste(const char* text) {
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(text));
+    Key(Qt::Key_V, Qt::ControlModifier);
+  }
+};
+
+TEST_F(GridClipboard, CopyGivesTabSeparatedCellsWithCrLfLines) {
+  FillNodes(3);
+  data.m_nodes.At(2)->SetComment("P1 橋脚 ");
+  Open(1);
+  Goto(2, 1);
+  view->SetExtent(1, 2);
+  Key(Qt::Key_C, Qt::ControlModifier);
+  const std::string expected =
+      "2\t20.000000\t1.000000\r\n"
+      "$P1 橋脚\t\t\r\n";
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), expected);
+
+  // The same block selected from its other corner copies the same text.
+  Goto(3, 3);
+  view->SetExtent(-1, -2);
+  QGuiApplication::clipboard()->clear();
+  view->OnCommand(57634);
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), expected);
+}
+
+TEST_F(GridClipboard, CutClearsTheBlockAndPastingItBackRestoresTheCells) {
+  FillNodes(4);
+  Open(1);
+  Goto(1, 1);
+  view->SetExtent(1, 3);
+  Key(Qt::Key_X, Qt::ControlModifier);
+  EXPECT_EQ(data.m_nodes.At(0), nullptr);
+  EXPECT_EQ(data.m_nodes.At(1), nullptr);
+  Goto(6, 1);
+  Key(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Cell(6, 1), "1");
+  EXPECT_EQ(Cell(7, 2), "20.000000");
+  EXPECT_EQ(Cell(7, 3), "1.000000");
+}
+
+TEST_F(GridClipboard, PasteSplitsCellsAtItsSeparatorsAndLinesAtCrOrLf) {
+  struct Case {
+    const char* text;
+    std::vector<std::vector<std::string>> cells;  // rows of columns X, Y, Z from the cursor at (1, 2)
+  } cases[] = {
+      {"1\t2.5\t3\r\n4,5;6\r\n", {{"1.000000", "2.500000", "3.000000"}, {"4.000000", "5.000000", "6.000000"}}},
+      {"7   8  9\n", {{"7.000000", "8.000000", "9.000000"}}},
+      {"7\t\t9\n", {{"7.000000", "", "9.000000"}}},
+      {"1:2\r3\r\n", {{"1.000000", "2.000000", ""}, {"3.000000", "", ""}}},
+      {" 4 ,5\n", {{"4.000000", "", "5.000000"}}},
+      {"1 2,3", {}},
+  };
+  for (const Case& c : cases) {
+    data.m_nodes.Clear();
+    Open(1);
+    Goto(1, 2);
+    Paste(c.text);
+    for (size_t r = 0; r < c.cells.size(); ++r)
+      for (int col = 2; col <= 4; ++col)
+        EXPECT_EQ(Cell(static_cast<int>(r) + 1, col), c.cells[r][col - 2]) << c.text << " row " << r + 1;
+    EXPECT_EQ(data.m_nodes.GetLastRow() + 1, static_cast<int>(c.cells.size())) << c.text;
+    EXPECT_TRUE(prompts.shown.empty()) << c.text;
+  }
+}
+
+TEST_F(GridClipboard, PasteStopsAtTheRowLimitAndSaysHowManyLinesWereLeft) {
+  Open(1);
+  Goto(19999, 2);
+  Paste("1.5\r\n2.5\r\n3.5\r\n4.5\r\n5.5\r\n");
+  EXPECT_EQ(Cell(19999, 2), "1.500000");
+  EXPECT_EQ(Cell(20000, 2), "2.500000");
+  EXPECT_EQ(data.m_nodes.GetRowCount(), 20000);
+  ASSERT_EQ(prompts.shown.size(), 1u);
+  EXPECT_EQ(prompts.shown[0], "行数の上限(20000行)を超えるため、3行は貼り付けられませんでした。");
+
+  // One step undoes the whole paste.
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(data.m_nodes.GetLastRow(), -1);
+}
+
+TEST_F(GridClipboard, PasteOfCharactersOutsideCodePage932WritesNothing) {
+  Open(1);
+  Paste("1\t2\r\n$橋脚😀\r\n");
+  EXPECT_EQ(data.m_nodes.GetRowCount(), 0);
+  EXPECT_FALSE(view->CanUndo());
+  ASSERT_EQ(prompts.shown.size(), 1u);
+  EXPECT_EQ(prompts.shown[0], "シフトJISで表せない文字が含まれているため、貼り付けできません。");
+}
+
+TEST_F(GridClipboard, InsertAndDeleteRowsShiftTheRowsAndAreUndoable) {
+  FillNodes(5);
+  Open(1);
+  CMxRecord* second = data.m_nodes.At(1);
+  CMxRecord* third = data.m_nodes.At(2);
+  const std::string before = Snapshot(data.m_nodes);
+
+  Goto(2, 2);
+  view->SetExtent(2, 0);
+  Key(Qt::Key_Insert, Qt::ShiftModifier);
+  EXPECT_EQ(data.m_nodes.GetRowCount(), 8);
+  for (int r = 1; r <= 3; ++r) EXPECT_EQ(data.m_nodes.At(r), nullptr);
+  EXPECT_EQ(data.m_nodes.At(4), second);
+  EXPECT_EQ(view->CursorRow(), 2);
+  EXPECT_EQ(view->RowExtent(), 2);
+  view->OnEditUndo();
+  EXPECT_EQ(Snapshot(data.m_nodes), before);
+  view->OnEditRedo();
+  EXPECT_EQ(data.m_nodes.GetRowCount(), 8);
+  view->OnEditUndo();
+
+  Goto(2, 1);
+  view->SetExtent(1, 0);
+  Key(Qt::Key_Delete, Qt::ShiftModifier);
+  EXPECT_EQ(data.m_nodes.GetRowCount(), 3);
+  EXPECT_EQ(data.m_nodes.At(1)->m_nNo, 4);
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Snapshot(data.m_nodes), before);
+  EXPECT_EQ(data.m_nodes.At(1), second);  // the same row objects return
+  EXPECT_EQ(data.m_nodes.At(2), third);
+
+  // Below the last row there is nothing to open or remove.
+  Goto(30, 1);
+  view->OnInsertRows();
+  view->OnDeleteRows();
+  EXPECT_EQ(Snapshot(data.m_nodes), before);
+}
+
+TEST_F(GridClipboard, InsertIsRefusedWhenRowsWouldPassTheLimit) {
+  auto* last = new CMxNode();
+  last->m_nNo = 1;
+  data.m_nodes.SetRow(19998, last);
+  Open(1);
+  Goto(1, 1);
+  view->SetExtent(1, 0);
+  view->OnInsertRows();
+  EXPECT_EQ(data.m_nodes.At(19998), last);
+  ASSERT_EQ(prompts.shown.size(), 1u);
+  EXPECT_EQ(prompts.shown[0], "行数の上限(20000行)を超えるため、行を挿入できません。");
+  EXPECT_FALSE(view->CanUndo());
+}
+
+TEST_F(GridClipboard, FindAndFindNextWalkTheCellsInBothDirections) {
+  FillNodes(12);
+  data.m_nodes.At(4)->SetComment("支点1");
+  Open(1);
+  CFindRequest asked;
+  view->findPrompt = [&](CFindRequest& request) {
+    EXPECT_EQ(request.direction, 1);
+    request = asked;
+    return true;
+  };
+
+  asked = {"1", 1, 1};  // exact "1": passes 10, 11, 12 and the comment
+  Goto(2, 1);
+  Key(Qt::Key_F, Qt::ControlModifier);
+  EXPECT_EQ(prompts.shown.size(), 1u);  // nothing below row 2 equals "1"
+  EXPECT_EQ(prompts.shown[0], "\"1\"が見つかりません。");
+  EXPECT_EQ(view->CursorRow(), 2);
+
+  asked = {"1", 1, 0};  // "1" anywhere: the comment row, then 10 and 11
+  Goto(4, 4);
+  Key(Qt::Key_F, Qt::ControlModifier);
+  EXPECT_EQ(view->CursorRow(), 5);
+  EXPECT_EQ(view->CursorColumn(), 1);
+  Key(Qt::Key_F3);
+  EXPECT_EQ(view->CursorRow(), 10);
+  EXPECT_EQ(view->CursorColumn(), 1);
+  Key(Qt::Key_F3);
+  EXPECT_EQ(view->CursorRow(), 10);
+  EXPECT_EQ(view->CursorColumn(), 2);  // "100.000000"
+
+  // Shift+F3 searches upward from the cell before the cursor.
+  Key(Qt::Key_F3, Qt::ShiftModifier);
+  EXPECT_EQ(view->CursorRow(), 10);
+  EXPECT_EQ(view->CursorColumn(), 1);
+  Key(Qt::Key_F3, Qt::ShiftModifier);
+  EXPECT_EQ(view->CursorRow(), 5);
+
+  // Downward from the last cell of the last row: not found.
+  prompts.shown.clear();
+  Goto(12, 4);
+  Key(Qt::Key_F3);
+  ASSERT_EQ(prompts.shown.size(), 1u);
+  EXPECT_EQ(view->CursorRow(), 12);
+  EXPECT_EQ(g_strFindText, "1");
+  EXPECT_EQ(g_bFindExact, 0);
+}
+
+}  // namespace

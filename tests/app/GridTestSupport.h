@@ -1,0 +1,100 @@
+#pragma once
+// A grid window on a fresh model, shown off screen, with scripted prompts
+// and helpers that type and press keys as a user does.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <memory>
+#include <string>
+
+#include "app/FlexView.h"
+#include "app/GridGlobals.h"
+#include "app/TableWindows.h"
+#include "model/DataMng.h"
+#include "platform/Prompts.h"
+
+inline QApplication& GridApp() {
+  static int argc = 1;
+  static char name[] = "test_app";
+  static char* argv[] = {name, nullptr};
+  if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance())) return *existing;
+  // Left alive to the end of the process: Qt must not be torn down by static destructors.
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
+}
+
+class GridFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    GridApp();
+    vorn::SetCurrentPrompts(&prompts);
+    g_nEnterMove = 0;
+    g_nWheelSpeed = 1;
+    g_strFindText.clear();
+    g_nFindDirection = 1;
+    g_bFindExact = 0;
+    g_CurrentError.Clear();
+  }
+  void TearDown() override {
+    view.reset();
+    vorn::SetCurrentPrompts(nullptr);
+    g_nEnterMove = 0;
+  }
+
+  // Opens the window of a kind, sized so that `rows` data rows show.
+  CFlexView& Open(int kind, int rows = 10, int width = 900) {
+    view.reset(static_cast<CFlexView*>(CreateTableWindow(kind, data)));
+    view->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    const int frame = view->height() - view->viewport()->height();
+    view->resize(width, frame + (rows + 1) * view->RowHeight() + view->RowHeight() / 2);
+    QApplication::processEvents();
+    return *view;
+  }
+
+  // Where keys go: the cell editor while it is open, else the grid.
+  QWidget* KeyTarget() {
+    return view->CellEditor().isHidden() ? static_cast<QWidget*>(view.get()) : &view->CellEditor();
+  }
+  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { QTest::keyClick(KeyTarget(), key, modifiers); }
+  void Type(const QString& text) {
+    for (char32_t code : text.toUcs4()) {
+      const QString ch = QString::fromUcs4(&code, 1);
+      if (code < 128) {
+        QTest::keyClicks(KeyTarget(), ch);
+      } else {
+        QTest::sendKeyEvent(QTest::Press, KeyTarget(), Qt::Key_unknown, ch, Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, KeyTarget(), Qt::Key_unknown, ch, Qt::NoModifier);
+      }
+    }
+  }
+  // Types a text into the cursor cell and commits it with Enter.
+  void Enter(const QString& text) {
+    Type(text);
+    Key(Qt::Key_Return);
+  }
+  void Goto(int row, int column) {
+    view->MoveCursorTo(row, column);
+    view->SetExtent(0, 0);
+  }
+  // Centre of a cell in viewport coordinates (the cell must be visible).
+  QPoint CellCentre(int row, int column) {
+    QRect cell;
+    EXPECT_TRUE(view->GetCellRect(row, column, cell));
+    const int dataLeft = view->HasNumberColumn() ? view->NumberColumnWidth() : 0;
+    const int shift = column > 0 ? dataLeft - view->GetFirstColumnOffset() - view->NumberColumnWidth() : 0;
+    return cell.center() + QPoint(shift, 0);
+  }
+
+  // The table's document bytes: rows compared byte for byte.
+  static std::string Snapshot(CDataTable& table) {
+    vorn::CArchive ar;
+    table.Serialize(ar);
+    return ar.Bytes();
+  }
+
+  CMxDataMng data;
+  vorn::ScriptedPrompts prompts;
+  std::unique_ptr<CFlexView> view;
+};

@@ -1,0 +1,107 @@
+// The File menu's import and export commands on the open document, answered
+// from a script; the import dialog is answered by clicks.
+#include <QAbstractButton>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "ShellTestSupport.h"
+#include "app/ImportDlg.h"
+#include "io/ImportCommands.h"
+#include "io/SmallModel.h"
+
+namespace {
+
+// Clicks the given checks of the import dialog once it is shown, then OK.
+void AnswerImportDialog(std::vector<int> clicks) {
+  QTimer::singleShot(0, [clicks] {
+    auto* dialog = qobject_cast<CImportDlg*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    for (int id : clicks) QTest::mouseClick(dialog->Control(id), Qt::LeftButton, {}, QPoint(6, 6));
+    for (QPushButton* button : dialog->findChildren<QPushButton*>())
+      if (button->text() == QStringLiteral("OK")) QTest::mouseClick(button, Qt::LeftButton);
+  });
+}
+
+}  // namespace
+
+TEST_F(ShellTest, ExportAndImportCommandsOnTheOpenDocument) {
+  ASSERT_TRUE(Start());
+  small_model::Fill(Doc()->DataMng());
+  for (int id : {32797, 32798, 32799, 32794, 32795, 32806, 32904}) {
+    const CommandEntry* entry = FindCommand(id);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_NE(entry->handler, nullptr) << id;
+  }
+
+  // Exports: the exchange formats, the full solver text in the short layout,
+  // the inspection-point file; the layout in force is back afterwards.
+  g_bLongFormat = 1;
+  prompts_.answers = {vorn::Answer::no};
+  prompts_.fileNames = {Path("model.zdu"), Path("model.zfu"), Path("model"), Path("model.chk")};
+  for (int id : {32794, 32795, 32806, 32904}) Frame().RunCommand(id);
+  EXPECT_EQ(prompts_.shown, std::vector<std::string>({"Z-TARVIK/NL形式で保存", "Z-OSKEL3D形式で保存",
+                                                      kLongFormatQuestion, "MIRVU-FEM形式で保存",
+                                                      "点検箇所定義形式で保存"}));
+  EXPECT_EQ(g_bLongFormat, 1);
+  for (const char* name : {"model.zdu", "model.zfu", "model.dat", "model.chk"})
+    EXPECT_TRUE(std::filesystem::exists(Path(name))) << name;
+  EXPECT_NE(vorn::ReadWholeFile(Path("model.dat")).find("/nodes\n    1    5    2"), std::string::npos);
+  EXPECT_FALSE(Doc()->IsModified()) << "an export changes no modified mark";
+
+  // A replacing import after an edit asks first; the document takes the
+  // file's name without its extension and is not modified.
+  CZVornDoc* doc = Doc();
+  g_bModified = 1;
+  g_bAnalysisSaved = 1;
+  prompts_.shown.clear();
+  prompts_.answers = {vorn::Answer::ok};
+  prompts_.fileNames = {Path("model.zfu")};
+  Frame().RunCommand(32798);
+  EXPECT_EQ(prompts_.shown,
+            std::vector<std::string>({"編集中のﾌｧｲﾙは変更されています.\n破棄してもよろしいですか？",
+                                      "Z-OSKEL3D形式ﾌｧｲﾙ"}));
+  EXPECT_EQ(Doc(), doc);
+  EXPECT_EQ(Doc()->GetPathName(), Path("model"));
+  EXPECT_EQ(Doc()->GetTitle(), "model");
+  EXPECT_EQ(Doc()->DataMng().m_print.documentPath, Path("model"));
+  EXPECT_EQ(g_bModified, 0);
+  EXPECT_EQ(g_bAnalysisSaved, 0);
+  EXPECT_FALSE(Doc()->IsModified());
+  EXPECT_EQ(Doc()->DataMng().m_nodes.GetRowCount(), 4) << "the generated row comes back as single rows";
+  EXPECT_EQ(g_pDataMng, &Doc()->DataMng());
+  EXPECT_EQ(WindowCount(), 1);
+
+  // The solver-text import through the dialog: a merge, renumbered.
+  prompts_.shown.clear();
+  prompts_.answers = {vorn::Answer::no};
+  prompts_.fileNames = {Path("model.dat")};
+  AnswerImportDialog({1464, 1467});
+  Frame().RunCommand(32799);
+  ASSERT_GE(prompts_.shown.size(), 2u);
+  EXPECT_EQ(prompts_.shown[0], kLongFormatQuestion);
+  EXPECT_EQ(prompts_.shown[1], "FemDat形式ﾌｧｲﾙ");
+  EXPECT_EQ(g_bLongFormat, 1);
+  EXPECT_EQ(Doc()->DataMng().m_nodes.GetRowCount(), 4 + 3);
+  EXPECT_EQ(Doc()->DataMng().m_nodes.At(4)->m_nNo, 10001);
+  EXPECT_EQ(Doc()->GetPathName(), Path("model"));
+  EXPECT_EQ(g_bModified, 1);
+  EXPECT_TRUE(Doc()->IsModified());
+}
+
+// Cancel in the import dialog ends the command with nothing changed.
+TEST_F(ShellTest, CancelledImportDialogChangesNothing) {
+  ASSERT_TRUE(Start());
+  small_model::Fill(Doc()->DataMng());
+  const std::string bytes = DocumentBytes(Doc()->DataMng());
+  prompts_.answers = {vorn::Answer::yes};
+  QTimer::singleShot(0, [] {
+    auto* dialog = qobject_cast<CImportDlg*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    dialog->reject();
+  });
+  Frame().RunCommand(32799);
+  EXPECT_EQ(prompts_.shown, std::vector<std::string>{kLongFormatQuestion});
+  EXPECT_EQ(DocumentBytes(Doc()->DataMng()), bytes);
+  EXPECT_FALSE(Doc()->IsModified());
+}

@@ -1,0 +1,188 @@
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QSettings>
+
+#include "ShellTestSupport.h"
+#include "app/AboutDlg.h"
+#include "app/ProgramPaths.h"
+#include "platform/qt/QtSettings.h"
+#include "support/TestBytes.h"
+
+namespace {
+
+// The material library of one material named "A", number 1, type 0, every value 0.
+std::string LibraryOfA() {
+  ByteBuilder b;
+  b.I(1).I(1).I(0).I(1).Raw(std::string("\x01" "A", 2)).I(1).I(-501).I(0);
+  for (int k = 0; k < 24; ++k) b.D(0);
+  return b.bytes;
+}
+
+const std::string kEmptyLibrary = Hex("00 00 00 00");
+
+// A folder under the build folder for pictures of the windows.
+std::string GrabPath(const std::string& name) {
+  const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/grabs");
+  QDir().mkpath(dir);
+  return (dir + QStringLiteral("/") + QString::fromStdString(name)).toStdString();
+}
+
+}  // namespace
+
+TEST_F(ShellTest, SettingsAreReadAtStartAndWrittenAtExit) {
+  settings_.SetInt("Tool", "Cursor", 1);
+  settings_.SetInt("Tool", "Wheel", 4);
+  settings_.SetInt("Tool", "Fix", 2);
+  settings_.SetInt("Tool", "Maximize", 0);
+  settings_.SetInt("Analysis", "Check", 5);
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(g_nEnterMove, 1);
+  EXPECT_EQ(g_nWheelSpeed, 4);
+  EXPECT_EQ(g_nAxisUp, 2);
+  EXPECT_EQ(g_bCheckBeforeAnalysis, 1) << "a stored 5 is read as 1";
+  EXPECT_FALSE(Frame().isMaximized());
+
+  g_nWheelSpeed = 2;
+  ASSERT_TRUE(CloseMainWindow());
+  App().ExitInstance();
+  EXPECT_EQ(settings_.GetInt("Tool", "Wheel", -1), 2);
+  EXPECT_EQ(settings_.GetInt("Tool", "Cursor", -1), 1);
+  EXPECT_EQ(settings_.GetInt("Analysis", "Check", -1), 1);
+  EXPECT_EQ(settings_.GetInt("Tool", "Maximize", -1), 0) << "the window was not maximized when it closed";
+}
+
+TEST_F(ShellTest, WithoutStoredSettingsTheWindowStartsMaximized) {
+  ASSERT_TRUE(Start());
+  EXPECT_TRUE(Frame().isMaximized());
+  EXPECT_EQ(g_nWheelSpeed, 1);
+  EXPECT_EQ(g_nAxisUp, 3);
+  ASSERT_TRUE(CloseMainWindow());
+  App().ExitInstance();
+  EXPECT_EQ(settings_.GetInt("Tool", "Maximize", -1), 1);
+}
+
+TEST_F(ShellTest, TheProfileLivesUnderMirvuFemVorn) {
+  {
+    QSettings profile(QStringLiteral("Mirvu"), QStringLiteral("Fem/Vorn"));
+    profile.clear();
+    profile.setValue(QStringLiteral("Tool/Wheel"), 2);
+  }
+  vorn::QtSettings qtSettings;
+  app_ = std::make_unique<CZVornApp>(qtSettings);
+  ASSERT_TRUE(app_->InitInstance({QStringLiteral("vorn")}, {ProgramDir(), dir_ + "userdata"}));
+  EXPECT_EQ(g_nWheelSpeed, 2);
+  g_nEnterMove = 1;
+  ASSERT_TRUE(CloseMainWindow());
+  app_->ExitInstance();
+  app_.reset();
+  QSettings profile(QStringLiteral("Mirvu"), QStringLiteral("Fem/Vorn"));
+  EXPECT_EQ(profile.value(QStringLiteral("Tool/Cursor")).toInt(), 1);
+  EXPECT_EQ(profile.value(QStringLiteral("Analysis/Check")).toInt(), 1);
+  EXPECT_TRUE(profile.contains(QStringLiteral("ZVornToolBarState/State")));
+  profile.clear();
+}
+
+TEST_F(ShellTest, LibrariesAreLoadedAtStartAndSavedAtExit) {
+  WriteBytes(ProgramDir() + "/MatList.zml", LibraryOfA());
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(g_MaterialLibrary.GetRowCount(), 1);
+  EXPECT_EQ(g_WaveLibrary.GetRowCount(), 0) << "a missing library is skipped";
+  EXPECT_TRUE(prompts_.shown.empty());
+  ASSERT_TRUE(CloseMainWindow());
+  App().ExitInstance();
+  EXPECT_EQ(vorn::ReadWholeFile(ProgramDir() + "/MatList.zml"), LibraryOfA());
+  EXPECT_EQ(vorn::ReadWholeFile(ProgramDir() + "/WaveList.zfc"), kEmptyLibrary) << "written also when it was missing";
+}
+
+TEST_F(ShellTest, ADamagedLibraryIsReportedAndNeverWrittenBack) {
+  const std::string damaged = LibraryOfA().substr(0, 30);
+  WriteBytes(ProgramDir() + "/MatList.zml", damaged);
+  ASSERT_TRUE(Start());
+  ASSERT_EQ(prompts_.shown.size(), 1u);
+  EXPECT_NE(prompts_.shown[0].find("材料ライブラリ"), std::string::npos) << prompts_.shown[0];
+  EXPECT_EQ(g_MaterialLibrary.GetRowCount(), 0);
+  EXPECT_FALSE(App().Libraries().materialWritable);
+
+  g_MaterialLibrary.SetRow(0, new CMxMaterial);
+  ASSERT_TRUE(CloseMainWindow());
+  App().ExitInstance();
+  EXPECT_EQ(vorn::ReadWholeFile(ProgramDir() + "/MatList.zml"), damaged);
+  EXPECT_EQ(vorn::ReadWholeFile(ProgramDir() + "/WaveList.zfc"), kEmptyLibrary) << "the other library is saved";
+}
+
+TEST_F(ShellTest, RunDataAfterARunWithoutAFile) {
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(CloseMainWindow());
+  EXPECT_EQ(vorn::ReadWholeFile(ProgramDir() + "/run.dat"),
+            "NoName.dat\r\nNoName.ana\r\nNoName.out\r\n\r\nNoName.ind.in\r\n");
+}
+
+TEST_F(ShellTest, RunDataNamesTheLastOpenedDocumentInTheProgramsCodePage) {
+  const std::string path = Path("モデル.fem");
+  WriteBytes(path, ModelFileBytes(1));
+  ASSERT_TRUE(Start(path));
+  ASSERT_TRUE(CloseMainWindow());
+  const std::string stem = dir_ + "\x83\x82\x83\x66\x83\x8B";
+  EXPECT_EQ(vorn::ReadWholeFile(ProgramDir() + "/run.dat"), stem + ".dat\r\n" + stem + ".ana\r\n" + stem +
+                                                                 ".out\r\n" + stem + ".fem\r\n" + stem + ".ind.in\r\n");
+}
+
+TEST_F(ShellTest, RunDataThatCannotBeWrittenIsReportedOnceAndClosingGoesOn) {
+  ASSERT_TRUE(Start());
+  // A directory that no one can write into, not even root: its parent is a file.
+  WriteBytes(Path("file"), "x");
+  g_strDataDir = Path("file/dir/");
+  const std::string message = "ランデータ（" + Path("file/dir/run.dat") + "）が保存できません";
+
+  g_bModified = 1;
+  prompts_.answers = {vorn::Answer::ok, vorn::Answer::cancel};
+  EXPECT_FALSE(CloseMainWindow());
+  ASSERT_EQ(prompts_.shown.size(), 2u);
+  EXPECT_EQ(prompts_.shown[0], message);
+
+  prompts_.shown.clear();
+  prompts_.answers = {vorn::Answer::ok, vorn::Answer::ok};
+  EXPECT_TRUE(CloseMainWindow()) << "a directory without write access never keeps the program open";
+  EXPECT_EQ(prompts_.shown.size(), 2u) << "the run data is reported once; then the two exit questions";
+  EXPECT_EQ(std::count(prompts_.shown.begin(), prompts_.shown.end(), message), 0);
+}
+
+TEST_F(ShellTest, AnUnwritableProgramDirectoryKeepsItsFilesInTheUsersDataDirectory) {
+  WriteBytes(Path("file"), "x");
+  std::filesystem::create_directories(dir_ + "userdata");
+  WriteBytes(dir_ + "userdata/MatList.zml", LibraryOfA());
+  app_ = std::make_unique<CZVornApp>(settings_);
+  ASSERT_TRUE(app_->InitInstance({QStringLiteral("vorn")}, {Path("file/bin"), dir_ + "userdata"}));
+  EXPECT_EQ(g_strExeDir, Path("file/bin/")) << "the solvers are still looked for beside the program";
+  EXPECT_EQ(g_strDataDir, dir_ + "userdata/");
+  EXPECT_EQ(g_MaterialLibrary.GetRowCount(), 1);
+  ASSERT_TRUE(CloseMainWindow());
+  app_->ExitInstance();
+  EXPECT_TRUE(prompts_.shown.empty()) << "nothing is said about where the files are";
+  EXPECT_TRUE(std::filesystem::exists(dir_ + "userdata/run.dat"));
+  EXPECT_TRUE(std::filesystem::exists(dir_ + "userdata/WaveList.zfc"));
+}
+
+TEST_F(ShellTest, AboutBoxAndAPictureOfTheMainWindow) {
+  CAboutDlg about;
+  EXPECT_EQ(about.windowTitle(), QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));
+  EXPECT_EQ(about.VersionLine()->text(), QStringLiteral("Version 1.2.1"));
+  EXPECT_TRUE(about.VersionLine()->font().italic());
+  EXPECT_EQ(about.VersionLine()->font().pixelSize(), 16);
+  about.show();
+  Settle();
+  EXPECT_TRUE(about.grab().save(QString::fromStdString(GrabPath("about-box.png"))));
+
+  settings_.SetInt("Tool", "Maximize", 0);
+  WriteBytes(Path("m.fem"), ModelFileBytes(12));
+  ASSERT_TRUE(Start(Path("m.fem")));
+  Frame().resize(1100, 720);
+  Frame().RunCommand(32775);
+  Frame().RunCommand(32782);
+  Frame().RunCommand(57650);  // cascade
+  Frame().RunCommand(32774);
+  Frame().RunCommand(57653);  // the node grid split into four panes
+  Settle();
+  EXPECT_TRUE(Frame().grab().save(QString::fromStdString(GrabPath("main-window.png"))));
+}

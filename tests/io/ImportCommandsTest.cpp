@@ -1,0 +1,251 @@
+#include "io/ImportCommands.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "SmallModel.h"
+#include "history/UndoStep.h"
+#include "model/Document.h"
+#include "platform/AtomicFile.h"
+#include "platform/Prompts.h"
+#include "support/CardTestSupport.h"
+
+namespace {
+
+// Scripted answers that also keep what the file dialogs were given (the
+// save dialog of the script answers through the open dialog).
+class RecordingPrompts : public vorn::ScriptedPrompts {
+ public:
+  std::optional<std::string> OpenFileName(const std::string& title, const std::string& filter,
+                                          const std::string& start) override {
+    filters.push_back(filter);
+    starts.push_back(start);
+    return ScriptedPrompts::OpenFileName(title, filter, start);
+  }
+  std::vector<std::string> filters, starts;
+};
+
+std::string ExchangeText(CMxDataMng& model) {
+  CTextArchive ar;
+  model.SerializeExchange(ar);
+  return ar.Text();
+}
+
+class ImportCommands : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    vorn::SetCurrentPrompts(&m_prompts);
+    m_dir = testing::TempDir() + "vorn-importcmd-" + std::to_string(::getpid()) + "/";
+    std::filesystem::create_directories(m_dir);
+  }
+  void TearDown() override {
+    vorn::SetCurrentPrompts(nullptr);
+    std::filesystem::remove_all(m_dir);
+  }
+
+  // A model with a node and an edit in its history, standing for the one open.
+  void FillOpenModel(CMxDataMng& model) {
+    auto& node = small_model::Add<CMxNode>(model.m_nodes);
+    node.m_nNo = 99;
+    node.m_dX = 7.0;
+    model.m_nodes.SaveUndo(0, 1, CUndoStep::modified);
+  }
+
+  LayoutScope m_layout{1};
+  RecordingPrompts m_prompts;
+  std::string m_dir;
+};
+
+const ChooseImportOptions kReplace = [](const ImportOptions& initial) { return std::optional(initial); };
+
+}  // namespace
+
+TEST(ImportCommandPaths, ExtensionIsThePartAfterTheLastDotOfTheFileName) {
+  const struct {
+    const char* document;
+    const char* kind;
+    const char* proposed;
+  } cases[] = {
+      {"/data/model.fem", "zdu", "/data/model.zdu"},
+      {"/dir.old/model", "chk", "/dir.old/model.chk"},  // a dot in a directory is no extension
+      {"", "zfu", ".zfu"},                              // a document never saved
+      {"model.v2.fem", "dat", "model.v2.dat"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ExportFileName(c.document, c.kind), c.proposed) << c.document;
+  EXPECT_EQ(RemoveExtension("/work/bridge.dat"), "/work/bridge");
+  EXPECT_EQ(RemoveExtension("/work.d/bridge"), "/work.d/bridge");
+}
+
+TEST(ImportCommandPaths, FormatsAndTheirDialogTexts) {
+  EXPECT_EQ(DialogFilter(FindFileFormat("zdu")->filter), "Z-TARVIK/NLﾌｧｲﾙ(*.zdu)");
+  EXPECT_EQ(DialogFilter("A(*.a)|*.a|B(*.b)|*.b||"), "A(*.a);;B(*.b)");
+  EXPECT_STREQ(FindFileFormat("dat")->openTitle, "FemDat形式ﾌｧｲﾙ");
+  EXPECT_STREQ(FindFileFormat("chk")->saveTitle, "点検箇所定義形式で保存");
+  EXPECT_EQ(FindFileFormat("chk")->openTitle, nullptr);
+  EXPECT_EQ(FindFileFormat("fem"), nullptr);
+}
+
+// The full solver text written and read back by the commands gives the model
+// again; the open model loses its rows and history, and the path name is the
+// file's without its extension.
+TEST_F(ImportCommands, SolverTextExportThenReplacingImportRoundTrips) {
+  CMxDataMng original;
+  full_model::Fill(original);
+  m_prompts.answers = {vorn::Answer::yes};  // long layout
+  m_prompts.fileNames = {m_dir + "bridge"};  // typed without extension
+  ASSERT_TRUE(ExportSolverText(original, "/data/bridge.fem"));
+  EXPECT_EQ(m_prompts.shown, std::vector<std::string>({kLongFormatQuestion, "MIRVU-FEM形式で保存"}));
+  EXPECT_EQ(m_prompts.starts, std::vector<std::string>{"/data/bridge.dat"});
+  EXPECT_EQ(m_prompts.filters, std::vector<std::string>{"FemDatﾌｧｲﾙ(*.dat)"});
+  ASSERT_TRUE(std::filesystem::exists(m_dir + "bridge.dat"));
+
+  CMxDataMng open;
+  FillOpenModel(open);
+  m_prompts.shown.clear();
+  m_prompts.answers = {vorn::Answer::yes, vorn::Answer::yes};  // long layout, move the initial forces back
+  m_prompts.fileNames = {m_dir + "bridge.dat"};
+  const ImportOutcome outcome = ImportSolverText(open, false, kReplace);
+  EXPECT_EQ(outcome.result, ImportResult::replaced);
+  EXPECT_EQ(outcome.pathName, m_dir + "bridge");
+  EXPECT_EQ(DocumentBytes(open), DocumentBytes(original));
+  EXPECT_FALSE(open.m_nodes.History().CanUndo());
+  EXPECT_EQ(g_pDataMng, &open);
+  EXPECT_EQ(m_prompts.starts.back(), "");
+}
+
+TEST_F(ImportCommands, ExchangeFormatsRoundTrip) {
+  for (const char* kind : {"zdu", "zfu"}) {
+    CMxDataMng original;
+    small_model::Fill(original);
+    m_prompts.fileNames = {m_dir + "model." + kind};
+    ASSERT_TRUE(ExportData(original, "", kind)) << kind;
+    CMxDataMng open;
+    FillOpenModel(open);
+    m_prompts.fileNames = {m_dir + "model." + kind};
+    EXPECT_EQ(ImportData(open, kind, nullptr, false).result, ImportResult::replaced) << kind;
+    EXPECT_EQ(ExchangeText(open), ExchangeText(original)) << kind;
+    EXPECT_EQ(open.m_damping.m_bDefault, 1);
+  }
+}
+
+TEST_F(ImportCommands, InspectionFileIsExportedOnly) {
+  CMxDataMng model;
+  full_model::Fill(model);
+  m_prompts.fileNames = {m_dir + "points.chk"};
+  ASSERT_TRUE(ExportData(model, m_dir + "bridge.fem", "chk"));
+  EXPECT_EQ(m_prompts.starts, std::vector<std::string>{m_dir + "bridge.chk"});
+  EXPECT_EQ(vorn::ReadWholeFile(m_dir + "points.chk").rfind("# ", 0), 0u);
+  EXPECT_EQ(ImportData(model, "chk", nullptr, false).result, ImportResult::failed);
+}
+
+// Cancel to the question leaves everything as it was and asks nothing more.
+TEST_F(ImportCommands, CancelAtTheModifiedQuestionChangesNothing) {
+  CMxDataMng open;
+  FillOpenModel(open);
+  const std::string bytes = DocumentBytes(open);
+  m_prompts.answers = {vorn::Answer::cancel};
+  m_prompts.fileNames = {m_dir + "never.zdu"};
+  EXPECT_EQ(ImportData(open, "zdu", nullptr, true).result, ImportResult::declined);
+  EXPECT_EQ(m_prompts.shown, std::vector<std::string>{kDiscardChangesQuestion});
+  EXPECT_EQ(DocumentBytes(open), bytes);
+  EXPECT_TRUE(open.m_nodes.History().CanUndo());
+
+  // A merge asks nothing about the changes.
+  m_prompts.shown.clear();
+  m_prompts.fileNames.clear();
+  ImportOptions merge;
+  EXPECT_EQ(ImportData(open, "dat", &merge, true).result, ImportResult::noFile);
+  EXPECT_EQ(m_prompts.shown, std::vector<std::string>{"FemDat形式ﾌｧｲﾙ"});
+}
+
+// A file that cannot be opened, or whose reading fails halfway, leaves the
+// open model, its history included, as it was, and says why.
+TEST_F(ImportCommands, FailedReplacingImportLeavesTheModel) {
+  std::string tooMany = "/nodes\n";
+  for (int i = 0; i <= CDataTable::kMaxRows; ++i) tooMany += "    1\n";
+  vorn::WriteFileAtomically(m_dir + "big.dat", tooMany);
+  const struct {
+    std::string path, message;
+  } cases[] = {
+      {m_dir + "missing.dat", m_dir + "missing.dat" + kCannotOpenSuffix},
+      {m_dir + "big.dat", TableFullError("節点").what()},
+  };
+  for (const auto& c : cases) {
+    CMxDataMng open;
+    FillOpenModel(open);
+    const std::string bytes = DocumentBytes(open);
+    g_bLongFormat = 1;
+    m_prompts.shown.clear();
+    m_prompts.answers = {vorn::Answer::no};
+    m_prompts.fileNames = {c.path};
+    EXPECT_EQ(ImportSolverText(open, false, kReplace).result, ImportResult::failed);
+    EXPECT_EQ(m_prompts.shown.back(), c.message);
+    EXPECT_EQ(DocumentBytes(open), bytes);
+    EXPECT_TRUE(open.m_nodes.History().CanUndo());
+    EXPECT_EQ(g_bLongFormat, 1);  // the answer held for the command only
+    EXPECT_EQ(g_pDataMng, &open);
+  }
+}
+
+// No to the layout question writes the short layout; the layout in force
+// before is back afterwards.
+TEST_F(ImportCommands, LongFormatAnswerHoldsForOneExport) {
+  CMxDataMng model;
+  auto& node = small_model::Add<CMxNode>(model.m_nodes);
+  node.m_nNo = 12;
+  m_prompts.answers = {vorn::Answer::no};
+  m_prompts.fileNames = {m_dir + "short.dat"};
+  ASSERT_TRUE(ExportSolverText(model, ""));
+  EXPECT_EQ(g_bLongFormat, 1);
+  const std::string text = vorn::ReadWholeFile(m_dir + "short.dat");
+  EXPECT_NE(text.find("/nodes\n   12    0    0"), std::string::npos) << text;
+}
+
+TEST_F(ImportCommands, ExportThatCannotBeWrittenSaysSo) {
+  CMxDataMng model;
+  const std::string path = m_dir + "no/such/dir/out.zfu";
+  m_prompts.fileNames = {path};
+  EXPECT_FALSE(ExportData(model, "", "zfu"));
+  EXPECT_EQ(m_prompts.shown.back(), path + kCannotOpenSuffix);
+}
+
+// The merge through the command: the options of the dialog reach it, and a
+// refused merge is a failed import.
+TEST_F(ImportCommands, MergeThroughTheCommand) {
+  CMxDataMng part;
+  auto& node = small_model::Add<CMxNode>(part.m_nodes);
+  node.m_nNo = 1;
+  m_prompts.answers = {vorn::Answer::yes};
+  m_prompts.fileNames = {m_dir + "part.dat"};
+  ASSERT_TRUE(ExportSolverText(part, ""));
+
+  CMxDataMng open;
+  FillOpenModel(open);
+  auto merge = [](int offsetMode) {
+    return [offsetMode](const ImportOptions& initial) {
+      EXPECT_EQ(initial.bReplace, 1);
+      ImportOptions o;
+      o.bRenumber = 1;
+      o.nOffsetMode = offsetMode;
+      o.nOffset = INT32_MAX;
+      return std::optional(o);
+    };
+  };
+  m_prompts.answers = {vorn::Answer::yes};
+  m_prompts.fileNames = {m_dir + "part.dat"};
+  EXPECT_EQ(ImportSolverText(open, true, merge(0)).result, ImportResult::merged);
+  ASSERT_EQ(open.m_nodes.GetRowCount(), 2);
+  EXPECT_EQ(open.m_nodes.At(1)->m_nNo, 10001);
+
+  m_prompts.answers = {vorn::Answer::yes};
+  m_prompts.fileNames = {m_dir + "part.dat"};
+  EXPECT_EQ(ImportSolverText(open, true, merge(1)).result, ImportResult::failed);
+  EXPECT_EQ(open.m_nodes.GetRowCount(), 2);
+
+  m_prompts.answers = {vorn::Answer::yes};
+  EXPECT_EQ(ImportSolverText(open, true, [](const ImportOptions&) { return std::optional<ImportOptions>(); }).result,
+            ImportResult::declined);
+}
