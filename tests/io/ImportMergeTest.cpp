@@ -367,6 +367,42 @@ TEST_F(ImportMerge, DuplicatesWithinTheToleranceAreRemoved) {
   EXPECT_EQ(m_model.m_mass.At(0)->m_nNode, 10003);
 }
 
+// A node card and a support card of 2,147,483,647 items are matched and cut
+// as series: the imported nodes 1 and 6 fall on existing nodes and go, with
+// the support items on them.
+TEST_F(ImportMerge, GeneratedRowsOfTheWholeNumberRangeMergeAsSeries) {
+  AddNode(m_model, 1, 0);
+  AddNode(m_model, 2, 5);
+  const std::string text = TextOf([](CMxDataMng& m) {
+    CMxNode& nodes = AddNode(m, 1, 0);
+    nodes.m_nEnd = 2147483647;
+    nodes.m_nInc = 1;
+    nodes.m_dDX = 1;
+    auto& supports = Add<CMxSupport>(m.m_supports);
+    supports.m_nNode = 1;
+    supports.m_nEnd = 2147483647;
+    supports.m_nInc = 1;
+    supports.m_nRestraint = 7;
+  });
+  ImportOptions o;
+  o.bDropDuplicates = 1;
+  o.dTolerance = 1e-6;
+  ASSERT_EQ(Merge(text, o), 1);
+  EXPECT_EQ(m_prompts.shown, std::vector<std::string>{"削除された節点数 2, 要素数 0"});
+  auto rowNumbers = [](auto& table, auto number) {
+    std::vector<std::vector<int>> rows;
+    for (int i = 0; i < table.GetRowCount(); ++i)
+      rows.push_back({table.At(i)->*number, table.At(i)->m_nEnd, table.At(i)->m_nInc});
+    return rows;
+  };
+  EXPECT_EQ(rowNumbers(m_model.m_nodes, &CMxNode::m_nNo),
+            (std::vector<std::vector<int>>{{1, 0, 0}, {2, 0, 0}, {2, 5, 1}, {7, 2147483647, 1}}));
+  EXPECT_EQ(m_model.m_nodes.At(3)->m_dX, 6.0);
+  EXPECT_EQ(rowNumbers(m_model.m_supports, &CMxSupport::m_nNode),
+            (std::vector<std::vector<int>>{{2, 5, 1}, {7, 2147483647, 1}}));
+  EXPECT_EQ(m_model.m_nodes.GetItemCount(), 2 + 4 + 2147483641LL);
+}
+
 // Materials and sections: read or not, imported numbers that exist already
 // dropped or kept, or renumbered clear of the existing ones.
 TEST_F(ImportMerge, MaterialsAndSectionsKeptDroppedOrRenumbered) {
