@@ -39,7 +39,7 @@ int CMxElement::WriteExchange(std::string& out) {
   return 1;
 }
 
-int CMxElement::ReadExchange(CTextArchive& ar, std::string& line) {
+int CMxElement::ReadExchange(vorn::CTextArchive& ar, std::string& line) {
   const int read = ReadExchangeDataLine(ar, line);
   if (read >= 0) return read;
   std::string_view rest = line;
@@ -51,14 +51,14 @@ int CMxElement::ReadExchange(CTextArchive& ar, std::string& line) {
   return 1;
 }
 
-void CMxElement::SerializeData(CArchive& ar) {
+void CMxElement::SerializeData(vorn::CArchive& ar) {
   SerializeInt(ar, m_nNo);
   ar.Serialize(m_nNodeI);
   ar.Serialize(m_nNodeJ);
   ar.Serialize(m_nProperty);
 }
 
-void CMxElement::SerializeExt(CArchive& ar) {
+void CMxElement::SerializeExt(vorn::CArchive& ar) {
   int number = m_nNo;
   ar.Serialize(number);
   ar.Serialize(m_nRegion);

@@ -16,7 +16,7 @@ const RowLayout<CMxForce>& CMxForce::Layout() {
   return layout;
 }
 
-void CMxForce::SerializeExt(CArchive& ar) {
+void CMxForce::SerializeExt(vorn::CArchive& ar) {
   ar.Serialize(m_nNode);
   ar.Serialize(m_nLoad);
   ar.Serialize(m_nExtra);

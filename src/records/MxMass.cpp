@@ -50,7 +50,7 @@ int CMxMass::WriteCard(std::string& out) {
   return 1;
 }
 
-int CMxMass::ReadCard(CTextArchive& ar, std::string& line) {
+int CMxMass::ReadCard(vorn::CTextArchive& ar, std::string& line) {
   if (int done = ReadCardStart(ar, line); done >= 0) return done;
   CardCursor cursor(line);
   m_nNode = cursor.Int();
@@ -86,11 +86,11 @@ int CMxMass::WriteExchange(std::string& out) {
   return ForEachExchangeLine([&out](const std::string& line) { out += line; });
 }
 
-int CMxMass::WriteExchangeLines(CTextArchive& ar) {
+int CMxMass::WriteExchangeLines(vorn::CTextArchive& ar) {
   return ForEachExchangeLine([&ar](const std::string& line) { ar.Write(line); });
 }
 
-int CMxMass::ReadExchange(CTextArchive& ar, std::string& line) {
+int CMxMass::ReadExchange(vorn::CTextArchive& ar, std::string& line) {
   const int read = ReadExchangeDataLine(ar, line);
   if (read >= 0) return read;
   std::string_view rest = line;
@@ -119,7 +119,7 @@ std::string CMxMass::GetDirText() const {
   return text;
 }
 
-void CMxOldNodeForce::Serialize(CArchive& ar) {
+void CMxOldNodeForce::Serialize(vorn::CArchive& ar) {
   CMxMass::Serialize(ar);
   ar.Serialize(m_nLegacy);
 }

@@ -59,7 +59,7 @@ int CMxNode::WriteExchange(std::string& out) {
   return 1;
 }
 
-int CMxNode::ReadExchange(CTextArchive& ar, std::string& line) {
+int CMxNode::ReadExchange(vorn::CTextArchive& ar, std::string& line) {
   const int read = ReadExchangeDataLine(ar, line);
   if (read >= 0) return read;
   std::string_view rest = line;
@@ -72,7 +72,7 @@ int CMxNode::ReadExchange(CTextArchive& ar, std::string& line) {
   return 1;
 }
 
-void CMxNode::SerializeData(CArchive& ar) {
+void CMxNode::SerializeData(vorn::CArchive& ar) {
   SerializeInt(ar, m_nNo);
   ar.Serialize(m_dX);
   ar.Serialize(m_dY);

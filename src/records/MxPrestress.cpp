@@ -56,7 +56,7 @@ int CMxPrestress::WriteCard(std::string& out) {
   return 1;
 }
 
-int CMxPrestress::ReadCard(CTextArchive& ar, std::string& line) {
+int CMxPrestress::ReadCard(vorn::CTextArchive& ar, std::string& line) {
   if (int done = ReadCardStart(ar, line); done >= 0) return done;
   CardCursor cursor(line);
   cursor.Read(*this, Layout().card[0]);
@@ -76,7 +76,7 @@ int CMxPrestress::ReadCard(CTextArchive& ar, std::string& line) {
   return 1;
 }
 
-void CMxPrestress::Serialize(CArchive& ar) {
+void CMxPrestress::Serialize(vorn::CArchive& ar) {
   CMxRecord::Serialize(ar);
   ar.Serialize(m_nLset);
   ar.Serialize(m_nElem);

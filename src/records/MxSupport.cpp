@@ -44,7 +44,7 @@ int CMxSupport::WriteExchange(std::string& out) {
   return 1;
 }
 
-int CMxSupport::ReadExchange(CTextArchive& ar, std::string& line) {
+int CMxSupport::ReadExchange(vorn::CTextArchive& ar, std::string& line) {
   const int read = ReadExchangeDataLine(ar, line);
   if (read >= 0) return read;
   std::string_view restraint = line;
@@ -55,7 +55,7 @@ int CMxSupport::ReadExchange(CTextArchive& ar, std::string& line) {
   return 1;
 }
 
-void CMxSupport::SerializeData(CArchive& ar) {
+void CMxSupport::SerializeData(vorn::CArchive& ar) {
   SerializeInt(ar, m_nNode);
   ar.Serialize(m_nRestraint);
 }

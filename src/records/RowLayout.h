@@ -50,7 +50,7 @@ class Field {
     if (m_int) to.*m_int = from.*m_int;
     else to.*m_real = from.*m_real;
   }
-  void Serialize(CArchive& ar, Row& row) const {
+  void Serialize(vorn::CArchive& ar, Row& row) const {
     if (m_int) ar.Serialize(row.*m_int);
     else ar.Serialize(row.*m_real);
   }
@@ -65,7 +65,7 @@ using Fields = std::vector<Field<Row>>;
 
 // Stores or loads the fields in order (int32 and float64).
 template <class Row>
-void SerializeFields(CArchive& ar, Row& row, const Fields<Row>& fields) {
+void SerializeFields(vorn::CArchive& ar, Row& row, const Fields<Row>& fields) {
   for (const Field<Row>& f : fields) f.Serialize(ar, row);
 }
 
@@ -377,12 +377,12 @@ enum class NamedCardStart {
   emptyLine,  // result 1 with no field set
   data,       // `card` holds the first data line; name lines have set the row's name
 };
-NamedCardStart ReadNamedCardStart(CMxRecord& row, CTextArchive& ar, std::string& line, std::string& card);
+NamedCardStart ReadNamedCardStart(CMxRecord& row, vorn::CTextArchive& ar, std::string& line, std::string& card);
 
 // Reads a further line of a card into `line`, passing over "$" lines. False
 // when the row ends with result 0 (a keyword line left in `line`, or the end
 // of the input with `line` emptied).
-bool ReadNextCardLine(CTextArchive& ar, std::string& line);
+bool ReadNextCardLine(vorn::CTextArchive& ar, std::string& line);
 
 // ---------------------------------------------------------------------------
 // The description of a row.
@@ -484,7 +484,7 @@ void WriteCardLines(const Row& row, const RowLayout<Row>& layout, std::string& o
 // one is always followed by the next. Returns the row's result.
 template <class Row>
 int ReadCardLinesAfter(Row& row, const RowLayout<Row>& layout, size_t first, std::string_view firstText,
-                       CTextArchive& ar, std::string& line) {
+                       vorn::CTextArchive& ar, std::string& line) {
   // `firstText` may be `line` itself: it is not looked at once the next line is read.
   std::string_view text = firstText;
   for (size_t i = first;; ++i) {
@@ -526,7 +526,7 @@ class CMxLayoutRow : public Base {
     return 1;
   }
 
-  int ReadCard(CTextArchive& ar, std::string& line) override {
+  int ReadCard(vorn::CTextArchive& ar, std::string& line) override {
     const RowLayout<Row>& layout = Row::Layout();
     if (!layout.named) {
       if (int done = this->ReadCardStart(ar, line); done >= 0) return done;
@@ -543,7 +543,7 @@ class CMxLayoutRow : public Base {
 
   int IsEmpty() override { return IsEmptyRow(Self(), Row::Layout()) ? 1 : 0; }
 
-  void Serialize(CArchive& ar) {
+  void Serialize(vorn::CArchive& ar) {
     CMxRecord::Serialize(ar);
     SerializeFields(ar, Self(), Row::Layout().stored);
   }

@@ -66,7 +66,7 @@ std::string CDataTable::GetColumnTitle(int column) const {
   return column >= 0 && column < static_cast<int>(m_aTitles.size()) ? m_aTitles[column] : std::string();
 }
 
-int CDataTable::WriteText(CTextArchive& ar) {
+int CDataTable::WriteText(vorn::CTextArchive& ar) {
   if (ar.IsLoading()) return -1;
   if (!m_strKeyword.empty()) ar.WriteLine(m_strKeyword);
   int written = 0;
@@ -83,7 +83,7 @@ int CDataTable::WriteText(CTextArchive& ar) {
   return written;
 }
 
-void CDataTable::WriteTagged(CTextArchive& ar) {
+void CDataTable::WriteTagged(vorn::CTextArchive& ar) {
   if (ar.IsLoading()) return;
   ar.WriteLine(m_strTag);
   for (int i = 0; i < GetRowCount(); ++i)
@@ -151,7 +151,7 @@ int FirstEmptySlot(const CDataTable& table) {
   return table.GetRowCount();
 }
 
-int PassTaggedSection(CTextArchive& ar, std::string& line) {
+int PassTaggedSection(vorn::CTextArchive& ar, std::string& line) {
   if (ar.IsStoring()) return 0;
   while (ar.ReadLine(line))
     if (!line.empty() && line[0] == '"') return 1;

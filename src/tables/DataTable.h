@@ -53,10 +53,10 @@ class CDataTable : public CMxRecord {
   virtual bool CanRedo() const { return false; }
 
   // The table block of the document: row count, then a flag and the record of each row.
-  virtual void Serialize(CArchive& ar) = 0;
+  virtual void Serialize(vorn::CArchive& ar) = 0;
   // Section readers; `line` ends holding the line that ended the section.
-  virtual int ReadText(CTextArchive& ar, std::string& line) = 0;
-  virtual int ReadTagged(CTextArchive& ar, std::string& line) = 0;
+  virtual int ReadText(vorn::CTextArchive& ar, std::string& line) = 0;
+  virtual int ReadTagged(vorn::CTextArchive& ar, std::string& line) = 0;
 
   // Row access.
   CMxRecord* GetRow(int index) const { return m_rows.GetAt(index); }
@@ -78,8 +78,8 @@ class CDataTable : public CMxRecord {
   std::string GetColumnTitle(int column) const;
 
   // Sections of the solver text and the exchange format.
-  int WriteText(CTextArchive& ar);
-  void WriteTagged(CTextArchive& ar);
+  int WriteText(vorn::CTextArchive& ar);
+  void WriteTagged(vorn::CTextArchive& ar);
   int MatchKeyword(std::string_view line) const;
   int MatchTag(std::string_view line) const;
 
@@ -129,4 +129,4 @@ int FirstEmptySlot(const CDataTable& table);
 // The exchange reader of a table whose rows have no exchange form: reads past
 // the section's lines and adds no row. Returns 1 when it stopped at the next
 // tag line (left in `line`), 0 at the end of the text or on a storing archive.
-int PassTaggedSection(CTextArchive& ar, std::string& line);
+int PassTaggedSection(vorn::CTextArchive& ar, std::string& line);

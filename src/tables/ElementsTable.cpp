@@ -25,7 +25,7 @@ int CElementsTable::ColumnLayout(int full) {
   return SetPrintColumns(full, 6, 4, widths);
 }
 
-void CElementsTable::SerializeExt(CArchive& ar) {
+void CElementsTable::SerializeExt(vorn::CArchive& ar) {
   if (ar.IsStoring()) {
     ar.WriteInt32(kExtVersion);
     ar.WriteInt32(GetRowCount());
@@ -48,7 +48,7 @@ void CElementsTable::SerializeExt(CArchive& ar) {
   }
 }
 
-int CElementsTable::Serialize4H(CArchive& ar) {
+int CElementsTable::Serialize4H(vorn::CArchive& ar) {
   std::vector<CMxElement*> written;
   for (int i = 0; i < GetRowCount(); ++i) {
     CMxElement* row = At(i);

@@ -19,9 +19,9 @@ class CElementsTable : public CRowTable<CMxElement> {
   int ColumnLayout(int full) override;
 
   // The document's element extension block.
-  void SerializeExt(CArchive& ar);
+  void SerializeExt(vorn::CArchive& ar);
   // The element part of the auxiliary solver file; returns its version.
-  int Serialize4H(CArchive& ar);
+  int Serialize4H(vorn::CArchive& ar);
 
   // The row whose generated elements hold the number (either direction of
   // Inc, comment rows included), with that element's i and j nodes; null

@@ -36,7 +36,7 @@ int CForcesTable::ColumnLayout(int full) {
   return SetPrintColumns(full, 6, 4, widths);
 }
 
-void CForcesTable::SerializeExt(CArchive& ar) {
+void CForcesTable::SerializeExt(vorn::CArchive& ar) {
   if (ar.IsStoring()) {
     ar.WriteInt32(kExtVersion);
     ar.WriteInt32(GetRowCount());
@@ -59,7 +59,7 @@ void CForcesTable::SerializeExt(CArchive& ar) {
   Touch();
 }
 
-void CForcesTable::Serialize4H(CArchive& ar) {
+void CForcesTable::Serialize4H(vorn::CArchive& ar) {
   if (!ar.IsStoring()) return;
   std::vector<CMxForce*> rows;
   for (int i = 0; i < GetRowCount(); ++i) {

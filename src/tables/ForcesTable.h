@@ -14,9 +14,9 @@ class CForcesTable : public CFirstNumberTable<CMxForce, &CMxForce::m_nLoad> {
   void SetDisplacementMode();
 
   // The extension block of the document: the extra flag of each row.
-  void SerializeExt(CArchive& ar);
+  void SerializeExt(vorn::CArchive& ar);
   // The nodal-load part of the auxiliary solver file; only ever stored.
-  void Serialize4H(CArchive& ar);
+  void Serialize4H(vorn::CArchive& ar);
 
   // The number of leading rows that hold the node for the load number and direction.
   int CountMatching(int node, int load, int direction) const;

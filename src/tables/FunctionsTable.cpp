@@ -79,7 +79,7 @@ bool CFunctionsTable::LoadLibrary(const std::string& path) {
     if (e.reason() == vorn::FileReadError::Reason::cannotOpen) return false;
     throw vorn::ArchiveError(e.what());
   }
-  CArchive ar(std::move(bytes));
+  vorn::CArchive ar(std::move(bytes));
   CFunctionsTable loaded;
   try {
     loaded.Serialize(ar);
@@ -97,7 +97,7 @@ bool CFunctionsTable::LoadLibrary(const std::string& path) {
 }
 
 void CFunctionsTable::SaveLibrary(const std::string& path) {
-  CArchive ar;
+  vorn::CArchive ar;
   Serialize(ar);
   ar.SaveToFile(path);
 }

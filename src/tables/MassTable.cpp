@@ -26,7 +26,7 @@ int CMassTable::ColumnLayout(int full) {
   return SetPrintColumns(full, 10, 8, widths);
 }
 
-int CMassTable::ReadText(CTextArchive& ar, std::string& line) {
+int CMassTable::ReadText(vorn::CTextArchive& ar, std::string& line) {
   if (ar.IsStoring()) return 0;
   CMxMass* last = nullptr;
   for (;;) {

@@ -11,7 +11,7 @@ CMaterialsTable::CMaterialsTable() {
 
 int CMaterialsTable::ColumnLayout(int) { return 0; }
 
-int CMaterialsTable::ReadTagged(CTextArchive& ar, std::string& line) { return PassTaggedSection(ar, line); }
+int CMaterialsTable::ReadTagged(vorn::CTextArchive& ar, std::string& line) { return PassTaggedSection(ar, line); }
 
 CMxMaterial* CMaterialsTable::FindByNumber(int number) const {
   const int row = m_byNumber.FirstRow(number);
@@ -35,7 +35,7 @@ bool LoadMaterialLibrary(CMaterialsTable& library, const std::string& path) {
   }
   CMaterialsTable loaded;
   try {
-    CArchive ar(std::move(bytes));
+    vorn::CArchive ar(std::move(bytes));
     loaded.Serialize(ar);
     if (!ar.AtEnd())
       throw vorn::ArchiveError("data follows the material table at offset " + std::to_string(ar.Position()));
@@ -51,7 +51,7 @@ bool LoadMaterialLibrary(CMaterialsTable& library, const std::string& path) {
 }
 
 void SaveMaterialLibrary(CMaterialsTable& library, const std::string& path) {
-  CArchive ar;
+  vorn::CArchive ar;
   library.Serialize(ar);
   ar.SaveToFile(path);
 }

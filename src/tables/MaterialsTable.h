@@ -14,7 +14,7 @@ class CMaterialsTable : public CRowTable<CMxMaterial> {
   // Not printed as a list of columns.
   int ColumnLayout(int full) override;
   // The exchange format carries no material rows: the section is passed over.
-  int ReadTagged(CTextArchive& ar, std::string& line) override;
+  int ReadTagged(vorn::CTextArchive& ar, std::string& line) override;
 
   // The label of the first row with the number; "" when there is none.
   std::string GetMaterialLabel(int number) const;

@@ -202,5 +202,5 @@ void DistributeByType(const Table& input, Table& type1, Table& type2, Table& typ
 // "/hsupport" section: the keyword line comes once, before the first of them
 // that has slots. Keywords are restored afterwards, also on failure.
 // Returns the number of rows written.
-int WriteHSupportSection(CTextArchive& ar, CHSupportTable& movable, CHSupportTable& fixed,
+int WriteHSupportSection(vorn::CTextArchive& ar, CHSupportTable& movable, CHSupportTable& fixed,
                          CHSupportTable& collision);

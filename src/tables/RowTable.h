@@ -22,7 +22,7 @@ class CRowTable : public CUndoTable<Row> {
     this->TrimUndo(0);
   }
 
-  void Serialize(CArchive& ar) override {
+  void Serialize(vorn::CArchive& ar) override {
     if (ar.IsStoring()) {
       ar.WriteInt32(GetRowCount());
       for (int i = 0; i < GetRowCount(); ++i) {
@@ -46,15 +46,15 @@ class CRowTable : public CUndoTable<Row> {
     }
   }
 
-  int ReadText(CTextArchive& ar, std::string& line) override {
+  int ReadText(vorn::CTextArchive& ar, std::string& line) override {
     if (ar.IsStoring()) return 0;
-    ReadRows(ar, line, [](Row& row, CTextArchive& a, std::string& l) { return row.ReadCard(a, l); });
+    ReadRows(ar, line, [](Row& row, vorn::CTextArchive& a, std::string& l) { return row.ReadCard(a, l); });
     return !line.empty() && line[0] == '/' ? 1 : 0;
   }
 
-  int ReadTagged(CTextArchive& ar, std::string& line) override {
+  int ReadTagged(vorn::CTextArchive& ar, std::string& line) override {
     if (ar.IsStoring()) return 0;
-    ReadRows(ar, line, [](Row& row, CTextArchive& a, std::string& l) { return row.ReadExchange(a, l); });
+    ReadRows(ar, line, [](Row& row, vorn::CTextArchive& a, std::string& l) { return row.ReadExchange(a, l); });
     return !line.empty() && line[0] == '"' ? 1 : 0;
   }
 
@@ -97,7 +97,7 @@ class CRowTable : public CUndoTable<Row> {
 
  protected:
   template <class ReadOne>
-  void ReadRows(CTextArchive& ar, std::string& line, ReadOne readOne) {
+  void ReadRows(vorn::CTextArchive& ar, std::string& line, ReadOne readOne) {
     for (;;) {
       auto row = std::make_unique<Row>();
       if (!readOne(*row, ar, line)) break;

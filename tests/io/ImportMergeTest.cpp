@@ -38,13 +38,13 @@ CMxElement& AddElement(CMxDataMng& m, int no, int i, int j, int property = 0) {
 std::string TextOf(const std::function<void(CMxDataMng&)>& fill) {
   CMxDataMng source;
   fill(source);
-  CTextArchive ar;
+  vorn::CTextArchive ar;
   source.WriteFullText(ar);
   return ar.Text();
 }
 
 std::string FullText(CMxDataMng& model) {
-  CTextArchive ar;
+  vorn::CTextArchive ar;
   model.WriteFullText(ar);
   return ar.Text();
 }
@@ -55,7 +55,7 @@ class ImportMerge : public ::testing::Test {
   void TearDown() override { vorn::SetCurrentPrompts(nullptr); }
 
   int Merge(const std::string& text, const ImportOptions& options) {
-    CTextArchive ar = CTextArchive::ForReading(text);
+    vorn::CTextArchive ar = vorn::CTextArchive::ForReading(text);
     return m_model.ImportMerge(ar, options);
   }
 
@@ -141,7 +141,7 @@ TEST_F(ImportMerge, PlacementByTwoNodesWithAndWithoutKeepZ) {
     o.bTransform = 1;
     o.nCurNode1 = 1, o.nCurNode2 = 3, o.nImpNode1 = 1, o.nImpNode2 = 2;
     o.bKeepZ = keepZ;
-    CTextArchive ar = CTextArchive::ForReading(text);
+    vorn::CTextArchive ar = vorn::CTextArchive::ForReading(text);
     ASSERT_EQ(model.ImportMerge(ar, o), 1);
     ExpectPoint(*model.m_nodes.At(1), 100, 0, keepZ ? 0 : 5);
     ExpectPoint(*model.m_nodes.At(3), 95, 5, keepZ ? 2 : 7);
@@ -153,7 +153,7 @@ TEST_F(ImportMerge, PlacementByTwoNodesWithAndWithoutKeepZ) {
 TEST_F(ImportMerge, RefusedMergeLeavesEveryTableAsItWas) {
   LayoutScope shortLayout(0);
   full_model::Fill(m_model);
-  CTextArchive earlier = CTextArchive::ForReading("/hsupport\n   26    4    2\n");
+  vorn::CTextArchive earlier = vorn::CTextArchive::ForReading("/hsupport\n   26    4    2\n");
   m_model.ReadSolverText(earlier);
   m_model.m_nodes.SaveUndo(0, 1, CUndoStep::modified);
   const std::string bytes = DocumentBytes(m_model);
@@ -233,7 +233,7 @@ TEST_F(ImportMerge, AutomaticOffsetFollowsTheLargestNumber) {
     ImportOptions o;
     o.bRenumber = 1;
     o.bMaterialNumbers = c.materialNumbers;
-    CTextArchive ar = CTextArchive::ForReading(TextOf([](CMxDataMng& m) { AddNode(m, 3, 1); }));
+    vorn::CTextArchive ar = vorn::CTextArchive::ForReading(TextOf([](CMxDataMng& m) { AddNode(m, 3, 1); }));
     ASSERT_EQ(model.ImportMerge(ar, o), 1);
     EXPECT_EQ(model.m_nodes.At(model.m_nodes.GetRowCount() - 1)->m_nNo, 3 + c.expected) << c.expected;
   }
@@ -431,7 +431,7 @@ TEST_F(ImportMerge, MaterialsAndSectionsKeptDroppedOrRenumbered) {
     o.bReadMaterials = o.bReadSections = c.read;
     o.bKeepMaterials = o.bKeepSections = c.keep;
     o.bRenumber = o.bMaterialNumbers = o.bSectionNumbers = c.renumber;
-    CTextArchive ar = CTextArchive::ForReading(text);
+    vorn::CTextArchive ar = vorn::CTextArchive::ForReading(text);
     ASSERT_EQ(model.ImportMerge(ar, o), 1);
     std::vector<int> materials, sections;
     for (int i = 0; i < model.m_materials.GetRowCount(); ++i) materials.push_back(model.m_materials.At(i)->m_nNo);

@@ -99,7 +99,7 @@ TEST(ElementsTable, ExtensionBlock) {
   table.AddRow(nullptr);
   table.At(0)->m_nRegion = 3;
   table.At(0)->m_adEval[0] = 1.5;
-  CArchive store;
+  vorn::CArchive store;
   table.SerializeExt(store);
   const std::string record = std::string("\x01\0\0\0" "\x03\0\0\0"sv) + std::string(5 * 4, '\0') +
                              std::string("\0\0\0\0\0\0\xf8\x3f"sv) + std::string(24 * 8, '\0');
@@ -110,16 +110,16 @@ TEST(ElementsTable, ExtensionBlock) {
   // A flagged slot without a row has its record read and dropped.
   CElementsTable loaded;
   loaded.AddRow(Element(1, 0, 0, 0, 1, 2));
-  CArchive load(std::string("\xc8\0\0\0" "\x03\0\0\0" "\x01\0\0\0"sv) + record + std::string("\x01\0\0\0"sv) +
+  vorn::CArchive load(std::string("\xc8\0\0\0" "\x03\0\0\0" "\x01\0\0\0"sv) + record + std::string("\x01\0\0\0"sv) +
                 record + std::string("\0\0\0\0"sv));
   loaded.SerializeExt(load);
   EXPECT_TRUE(load.AtEnd());
   EXPECT_EQ(loaded.At(0)->m_nRegion, 3);
   EXPECT_EQ(loaded.At(0)->m_adEval[0], 1.5);
 
-  CArchive truncated(block.substr(0, 100));
+  vorn::CArchive truncated(block.substr(0, 100));
   EXPECT_THROW(loaded.SerializeExt(truncated), vorn::ArchiveError);
-  CArchive impossible(std::string("\xc8\0\0\0" "\xff\xff\xff\x7f"sv));
+  vorn::CArchive impossible(std::string("\xc8\0\0\0" "\xff\xff\xff\x7f"sv));
   EXPECT_THROW(loaded.SerializeExt(impossible), vorn::ArchiveError);
 }
 
@@ -131,7 +131,7 @@ TEST(ElementsTable, AuxiliaryPart) {
   table.AddRow(Element(1, 9, 2, 3, 10, 11));
   table.AddRow(Element(20, 0, 0, 3, 30, 31));
   table.At(4)->m_nRegion = 2;
-  CArchive store;
+  vorn::CArchive store;
   EXPECT_EQ(table.Serialize4H(store), 201);
   const std::string expected = std::string("\xc9\0\0\0" "\x02\0\0\0" "\x01\0\0\0"sv) + std::string(6 * 4 + 25 * 8, '\0') +
                                std::string("\x14\0\0\0" "\x02\0\0\0"sv) + std::string(5 * 4 + 25 * 8, '\0');
@@ -141,20 +141,20 @@ TEST(ElementsTable, AuxiliaryPart) {
 TEST(ElementsTable, Sections) {
   LayoutScope layout(0);
   CElementsTable table;
-  CTextArchive in = CTextArchive::ForReading(
+  vorn::CTextArchive in = vorn::CTextArchive::ForReading(
       "    1    5    2         3   10   11\n"
       "$ girder\n"
       "/support\n");
   std::string line;
   EXPECT_EQ(table.ReadText(in, line), 1);
   ASSERT_EQ(table.GetRowCount(), 2);
-  CTextArchive text;
+  vorn::CTextArchive text;
   EXPECT_EQ(table.WriteText(text), 2);
   EXPECT_EQ(text.Text(),
             "/elements\n"
             "    1    5    2         3   10   11\n"
             "$ girder\n");
-  CTextArchive tagged;
+  vorn::CTextArchive tagged;
   table.WriteTagged(tagged);
   EXPECT_EQ(tagged.Text(),
             "\"BEAM\"\n"
@@ -163,7 +163,7 @@ TEST(ElementsTable, Sections) {
             "         5,        14,        15,         3\n");
 
   CElementsTable back;
-  CTextArchive exchange = CTextArchive::ForReading(tagged.Text().substr(7) + "\"FIX\"\n");
+  vorn::CTextArchive exchange = vorn::CTextArchive::ForReading(tagged.Text().substr(7) + "\"FIX\"\n");
   EXPECT_EQ(back.ReadTagged(exchange, line), 1);
   EXPECT_EQ(back.GetRowCount(), 3);
   EXPECT_EQ(back.At(2)->m_nNodeJ, 15);
