@@ -126,7 +126,7 @@ TEST(MxMaterial, UnknownTypeIsDroppedWithItsParameterLine) {
   std::string out;
   unknown.WriteCard(out);
   EXPECT_EQ(out, std::string("    3   12") + kS + "\n         0\n");
-  auto back = CTextArchive::ForReading(out + "    4    4" + kS + "\n  1.000000  2.000000  3.000000  4.000000\n");
+  auto back = vorn::CTextArchive::ForReading(out + "    4    4" + kS + "\n  1.000000  2.000000  3.000000  4.000000\n");
   CMxMaterial kept;
   ASSERT_EQ(kept.ReadCard(back, line), 1);
   EXPECT_EQ(kept.m_nNo, 4);
