@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "tables/ElementsTable.h"
@@ -27,35 +29,40 @@ CMxSection* Section(int number) {
 
 }  // namespace
 
-// Against a walk over every entry, on many small random sets: the first tag
-// of the entries that hold a number under a key, and the entries that meet
-// a span.
+// Against a walk over every entry, on many small random sets under one key
+// and under three, with numbers close together and spread wide: the first
+// tag of the entries that hold a number under a key, and the entries that
+// meet a span.
 TEST(SeriesIndex, AnswersAsAWalkOverEveryEntry) {
   std::mt19937 random(7);
   auto draw = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
-  for (int round = 0; round < 200; ++round) {
-    std::vector<CSeriesIndex::Entry> entries;
-    const int count = draw(0, 40);
-    for (int tag = 0; tag < count; ++tag)
-      entries.push_back({draw(0, 2), NumberSeries::Items(draw(-30, 30), draw(-4, 4), draw(0, 12)), draw(0, 50)});
-    entries.erase(std::remove_if(entries.begin(), entries.end(), [](const auto& e) { return e.numbers.IsEmpty(); }),
-                  entries.end());
-    CSeriesIndex index;
-    index.Assign(entries);
-    for (int key = 0; key <= 2; ++key)
-      for (int number = -80; number <= 80; ++number) {
-        int first = -1;
-        for (const auto& e : entries)
-          if (e.key == key && e.numbers.Holds(number) && (first < 0 || e.tag < first)) first = e.tag;
-        ASSERT_EQ(index.FirstTag(key, number), first) << round << " " << key << " " << number;
-        const int high = number + draw(0, 10);
-        size_t meeting = 0, expected = 0;
-        index.ForEachMeeting(key, number, high, [&](const CSeriesIndex::Entry&) { ++meeting; });
-        for (const auto& e : entries)
-          expected += e.key == key && e.numbers.Low() <= high && e.numbers.High() >= number;
-        ASSERT_EQ(meeting, expected);
-      }
-  }
+  for (const auto [keys, scale] : {std::pair{1, 1}, std::pair{3, 1}, std::pair{1, 100000000}, std::pair{3, 100000000}})
+    for (int round = 0; round < 200; ++round) {
+      std::vector<CSeriesIndex::Entry> entries;
+      const int count = draw(0, 40);
+      for (int tag = 0; tag < count; ++tag)
+        entries.push_back({draw(0, keys - 1),
+                           NumberSeries::Items(int64_t{draw(-30, 30)} * scale, draw(-4, 4) * scale, draw(0, 12)),
+                           draw(0, 50)});
+      entries.erase(std::remove_if(entries.begin(), entries.end(), [](const auto& e) { return e.numbers.IsEmpty(); }),
+                    entries.end());
+      CSeriesIndex index;
+      index.Assign(entries);
+      for (int key = 0; key < keys; ++key)
+        for (int step = -80; step <= 80; ++step) {
+          const int64_t number = int64_t{step} * scale + (scale > 1 ? draw(-1, 1) : 0);
+          int first = -1;
+          for (const auto& e : entries)
+            if (e.key == key && e.numbers.Holds(number) && (first < 0 || e.tag < first)) first = e.tag;
+          ASSERT_EQ(index.FirstTag(key, number), first) << round << " " << key << " " << number;
+          const int64_t high = number + int64_t{draw(0, 10)} * scale;
+          size_t meeting = 0, expected = 0;
+          index.ForEachMeeting(key, number, high, [&](const CSeriesIndex::Entry&) { ++meeting; });
+          for (const auto& e : entries)
+            expected += e.key == key && e.numbers.Low() <= high && e.numbers.High() >= number;
+          ASSERT_EQ(meeting, expected) << round << " " << key << " " << number;
+        }
+    }
 }
 
 // A generated row is one entry of the index however many nodes it stands
