@@ -2,7 +2,7 @@
 
 #include "app/ChildErrFrm.h"
 #include "app/TableWindowFactory.h"
-#include "drawing/FigView.h"
+#include "drawing/ChildFigFrame.h"
 #include "material/EditorFrames.h"
 
 namespace {
@@ -32,7 +32,7 @@ const std::vector<WindowKind>& WindowKinds() {
       Grid(12, 17, "地盤加速度"),
       Editor(13),  // initial-stress editor
       {14, 0, "", nullptr, CreateWaveEditorFrame},  // waveform editor
-      {15, 0, "構造図", [](CZVornDoc& doc, QWidget* parent) { return new CFigView(doc, parent); }, nullptr},
+      {15, 0, "構造図", nullptr, [](CZVornDoc& doc) { return new CChildFigFrame(doc); }},
       {16, 0, "", nullptr, CreateMaterialEditorFrame},  // material editor
       {17, 0, "", nullptr, [](CZVornDoc& doc) { return new CChildErrFrm(doc); }},  // data-check error list
       Grid(18, 26, "有効破壊長領域"),

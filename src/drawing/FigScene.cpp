@@ -1,9 +1,17 @@
 #include "drawing/FigScene.h"
 
+#include <algorithm>
+
 #include "drawing/FigPainter.h"
 #include "model/DataMng.h"
 
 namespace drawing {
+
+FigSymbols FigSymbols::Scaled(double ratio) const {
+  auto times = [ratio](int size) { return static_cast<int>(size * ratio); };
+  return {std::min(times(nodeRadius), 5), times(localAxisLength), times(triadLength), times(supportSize),
+          times(massRadius), times(headLength), times(headHalfWidth)};
+}
 
 void FigScene::Rotate() {
   const AngleTrig t = TrigOf(angles);

@@ -19,9 +19,14 @@ enum FigFlag : unsigned {
 };
 constexpr unsigned kInitialFlags = 0x87;
 
-// Symbol sizes in device units.
-constexpr int kNodeRadius = 3, kLocalAxisLength = 30, kTriadLength = 30, kSupportSize = 10, kMassRadius = 20,
-              kHeadLength = 8, kHeadHalfWidth = 4;
+// Symbol sizes in device units; a printed page scales them with the picture.
+struct FigSymbols {
+  int nodeRadius = 3, localAxisLength = 30, triadLength = 30, supportSize = 10, massRadius = 20, headLength = 8,
+      headHalfWidth = 4;
+  // Every size times the ratio, truncated; the node radius at most 5.
+  FigSymbols Scaled(double ratio) const;
+  bool operator==(const FigSymbols&) const = default;
+};
 
 struct FigScene {
   CMxDataMng* model = nullptr;
@@ -35,6 +40,7 @@ struct FigScene {
   RangeFilter nodeFilter, elementFilter, shellFilter;
   vorn::Font font{"ＭＳ ゴシック", 13};
   double axis[3][2] = {{1, 0}, {0, 1}, {0, 0}};  // projected unit axes X, Y, Z
+  FigSymbols symbols;
 
   bool Has(unsigned bits) const { return (flags & bits) != 0; }
   void Project(double X, double Y, double Z, double& x, double& y) const {

@@ -14,7 +14,7 @@ void FigPainter::DrawArrow(Point from, Point to, int style) {
   if (from == to) return;
   const double dx = to.x - from.x, dy = to.y - from.y, length = std::hypot(dx, dy);
   const double ux = dx / length, uy = dy / length;
-  const double a = kHeadLength * ux, b = kHeadLength * uy, c = kHeadHalfWidth * ux, d = kHeadHalfWidth * uy;
+  const double a = m_scene.symbols.headLength * ux, b = m_scene.symbols.headLength * uy, c = m_scene.symbols.headHalfWidth * ux, d = m_scene.symbols.headHalfWidth * uy;
   if (!(style & 8)) {
     m_canvas.MoveTo(from);
     m_canvas.LineTo(to);
@@ -96,8 +96,8 @@ void FigPainter::DrawLocalAxes(Point mid, const double axes[3][2]) {
   m_canvas.SetTextAlign(kBottomCenter);
   static const char* const labels[3] = {"x", "y", "z"};
   for (int a = 0; a < 3; ++a) {
-    const Point end{mid.x + DeviceOffset(kLocalAxisLength * axes[a][0]),
-                    mid.y - DeviceOffset(kLocalAxisLength * axes[a][1])};
+    const Point end{mid.x + DeviceOffset(m_scene.symbols.localAxisLength * axes[a][0]),
+                    mid.y - DeviceOffset(m_scene.symbols.localAxisLength * axes[a][1])};
     DrawArrow(mid, end, 5);
     m_canvas.TextOut(end, labels[a]);
   }

@@ -160,7 +160,7 @@ void FigPainter::DrawMasses() {
   m_canvas.SelectBrush(SolidBrush(color));
   m_canvas.SetTextColor(color);
   m_canvas.SetTextAlign(kBottomCenter);
-  const double factor = m_scene.loadScale / largest * kMassRadius;
+  const double factor = m_scene.loadScale / largest * m_scene.symbols.massRadius;
   for (int i = 0; i < masses.GetRowCount(); ++i) {
     CMxMass* row = masses.At(i);
     if (!row || !row->GetComment().empty() || !std::isfinite(row->m_dMass)) continue;
@@ -171,7 +171,7 @@ void FigPainter::DrawMasses() {
       const NodeAt* node = Node(number);
       Point p;
       if (!node || !Screen(*node, p)) continue;
-      const int r = std::max(kNodeRadius, DeviceOffset(factor * row->m_dMass));
+      const int r = std::max(m_scene.symbols.nodeRadius, DeviceOffset(factor * row->m_dMass));
       m_canvas.Ellipse({p.x - r, p.y - r, p.x + r, p.y + r});
       if (m_scene.Has(kValueTexts)) {
         std::string text = ValueText(row->m_dMass);

@@ -50,7 +50,7 @@ void FigPainter::DrawAxisTriad() {
   Point arm[3];
   int minX = 0, maxY = 0;
   for (int a = 0; a < 3; ++a) {
-    arm[a] = {DeviceOffset(kTriadLength * m_scene.axis[a][0]), DeviceOffset(f * kTriadLength * m_scene.axis[a][1])};
+    arm[a] = {DeviceOffset(m_scene.symbols.triadLength * m_scene.axis[a][0]), DeviceOffset(f * m_scene.symbols.triadLength * m_scene.axis[a][1])};
     minX = std::min(minX, arm[a].x);
     maxY = std::max(maxY, arm[a].y);
   }
@@ -91,7 +91,7 @@ void FigPainter::DrawNodes() {
 
 void FigPainter::DrawNode(Point p, int number) {
   if (!m_scene.view.Contains(p)) return;
-  const int r = kNodeRadius;
+  const int r = m_scene.symbols.nodeRadius;
   if (m_scene.Has(kNodes)) m_canvas.Ellipse({p.x - r, p.y - r, p.x + r, p.y + r});
   if (m_scene.Has(kNodeNumbers)) {
     m_canvas.SetTextAlign(kBottomCenter);
@@ -106,7 +106,7 @@ void FigPainter::DrawSupport(Point p, const std::string& restraint) {
   PainterState state(m_canvas);
   const vorn::Color color = m_scene.colors[kSupportColor];
   const vorn::Color white = vorn::MakeColor(255, 255, 255);
-  const int d = kSupportSize, f = m_scene.view.Flip(), r = kNodeRadius;
+  const int d = m_scene.symbols.supportSize, f = m_scene.view.Flip(), r = m_scene.symbols.nodeRadius;
   m_canvas.SelectPen(SolidPen(color));
   m_canvas.SetTextColor(color);
   m_canvas.SelectBrush(SolidBrush(restraint.compare(0, 3, "111") == 0 ? color : white));

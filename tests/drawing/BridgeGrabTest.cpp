@@ -3,24 +3,15 @@
 // with bearings, supports, loads and masses.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QImage>
 
+#include "app/ShellTestSupport.h"
 #include "app/ZVornDoc.h"
 #include "drawing/FigView.h"
 #include "model/DataMng.h"
 
 namespace {
-
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "test_drawing";
-  static char* argv[] = {name, nullptr};
-  if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance())) return *existing;
-  static QApplication* app = new QApplication(argc, argv);
-  return *app;
-}
 
 template <class Row, class Table>
 Row* Add(Table& table) {
@@ -48,6 +39,14 @@ void FillBridge(CMxDataMng& m) {
   beams->m_nProperty = 1;
   auto* section = Add<CMxSection>(m.m_sections);
   section->m_nNo = 1, section->m_dVy = 1;
+  // A round column of 1.2 m with a ring of bars, drawn at the middle of each member.
+  CMxSecBlock ring;
+  ring.m_nCoord = -1, ring.m_dYi = 0.3, ring.m_dYj = 0.6, ring.m_dZi = 0, ring.m_dZj = 360, ring.m_nNT = 3,
+  ring.m_nNW = 8;
+  section->AddBlock(ring);
+  CMxSecRebar bars;
+  bars.m_nCoord = -1, bars.m_nCount = 12, bars.m_dY1 = 0.5, bars.m_dZ1 = 0, bars.m_dZ2 = 330, bars.m_dArea = 0.005;
+  section->AddRebar(bars);
   auto* rigid = Add<CMxSection>(m.m_sections);
   rigid->m_nNo = 2, rigid->m_dVy = 1;
   auto* bases = Add<CMxSupport>(m.m_supports);
@@ -66,13 +65,13 @@ void FillBridge(CMxDataMng& m) {
 }  // namespace
 
 TEST(FigViewGrab, DrawsAGeneratedBridge) {
-  App();
+  TestApplication();
   CZVornDoc doc;
   FillBridge(doc.DataMng());
   CFigView view(doc);
   view.resize(1200, 700);
   view.SetFlag(drawing::kSupports | drawing::kNodalLoads | drawing::kDistributedLoads | drawing::kMasses |
-                   drawing::kValueTexts | drawing::kElementNumbers | drawing::kLocalAxes,
+                   drawing::kValueTexts | drawing::kElementNumbers | drawing::kLocalAxes | drawing::kSections,
                true);
   doc.UpdateAllViews();  // rebinds the links and re-projects
   const QImage image = view.Render();
@@ -83,4 +82,9 @@ TEST(FigViewGrab, DrawsAGeneratedBridge) {
   EXPECT_GT(inked, 1000);
   QDir().mkpath(QStringLiteral("grabs"));
   EXPECT_TRUE(image.save(QDir::current().absoluteFilePath(QStringLiteral("grabs/structure_drawing_bridge.png"))));
+  // Close to the middle pier: the section outlines of the members.
+  drawing::FigScene& scene = view.Scene();
+  scene.flags &= ~(drawing::kFit | drawing::kMasses | drawing::kValueTexts | drawing::kLocalAxes);
+  scene.view.scale *= 25;
+  EXPECT_TRUE(view.Render().save(QDir::current().absoluteFilePath(QStringLiteral("grabs/structure_drawing_sections.png"))));
 }
