@@ -113,6 +113,16 @@ void BM_CopyLargeModel(benchmark::State& state) {
 }
 BENCHMARK(BM_CopyLargeModel)->Unit(benchmark::kMillisecond);
 
+// The copy and then a paste that asks for the SVG.
+void BM_CopyLargeModelAndPasteSvg(benchmark::State& state) {
+  drawing::FigScene scene = WholeModelScene();
+  for (auto _ : state) {
+    std::unique_ptr<QMimeData> data(drawing::FigureMimeData(scene, QSize(1920, 1080), 96, 96));
+    benchmark::DoNotOptimize(data->data(QStringLiteral("image/svg+xml")).size());
+  }
+}
+BENCHMARK(BM_CopyLargeModelAndPasteSvg)->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_DrawLargeModel)->Arg(16384)->Arg(32768)->Arg(65536)->Arg(262144)->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace

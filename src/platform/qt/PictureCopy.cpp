@@ -6,9 +6,11 @@
 #include <QImage>
 #include <QMimeData>
 #include <QPainter>
-#include <QPicture>
 #include <QSvgGenerator>
 
+#include <memory>
+
+#include "platform/CanvasRecord.h"
 #include "platform/qt/QtCanvas.h"
 
 namespace vorn {
@@ -16,12 +18,13 @@ namespace {
 
 const QString kSvgType = QStringLiteral("image/svg+xml");
 
-// Clipboard data whose SVG is written from the recorded painting on the
+// Clipboard data whose SVG is written from the recorded calls on the
 // first request. The recording holds everything it needs: the model it was
 // drawn from may change or close before anyone pastes.
 class PictureMime : public QMimeData {
  public:
-  PictureMime(const PictureFormat& format, QPicture picture) : format_(format), picture_(std::move(picture)) {}
+  PictureMime(const PictureFormat& format, std::unique_ptr<CanvasRecord> record)
+      : format_(format), record_(std::move(record)) {}
 
   QStringList formats() const override {
     QStringList all = QMimeData::formats();
@@ -53,13 +56,14 @@ class PictureMime : public QMimeData {
     generator.setViewBox(QRect(QPoint(0, 0), format_.size));
     generator.setResolution(format_.dotsPerInch);
     QPainter painter(&generator);
-    painter.drawPicture(0, 0, picture_);
+    QtCanvas canvas(painter);
+    record_->Play(canvas);
     painter.end();
     return bytes;
   }
 
   PictureFormat format_;
-  QPicture picture_;
+  std::unique_ptr<CanvasRecord> record_;
   mutable QByteArray svg_;
   mutable bool written_ = false;
 };
@@ -70,20 +74,14 @@ QMimeData* PictureMimeData(const PictureFormat& format, const std::function<void
   const QSize size(std::max(1, format.size.width()), std::max(1, format.size.height()));
   QImage image(size, QImage::Format_RGB32);
   image.fill(Qt::white);
-  {
-    QPainter painter(&image);
-    QtCanvas canvas(painter);
-    draw(canvas);
-  }
-  QPicture picture;
-  {
-    QPainter painter(&picture);
-    QtCanvas canvas(painter);
-    draw(canvas);
-  }
+  QPainter painter(&image);
+  QtCanvas canvas(painter);
+  auto record = std::make_unique<CanvasRecord>(canvas);
+  draw(*record);
+  painter.end();
   PictureFormat sized = format;
   sized.size = size;
-  auto* data = new PictureMime(sized, std::move(picture));
+  auto* data = new PictureMime(sized, std::move(record));
   data->setImageData(image);
   return data;
 }

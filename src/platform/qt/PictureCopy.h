@@ -19,9 +19,9 @@ struct PictureFormat {
   QString description;
 };
 
-// Draws the picture into an image and into a recording of its painting at
-// once; the SVG is written from the recording only when a program asks for
-// it, so a copy of a large drawing costs two draws, whatever the paste.
+// Draws the picture once into an image, keeping its calls; the SVG is
+// written from them only when a program asks for it, so that copying a
+// large drawing costs one draw.
 QMimeData* PictureMimeData(const PictureFormat& format, const std::function<void(Canvas&)>& draw);
 
 // Puts the picture on the system clipboard.
