@@ -2,7 +2,8 @@
 // One drawing of the structure: the layers walk the tables with an index from
 // node number to projected point built once per drawing.
 #include <string>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "drawing/FigScene.h"
 
@@ -71,7 +72,12 @@ class FigPainter {
 
   const FigScene& m_scene;
   vorn::Canvas& m_canvas;
-  std::unordered_map<int, NodeAt> m_nodes;
+  // Node number to projected point: a table by number where the numbers lie
+  // close together, else number and place sorted by number.
+  std::vector<NodeAt> m_nodes;
+  int m_nFirstNumber = 0;
+  std::vector<int> m_aSlots;                  // number - first → place + 1 in m_nodes, 0 for none
+  std::vector<std::pair<int, int>> m_aSorted;  // (number, place), when the numbers lie far apart
 };
 
 }  // namespace drawing

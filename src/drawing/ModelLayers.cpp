@@ -2,6 +2,7 @@
 // elements with their labels, and the title.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "drawing/FigPainter.h"
 #include "drawing/PainterState.h"
@@ -16,23 +17,48 @@ namespace drawing {
 FigPainter::FigPainter(const FigScene& scene, vorn::Canvas& canvas) : m_scene(scene), m_canvas(canvas) {
   if (!scene.model) return;
   CNodesTable& nodes = scene.model->m_nodes;
-  m_nodes.reserve(static_cast<size_t>(nodes.GetRowCount()) * 2);
+  std::vector<int> numbers;
+  numbers.reserve(static_cast<size_t>(nodes.GetRowCount()) * 2);
+  m_nodes.reserve(numbers.capacity());
   for (int i = 0; i < nodes.GetRowCount(); ++i) {
     CMxNode* row = nodes.At(i);
     if (!row || !row->GetComment().empty()) continue;
     const int count = row->GetCount();
     for (int k = 0; k < count; ++k) {
-      const int number = row->m_nNo + k * row->m_nInc;
       const double x = row->m_nInc ? row->m_dDrawX + k * row->m_dStepX : row->m_dDrawX;
       const double y = row->m_nInc ? row->m_dDrawY + k * row->m_dStepY : row->m_dDrawY;
-      m_nodes.emplace(number, NodeAt{row, x, y});  // the first row holding a number wins
+      numbers.push_back(row->m_nNo + k * row->m_nInc);
+      m_nodes.push_back({row, x, y});
     }
   }
+  if (numbers.empty()) return;
+  const auto [low, high] = std::minmax_element(numbers.begin(), numbers.end());
+  const int64_t span = int64_t{*high} - *low + 1;
+  // The first row holding a number wins.
+  if (span <= 4 * static_cast<int64_t>(numbers.size()) + 1024) {
+    m_nFirstNumber = *low;
+    m_aSlots.assign(static_cast<size_t>(span), 0);
+    for (size_t place = 0; place < numbers.size(); ++place) {
+      int& slot = m_aSlots[static_cast<size_t>(numbers[place] - m_nFirstNumber)];
+      if (slot == 0) slot = static_cast<int>(place) + 1;
+    }
+    return;
+  }
+  m_aSorted.reserve(numbers.size());
+  for (size_t place = 0; place < numbers.size(); ++place) m_aSorted.emplace_back(numbers[place], static_cast<int>(place));
+  std::stable_sort(m_aSorted.begin(), m_aSorted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 }
 
 const FigPainter::NodeAt* FigPainter::Node(int number) const {
-  const auto it = m_nodes.find(number);
-  return it == m_nodes.end() ? nullptr : &it->second;
+  if (!m_aSlots.empty()) {
+    const int64_t at = int64_t{number} - m_nFirstNumber;
+    if (at < 0 || at >= static_cast<int64_t>(m_aSlots.size())) return nullptr;
+    const int slot = m_aSlots[static_cast<size_t>(at)];
+    return slot ? &m_nodes[static_cast<size_t>(slot - 1)] : nullptr;
+  }
+  const auto it = std::lower_bound(m_aSorted.begin(), m_aSorted.end(), number,
+                                   [](const std::pair<int, int>& entry, int n) { return entry.first < n; });
+  return it != m_aSorted.end() && it->first == number ? &m_nodes[static_cast<size_t>(it->second)] : nullptr;
 }
 
 bool FigPainter::ClippedSegment(int nodeA, int nodeB, Point& a, Point& b) const {
