@@ -26,6 +26,12 @@ bool CanvasBatch::BrushGathers() const {
   return PenGathers() && brush_ && (brush_->style == BrushStyle::none || brush_->color == pen_->color);
 }
 
+void CanvasBatch::SyncBrush(const Brush& brush) {
+  if (targetBrush_ == brush) return;
+  target_.SelectBrush(brush);
+  targetBrush_ = brush;
+}
+
 void CanvasBatch::Flush() {
   if (!ends_.empty()) {
     target_.Lines(ends_);
@@ -36,14 +42,15 @@ void CanvasBatch::Flush() {
   if (!beziers_.counts.empty()) target_.PolyBeziers(beziers_.points, beziers_.counts);
   polylines_ = {};
   beziers_ = {};
-  if (polygons_.empty()) return;
   for (const auto& [brush, shapes] : polygons_) {
-    if (brush != brush_) target_.SelectBrush(brush);
+    SyncBrush(brush);
     target_.Polygons(shapes.points, shapes.counts);
   }
-  if (polygons_.back().first != brush_ && brush_) target_.SelectBrush(*brush_);
   polygons_.clear();
+  if (brush_) SyncBrush(*brush_);
 }
+
+void CanvasBatch::Direct() { Flush(); }
 
 Pen CanvasBatch::SelectPen(const Pen& pen) {
   if (pen_ && *pen_ == pen) return pen;
@@ -55,8 +62,12 @@ Pen CanvasBatch::SelectPen(const Pen& pen) {
 
 Brush CanvasBatch::SelectBrush(const Brush& brush) {
   // Gathered shapes keep the brush they were drawn with.
-  if (brush_ && *brush_ == brush) return brush;
-  const Brush old = target_.SelectBrush(brush);
+  if (!brush_) {
+    const Brush old = target_.SelectBrush(brush);
+    brush_ = targetBrush_ = brush;
+    return old;
+  }
+  const Brush old = *brush_;
   brush_ = brush;
   return old;
 }

@@ -49,12 +49,14 @@ class CanvasBatch : public Canvas {
   bool PenGathers() const;
   // Filled shapes may be gathered too: the brush has the pen's colour, or none.
   bool BrushGathers() const;
-  // Draws what was gathered before a call that is handed on at once.
-  void Direct() { Flush(); }
+  // Draws what was gathered before a call that is handed on at once, with the brush of the moment.
+  void Direct();
+  // The target gets a brush only when a shape drawn there needs it.
+  void SyncBrush(const Brush& brush);
 
   Canvas& target_;
   std::optional<Pen> pen_;
-  std::optional<Brush> brush_;
+  std::optional<Brush> brush_, targetBrush_;
   std::optional<Color> textColor_;
   RasterOp op_ = RasterOp::copyPen;
   Point at_;

@@ -59,8 +59,9 @@ TEST(CanvasBatch, ShapesOfOneColourGoInBatchesAndTheirBrushesComeBack) {
     c.PolyBezier({{0, 0}, {1, 1}, {2, 1}, {3, 0}});
   });
   const std::vector<std::string> expected = {
-      "pen 0 1 0000FF", "brush 0 0000FF", "brush 4 0000FF", "brush 0 0000FF",
-      // Flushed at the end: the lines, the curves, then the polygons by brush.
+      "pen 0 1 0000FF", "brush 0 0000FF",
+      // Flushed at the end: the lines, the curves, then the polygons by
+      // brush, and the brush of the moment comes back.
       "lines", "move (0,0)", "line (10,0)", "move (10,0)", "line (10,10)",
       "beziers", "bezier (0,0) (1,1) (2,1) (3,0)",
       "polygons", "polygon (0,0) (1,1) (2,0)", "polygon (8,8) (9,9) (9,8)",
