@@ -50,7 +50,8 @@ class FigPainter {
   int TextHeight() const { return m_scene.font.height; }
   bool Screen(const NodeAt& n, vorn::Point& p) const { return m_scene.view.ToScreen(n.x, n.y, p); }
   bool ClippedSegment(int nodeA, int nodeB, vorn::Point& a, vorn::Point& b) const;
-  void DrawNode(vorn::Point p, int number);
+  // The node's circle (unless `circle` is false), number and support glyph.
+  void DrawNode(vorn::Point p, int number, bool circle);
   void DrawSupport(vorn::Point p, const std::string& restraint);
   void DrawElementLabels(vorn::Point a, vorn::Point b, int propertyNumber, const std::string& propertyName,
                          const CMxSection* section, int number);

@@ -100,6 +100,11 @@ void FigPainter::DrawNodes() {
   m_canvas.SelectPen(SolidPen(0));
   m_canvas.SelectBrush(SolidBrush(m_scene.colors[kNodeColor]));
   m_canvas.SetTextColor(m_scene.colors[kNodeColor]);
+  struct Shown {
+    Point p;
+    int number;
+  };
+  std::vector<Shown> shown;
   CNodesTable& nodes = m_scene.model->m_nodes;
   for (int i = 0; i < nodes.GetRowCount(); ++i) {
     CMxNode* row = nodes.At(i);
@@ -110,15 +115,18 @@ void FigPainter::DrawNodes() {
       if (!m_scene.nodeFilter.IsVisible(number)) continue;
       const NodeAt* node = Node(number);
       Point p;
-      if (node && node->row == row && Screen(*node, p)) DrawNode(p, number);
+      if (node && node->row == row && Screen(*node, p) && m_scene.view.Contains(p)) shown.push_back({p, number});
     }
   }
+  // A node's circle that the next node's circle paints over exactly, as the
+  // close nodes of a generated row do when zoomed out, is left out.
+  for (size_t i = 0; i < shown.size(); ++i)
+    DrawNode(shown[i].p, shown[i].number, i + 1 == shown.size() || !(shown[i + 1].p == shown[i].p));
 }
 
-void FigPainter::DrawNode(Point p, int number) {
-  if (!m_scene.view.Contains(p)) return;
+void FigPainter::DrawNode(Point p, int number, bool circle) {
   const int r = m_scene.symbols.nodeRadius;
-  if (m_scene.Has(kNodes)) m_canvas.Ellipse({p.x - r, p.y - r, p.x + r, p.y + r});
+  if (circle && m_scene.Has(kNodes)) m_canvas.Ellipse({p.x - r, p.y - r, p.x + r, p.y + r});
   if (m_scene.Has(kNodeNumbers)) {
     m_canvas.SetTextAlign(kBottomCenter);
     m_canvas.TextOut({p.x, p.y - r}, vorn::StrFormat("%d", number));
