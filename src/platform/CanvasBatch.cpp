@@ -9,7 +9,7 @@ namespace vorn {
 // colours keep their order: a call that cannot be gathered draws the
 // gathered shapes first.
 
-CanvasBatch::CanvasBatch(Canvas& target) : target_(target) {}
+CanvasBatch::CanvasBatch(Canvas& target) : m_target(target) {}
 
 CanvasBatch::~CanvasBatch() { Flush(); }
 
@@ -19,146 +19,146 @@ void CanvasBatch::Shapes::Add(const std::vector<Point>& shape) {
 }
 
 bool CanvasBatch::PenGathers() const {
-  return pen_ && pen_->style == PenStyle::solid && op_ == RasterOp::copyPen;
+  return m_pen && m_pen->style == PenStyle::solid && m_op == RasterOp::copyPen;
 }
 
 bool CanvasBatch::BrushGathers() const {
-  return PenGathers() && brush_ && (brush_->style == BrushStyle::none || brush_->color == pen_->color);
+  return PenGathers() && m_brush && (m_brush->style == BrushStyle::none || m_brush->color == m_pen->color);
 }
 
 void CanvasBatch::SyncBrush(const Brush& brush) {
-  if (targetBrush_ == brush) return;
-  target_.SelectBrush(brush);
-  targetBrush_ = brush;
+  if (m_targetBrush == brush) return;
+  m_target.SelectBrush(brush);
+  m_targetBrush = brush;
 }
 
 void CanvasBatch::Flush() {
-  if (!ends_.empty()) {
-    target_.Lines(ends_);
-    ends_.clear();
-    targetAt_ = false;
+  if (!m_aEnds.empty()) {
+    m_target.Lines(m_aEnds);
+    m_aEnds.clear();
+    m_bTargetAt = false;
   }
-  if (!polylines_.counts.empty()) target_.Polylines(polylines_.points, polylines_.counts);
-  if (!beziers_.counts.empty()) target_.PolyBeziers(beziers_.points, beziers_.counts);
-  polylines_ = {};
-  beziers_ = {};
-  for (const auto& [brush, shapes] : polygons_) {
+  if (!m_polylines.counts.empty()) m_target.Polylines(m_polylines.points, m_polylines.counts);
+  if (!m_beziers.counts.empty()) m_target.PolyBeziers(m_beziers.points, m_beziers.counts);
+  m_polylines = {};
+  m_beziers = {};
+  for (const auto& [brush, shapes] : m_aPolygons) {
     SyncBrush(brush);
-    target_.Polygons(shapes.points, shapes.counts);
+    m_target.Polygons(shapes.points, shapes.counts);
   }
-  polygons_.clear();
-  if (brush_) SyncBrush(*brush_);
+  m_aPolygons.clear();
+  if (m_brush) SyncBrush(*m_brush);
 }
 
 void CanvasBatch::Direct() { Flush(); }
 
 Pen CanvasBatch::SelectPen(const Pen& pen) {
-  if (pen_ && *pen_ == pen) return pen;
+  if (m_pen && *m_pen == pen) return pen;
   Flush();
-  const Pen old = target_.SelectPen(pen);
-  pen_ = pen;
+  const Pen old = m_target.SelectPen(pen);
+  m_pen = pen;
   return old;
 }
 
 Brush CanvasBatch::SelectBrush(const Brush& brush) {
   // Gathered shapes keep the brush they were drawn with.
-  if (!brush_) {
-    const Brush old = target_.SelectBrush(brush);
-    brush_ = targetBrush_ = brush;
+  if (!m_brush) {
+    const Brush old = m_target.SelectBrush(brush);
+    m_brush = m_targetBrush = brush;
     return old;
   }
-  const Brush old = *brush_;
-  brush_ = brush;
+  const Brush old = *m_brush;
+  m_brush = brush;
   return old;
 }
 
-Font CanvasBatch::SelectFont(const Font& font) { return target_.SelectFont(font); }
+Font CanvasBatch::SelectFont(const Font& font) { return m_target.SelectFont(font); }
 
 RasterOp CanvasBatch::SetRasterOp(RasterOp op) {
   Direct();
-  op_ = op;
-  return target_.SetRasterOp(op);
+  m_op = op;
+  return m_target.SetRasterOp(op);
 }
 
 Color CanvasBatch::SetTextColor(Color color) {
-  textColor_ = color;
-  return target_.SetTextColor(color);
+  m_textColor = color;
+  return m_target.SetTextColor(color);
 }
 
-int CanvasBatch::SetTextAlign(int align) { return target_.SetTextAlign(align); }
+int CanvasBatch::SetTextAlign(int align) { return m_target.SetTextAlign(align); }
 
 void CanvasBatch::MoveTo(Point p) {
-  at_ = p;
-  targetAt_ = false;
+  m_at = p;
+  m_bTargetAt = false;
 }
 
 void CanvasBatch::LineTo(Point p) {
   if (PenGathers()) {
-    ends_.push_back(at_);
-    ends_.push_back(p);
+    m_aEnds.push_back(m_at);
+    m_aEnds.push_back(p);
   } else {
     Direct();
-    if (!targetAt_) target_.MoveTo(at_);
-    target_.LineTo(p);
-    targetAt_ = true;
+    if (!m_bTargetAt) m_target.MoveTo(m_at);
+    m_target.LineTo(p);
+    m_bTargetAt = true;
   }
-  at_ = p;
+  m_at = p;
 }
 
 void CanvasBatch::Polyline(const std::vector<Point>& points) {
-  if (PenGathers()) return polylines_.Add(points);
+  if (PenGathers()) return m_polylines.Add(points);
   Direct();
-  target_.Polyline(points);
+  m_target.Polyline(points);
 }
 
 void CanvasBatch::PolyBezier(const std::vector<Point>& points) {
-  if (PenGathers()) return beziers_.Add(points);
+  if (PenGathers()) return m_beziers.Add(points);
   Direct();
-  target_.PolyBezier(points);
+  m_target.PolyBezier(points);
 }
 
 void CanvasBatch::Polygon(const std::vector<Point>& points) {
   if (BrushGathers()) {
     // Few brushes take turns (an arrow's head, a hatched area): one group each.
-    auto group = std::find_if(polygons_.begin(), polygons_.end(), [this](const auto& g) { return g.first == *brush_; });
-    if (group == polygons_.end()) group = polygons_.insert(polygons_.end(), {*brush_, {}});
+    auto group = std::find_if(m_aPolygons.begin(), m_aPolygons.end(), [this](const auto& g) { return g.first == *m_brush; });
+    if (group == m_aPolygons.end()) group = m_aPolygons.insert(m_aPolygons.end(), {*m_brush, {}});
     return group->second.Add(points);
   }
   Direct();
-  target_.Polygon(points);
+  m_target.Polygon(points);
 }
 
 void CanvasBatch::Rectangle(const Rect& r) {
   Direct();
-  target_.Rectangle(r);
+  m_target.Rectangle(r);
 }
 
 void CanvasBatch::Ellipse(const Rect& bounds) {
   Direct();
-  target_.Ellipse(bounds);
+  m_target.Ellipse(bounds);
 }
 
 void CanvasBatch::Arc(const Rect& bounds, Point start, Point end) {
   Direct();
-  target_.Arc(bounds, start, end);
+  m_target.Arc(bounds, start, end);
 }
 
 void CanvasBatch::TextOut(Point p, const std::string& utf8) {
-  const bool oneColour = PenGathers() && textColor_ && *textColor_ == pen_->color;
+  const bool oneColour = PenGathers() && m_textColor && *m_textColor == m_pen->color;
   if (!oneColour) Direct();
-  target_.TextOut(p, utf8);
+  m_target.TextOut(p, utf8);
 }
 
-int CanvasBatch::TextWidth(const std::string& utf8) { return target_.TextWidth(utf8); }
+int CanvasBatch::TextWidth(const std::string& utf8) { return m_target.TextWidth(utf8); }
 
 void CanvasBatch::SetClip(const Rect& r) {
   Direct();
-  target_.SetClip(r);
+  m_target.SetClip(r);
 }
 
 void CanvasBatch::ResetClip() {
   Direct();
-  target_.ResetClip();
+  m_target.ResetClip();
 }
 
 }  // namespace vorn

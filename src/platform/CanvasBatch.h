@@ -54,16 +54,16 @@ class CanvasBatch : public Canvas {
   // The target gets a brush only when a shape drawn there needs it.
   void SyncBrush(const Brush& brush);
 
-  Canvas& target_;
-  std::optional<Pen> pen_;
-  std::optional<Brush> brush_, targetBrush_;
-  std::optional<Color> textColor_;
-  RasterOp op_ = RasterOp::copyPen;
-  Point at_;
-  bool targetAt_ = false;  // the target's current position is at_
-  std::vector<Point> ends_;
-  Shapes polylines_, beziers_;
-  std::vector<std::pair<Brush, Shapes>> polygons_;
+  Canvas& m_target;
+  std::optional<Pen> m_pen;
+  std::optional<Brush> m_brush, m_targetBrush;
+  std::optional<Color> m_textColor;
+  RasterOp m_op = RasterOp::copyPen;
+  Point m_at;
+  bool m_bTargetAt = false;  // the target's current position is m_at
+  std::vector<Point> m_aEnds;
+  Shapes m_polylines, m_beziers;
+  std::vector<std::pair<Brush, Shapes>> m_aPolygons;
 };
 
 }  // namespace vorn

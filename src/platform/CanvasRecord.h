@@ -60,14 +60,14 @@ class CanvasRecord : public Canvas {
   std::vector<Point> PointsOf(const Call& call) const;
   static Rect RectOf(const std::vector<Point>& corners) { return {corners[0].x, corners[0].y, corners[1].x, corners[1].y}; }
 
-  Canvas& through_;
-  std::vector<Call> calls_;
-  std::vector<Point> points_;
-  std::vector<int> counts_;
-  std::vector<Pen> pens_;
-  std::vector<Brush> brushes_;
-  std::vector<Font> fonts_;
-  std::vector<std::string> texts_;
+  Canvas& m_through;
+  std::vector<Call> m_aCalls;
+  std::vector<Point> m_aPoints;
+  std::vector<int> m_aCounts;
+  std::vector<Pen> m_aPens;
+  std::vector<Brush> m_aBrushes;
+  std::vector<Font> m_aFonts;
+  std::vector<std::string> m_aTexts;
 };
 
 }  // namespace vorn

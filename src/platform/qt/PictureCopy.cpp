@@ -24,7 +24,7 @@ const QString kSvgType = QStringLiteral("image/svg+xml");
 class PictureMime : public QMimeData {
  public:
   PictureMime(const PictureFormat& format, std::unique_ptr<CanvasRecord> record)
-      : format_(format), record_(std::move(record)) {}
+      : m_format(format), m_pRecord(std::move(record)) {}
 
   QStringList formats() const override {
     QStringList all = QMimeData::formats();
@@ -36,11 +36,11 @@ class PictureMime : public QMimeData {
  protected:
   QVariant retrieveData(const QString& type, QMetaType meta) const override {
     if (type != kSvgType) return QMimeData::retrieveData(type, meta);
-    if (!written_) {
-      svg_ = WriteSvg();
-      written_ = true;
+    if (!m_bWritten) {
+      m_svg = WriteSvg();
+      m_bWritten = true;
     }
-    return svg_;
+    return m_svg;
   }
 
  private:
@@ -50,22 +50,22 @@ class PictureMime : public QMimeData {
     buffer.open(QIODevice::WriteOnly);
     QSvgGenerator generator;
     generator.setOutputDevice(&buffer);
-    generator.setTitle(format_.title);
-    generator.setDescription(format_.description);
-    generator.setSize(format_.size);
-    generator.setViewBox(QRect(QPoint(0, 0), format_.size));
-    generator.setResolution(format_.dotsPerInch);
+    generator.setTitle(m_format.title);
+    generator.setDescription(m_format.description);
+    generator.setSize(m_format.size);
+    generator.setViewBox(QRect(QPoint(0, 0), m_format.size));
+    generator.setResolution(m_format.dotsPerInch);
     QPainter painter(&generator);
     QtCanvas canvas(painter);
-    record_->Play(canvas);
+    m_pRecord->Play(canvas);
     painter.end();
     return bytes;
   }
 
-  PictureFormat format_;
-  std::unique_ptr<CanvasRecord> record_;
-  mutable QByteArray svg_;
-  mutable bool written_ = false;
+  PictureFormat m_format;
+  std::unique_ptr<CanvasRecord> m_pRecord;
+  mutable QByteArray m_svg;
+  mutable bool m_bWritten = false;
 };
 
 }  // namespace

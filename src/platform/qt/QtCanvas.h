@@ -38,16 +38,16 @@ class QtCanvas : public Canvas {
   // The metrics of the painter's font, kept while the font stays.
   const QFontMetrics& Metrics();
 
-  QPainter& painter_;
-  QFont metricsFont_;
-  std::optional<QFontMetrics> metrics_;
-  Pen pen_;
-  Brush brush_;
-  Font font_;
-  RasterOp op_ = RasterOp::copyPen;
-  Color textColor_ = 0;
-  int align_ = 0;
-  QPoint current_;
+  QPainter& m_painter;
+  QFont m_metricsFont;
+  std::optional<QFontMetrics> m_metrics;
+  Pen m_pen;
+  Brush m_brush;
+  Font m_font;
+  RasterOp m_op = RasterOp::copyPen;
+  Color m_textColor = 0;
+  int m_nAlign = 0;
+  QPoint m_current;
 };
 
 }  // namespace vorn
