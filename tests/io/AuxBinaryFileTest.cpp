@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -12,7 +13,7 @@ namespace {
 
 // The ".hot" file of the model, read back as bytes.
 std::string Written(CMxDataMng& model) {
-  const std::string path = ::testing::TempDir() + "aux_binary_file.hot";
+  const std::string path = ::testing::TempDir() + "aux_binary_file-" + std::to_string(::getpid()) + ".hot";
   EXPECT_EQ(model.Serialize4H(path), "");
   std::string bytes = vorn::ReadWholeFile(path);
   std::filesystem::remove(path);
@@ -93,7 +94,7 @@ TEST(AuxBinaryFile, PartsInOrder) {
 }
 
 TEST(AuxBinaryFile, FailureIsReportedAndLeavesTheOldFile) {
-  const std::string dir = ::testing::TempDir() + "aux_binary_fail";
+  const std::string dir = ::testing::TempDir() + "aux_binary_fail-" + std::to_string(::getpid());
   std::filesystem::create_directories(dir + "/busy.hot");
   CMxDataMng model;
   EXPECT_NE(model.Serialize4H(dir + "/busy.hot"), "");

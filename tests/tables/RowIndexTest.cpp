@@ -36,7 +36,7 @@ CMxSection* Section(int number) {
 TEST(SeriesIndex, AnswersAsAWalkOverEveryEntry) {
   std::mt19937 random(7);
   auto draw = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
-  for (const auto [keys, scale] : {std::pair{1, 1}, std::pair{3, 1}, std::pair{1, 100000000}, std::pair{3, 100000000}})
+  for (const auto& [keys, scale] : {std::pair{1, 1}, std::pair{3, 1}, std::pair{1, 100000000}, std::pair{3, 100000000}})
     for (int round = 0; round < 200; ++round) {
       std::vector<CSeriesIndex::Entry> entries;
       const int count = draw(0, 40);
