@@ -42,6 +42,11 @@ class FigPainter {
   bool GetMomentCircle(int direction, double cx, double cy, double radius, std::vector<vorn::Point>& points) const;
 
  private:
+  // The line elements and the curved elements: one line per item, with the
+  // glyphs drawn first when they are shown.
+  template <class Table>
+  void DrawLineRows(Table& rows);
+
   struct NodeAt {
     const CMxNode* row;
     double x, y;  // projected point

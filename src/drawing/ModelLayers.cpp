@@ -183,15 +183,31 @@ void FigPainter::DrawElementLabels(Point a, Point b, int propertyNumber, const s
   if (numberLine) line(m_scene.colors[kElementColor], vorn::StrFormat("%d", number));
 }
 
-void FigPainter::DrawElements() {
-  CElementsTable& elements = m_scene.model->m_elements;
+namespace {
+
+// What the line elements and the curved elements draw differently.
+const CMxSection* SectionOf(const CMxElement& row) {
+  return dynamic_cast<const CMxSection*>(row.GetPropertyLink(CMxElement::linkSection));
+}
+const CMxSection* SectionOf(const CMxCQLine& row) { return dynamic_cast<const CMxSection*>(row.m_pSection); }
+void AxisOf(CMxElement& row, double v[3]) { row.GetAxisVector(v[0], v[1], v[2]); }
+void AxisOf(CMxCQLine& row, double v[3]) { row.GetSectionVector(v[0], v[1], v[2]); }
+int PropertyNumberOf(CMxElement& row, const CMxSection*) { return row.GetPropertyNumber(); }
+int PropertyNumberOf(CMxCQLine&, const CMxSection* section) { return section ? section->m_nNo : 0; }
+std::string PropertyNameOf(CMxElement& row) { return row.GetPropertyName(); }
+std::string PropertyNameOf(CMxCQLine& row) { return row.GetSectionComment(); }
+
+}  // namespace
+
+template <class Table>
+void FigPainter::DrawLineRows(Table& rows) {
   const bool glyphs = m_scene.Has(kAxisVectors | kLocalAxes | kSections);
   for (int pass = glyphs ? 0 : 1; pass < 2; ++pass) {
     PainterState state(m_canvas);
     m_canvas.SelectPen(SolidPen(m_scene.colors[kElementColor]));
     m_canvas.SetTextColor(m_scene.colors[kElementColor]);
-    for (int i = 0; i < elements.GetRowCount(); ++i) {
-      CMxElement* row = elements.At(i);
+    for (int i = 0; i < rows.GetRowCount(); ++i) {
+      auto* row = rows.At(i);
       if (!row || !row->GetComment().empty()) continue;
       if (row->m_nInc == 0 && (!row->m_pNodeI || !row->m_pNodeJ)) continue;
       const int count = row->GetCount();
@@ -201,55 +217,25 @@ void FigPainter::DrawElements() {
         const int ni = row->m_nNodeI + k * row->m_nInc, nj = row->m_nNodeJ + k * row->m_nInc;
         Point a, b;
         if (!ClippedSegment(ni, nj, a, b)) continue;
-        const auto* section = dynamic_cast<const CMxSection*>(row->GetPropertyLink(CMxElement::linkSection));
+        const CMxSection* section = SectionOf(*row);
         if (pass == 0) {
           double v[3];
-          row->GetAxisVector(v[0], v[1], v[2]);
+          AxisOf(*row, v);
           DrawGlyphs({(a.x + b.x) / 2, (a.y + b.y) / 2}, v, ni, nj, section);
           continue;
         }
         m_canvas.SelectPen(SolidPen(m_scene.colors[kElementColor]));
         m_canvas.MoveTo(a);
         m_canvas.LineTo(b);
-        DrawElementLabels(a, b, row->GetPropertyNumber(), row->GetPropertyName(), section, number);
+        DrawElementLabels(a, b, PropertyNumberOf(*row, section), PropertyNameOf(*row), section, number);
       }
     }
   }
 }
 
-void FigPainter::DrawCurvedElements() {
-  CCQLineTable& curved = m_scene.model->m_cqline;
-  const bool glyphs = m_scene.Has(kAxisVectors | kLocalAxes | kSections);
-  for (int pass = glyphs ? 0 : 1; pass < 2; ++pass) {
-    PainterState state(m_canvas);
-    m_canvas.SelectPen(SolidPen(m_scene.colors[kElementColor]));
-    m_canvas.SetTextColor(m_scene.colors[kElementColor]);
-    for (int i = 0; i < curved.GetRowCount(); ++i) {
-      CMxCQLine* row = curved.At(i);
-      if (!row || !row->GetComment().empty()) continue;
-      if (row->m_nInc == 0 && (!row->m_pNodeI || !row->m_pNodeJ)) continue;
-      const int count = row->GetCount();
-      for (int k = 0; k < count; ++k) {
-        const int number = row->m_nNo + k * row->m_nInc;
-        if (!m_scene.elementFilter.IsVisible(number)) continue;
-        const int ni = row->m_nNodeI + k * row->m_nInc, nj = row->m_nNodeJ + k * row->m_nInc;
-        Point a, b;
-        if (!ClippedSegment(ni, nj, a, b)) continue;
-        const auto* section = dynamic_cast<const CMxSection*>(row->m_pSection);
-        if (pass == 0) {
-          double v[3];
-          row->GetSectionVector(v[0], v[1], v[2]);
-          DrawGlyphs({(a.x + b.x) / 2, (a.y + b.y) / 2}, v, ni, nj, section);
-          continue;
-        }
-        m_canvas.SelectPen(SolidPen(m_scene.colors[kElementColor]));
-        m_canvas.MoveTo(a);
-        m_canvas.LineTo(b);
-        DrawElementLabels(a, b, section ? section->m_nNo : 0, row->GetSectionComment(), section, number);
-      }
-    }
-  }
-}
+void FigPainter::DrawElements() { DrawLineRows(m_scene.model->m_elements); }
+
+void FigPainter::DrawCurvedElements() { DrawLineRows(m_scene.model->m_cqline); }
 
 void FigPainter::DrawShells() {
   CCQuadTable& shells = m_scene.model->m_cquad;
