@@ -4,6 +4,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "app/AnalysisCommands.h"
 #include "app/AppSettings.h"
 #include "app/ChildFrame.h"
 #include "app/MainFrame.h"
@@ -252,6 +253,7 @@ std::vector<CommandEntry> BuildTable() {
                  [i](CommandContext& ctx, CCmdUI& ui) {
                    ui.Enable(i < static_cast<int>(ctx.app.RecentFiles().size()));
                  }});
+  AttachAnalysisCommands(t);
   return t;
 }
 
