@@ -112,7 +112,12 @@ int CMxMaterial::WriteCard(std::string& out) {
   out += FormatReal10(m_dShearCoef) + FormatReal10(m_dUnitWeight) + FormatReal10(m_dHeader3);
   if (type && type->cardCarriesE) out += FormatReal10(m_dE);
   out += "\n";
-  if (!type) return 1;
+  // Readers drop a card of an unknown type together with one parameter line,
+  // so one is written: without it the next material would be taken for it.
+  if (!type) {
+    out += FormatReal10(m_dP[0]) + "\n";
+    return 1;
+  }
   for (const ParamLine& line : type->lines) {
     for (int i = 0; i < line.reals; ++i) out += FormatReal10(m_dP[line.first + i]);
     switch (line.tail) {

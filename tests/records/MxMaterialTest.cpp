@@ -120,11 +120,16 @@ TEST(MxMaterial, UnknownTypeIsDroppedWithItsParameterLine) {
   EXPECT_EQ(pending, "/sections");
   ReadRow<CMxMaterial>("    3   12\n", 0, &pending);
   EXPECT_EQ(pending, "");
-  // A row of an unknown type is still written with its header line only.
+  // A row of an unknown type is written with one parameter line, so that a
+  // reader drops exactly that line and keeps the material after it.
   CMxMaterial unknown = Sample(12);
   std::string out;
   unknown.WriteCard(out);
-  EXPECT_EQ(out, std::string("    3   12") + kS + "\n");
+  EXPECT_EQ(out, std::string("    3   12") + kS + "\n         0\n");
+  auto back = CTextArchive::ForReading(out + "    4    4" + kS + "\n  1.000000  2.000000  3.000000  4.000000\n");
+  CMxMaterial kept;
+  ASSERT_EQ(kept.ReadCard(back, line), 1);
+  EXPECT_EQ(kept.m_nNo, 4);
 }
 
 TEST(MxMaterial, LineRulesOfTheCard) {
