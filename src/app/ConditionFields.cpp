@@ -18,13 +18,13 @@ bool Refuse(QLineEdit* edit, const std::string& message) {
 
 }  // namespace
 
-QString IntFieldText(int value) { return QString::number(value); }
+QString IntConditionText(int value) { return QString::number(value); }
 
-QString RealFieldText(double value) { return QString::fromStdString(vorn::StrFormat("%.15g", value)); }
+QString RealConditionText(double value) { return QString::fromStdString(vorn::StrFormat("%.15g", value)); }
 
-QString ToleranceFieldText(double value) { return QString::fromStdString(TrimZeros(FormatReal10(value))); }
+QString ToleranceConditionText(double value) { return QString::fromStdString(TrimZeros(FormatReal10(value))); }
 
-bool ReadIntField(QLineEdit* edit, int& value, int low, int high) {
+bool ReadIntCondition(QLineEdit* edit, int& value, int low, int high) {
   bool ok = false;
   const int typed = edit->text().trimmed().toInt(&ok);
   if (!ok) return Refuse(edit, "整数を入力してください。");
@@ -34,7 +34,7 @@ bool ReadIntField(QLineEdit* edit, int& value, int low, int high) {
   return true;
 }
 
-bool ReadRealField(QLineEdit* edit, double& value) {
+bool ReadRealCondition(QLineEdit* edit, double& value) {
   bool ok = false;
   const double typed = edit->text().trimmed().toDouble(&ok);  // the C form, whatever the locale
   if (!ok || !std::isfinite(typed)) return Refuse(edit, "数値を入力してください。");

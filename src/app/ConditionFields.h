@@ -8,11 +8,11 @@
 
 class QLineEdit;
 
-QString IntFieldText(int value);
+QString IntConditionText(int value);
 // A real as the dialogs show it by default ("%.15g", which reads back exactly).
-QString RealFieldText(double value);
+QString RealConditionText(double value);
 // A tolerance: its ten-character card form without trailing zeros.
-QString ToleranceFieldText(double value);
+QString ToleranceConditionText(double value);
 
-bool ReadIntField(QLineEdit* edit, int& value, int low = INT_MIN, int high = INT_MAX);
-bool ReadRealField(QLineEdit* edit, double& value);
+bool ReadIntCondition(QLineEdit* edit, int& value, int low = INT_MIN, int high = INT_MAX);
+bool ReadRealCondition(QLineEdit* edit, double& value);

@@ -32,12 +32,12 @@ CSolverOptionDlg::CSolverOptionDlg(QWidget* parent)
 }
 
 int CSolverOptionDlg::DoModal() {
-  m_pRealSize->setText(IntFieldText(m_nRealSize));
-  m_pIntSize->setText(IntFieldText(m_nIntSize));
+  m_pRealSize->setText(IntConditionText(m_nRealSize));
+  m_pIntSize->setText(IntConditionText(m_nIntSize));
   return exec();
 }
 
 void CSolverOptionDlg::accept() {
-  if (!ReadIntField(m_pRealSize, m_nRealSize) || !ReadIntField(m_pIntSize, m_nIntSize)) return;
+  if (!ReadIntCondition(m_pRealSize, m_nRealSize) || !ReadIntCondition(m_pIntSize, m_nIntSize)) return;
   QDialog::accept();
 }
