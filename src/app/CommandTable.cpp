@@ -246,6 +246,7 @@ std::vector<CommandEntry> BuildTable() {
          ui.SetCheck(ctx.frame.statusBar()->isVisible());
        }},
   };
+  AttachAnalysisCommands(t);
   // The recent-file list: one command per place.
   for (int i = 0; i < command::kRecentFileCount; ++i)
     t.push_back({command::kFileRecent1 + i, i == 0 ? "最新のﾌｧｲﾙ" : "", "このﾌｧｲﾙを開く", {}, nullptr,
@@ -253,7 +254,6 @@ std::vector<CommandEntry> BuildTable() {
                  [i](CommandContext& ctx, CCmdUI& ui) {
                    ui.Enable(i < static_cast<int>(ctx.app.RecentFiles().size()));
                  }});
-  AttachAnalysisCommands(t);
   return t;
 }
 

@@ -30,6 +30,18 @@ class CZVornDoc : public QObject {
 
   CMxDataMng& DataMng() { return *m_pDataMng; }
 
+  // The analysis commands (app/AnalysisCommands.cpp): each edits its
+  // conditions in a dialog and prepares the run of its analysis.
+  void OnStaticAnalysis();
+  void OnPushoverAnalysis();
+  void OnDynamicAnalysis();
+  void OnEigenAnalysis();
+  void OnShowAnalysisResults();
+  // Writes the files of the run with the program's dialogs.
+  void PrepareAnalysis(const CRunRequest& request);
+  // The document's file for a run; "" for a document never saved.
+  std::string RunDocumentPath() const;
+
   // The file this document was read from or saved to; "" for a new document,
   // kNewDocumentName after File/New.
   const std::string& GetPathName() const { return m_strPathName; }
@@ -67,18 +79,6 @@ class CZVornDoc : public QObject {
   void ExportData(const std::string& kind, int mode = -1);
   // Replaces the model by the file's (no options, or bReplace) or merges it in.
   void ImportData(const std::string& kind, const ImportOptions* options);
-
-  // The analysis commands (app/AnalysisCommands.cpp): each edits its
-  // conditions in a dialog and prepares the run of its analysis.
-  void OnStaticAnalysis();
-  void OnPushoverAnalysis();
-  void OnDynamicAnalysis();
-  void OnEigenAnalysis();
-  void OnShowAnalysisResults();
-  // Writes the files of the run with the program's dialogs.
-  void PrepareAnalysis(const CRunRequest& request);
-  // The document's file for a run; "" for a document never saved.
-  std::string RunDocumentPath() const;
 
   // The data version the document was created with.
   int m_nDataVersion;
