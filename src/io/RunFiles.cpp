@@ -125,7 +125,9 @@ std::string ShortPathOf(const std::string& path) { return path; }
 
 std::string SolverCommand(const std::string& programDir, const std::string& solver) {
   const std::string joined = ShortPathOf(programDir + solver);
-  return !joined.empty() && joined.size() <= kMaxCommandLine ? joined : solver;
+  if (joined.empty() || joined.size() > kMaxCommandLine) return solver;
+  // Without a short form, a path with blanks is kept together by quotes.
+  return joined.find(' ') == std::string::npos ? joined : "\"" + joined + "\"";
 }
 
 std::string BatchText(const std::string& solverCommand, const std::vector<std::string>& extraLines) {

@@ -54,8 +54,9 @@ std::string FileErrorCauseText(int errorNumber);
 // The path as a command line takes it; paths on this system have no other
 // form, so this is the path itself.
 std::string ShortPathOf(const std::string& path);
-// The first line of the batch file: the solver in the program directory, or
-// its name alone when the joined path is longer than 1023 characters.
+// The first line of the batch file: the solver in the program directory (in
+// quotes when the path holds a blank), or its name alone when the joined path
+// is longer than 1023 characters.
 std::string SolverCommand(const std::string& programDir, const std::string& solver);
 // The batch text: the solver command, the extra lines, "PAUSE", each line
 // ending in CR LF.

@@ -1,6 +1,6 @@
 #include "io/ScrambledCopy.h"
 
-#include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 #include "platform/AtomicFile.h"
@@ -8,30 +8,42 @@
 
 namespace {
 
-void AppendScrambled(std::string& out, std::string_view piece, uint32_t key) {
-  char record[kCopyRecordBytes];
-  std::string_view::size_type i = 0;
-  for (; i < piece.size(); ++i) record[i] = piece[i] == '\n' ? ' ' : piece[i];
-  for (; i < kCopyRecordBytes; ++i) record[i] = ' ';
-  for (size_t w = 0; w < kCopyRecordBytes; w += 4)
-    for (size_t b = 0; b < 4; ++b)
-      out += static_cast<char>(static_cast<unsigned char>(record[w + b]) ^ ((key >> (8 * b)) & 0xFFu));
+// The pieces of the text as a line reader of 160 characters gives them: up
+// to and including a line feed, at most 160 characters.
+template <class Visit>
+void ForEachPiece(std::string_view text, Visit visit) {
+  for (size_t at = 0; at < text.size();) {
+    const std::string_view window = text.substr(at, kCopyRecordBytes);
+    const size_t feed = window.find('\n');
+    const std::string_view piece = feed == std::string_view::npos ? window : window.substr(0, feed + 1);
+    visit(piece);
+    at += piece.size();
+  }
 }
 
 }  // namespace
 
 std::string ScrambleText(std::string_view text, uint32_t key) {
-  std::string out;
-  out.reserve((text.size() / 64 + 1) * kCopyRecordBytes);
-  // Pieces as a line reader of 160 characters gives them: up to and including
-  // a line feed, at most 160 characters.
-  for (size_t at = 0; at < text.size();) {
-    const size_t feed = text.find('\n', at);
-    const size_t lineEnd = feed == std::string_view::npos ? text.size() : feed + 1;
-    const size_t pieceEnd = std::min(lineEnd, at + kCopyRecordBytes);
-    AppendScrambled(out, text.substr(at, pieceEnd - at), key);
-    at = pieceEnd;
-  }
+  size_t records = 0;
+  ForEachPiece(text, [&records](std::string_view) { ++records; });
+  // The words are little-endian: the key's low byte goes with a word's first byte.
+  const unsigned char keyBytes[4] = {static_cast<unsigned char>(key), static_cast<unsigned char>(key >> 8),
+                                     static_cast<unsigned char>(key >> 16), static_cast<unsigned char>(key >> 24)};
+  uint32_t keyWord;
+  std::memcpy(&keyWord, keyBytes, 4);
+  std::string out(records * kCopyRecordBytes, ' ');
+  char* record = out.data();
+  ForEachPiece(text, [&record, keyWord](std::string_view piece) {
+    std::memcpy(record, piece.data(), piece.size());
+    if (piece.back() == '\n') record[piece.size() - 1] = ' ';
+    for (size_t w = 0; w < kCopyRecordBytes; w += 4) {
+      uint32_t word;
+      std::memcpy(&word, record + w, 4);
+      word ^= keyWord;
+      std::memcpy(record + w, &word, 4);
+    }
+    record += kCopyRecordBytes;
+  });
   return out;
 }
 

@@ -99,6 +99,7 @@ TEST(RunFiles, BatchTextEndsEveryLineWithCrLf) {
   EXPECT_EQ(BatchText("quil3d.exe", {"mail -s x a@b < bridge.out", ""}),
             "quil3d.exe\r\nmail -s x a@b < bridge.out\r\n\r\nPAUSE\r\n");
   EXPECT_EQ(SolverCommand("/opt/vorn/", "quil3m.exe"), "/opt/vorn/quil3m.exe");
+  EXPECT_EQ(SolverCommand("/opt/my vorn/", "quil3m.exe"), "\"/opt/my vorn/quil3m.exe\"");
   EXPECT_EQ(SolverCommand("/" + std::string(1013, 'd') + "/", "quil3m.exe"), "quil3m.exe") << "1025 characters";
   EXPECT_EQ(SolverCommand("/" + std::string(1011, 'd') + "/", "quil3m.exe").size(), 1023u);
   EXPECT_EQ(ShortPathOf("/w/my bridge.fem"), "/w/my bridge.fem");
