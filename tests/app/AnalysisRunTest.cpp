@@ -284,6 +284,17 @@ TEST_F(AnalysisRunTest, TheChosenFileIsNeverEmptiedAndMustBeWritable) {
   Run(3);
   EXPECT_EQ(prompts_.shown.back(), Path("dir.dat") + "が開けません");
 
+  // A folder this user may not write into (a privileged user may write anywhere).
+  if (::geteuid() != 0) {
+    std::filesystem::create_directories(Path("locked"));
+    ::chmod(Path("locked").c_str(), 0555);
+    prompts_.fileNames.push_back(Path("locked/pz.dat"));
+    Run(3);
+    EXPECT_EQ(prompts_.shown.back(), Path("locked/pz.dat") + "が開けません");
+    EXPECT_FALSE(std::filesystem::exists(Path("locked/pz.dat")));
+    ::chmod(Path("locked").c_str(), 0755);
+  }
+
   // The document's own file is refused and stays whole.
   prompts_.fileNames.push_back(Path("bridge.fem"));
   Run(3);
