@@ -7,7 +7,10 @@
 #include "app/AnalysisCommands.h"
 #include "app/AppSettings.h"
 #include "app/ChildFrame.h"
+#include "app/DynaParamDlg.h"
+#include "app/InitStateDlg.h"
 #include "app/MainFrame.h"
+#include "app/ModelDialogs.h"
 #include "app/PrintCommands.h"
 #include "app/WindowKinds.h"
 #include "app/ZVornApp.h"
@@ -91,7 +94,56 @@ CommandEntry DocumentCommand(int id, const char* text, const char* prompt, void 
           EnabledWith(HasDocument)};
 }
 
+// The data check of an analysis kind, with the error list.
+CommandEntry DataCheck(int id, const char* text, const char* prompt, int kind) {
+  return {id, text, prompt, {}, nullptr, [kind](CommandContext& ctx) { ctx.frame.OnRunDataCheck(kind); }, nullptr};
+}
+
 QKeySequence Key(QKeyCombination combination) { return QKeySequence(combination); }
+
+// The model dialogs: each command opens its dialog on the active document and
+// is checked while its part of the model is in use.
+void AttachModelDialogs(std::vector<CommandEntry>& table) {
+  using M = CMxDataMng;
+  struct ModelDialog {
+    int id;
+    Handler handler;
+    Filled filled;
+  };
+  auto dynamic = [](int page) {
+    return [page](CommandContext& ctx) { ctx.doc->EditDynamicParameters(page); };
+  };
+  auto loadToMass = [](bool distributed) {
+    return [distributed](CommandContext& ctx) {
+      if (ConvertLoadsToMass(ctx.doc->DataMng(), distributed, &ctx.frame)) ctx.doc->UpdateAllViews();
+    };
+  };
+  const ModelDialog dialogs[] = {
+      {32787, dynamic(CDynaParamDlg::kDampingPage), NotEmpty(&M::m_damping)},
+      {32785, dynamic(CDynaParamDlg::kGravityPage), NotEmpty(&M::m_gravity)},
+      {32791, dynamic(CDynaParamDlg::kPropagationPage), NotEmpty(&M::m_base)},
+      {32800, [](CommandContext& ctx) { ctx.doc->EditInitialState(ctx.doc->DataMng().HasDynamicData() ? 1 : 0); },
+       HasInitialState},
+      {32822, [](CommandContext& ctx) { EditCapacityConditions(ctx.doc->DataMng(), &ctx.frame); },
+       NotEmpty(&M::m_weight)},
+      {32773, [](CommandContext& ctx) { EditModelTitle(ctx.doc->DataMng(), &ctx.frame); }, NotEmpty(&M::m_title)},
+      {32886, [](CommandContext& ctx) { EditGlobalRestraint(ctx.doc->DataMng(), &ctx.frame); },
+       [](CMxDataMng& dm) { return dm.m_setspc.m_nRestraint > 0; }},
+      {32890, loadToMass(true), nullptr},
+      {32891, loadToMass(false), nullptr},
+  };
+  for (const ModelDialog& dialog : dialogs)
+    for (CommandEntry& entry : table) {
+      if (entry.id != dialog.id) continue;
+      entry.handler = [handler = dialog.handler](CommandContext& ctx) {
+        if (ctx.doc) handler(ctx);
+      };
+      entry.update = [filled = dialog.filled](CommandContext& ctx, CCmdUI& ui) {
+        ui.Enable(ctx.doc != nullptr);
+        ui.SetCheck(ctx.doc && filled && filled(ctx.doc->DataMng()));
+      };
+    }
+}
 
 std::vector<CommandEntry> BuildTable() {
   using M = CMxDataMng;
@@ -122,9 +174,9 @@ std::vector<CommandEntry> BuildTable() {
       DocumentCommand(32806, "MIRVU-FEM(&B)...", "", &CZVornDoc::OnExportText),
       DocumentCommand(32904, "点検箇所定義データ", "", &CZVornDoc::OnExportInspection),
       {57607, "印刷(&P)...\tCtrl+P", "作業中のﾌｧｲﾙを印刷\n印刷", {Key(ctrl | Qt::Key_P)}, nullptr,
-       [](CommandContext& ctx) { OnFilePrint(ctx, false); }, EnabledWith(CanPrintLists)},
+       [](CommandContext& ctx) { OnFilePrint(ctx, false); }, EnabledWith(CanPrint)},
       {57609, "印刷ﾌﾟﾚﾋﾞｭｰ(&V)", "印刷ｲﾒｰｼﾞを表示\n印刷ﾌﾟﾚﾋﾞｭｰ", {}, nullptr,
-       [](CommandContext& ctx) { OnFilePrint(ctx, true); }, EnabledWith(CanPrintLists)},
+       [](CommandContext& ctx) { OnFilePrint(ctx, true); }, EnabledWith(CanPrint)},
       {57606, "ﾌﾟﾘﾝﾀの設定(&R)...", "ﾌﾟﾘﾝﾀと印刷ｵﾌﾟｼｮﾝを変更\nﾌﾟﾘﾝﾀの設定", {}, nullptr,
        [](CommandContext& ctx) { ctx.app.OnFilePrintSetup(); }, nullptr},
       {57665, "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)", "ｱﾌﾟﾘｹｰｼｮﾝを終了\n終了", {}, nullptr,
@@ -178,10 +230,10 @@ std::vector<CommandEntry> BuildTable() {
       Plain(32824, "ﾌﾟｯｼｭｵｰﾊﾞｰ解析(H)...", "プッシュオーバー解析を実行する\nプッシュオーバー解析"),
       Plain(32812, "固有値解析(&M)...", "固有値解析を実行する\n固有値解析"),
       Plain(32803, "動的解析(&D)...", "動的解析を実行する\n動的解析"),
-      Plain(32827, "ﾌﾟｯｼｭｵｰﾊﾞｰ解析ﾃﾞｰﾀﾁｪｯｸ(&I)"),
-      Plain(32814, "静解析ﾃﾞｰﾀﾁｪｯｸ(&T)", "静解析時のﾃﾞｰﾀをﾁｪｯｸする"),
-      Plain(32815, "動解析ﾃﾞｰﾀﾁｪｯｸ(&E)", "動解析時のﾃﾞｰﾀをﾁｪｯｸする"),
-      Plain(32816, "固有値解析解析ﾃﾞｰﾀﾁｪｯｸ(&N)", "固有振動解析時のﾃﾞｰﾀをﾁｪｯｸする"),
+      DataCheck(32827, "ﾌﾟｯｼｭｵｰﾊﾞｰ解析ﾃﾞｰﾀﾁｪｯｸ(&I)", "", 4),
+      DataCheck(32814, "静解析ﾃﾞｰﾀﾁｪｯｸ(&T)", "静解析時のﾃﾞｰﾀをﾁｪｯｸする", 1),
+      DataCheck(32815, "動解析ﾃﾞｰﾀﾁｪｯｸ(&E)", "動解析時のﾃﾞｰﾀをﾁｪｯｸする", 2),
+      DataCheck(32816, "固有値解析解析ﾃﾞｰﾀﾁｪｯｸ(&N)", "固有振動解析時のﾃﾞｰﾀをﾁｪｯｸする", 3),
       {32817, "解析前にﾃﾞｰﾀﾁｪｯｸする(&C)", "解析前に自動的にﾃﾞｰﾀﾁｪｯｸをするか指定する", {}, nullptr,
        [](CommandContext&) { g_bCheckBeforeAnalysis = 1 - g_bCheckBeforeAnalysis; },
        [](CommandContext& ctx, CCmdUI& ui) {
@@ -254,6 +306,7 @@ std::vector<CommandEntry> BuildTable() {
                  [i](CommandContext& ctx, CCmdUI& ui) {
                    ui.Enable(i < static_cast<int>(ctx.app.RecentFiles().size()));
                  }});
+  AttachModelDialogs(t);
   return t;
 }
 

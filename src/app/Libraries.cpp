@@ -1,6 +1,7 @@
 #include "app/Libraries.h"
 
 #include <functional>
+#include <map>
 #include <stdexcept>
 
 #include "tables/FunctionsTable.h"
@@ -26,15 +27,27 @@ const Library kLibraries[] = {
      [](const std::string& path) { SaveMaterialLibrary(g_MaterialLibrary, path); }},
 };
 
+std::map<std::string, std::string>& Problems() {
+  static std::map<std::string, std::string> problems;
+  return problems;
+}
+
 }  // namespace
+
+std::string LibraryProblem(const std::string& file) {
+  const auto at = Problems().find(file);
+  return at == Problems().end() ? std::string() : at->second;
+}
 
 LibraryState LoadLibraries(const std::string& dir, vorn::Prompts& prompts) {
   LibraryState state;
   for (const Library& library : kLibraries) {
+    Problems().erase(library.file);
     try {
       library.load(dir + library.file);
     } catch (const std::exception& e) {
       state.*library.writable = false;
+      Problems()[library.file] = e.what();
       prompts.Message(std::string(e.what()) + "\nこのライブラリのファイルは終了時にも書き換えません。",
                       vorn::Buttons::ok, vorn::Icon::warning);
     }

@@ -19,5 +19,8 @@ struct LibraryState {
 // Loads both libraries from the directory (ending in "/"); a missing file is
 // skipped, a damaged one is reported.
 LibraryState LoadLibraries(const std::string& dir, vorn::Prompts& prompts);
+// Why the library of the file stayed empty at start: the load failure, or ""
+// when it loaded or had no file. The editors tell the user.
+std::string LibraryProblem(const std::string& file);
 // Saves the libraries that may be written; a file that cannot be written is reported.
 void SaveLibraries(const std::string& dir, const LibraryState& state, vorn::Prompts& prompts);

@@ -11,6 +11,7 @@
 
 #include "app/CommandTable.h"
 
+class CMxError;
 class CZVornApp;
 class CZVornDoc;
 class QLabel;
@@ -43,6 +44,14 @@ class CMainFrame : public QMainWindow {
   // Opens a window of the kind on the document and registers it; null when
   // the kind has no window in this program.
   QMdiSubWindow* CreateFrame(int kind, CZVornDoc& doc);
+
+  // The jump to a finding of the error list: the finding is the pending
+  // target g_CurrentError for the length of the jump. 0 for no finding, else 1.
+  int OnGotoError(const CMxError* error);
+  // The data check of a kind (1 static, 2 dynamic, 3 eigenvalue, 4 pushover)
+  // on the active document, its findings shown in the error list; another
+  // kind does nothing. Returns 1.
+  int OnRunDataCheck(int kind);
 
   // Runs a command by its number along the command route.
   void RunCommand(int id);

@@ -1,5 +1,8 @@
 #include "app/PrintCommands.h"
 
+#include <QMdiSubWindow>
+
+#include "app/ChildFrame.h"
 #include "app/CommandTable.h"
 #include "app/MainFrame.h"
 #include "app/PrintJob.h"
@@ -37,7 +40,19 @@ std::optional<std::vector<int>> ActiveWindowPrintItems(CommandContext& ctx) {
 
 bool CanPrintLists(CommandContext& ctx) { return ActiveWindowPrintItems(ctx).has_value(); }
 
+CPrintTarget* ActivePrintTarget(CommandContext& ctx) {
+  if (!ctx.doc) return nullptr;
+  if (ctx.childFrame) return dynamic_cast<CPrintTarget*>(ctx.childFrame->ActivePane());
+  return ctx.activeChild ? dynamic_cast<CPrintTarget*>(ctx.activeChild->widget()) : nullptr;
+}
+
+bool CanPrint(CommandContext& ctx) { return ActivePrintTarget(ctx) || CanPrintLists(ctx); }
+
 void OnFilePrint(CommandContext& ctx, bool preview) {
+  if (CPrintTarget* target = ActivePrintTarget(ctx)) {
+    target->PrintPicture(ctx.app.Printer(), preview);
+    return;
+  }
   const std::optional<std::vector<int>> items = ActiveWindowPrintItems(ctx);
   if (!items) return;
   PrintDataLists(&ctx.frame, ctx.doc->DataMng(), ctx.app.Printer(), *items, preview);

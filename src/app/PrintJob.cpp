@@ -29,12 +29,6 @@ const CheckOption kCheckOptions[] = {
     {&CPrintStyleDlg::m_bRules, PRINT_OPT_RULES},
 };
 
-// The printable area of the printer's page in 0.1 mm, y upward from its top.
-vorn::Rect PrintableArea(QPrinter& printer) {
-  const QRectF mm = printer.pageRect(QPrinter::Millimeter);
-  return {0, 0, static_cast<int>(mm.width() * 10), -static_cast<int>(mm.height() * 10)};
-}
-
 // Lays the printout out on a painter that only measures: whether a list
 // cannot place one line on the printer's page.
 std::string LayoutCheck(QPrinter& printer, CMxDataMng& model) {
@@ -48,6 +42,11 @@ std::string LayoutCheck(QPrinter& printer, CMxDataMng& model) {
 void Warn(const std::string& text) { vorn::CurrentPrompts().Message(text, vorn::Buttons::ok, vorn::Icon::warning); }
 
 }  // namespace
+
+vorn::Rect PrintableArea(QPrinter& printer) {
+  const QRectF mm = printer.pageRect(QPrinter::Millimeter);
+  return {0, 0, static_cast<int>(mm.width() * 10), -static_cast<int>(mm.height() * 10)};
+}
 
 void FillPrintStyleDlg(CPrintStyleDlg& dlg, const CMxDataMng& model) {
   const CPrintSettings& s = model.m_print;

@@ -5,10 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/Canvas.h"
+
 class CMxDataMng;
 class CPrintStyleDlg;
 class QPrinter;
 class QWidget;
+
+// The printable area of the printer's page in 0.1 mm, y upward from its top.
+vorn::Rect PrintableArea(QPrinter& printer);
 
 // The dialog filled from the model's print settings.
 void FillPrintStyleDlg(CPrintStyleDlg& dlg, const CMxDataMng& model);

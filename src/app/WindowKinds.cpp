@@ -1,6 +1,9 @@
 #include "app/WindowKinds.h"
 
+#include "app/ChildErrFrm.h"
 #include "app/TableWindowFactory.h"
+#include "drawing/ChildFigFrame.h"
+#include "material/EditorFrames.h"
 
 namespace {
 
@@ -28,10 +31,10 @@ const std::vector<WindowKind>& WindowKinds() {
       Grid(11, 24, "荷重ケース"),
       Grid(12, 17, "地盤加速度"),
       Editor(13),  // initial-stress editor
-      Editor(14),  // waveform editor
-      Editor(15),  // structure drawing
-      Editor(16),  // material editor
-      Editor(17),  // data-check error list
+      {14, 0, "", nullptr, CreateWaveEditorFrame},  // waveform editor
+      {15, 0, "構造図", nullptr, [](CZVornDoc& doc) { return new CChildFigFrame(doc); }},
+      {16, 0, "", nullptr, CreateMaterialEditorFrame},  // material editor
+      {17, 0, "", nullptr, [](CZVornDoc& doc) { return new CChildErrFrm(doc); }},  // data-check error list
       Grid(18, 26, "有効破壊長領域"),
       Grid(20, 28, "クリープ荷重"),
       Grid(21, 29, "初期ひずみ"),

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include "app/ProgramPaths.h"
 #include "app/TextRoutines.h"
 #include "model/DataMng.h"
 #include "model/Document.h"
@@ -16,6 +17,8 @@ CZVornDoc::CZVornDoc() : CZVornDoc(std::make_unique<CMxDataMng>()) {}
 CZVornDoc::CZVornDoc(std::unique_ptr<CMxDataMng> model) : m_nDataVersion(g_nDataVersion), m_pDataMng(std::move(model)) {
   g_nSolverRealSize = 0;
   g_nSolverIntSize = 0;
+  // The data check looks for the initial-state files of the solvers beside the program.
+  m_pDataMng->m_strExeDir = g_strExeDir;
 }
 
 CZVornDoc::~CZVornDoc() = default;
@@ -27,6 +30,7 @@ void CZVornDoc::SetPathName(const std::string& path) {
   if (path == kNewDocumentName) return;
   m_pDataMng->m_print.documentPath = path;
   m_pDataMng->m_print.documentDirectory = DirectoryOfPath(path) + "/";
+  m_pDataMng->m_strDocDir = m_pDataMng->m_print.documentDirectory;
 }
 
 void CZVornDoc::SetTitle(const std::string& title) {
@@ -50,6 +54,7 @@ void CZVornDoc::Save(const std::string& path) {
 
 void CZVornDoc::OnFileNew() {
   m_pDataMng->ClearAll();
+  m_pDataMng->m_strDocDir.clear();
   m_strPathName = kNewDocumentName;
   SetTitle(kNewDocumentName);
   UpdateAllViews();

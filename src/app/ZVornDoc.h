@@ -80,6 +80,13 @@ class CZVornDoc : public QObject {
   // Replaces the model by the file's (no options, or bReplace) or merges it in.
   void ImportData(const std::string& kind, const ImportOptions* options);
 
+  // The model dialogs of the document's commands and of the jump to a
+  // finding; true when the dialog ended with OK.
+  // Page 0 damping, 1 gravity, 2 propagation velocity.
+  bool EditDynamicParameters(int page);
+  // Analysis 0 static, 1 dynamic, 2 eigenvalue selects the tab.
+  bool EditInitialState(int analysis);
+
   // The data version the document was created with.
   int m_nDataVersion;
 

@@ -137,13 +137,13 @@ TEST_F(ShellTest, WindowCommandsAreCheckedWhileTheirTableHoldsRows) {
       {32774, true, true},    // nodes
       {32775, false, true},   // elements
       {32833, true, true},    // routes: one empty row still counts
-      {32773, true, false},   // title: its dialog comes later
-      {32886, true, false},   // global restraint
-      {32822, false, false},  // bearing-capacity conditions
+      {32773, true, true},    // title
+      {32886, true, true},    // global restraint
+      {32822, false, true},   // bearing-capacity conditions
       {32778, false, false},  // section editor
-      {32813, false, false},  // material editor
-      {32805, false, false},  // structure drawing
-      {32814, false, false},  // static data check
+      {32813, false, true},   // material editor
+      {32805, false, true},   // structure drawing
+      {32814, false, true},   // static data check
       {32817, true, true},    // data check before an analysis
       {57634, false, true},   // copy: handled by the grid window
       {57603, false, true},   // save

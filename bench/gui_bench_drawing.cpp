@@ -1,0 +1,99 @@
+// Drawing the largest model (65,536 rows of nodes and elements with loads and
+// masses) into a 1920x1080 image with the raster engine, whole and by halves
+// and quarters of the element rows to show the growth with the element count;
+// then the same picture printed on an A4 page as PDF and copied as SVG and PNG.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QMimeData>
+#include <QPainter>
+#include <QPrinter>
+#include <memory>
+
+#include "drawing/FigOutput.h"
+#include "drawing/FigScene.h"
+#include "model/DataMng.h"
+#include "platform/qt/QtCanvas.h"
+#include "support/LargeModel.h"
+
+namespace {
+
+CMxDataMng& Model() {
+  static CMxDataMng* model = [] {
+    auto* m = new CMxDataMng();
+    bench::FillModel(*m);
+    m->BindNodes();
+    m->BindProperties();
+    return m;
+  }();
+  return *model;
+}
+
+void BM_DrawLargeModel(benchmark::State& state) {
+  CMxDataMng& model = Model();
+  drawing::FigScene scene;
+  scene.model = &model;
+  scene.flags = drawing::kInitialFlags | drawing::kSupports | drawing::kNodalLoads | drawing::kDistributedLoads |
+                drawing::kMasses;
+  // Only the first share of element rows is drawn: elements 1 .. rows.
+  scene.elementFilter.Parse("1-" + std::to_string(state.range(0)));
+  scene.Rotate();
+  QImage image(1920, 1080, QImage::Format_RGB32);
+  for (auto _ : state) {
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    vorn::QtCanvas canvas(painter);
+    scene.view.rect = {0, 0, 1920, 1080};
+    drawing::DrawFigure(scene, canvas);
+  }
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.SetComplexityN(state.range(0));
+}
+drawing::FigScene WholeModelScene() {
+  drawing::FigScene scene;
+  scene.model = &Model();
+  scene.flags = drawing::kInitialFlags | drawing::kSupports | drawing::kNodalLoads | drawing::kDistributedLoads |
+                drawing::kMasses;
+  scene.Rotate();
+  scene.view.rect = {0, 0, 1920, 1080};
+  return scene;
+}
+
+void BM_PrintLargeModel(benchmark::State& state) {
+  drawing::FigScene scene = WholeModelScene();
+  const QString path = QDir::temp().absoluteFilePath(QStringLiteral("vorn-bench-drawing.pdf"));
+  for (auto _ : state) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setOutputFileName(path);
+    benchmark::DoNotOptimize(drawing::PrintFigure(scene, printer, {0, 0, 1920, 1080}));
+  }
+  QFile::remove(path);
+}
+BENCHMARK(BM_PrintLargeModel)->Unit(benchmark::kMillisecond);
+
+void BM_CopyLargeModel(benchmark::State& state) {
+  drawing::FigScene scene = WholeModelScene();
+  for (auto _ : state) {
+    std::unique_ptr<QMimeData> data(drawing::FigureMimeData(scene, QSize(1920, 1080), 96, 96));
+    benchmark::DoNotOptimize(data.get());
+  }
+}
+BENCHMARK(BM_CopyLargeModel)->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_DrawLargeModel)->Arg(16384)->Arg(32768)->Arg(65536)->Arg(262144)->Unit(benchmark::kMillisecond)->Complexity();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

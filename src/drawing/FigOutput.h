@@ -1,0 +1,30 @@
+#pragma once
+// The structure drawing on paper and on the clipboard: the picture of the
+// window, scaled to the page in 0.1 mm with y up, or copied as SVG and PNG.
+#include "drawing/FigScene.h"
+
+class QMimeData;
+class QPrinter;
+class QSize;
+
+namespace drawing {
+
+// Height of the drawing's font on the screen (10 points) and on a printed page (15 points in 0.1 mm).
+constexpr int kScreenFontHeight = 13;
+constexpr int kPageFontHeight = 53;
+
+// Draws the scene on a page in 0.1 mm with y up, as the window of the client
+// size shows it: scale and symbols times the smaller ratio of the page to the
+// window, centred on the page. The scene is left as it was. False, drawing
+// nothing, when the page or the window is empty.
+bool DrawFigurePage(FigScene& scene, vorn::Canvas& canvas, vorn::Rect page, vorn::Rect client);
+
+// Prints one page of the scene on the printer; false when the printer cannot
+// be opened or nothing could be drawn.
+bool PrintFigure(FigScene& scene, QPrinter& printer, vorn::Rect client);
+
+// The picture of a window of the size as clipboard data: an SVG whose title
+// is "Z-Vorn", sized for the screen's resolution, and the same picture as an image.
+QMimeData* FigureMimeData(FigScene& scene, const QSize& size, double dotsPerInchX, double dotsPerInchY);
+
+}  // namespace drawing

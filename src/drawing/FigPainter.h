@@ -1,0 +1,77 @@
+#pragma once
+// One drawing of the structure: the layers walk the tables with an index from
+// node number to projected point built once per drawing.
+#include <string>
+#include <unordered_map>
+
+#include "drawing/FigScene.h"
+
+class CMxNode;
+class CMxElement;
+class CMxCQLine;
+class CForcesTable;
+class CMxSection;
+class CMxSecBlock;
+class CMxSecRebar;
+
+namespace drawing {
+
+class FigPainter {
+ public:
+  FigPainter(const FigScene& scene, vorn::Canvas& canvas);
+
+  void DrawAxisTriad();
+  void DrawElements();
+  void DrawCurvedElements();
+  void DrawShells();
+  void DrawNodes();
+  void DrawNodalLoads();
+  void DrawForcedDisplacements();
+  void DrawDistributedLoads();
+  void DrawMasses();
+  void DrawTitle();
+
+  // Primitives (also used by the load layers). Style bits: 1 filled head,
+  // 2 head at the from point, 4 head at the to point, 8 no shaft.
+  void DrawArrow(vorn::Point from, vorn::Point to, int style);
+  // 13 Bézier points of a circle of radius a about a projected point in the
+  // plane of u and v; false when a point is not finite.
+  bool GetCirclePoints(double cx, double cy, double a, const double u[2], const double v[2],
+                       std::vector<vorn::Point>& points) const;
+  bool GetMomentCircle(int direction, double cx, double cy, double radius, std::vector<vorn::Point>& points) const;
+
+ private:
+  struct NodeAt {
+    const CMxNode* row;
+    double x, y;  // projected point
+  };
+  const NodeAt* Node(int number) const;
+  int TextHeight() const { return m_scene.font.height; }
+  bool Screen(const NodeAt& n, vorn::Point& p) const { return m_scene.view.ToScreen(n.x, n.y, p); }
+  bool ClippedSegment(int nodeA, int nodeB, vorn::Point& a, vorn::Point& b) const;
+  void DrawNode(vorn::Point p, int number);
+  void DrawSupport(vorn::Point p, const std::string& restraint);
+  void DrawElementLabels(vorn::Point a, vorn::Point b, int propertyNumber, const std::string& propertyName,
+                         const CMxSection* section, int number);
+  void DrawForceRows(CForcesTable& table);
+  void DrawValueText(vorn::Point at, int align, double value);
+  // Glyphs at the middle of an element; the section outline needs its fiber section.
+  void DrawGlyphs(vorn::Point mid, const double v[3], int nodeI, int nodeJ, const CMxSection* section);
+  void DrawAxisVector(vorn::Point mid, const double v[3]);
+  void DrawLocalAxes(vorn::Point mid, const double axes[3][2]);
+  bool GetLocalAxes(const double v[3], const double pi[3], const double pj[3], double axes[3][2]) const;
+  // The fiber section to model scale in the local y-z plane (axes: projected local y and z).
+  void DrawSectionOutline(vorn::Point mid, const CMxSection& section, const double Y[2], const double Z[2]);
+  void DrawStraightBlock(vorn::Point mid, const CMxSecBlock& block, const double Y[2], const double Z[2]);
+  void DrawArcBlock(vorn::Point mid, const CMxSecBlock& block, const double Y[2], const double Z[2]);
+  void DrawRebarGroup(vorn::Point mid, const CMxSecRebar& rebar, const double Y[2], const double Z[2]);
+  // A section point as a device point; `round` adds 0.5 before truncating.
+  vorn::Point SectionPoint(vorn::Point mid, double y, double z, const double Y[2], const double Z[2],
+                           bool round = false) const;
+
+  const FigScene& m_scene;
+  vorn::Canvas& m_canvas;
+  std::unordered_map<int, NodeAt> m_nodes;
+};
+
+}  // namespace drawing

@@ -1,0 +1,51 @@
+#include "drawing/FigScene.h"
+
+#include <algorithm>
+
+#include "drawing/FigPainter.h"
+#include "model/DataMng.h"
+
+namespace drawing {
+
+FigSymbols FigSymbols::Scaled(double ratio) const {
+  auto times = [ratio](int size) { return static_cast<int>(size * ratio); };
+  return {std::min(times(nodeRadius), 5), times(localAxisLength), times(triadLength), times(supportSize),
+          times(massRadius), times(headLength), times(headHalfWidth)};
+}
+
+void FigScene::Rotate() {
+  const AngleTrig t = TrigOf(angles);
+  if (model) model->ProjectNodes(t.c1, t.c2, t.c3, t.s1, t.s2, t.s3, axisUp);
+  ProjectVector(t, axisUp, 1, 0, 0, axis[0][0], axis[0][1]);
+  ProjectVector(t, axisUp, 0, 1, 0, axis[1][0], axis[1][1]);
+  ProjectVector(t, axisUp, 0, 0, 1, axis[2][0], axis[2][1]);
+}
+
+void FigScene::Fit() {
+  double minX = 0, minY = 0, maxX = 0, maxY = 0;
+  if (model) model->GetNodeExtent(minX, minY, maxX, maxY);
+  FitExtent(view, minX, minY, maxX, maxY);
+}
+
+void DrawFigure(FigScene& scene, vorn::Canvas& canvas) {
+  const vorn::Font oldFont = canvas.SelectFont(scene.font);
+  const int oldAlign = canvas.SetTextAlign(static_cast<int>(vorn::TextAlign::bottom) | static_cast<int>(vorn::TextAlign::center));
+  if (scene.Has(kFit)) scene.Fit();
+  FigPainter painter(scene, canvas);
+  if (scene.Has(kTriad)) painter.DrawAxisTriad();
+  if (scene.Has(kElements)) {
+    painter.DrawElements();
+    painter.DrawCurvedElements();
+    painter.DrawShells();
+  }
+  if (scene.Has(kNodes | kSupports)) painter.DrawNodes();
+  if (scene.Has(kNodalLoads)) painter.DrawNodalLoads();
+  if (scene.Has(kForcedDisplacements)) painter.DrawForcedDisplacements();
+  if (scene.Has(kDistributedLoads)) painter.DrawDistributedLoads();
+  if (scene.Has(kMasses)) painter.DrawMasses();
+  painter.DrawTitle();
+  canvas.SetTextAlign(oldAlign);
+  canvas.SelectFont(oldFont);
+}
+
+}  // namespace drawing

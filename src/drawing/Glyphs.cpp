@@ -1,0 +1,122 @@
+// Element glyphs (member axis vector, local axes, the way to the section outline) and the drawing primitives
+// shared with the load layers: the arrow and the Bézier circle.
+#include <cmath>
+
+#include "drawing/FigPainter.h"
+#include "drawing/PainterState.h"
+#include "model/DataMng.h"
+
+using vorn::Point;
+
+namespace drawing {
+
+void FigPainter::DrawArrow(Point from, Point to, int style) {
+  if (from == to) return;
+  const double dx = to.x - from.x, dy = to.y - from.y, length = std::hypot(dx, dy);
+  const double ux = dx / length, uy = dy / length;
+  const double a = m_scene.symbols.headLength * ux, b = m_scene.symbols.headLength * uy, c = m_scene.symbols.headHalfWidth * ux, d = m_scene.symbols.headHalfWidth * uy;
+  if (!(style & 8)) {
+    m_canvas.MoveTo(from);
+    m_canvas.LineTo(to);
+  }
+  auto head = [&](Point p1, Point apex, Point p3) {
+    if (style & 1) {
+      m_canvas.Polygon({p1, apex, p3});
+    } else {
+      m_canvas.Polyline({p1, apex, p3});
+    }
+  };
+  const int ad = static_cast<int>(a - d), bc = static_cast<int>(b + c), a_d = static_cast<int>(a + d),
+            b_c = static_cast<int>(b - c);
+  if (style & 2) head({from.x + ad, from.y + bc}, from, {from.x + a_d, from.y + b_c});
+  if (style & 4) head({to.x - ad, to.y - bc}, to, {to.x - a_d, to.y - b_c});
+}
+
+bool FigPainter::GetCirclePoints(double cx, double cy, double a, const double u[2], const double v[2],
+                                 std::vector<Point>& points) const {
+  static const double unit[13][2] = {{0, 1},     {0.55, 1},   {1, 0.55},  {1, 0},      {1, -0.55},
+                                     {0.55, -1}, {0, -1},     {-0.55, -1}, {-1, -0.55}, {-1, 0},
+                                     {-1, 0.55}, {-0.55, 1},  {0, 1}};
+  points.resize(13);
+  for (int i = 0; i < 13; ++i) {
+    const double p = unit[i][0] * a, q = unit[i][1] * a;
+    if (!m_scene.view.ToScreen(cx + p * u[0] + q * v[0], cy + p * u[1] + q * v[1], points[i])) return false;
+  }
+  return true;
+}
+
+bool FigPainter::GetMomentCircle(int direction, double cx, double cy, double radius,
+                                 std::vector<Point>& points) const {
+  const auto& axis = m_scene.axis;
+  double u[2], v[2];
+  switch (direction) {
+    case 4: u[0] = -axis[1][0], u[1] = -axis[1][1], v[0] = axis[2][0], v[1] = axis[2][1]; break;
+    case 5: u[0] = axis[0][0], u[1] = axis[0][1], v[0] = axis[2][0], v[1] = axis[2][1]; break;
+    case 6: u[0] = axis[0][0], u[1] = axis[0][1], v[0] = axis[1][0], v[1] = axis[1][1]; break;
+    default: return false;
+  }
+  return GetCirclePoints(cx, cy, radius, u, v, points);
+}
+
+bool FigPainter::GetLocalAxes(const double v[3], const double pi[3], const double pj[3], double axes[3][2]) const {
+  const double d[3] = {pj[0] - pi[0], pj[1] - pi[1], pj[2] - pi[2]};
+  const double L = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+  if (L == 0.0 || !std::isfinite(L) || (v[0] == 0.0 && v[1] == 0.0 && v[2] == 0.0)) return false;
+  const double ex[3] = {d[0] / L, d[1] / L, d[2] / L};
+  const double t[3] = {v[1] * ex[2] - v[2] * ex[1], v[2] * ex[0] - v[0] * ex[2], v[0] * ex[1] - v[1] * ex[0]};
+  const double T = std::sqrt(t[0] * t[0] + t[1] * t[1] + t[2] * t[2]);
+  if (T == 0.0 || !std::isfinite(T)) return false;
+  const double ey[3] = {t[0] / T, t[1] / T, t[2] / T};
+  const double ez[3] = {ex[1] * ey[2] - ex[2] * ey[1], ex[2] * ey[0] - ex[0] * ey[2], ex[0] * ey[1] - ex[1] * ey[0]};
+  const double* e[3] = {ex, ey, ez};
+  for (int a = 0; a < 3; ++a) {
+    m_scene.Project(e[a][0], e[a][1], e[a][2], axes[a][0], axes[a][1]);
+    if (m_scene.view.yUp) axes[a][1] = -axes[a][1];
+  }
+  return true;
+}
+
+void FigPainter::DrawAxisVector(Point mid, const double v[3]) {
+  PainterState state(m_canvas);
+  m_canvas.SelectPen(SolidPen(m_scene.colors[kAxisVectorColor]));
+  m_canvas.SelectBrush(SolidBrush(m_scene.colors[kAxisVectorColor]));
+  double px, py;
+  m_scene.Project(v[0], v[1], v[2], px, py);
+  const Point end{mid.x + DeviceOffset(m_scene.view.scale * px),
+                  mid.y - m_scene.view.Flip() * DeviceOffset(m_scene.view.scale * py)};
+  DrawArrow(mid, end, 5);
+}
+
+void FigPainter::DrawLocalAxes(Point mid, const double axes[3][2]) {
+  PainterState state(m_canvas);
+  const vorn::Color color = m_scene.colors[kLocalAxesColor];
+  m_canvas.SelectPen(SolidPen(color));
+  m_canvas.SelectBrush(SolidBrush(color));
+  m_canvas.SetTextColor(color);
+  m_canvas.SetTextAlign(kBottomCenter);
+  static const char* const labels[3] = {"x", "y", "z"};
+  for (int a = 0; a < 3; ++a) {
+    const Point end{mid.x + DeviceOffset(m_scene.symbols.localAxisLength * axes[a][0]),
+                    mid.y - DeviceOffset(m_scene.symbols.localAxisLength * axes[a][1])};
+    DrawArrow(mid, end, 5);
+    m_canvas.TextOut(end, labels[a]);
+  }
+}
+
+void FigPainter::DrawGlyphs(Point mid, const double v[3], int nodeI, int nodeJ, const CMxSection* section) {
+  if (v[0] == 0.0 && v[1] == 0.0 && v[2] == 0.0) return;
+  if (m_scene.Has(kAxisVectors)) DrawAxisVector(mid, v);
+  if (!m_scene.Has(kLocalAxes | kSections)) return;
+  const NodeAt* ni = Node(nodeI);
+  const NodeAt* nj = Node(nodeJ);
+  if (!ni || !nj) return;
+  double pi[3], pj[3];
+  ni->row->GetCoordinates(nodeI, pi[0], pi[1], pi[2]);
+  nj->row->GetCoordinates(nodeJ, pj[0], pj[1], pj[2]);
+  double axes[3][2];
+  if (!GetLocalAxes(v, pi, pj, axes)) return;
+  if (m_scene.Has(kLocalAxes)) DrawLocalAxes(mid, axes);
+  if (m_scene.Has(kSections) && section) DrawSectionOutline(mid, *section, axes[1], axes[2]);
+}
+
+}  // namespace drawing

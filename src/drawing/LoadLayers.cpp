@@ -1,0 +1,186 @@
+// The load layers of one load case (nodal loads, forced displacements,
+// distributed loads) and the masses.
+#include <algorithm>
+#include <cmath>
+
+#include "drawing/FigPainter.h"
+#include "drawing/PainterState.h"
+#include "model/DataMng.h"
+#include "records/CardFormat.h"
+#include "records/PlaneGeometry.h"
+
+using vorn::Point;
+
+namespace drawing {
+
+namespace {
+std::string ValueText(double value) { return TrimZeros(FormatReal10(value)); }
+}  // namespace
+
+void FigPainter::DrawValueText(Point at, int align, double value) {
+  m_canvas.SetTextAlign(align);
+  m_canvas.TextOut(at, ValueText(value));
+}
+
+void FigPainter::DrawNodalLoads() {
+  PainterState state(m_canvas);
+  const vorn::Color color = m_scene.colors[kNodalLoadColor];
+  m_canvas.SelectPen(SolidPen(color));
+  m_canvas.SelectBrush(SolidBrush(color));
+  m_canvas.SetTextColor(color);
+  DrawForceRows(m_scene.model->m_forces);
+}
+
+void FigPainter::DrawForcedDisplacements() {
+  PainterState state(m_canvas);
+  const vorn::Color color = m_scene.colors[kForcedDisplacementColor];
+  m_canvas.SelectPen(SolidPen(color));
+  m_canvas.SelectBrush(SolidBrush(color));
+  m_canvas.SetTextColor(color);
+  DrawForceRows(m_scene.model->m_endisp);
+}
+
+void FigPainter::DrawForceRows(CForcesTable& table) {
+  const int oldAlign = m_canvas.SetTextAlign(kBottomCenter);
+  for (int i = 0; i < table.GetRowCount(); ++i) {
+    CMxForce* row = table.At(i);
+    if (!row || !row->GetComment().empty() || row->m_nLoad != m_scene.loadCase) continue;
+    if (row->m_nDir < 1 || row->m_nDir > 6 || !std::isfinite(row->m_dValue)) continue;
+    const int count = row->GetCount();
+    for (int k = 0; k < count; ++k) {
+      const int number = row->m_nNode + k * row->m_nInc;
+      if (!m_scene.nodeFilter.IsVisible(number)) continue;
+      const NodeAt* node = Node(number);
+      Point p;
+      if (!node || !Screen(*node, p)) continue;
+      const double v = m_scene.loadScale * row->m_dValue;
+      if (row->m_nDir <= 3) {
+        const double* axis = m_scene.axis[row->m_nDir - 1];
+        Point e, a, b;
+        if (!m_scene.view.ToScreen(node->x + v * axis[0], node->y + v * axis[1], e)) continue;
+        const int clip = ClipSegment(m_scene.view.rect, p, e, a, b);
+        const bool pInside = m_scene.view.Contains(p), eInside = m_scene.view.Contains(e);
+        if (clip == 0 || (!pInside && !eInside)) continue;
+        if (pInside && eInside) {
+          DrawArrow(p, e, 5);
+          if (m_scene.Has(kValueTexts)) {
+            const int horizontal = static_cast<int>(p.x >= e.x ? vorn::TextAlign::right : vorn::TextAlign::left);
+            const int vertical = static_cast<int>(p.y >= e.y ? vorn::TextAlign::bottom : vorn::TextAlign::top);
+            DrawValueText(e, horizontal | vertical, row->m_dValue);
+          }
+        } else {
+          m_canvas.MoveTo(a);
+          m_canvas.LineTo(b);
+        }
+        continue;
+      }
+      std::vector<Point> circle;
+      if (!GetMomentCircle(row->m_nDir, node->x, node->y, std::abs(v), circle)) continue;
+      m_canvas.MoveTo(p);
+      m_canvas.LineTo(circle[0]);
+      m_canvas.PolyBezier(circle);
+      if (m_scene.view.Contains(circle[0])) {
+        DrawArrow(v > 0 ? circle[11] : circle[1], circle[0], 13);
+        if (m_scene.Has(kValueTexts)) DrawValueText(circle[0], kBottomCenter, row->m_dValue);
+      }
+    }
+  }
+  m_canvas.SetTextAlign(oldAlign);
+}
+
+void FigPainter::DrawDistributedLoads() {
+  PainterState state(m_canvas);
+  const vorn::Color color = m_scene.colors[kDistributedLoadColor];
+  const vorn::Brush solid = SolidBrush(color), hatched{vorn::BrushStyle::forwardDiagonal, color};
+  m_canvas.SelectPen(SolidPen(color));
+  m_canvas.SetTextColor(color);
+  const CElementsTable& elements = m_scene.model->m_elements;
+  CPLoadTable& loads = m_scene.model->m_pload;
+  for (int i = 0; i < loads.GetRowCount(); ++i) {
+    CMxPLoad* row = loads.At(i);
+    if (!row || !row->GetComment().empty() || row->m_nLoad != m_scene.loadCase) continue;
+    if (row->m_nDir < 1 || row->m_nDir > 6) return;  // a row of no direction ends the layer
+    const double values[4] = {row->m_dLoadI, row->m_dLoadJ, row->m_dPosI, row->m_dPosJ};
+    if (!std::all_of(values, values + 4, [](double x) { return std::isfinite(x); })) continue;
+    const int count = row->GetCount();
+    for (int k = 0; k < count; ++k) {
+      const int number = row->m_nElem + k * row->m_nInc;
+      if (!m_scene.elementFilter.IsVisible(number)) continue;
+      int ni = 0, nj = 0;
+      if (!elements.FindElement(number, ni, nj)) continue;
+      const NodeAt* pi = Node(ni);
+      const NodeAt* pj = Node(nj);
+      if (!pi || !pj) continue;
+      const double ax = pi->x + (pj->x - pi->x) * row->m_dPosI, ay = pi->y + (pj->y - pi->y) * row->m_dPosI;
+      const double bx = row->m_dPosJ == 0 ? pj->x : pi->x + (pj->x - pi->x) * row->m_dPosJ;
+      const double by = row->m_dPosJ == 0 ? pj->y : pi->y + (pj->y - pi->y) * row->m_dPosJ;
+      const double sA = m_scene.loadScale * row->m_dLoadI, sB = m_scene.loadScale * row->m_dLoadJ;
+      const int dir = row->m_nDir;
+      const double* axis = dir <= 3 ? m_scene.axis[dir - 1] : dir <= 5 ? m_scene.axis[2] : m_scene.axis[0];
+      const double sign = dir <= 3 ? -1.0 : 1.0;
+      Point A, B, A2, B2, c1, c2;
+      if (!m_scene.view.ToScreen(ax, ay, A) || !m_scene.view.ToScreen(bx, by, B) ||
+          !m_scene.view.ToScreen(ax + sign * sA * axis[0], ay + sign * sA * axis[1], A2) ||
+          !m_scene.view.ToScreen(bx + sign * sB * axis[0], by + sign * sB * axis[1], B2))
+        continue;
+      if (ClipSegment(m_scene.view.rect, A, B, c1, c2) == 0) continue;
+      m_canvas.SelectBrush(solid);
+      if (dir <= 3) {
+        DrawArrow(A2, A, 5);
+        DrawArrow(B2, B, 5);
+      } else {
+        const std::pair<Point, std::pair<double, double>> ends[2] = {{A, {ax, ay}}, {B, {bx, by}}};
+        const double sizes[2] = {sA, sB};
+        for (int e = 0; e < 2; ++e) {
+          std::vector<Point> circle;
+          if (!GetMomentCircle(dir, ends[e].second.first, ends[e].second.second, sizes[e], circle)) continue;
+          m_canvas.MoveTo(ends[e].first);
+          m_canvas.LineTo(circle[0]);
+          m_canvas.PolyBezier(circle);
+          if (m_scene.view.Contains(circle[0])) DrawArrow(circle[11], circle[0], 13);
+        }
+      }
+      m_canvas.SelectBrush(hatched);
+      m_canvas.Polygon({A, B, B2, A2});
+      if (m_scene.Has(kValueTexts)) {
+        DrawValueText(A2, A2.y >= A.y ? kTopCenter : kBottomCenter, row->m_dLoadI);
+        DrawValueText(B2, B2.y >= B.y ? kTopCenter : kBottomCenter, row->m_dLoadJ);
+      }
+    }
+  }
+}
+
+void FigPainter::DrawMasses() {
+  CMassTable& masses = m_scene.model->m_mass;
+  const double largest = masses.GetMaxMass();
+  if (largest == 0.0 || !std::isfinite(largest)) return;
+  PainterState state(m_canvas);
+  const vorn::Color color = m_scene.colors[kMassColor];
+  m_canvas.SelectPen(SolidPen(0));
+  m_canvas.SelectBrush(SolidBrush(color));
+  m_canvas.SetTextColor(color);
+  m_canvas.SetTextAlign(kBottomCenter);
+  const double factor = m_scene.loadScale / largest * m_scene.symbols.massRadius;
+  for (int i = 0; i < masses.GetRowCount(); ++i) {
+    CMxMass* row = masses.At(i);
+    if (!row || !row->GetComment().empty() || !std::isfinite(row->m_dMass)) continue;
+    const int count = row->GetCount();
+    for (int k = 0; k < count; ++k) {
+      const int number = row->m_nNode + k * row->m_nInc;
+      if (!m_scene.nodeFilter.IsVisible(number)) continue;
+      const NodeAt* node = Node(number);
+      Point p;
+      if (!node || !Screen(*node, p)) continue;
+      const int r = std::max(m_scene.symbols.nodeRadius, DeviceOffset(factor * row->m_dMass));
+      m_canvas.Ellipse({p.x - r, p.y - r, p.x + r, p.y + r});
+      if (m_scene.Has(kValueTexts)) {
+        std::string text = ValueText(row->m_dMass);
+        const std::string dirs = row->GetDirText();
+        if (dirs != "111000") text += "(" + dirs + ")";
+        m_canvas.TextOut({p.x, p.y - r}, text);
+      }
+    }
+  }
+}
+
+}  // namespace drawing

@@ -1,0 +1,275 @@
+// The model layers: axis triad, nodes and supports, line, curved and shell
+// elements with their labels, and the title.
+#include <algorithm>
+#include <cmath>
+
+#include "drawing/FigPainter.h"
+#include "drawing/PainterState.h"
+#include "model/DataMng.h"
+#include "platform/NumberText.h"
+#include "records/PlaneGeometry.h"
+
+using vorn::Point;
+
+namespace drawing {
+
+FigPainter::FigPainter(const FigScene& scene, vorn::Canvas& canvas) : m_scene(scene), m_canvas(canvas) {
+  if (!scene.model) return;
+  CNodesTable& nodes = scene.model->m_nodes;
+  m_nodes.reserve(static_cast<size_t>(nodes.GetRowCount()) * 2);
+  for (int i = 0; i < nodes.GetRowCount(); ++i) {
+    CMxNode* row = nodes.At(i);
+    if (!row || !row->GetComment().empty()) continue;
+    const int count = row->GetCount();
+    for (int k = 0; k < count; ++k) {
+      const int number = row->m_nNo + k * row->m_nInc;
+      const double x = row->m_nInc ? row->m_dDrawX + k * row->m_dStepX : row->m_dDrawX;
+      const double y = row->m_nInc ? row->m_dDrawY + k * row->m_dStepY : row->m_dDrawY;
+      m_nodes.emplace(number, NodeAt{row, x, y});  // the first row holding a number wins
+    }
+  }
+}
+
+const FigPainter::NodeAt* FigPainter::Node(int number) const {
+  const auto it = m_nodes.find(number);
+  return it == m_nodes.end() ? nullptr : &it->second;
+}
+
+bool FigPainter::ClippedSegment(int nodeA, int nodeB, Point& a, Point& b) const {
+  const NodeAt* na = Node(nodeA);
+  const NodeAt* nb = Node(nodeB);
+  Point pa, pb;
+  if (!na || !nb || !Screen(*na, pa) || !Screen(*nb, pb)) return false;
+  return ClipSegment(m_scene.view.rect, pa, pb, a, b) != 0;
+}
+
+void FigPainter::DrawAxisTriad() {
+  PainterState state(m_canvas);
+  const vorn::Rect& r = m_scene.view.rect;
+  const int f = m_scene.view.yUp ? 1 : -1;
+  Point arm[3];
+  int minX = 0, maxY = 0;
+  for (int a = 0; a < 3; ++a) {
+    arm[a] = {DeviceOffset(m_scene.symbols.triadLength * m_scene.axis[a][0]), DeviceOffset(f * m_scene.symbols.triadLength * m_scene.axis[a][1])};
+    minX = std::min(minX, arm[a].x);
+    maxY = std::max(maxY, arm[a].y);
+  }
+  const int wX = m_canvas.TextWidth("X"), hX = TextHeight();
+  const int x0 = wX - minX;
+  const int y0 = m_scene.view.yUp ? r.top + hX + maxY : r.bottom - hX - maxY;
+  const vorn::Color color = m_scene.colors[kTitleColor];
+  m_canvas.SelectPen(SolidPen(color));
+  m_canvas.SetTextColor(color);
+  m_canvas.SetTextAlign(kBottomCenter);
+  for (const Point& p : arm) {
+    m_canvas.MoveTo({x0, y0});
+    m_canvas.LineTo({x0 + p.x, y0 + p.y});
+  }
+  static const char* const labels[3] = {"X", "Y", "Z"};
+  for (int a = 0; a < 3; ++a) m_canvas.TextOut({x0 + arm[a].x, y0 + arm[a].y}, labels[a]);
+}
+
+void FigPainter::DrawNodes() {
+  PainterState state(m_canvas);
+  m_canvas.SelectPen(SolidPen(0));
+  m_canvas.SelectBrush(SolidBrush(m_scene.colors[kNodeColor]));
+  m_canvas.SetTextColor(m_scene.colors[kNodeColor]);
+  CNodesTable& nodes = m_scene.model->m_nodes;
+  for (int i = 0; i < nodes.GetRowCount(); ++i) {
+    CMxNode* row = nodes.At(i);
+    if (!row || !row->GetComment().empty()) continue;
+    const int count = row->GetCount();
+    for (int k = 0; k < count; ++k) {
+      const int number = row->m_nNo + k * row->m_nInc;
+      if (!m_scene.nodeFilter.IsVisible(number)) continue;
+      const NodeAt* node = Node(number);
+      Point p;
+      if (node && node->row == row && Screen(*node, p)) DrawNode(p, number);
+    }
+  }
+}
+
+void FigPainter::DrawNode(Point p, int number) {
+  if (!m_scene.view.Contains(p)) return;
+  const int r = m_scene.symbols.nodeRadius;
+  if (m_scene.Has(kNodes)) m_canvas.Ellipse({p.x - r, p.y - r, p.x + r, p.y + r});
+  if (m_scene.Has(kNodeNumbers)) {
+    m_canvas.SetTextAlign(kBottomCenter);
+    m_canvas.TextOut({p.x, p.y - r}, vorn::StrFormat("%d", number));
+  }
+  if (m_scene.Has(kSupports))
+    if (const CMxSupport* support = m_scene.model->m_supports.FindByNode(number))
+      DrawSupport(p, support->GetRestraintText());
+}
+
+void FigPainter::DrawSupport(Point p, const std::string& restraint) {
+  PainterState state(m_canvas);
+  const vorn::Color color = m_scene.colors[kSupportColor];
+  const vorn::Color white = vorn::MakeColor(255, 255, 255);
+  const int d = m_scene.symbols.supportSize, f = m_scene.view.Flip(), r = m_scene.symbols.nodeRadius;
+  m_canvas.SelectPen(SolidPen(color));
+  m_canvas.SetTextColor(color);
+  m_canvas.SelectBrush(SolidBrush(restraint.compare(0, 3, "111") == 0 ? color : white));
+  m_canvas.Polygon({p, {p.x - d / 2, p.y + f * d}, {p.x + d / 2, p.y + f * d}});
+  m_canvas.SelectBrush(SolidBrush(restraint.size() >= 6 && restraint.compare(3, 3, "111") == 0 ? color : white));
+  m_canvas.Ellipse({p.x - r, p.y - r, p.x + r, p.y + r});
+  m_canvas.SetTextAlign(kTopCenter);
+  m_canvas.TextOut({p.x, p.y + d}, restraint);
+}
+
+void FigPainter::DrawElementLabels(Point a, Point b, int propertyNumber, const std::string& propertyName,
+                                   const CMxSection* section, int number) {
+  const bool propertyLine = m_scene.Has(kPropertyNumbers | kPropertyNames);
+  const bool materialLine = section && m_scene.Has(kMaterialNumbers | kMaterialNames) &&
+                            (m_scene.Has(kMaterialNumbers) || section->m_pMaterial);
+  const bool numberLine = m_scene.Has(kElementNumbers);
+  const int n = int(propertyLine) + int(materialLine) + int(numberLine);
+  if (n == 0) return;
+  const int h = TextHeight();
+  const int x = (a.x + b.x) / 2;
+  int y = n * h / 2 + (a.y + b.y) / 2;
+  m_canvas.SetTextAlign(kBottomCenter);
+  auto line = [&](vorn::Color color, const std::string& text) {
+    m_canvas.SetTextColor(color);
+    m_canvas.TextOut({x, y}, text);
+    y -= h;
+  };
+  auto labelOf = [&](const char* head, unsigned numberFlag, unsigned nameFlag, int value, const std::string& name) {
+    if (m_scene.Has(numberFlag) && m_scene.Has(nameFlag)) return vorn::StrFormat("%s:%d:", head, value) + name;
+    if (m_scene.Has(numberFlag)) return vorn::StrFormat("%s:%d", head, value);
+    return std::string(head) + ":" + name;
+  };
+  if (propertyLine)
+    line(m_scene.colors[kPropertyColor],
+         labelOf("特性", kPropertyNumbers, kPropertyNames, propertyNumber, propertyName));
+  if (materialLine) {
+    const std::string name = section->m_pMaterial ? section->m_pMaterial->GetComment() : std::string();
+    line(m_scene.colors[kMaterialColor], labelOf("材料", kMaterialNumbers, kMaterialNames, section->m_nMaterial, name));
+  }
+  if (numberLine) line(m_scene.colors[kElementColor], vorn::StrFormat("%d", number));
+}
+
+void FigPainter::DrawElements() {
+  CElementsTable& elements = m_scene.model->m_elements;
+  const bool glyphs = m_scene.Has(kAxisVectors | kLocalAxes | kSections);
+  for (int pass = glyphs ? 0 : 1; pass < 2; ++pass) {
+    PainterState state(m_canvas);
+    m_canvas.SelectPen(SolidPen(m_scene.colors[kElementColor]));
+    m_canvas.SetTextColor(m_scene.colors[kElementColor]);
+    for (int i = 0; i < elements.GetRowCount(); ++i) {
+      CMxElement* row = elements.At(i);
+      if (!row || !row->GetComment().empty()) continue;
+      if (row->m_nInc == 0 && (!row->m_pNodeI || !row->m_pNodeJ)) continue;
+      const int count = row->GetCount();
+      for (int k = 0; k < count; ++k) {
+        const int number = row->m_nNo + k * row->m_nInc;
+        if (!m_scene.elementFilter.IsVisible(number)) continue;
+        const int ni = row->m_nNodeI + k * row->m_nInc, nj = row->m_nNodeJ + k * row->m_nInc;
+        Point a, b;
+        if (!ClippedSegment(ni, nj, a, b)) continue;
+        const auto* section = dynamic_cast<const CMxSection*>(row->GetPropertyLink(CMxElement::linkSection));
+        if (pass == 0) {
+          double v[3];
+          row->GetAxisVector(v[0], v[1], v[2]);
+          DrawGlyphs({(a.x + b.x) / 2, (a.y + b.y) / 2}, v, ni, nj, section);
+          continue;
+        }
+        m_canvas.SelectPen(SolidPen(m_scene.colors[kElementColor]));
+        m_canvas.MoveTo(a);
+        m_canvas.LineTo(b);
+        DrawElementLabels(a, b, row->GetPropertyNumber(), row->GetPropertyName(), section, number);
+      }
+    }
+  }
+}
+
+void FigPainter::DrawCurvedElements() {
+  CCQLineTable& curved = m_scene.model->m_cqline;
+  const bool glyphs = m_scene.Has(kAxisVectors | kLocalAxes | kSections);
+  for (int pass = glyphs ? 0 : 1; pass < 2; ++pass) {
+    PainterState state(m_canvas);
+    m_canvas.SelectPen(SolidPen(m_scene.colors[kElementColor]));
+    m_canvas.SetTextColor(m_scene.colors[kElementColor]);
+    for (int i = 0; i < curved.GetRowCount(); ++i) {
+      CMxCQLine* row = curved.At(i);
+      if (!row || !row->GetComment().empty()) continue;
+      if (row->m_nInc == 0 && (!row->m_pNodeI || !row->m_pNodeJ)) continue;
+      const int count = row->GetCount();
+      for (int k = 0; k < count; ++k) {
+        const int number = row->m_nNo + k * row->m_nInc;
+        if (!m_scene.elementFilter.IsVisible(number)) continue;
+        const int ni = row->m_nNodeI + k * row->m_nInc, nj = row->m_nNodeJ + k * row->m_nInc;
+        Point a, b;
+        if (!ClippedSegment(ni, nj, a, b)) continue;
+        const auto* section = dynamic_cast<const CMxSection*>(row->m_pSection);
+        if (pass == 0) {
+          double v[3];
+          row->GetSectionVector(v[0], v[1], v[2]);
+          DrawGlyphs({(a.x + b.x) / 2, (a.y + b.y) / 2}, v, ni, nj, section);
+          continue;
+        }
+        m_canvas.SelectPen(SolidPen(m_scene.colors[kElementColor]));
+        m_canvas.MoveTo(a);
+        m_canvas.LineTo(b);
+        DrawElementLabels(a, b, section ? section->m_nNo : 0, row->GetSectionComment(), section, number);
+      }
+    }
+  }
+}
+
+void FigPainter::DrawShells() {
+  CCQuadTable& shells = m_scene.model->m_cquad;
+  for (int pass = m_scene.Has(kShellNumbers) ? 0 : 1; pass < 2; ++pass) {
+    PainterState state(m_canvas);
+    if (pass == 1) {
+      m_canvas.SelectPen(SolidPen(m_scene.colors[kElementColor]));
+      m_canvas.SetTextColor(m_scene.colors[kElementColor]);
+    }
+    for (int i = 0; i < shells.GetRowCount(); ++i) {
+      CMxCQuad* row = shells.At(i);
+      if (!row || !row->GetComment().empty()) continue;
+      const int count = row->GetCount();
+      for (int k = 0; k < count; ++k) {
+        const int number = row->m_nNo + k * row->m_nInc;
+        if (!m_scene.shellFilter.IsVisible(number)) continue;
+        const int shift = k * row->m_nInc;
+        const int corner[4] = {row->m_nNode1 + shift, row->m_nNode2 + shift, row->m_nNode3 + shift,
+                               row->m_nNode4 + shift};
+        Point a, b;
+        if (pass == 0) {
+          if (!ClippedSegment(corner[0], corner[2], a, b)) continue;
+          const std::string text = vorn::StrFormat("%d", number);
+          const int w = m_canvas.TextWidth(text), t = TextHeight();
+          const int cx = (a.x + b.x) / 2, e = (a.y + b.y) / 2 + TextHeight() / 2;
+          m_canvas.SelectPen(SolidPen(0));
+          m_canvas.SelectBrush(SolidBrush(vorn::MakeColor(255, 255, 255)));
+          m_canvas.SetTextColor(0);
+          m_canvas.Rectangle({cx - w / 2 - 3, e - t - 3, cx + w / 2 + 3, e + 3});
+          m_canvas.SetTextAlign(kBottomCenter);
+          m_canvas.TextOut({cx, e}, text);
+          continue;
+        }
+        for (int c = 0; c < 4; ++c) {
+          if (!ClippedSegment(corner[c], corner[(c + 1) % 4], a, b)) continue;
+          m_canvas.MoveTo(a);
+          m_canvas.LineTo(b);
+        }
+      }
+    }
+  }
+}
+
+void FigPainter::DrawTitle() {
+  PainterState state(m_canvas);
+  const std::string title = m_scene.model ? m_scene.model->m_title.m_strTitle : std::string();
+  const int W = std::max(m_canvas.TextWidth("ＭＩＲＶＵ －ＦＥＭ"), m_canvas.TextWidth(title));
+  const int H = TextHeight();
+  const vorn::Rect& r = m_scene.view.rect;
+  const int x = r.right - m_canvas.TextWidth("１２") - W;
+  const int y = m_scene.view.yUp ? r.top + H : r.bottom - H;
+  m_canvas.SetTextColor(m_scene.colors[kTitleColor]);
+  m_canvas.SetTextAlign(static_cast<int>(vorn::TextAlign::bottom) | static_cast<int>(vorn::TextAlign::left));
+  m_canvas.TextOut({x, y}, title);
+}
+
+}  // namespace drawing

@@ -1,0 +1,81 @@
+#pragma once
+// The material editor: the top bar with the fields every material has, one
+// bar per material model (one shown at a time), the material list and the
+// graph pane. The frame keeps no material of its own: it reads a fresh one
+// from the bars whenever it needs the edited material.
+#include <QMdiSubWindow>
+#include <array>
+#include <string>
+
+#include "app/CommandTarget.h"
+#include "material/MaterialModels.h"
+
+class CDialogBar;
+class CMatListView2;
+class CMatView2;
+class CMxMaterial;
+class CZVornDoc;
+class QSplitter;
+
+class CChildMatFrame2 : public QMdiSubWindow, public CCommandTarget, public CGotoErrorTarget {
+  Q_OBJECT
+ public:
+  static constexpr int kWindowKind = 16;
+
+  explicit CChildMatFrame2(CZVornDoc& doc, QWidget* parent = nullptr);
+  ~CChildMatFrame2() override;
+
+  CZVornDoc& Document() { return m_doc; }
+  CDialogBar& TopBar() { return *m_pTopBar; }
+  CDialogBar& ModelBar(int index) { return *m_aModelBars[index]; }
+  CMatListView2& List() { return *m_pList; }
+  CMatView2& Graph() { return *m_pGraph; }
+  // The model bar shown, or null.
+  CDialogBar* VisibleModelBar() const;
+
+  static int IndexOfModel(int type) { return IndexOfMaterialModel(type); }
+  static int ModelOfIndex(int index) { return MaterialModelType(index); }
+  void SelectModelInCombo(int type);
+  // Shows the bar of the type's model; false (with a message) when the type has none.
+  bool ShowModelBar(int type);
+  void LoadBars(const CMxMaterial& material, bool withNumber);
+  // 1 read, 0 no model chosen. `problem`, when given, says why the material
+  // cannot be stored as read: a value too large, or an E without meaning.
+  int ReadBars(CMxMaterial& material, std::string* problem = nullptr);
+
+  void UpdateStiffness();
+  void OnModelChange();
+  void OnRegister();
+  void OnDelete();
+  int OnMaterialSelected(CMxMaterial* material);
+  int OnDeleteMaterial(CMxMaterial* material);
+  int OnInitFrame();
+  void RefreshListAndSelect(int position);
+
+  void OnLibraryDropDown();
+  void OnLibrarySelect(int index);
+  void OnLibraryRegister();
+  void OnLibraryDelete();
+
+  void OnGotoError() override;
+  bool OnCommand(int id) override;
+  bool OnUpdateCommand(CCmdUI& ui) override;
+
+ private:
+  void CreateTopBar();
+  CDialogBar* CreateModelBar(const MaterialModel& model);
+  void RefreshGraph();
+  // Reads the bars for storing; false, with the message shown, when they cannot be stored.
+  bool ReadForStoring(CMxMaterial& material);
+
+  CZVornDoc& m_doc;
+  CDialogBar* m_pTopBar = nullptr;
+  std::array<CDialogBar*, kMaterialModelCount> m_aModelBars{};
+  QSplitter* m_pSplitter = nullptr;
+  CMatListView2* m_pList = nullptr;
+  CMatView2* m_pGraph = nullptr;
+  bool m_bLibraryProblemShown = false;
+};
+
+// The open material editor, or null.
+extern CChildMatFrame2* g_pMatFrame2;

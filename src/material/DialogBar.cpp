@@ -1,0 +1,157 @@
+#include "material/DialogBar.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+
+namespace {
+
+QString Q(const char* text) { return QString::fromUtf8(text); }
+
+}  // namespace
+
+CDialogBar::CDialogBar(int resource, QWidget* parent, bool inLine) : QWidget(parent), m_nResource(resource) {
+  setObjectName(QStringLiteral("bar%1").arg(resource));
+  m_pForm = new QFormLayout(this);
+  m_pForm->setContentsMargins(6, 6, 6, 6);
+  m_pForm->setVerticalSpacing(4);
+  if (inLine) BeginRow();
+}
+
+void CDialogBar::Register(int id, QWidget* control) {
+  control->setObjectName(QStringLiteral("ctl%1").arg(id));
+  m_controls[id] = control;
+}
+
+void CDialogBar::Place(const char* label, QWidget* control) {
+  if (m_pRow) {
+    if (label && *label) m_pRow->layout()->addWidget(new QLabel(Q(label), m_pRow));
+    m_pRow->layout()->addWidget(control);
+    return;
+  }
+  if (label && *label)
+    m_pForm->addRow(Q(label), control);
+  else
+    m_pForm->addRow(control);
+}
+
+QLineEdit* CDialogBar::AddEdit(int id, const char* label, bool readOnly) {
+  auto* edit = new QLineEdit(this);
+  edit->setReadOnly(readOnly);
+  Register(id, edit);
+  Place(label, edit);
+  return edit;
+}
+
+void CDropDownCombo::showPopup() {
+  emit droppedDown();
+  QComboBox::showPopup();
+}
+
+CDropDownCombo* CDialogBar::AddCombo(int id, const char* label, bool editable) {
+  auto* combo = new CDropDownCombo(this);
+  combo->setEditable(editable);
+  if (editable) combo->setInsertPolicy(QComboBox::NoInsert);
+  Register(id, combo);
+  Place(label, combo);
+  return combo;
+}
+
+QPushButton* CDialogBar::AddButton(int id, const char* text) {
+  auto* button = new QPushButton(Q(text), this);
+  button->setAutoDefault(false);
+  Register(id, button);
+  Place(nullptr, button);
+  return button;
+}
+
+QRadioButton* CDialogBar::AddRadio(int id, const char* text, QButtonGroup* group) {
+  auto* radio = new QRadioButton(Q(text), this);
+  if (group) group->addButton(radio, id);
+  Register(id, radio);
+  Place(nullptr, radio);
+  return radio;
+}
+
+QTreeWidget* CDialogBar::AddList(int id, const char* label) {
+  auto* list = new QTreeWidget(this);
+  list->setRootIsDecorated(false);
+  list->setUniformRowHeights(true);
+  Register(id, list);
+  if (label && *label) m_pForm->addRow(new QLabel(Q(label), this));
+  m_pForm->addRow(list);
+  return list;
+}
+
+void CDialogBar::AddHeading(const char* text) {
+  auto* heading = new QLabel(Q(text), this);
+  QFont font = heading->font();
+  font.setBold(true);
+  heading->setFont(font);
+  m_pForm->addRow(heading);
+}
+
+void CDialogBar::BeginRow() {
+  m_pRow = new QWidget(this);
+  auto* layout = new QHBoxLayout(m_pRow);
+  layout->setContentsMargins(0, 0, 0, 0);
+  m_pForm->addRow(m_pRow);
+}
+
+void CDialogBar::EndRow() {
+  if (auto* row = m_pRow ? qobject_cast<QHBoxLayout*>(m_pRow->layout()) : nullptr) row->addStretch(1);
+  m_pRow = nullptr;
+}
+
+QWidget* CDialogBar::Control(int id) const {
+  const auto at = m_controls.find(id);
+  return at == m_controls.end() ? nullptr : at->second;
+}
+
+QLineEdit* CDialogBar::Edit(int id) const { return qobject_cast<QLineEdit*>(Control(id)); }
+QComboBox* CDialogBar::Combo(int id) const { return qobject_cast<QComboBox*>(Control(id)); }
+QRadioButton* CDialogBar::Radio(int id) const { return qobject_cast<QRadioButton*>(Control(id)); }
+QPushButton* CDialogBar::Button(int id) const { return qobject_cast<QPushButton*>(Control(id)); }
+
+std::string CDialogBar::Text(int id) const {
+  if (QLineEdit* edit = Edit(id)) return edit->text().toStdString();
+  if (QComboBox* combo = Combo(id)) return combo->currentText().toStdString();
+  return {};
+}
+
+void CDialogBar::SetText(int id, const std::string& text) {
+  if (QLineEdit* edit = Edit(id)) {
+    edit->setText(QString::fromStdString(text));
+  } else if (QComboBox* combo = Combo(id); combo && combo->isEditable()) {
+    combo->setEditText(QString::fromStdString(text));
+  }
+}
+
+bool CDialogBar::IsChecked(int id) const {
+  QRadioButton* radio = Radio(id);
+  return radio && radio->isChecked();
+}
+
+void CDialogBar::SetChecked(int id, bool on) {
+  QRadioButton* radio = Radio(id);
+  if (!radio) return;
+  // A group keeps one button on: switching one off goes through its partner.
+  if (QButtonGroup* group = radio->group(); group && !on) {
+    group->setExclusive(false);
+    radio->setChecked(false);
+    group->setExclusive(true);
+    return;
+  }
+  radio->setChecked(on);
+}
+
+void CDialogBar::Enable(int id, bool on) {
+  if (QWidget* control = Control(id)) control->setEnabled(on);
+}

@@ -1,0 +1,70 @@
+#pragma once
+// A dialog bar of an editor frame: labelled controls in a column, each found
+// by its control id, as the editors' transfer tables name them.
+#include <QComboBox>
+#include <QWidget>
+#include <map>
+#include <string>
+
+class QButtonGroup;
+class QFormLayout;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTreeWidget;
+
+// A combo box that tells when its list is about to drop down.
+class CDropDownCombo : public QComboBox {
+  Q_OBJECT
+ public:
+  using QComboBox::QComboBox;
+  void showPopup() override;
+
+ signals:
+  void droppedDown();
+};
+
+class CDialogBar : public QWidget {
+  Q_OBJECT
+ public:
+  // A bar lays its controls out in a column, or in one line when `inLine`.
+  CDialogBar(int resource, QWidget* parent = nullptr, bool inLine = false);
+
+  int Resource() const { return m_nResource; }
+
+  QLineEdit* AddEdit(int id, const char* label, bool readOnly = false);
+  CDropDownCombo* AddCombo(int id, const char* label, bool editable);
+  QPushButton* AddButton(int id, const char* text);
+  // Radio buttons of one group share `group`; a title starts a new group box line.
+  QRadioButton* AddRadio(int id, const char* text, QButtonGroup* group);
+  QTreeWidget* AddList(int id, const char* label);
+  void AddHeading(const char* text);
+  // Puts the widgets added after it on one line (buttons side by side).
+  void BeginRow();
+  void EndRow();
+
+  // The control of the id, or null when the bar has none.
+  QWidget* Control(int id) const;
+  bool Has(int id) const { return Control(id) != nullptr; }
+  QLineEdit* Edit(int id) const;
+  QComboBox* Combo(int id) const;
+  QRadioButton* Radio(int id) const;
+  QPushButton* Button(int id) const;
+
+  // The text of an edit or of a combo's edit field; "" for no such control.
+  std::string Text(int id) const;
+  // Sets the text of an edit or of a combo's edit field (a text change).
+  void SetText(int id, const std::string& text);
+  bool IsChecked(int id) const;
+  void SetChecked(int id, bool on);
+  void Enable(int id, bool on);
+
+ private:
+  void Place(const char* label, QWidget* control);
+  void Register(int id, QWidget* control);
+
+  int m_nResource;
+  QFormLayout* m_pForm;
+  QWidget* m_pRow = nullptr;
+  std::map<int, QWidget*> m_controls;
+};

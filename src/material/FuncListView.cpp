@@ -1,0 +1,86 @@
+#include "material/FuncListView.h"
+
+#include <QFontDatabase>
+
+#include "app/ZVornDoc.h"
+#include "material/ChildFuncFrame.h"
+#include "material/ListIcons.h"
+#include "model/DataMng.h"
+#include "platform/NumberText.h"
+#include "tables/FunctionsTable.h"
+
+CFuncListView::CFuncListView(CChildFuncFrame& frame, QWidget* parent) : QListWidget(parent), m_frame(frame) {
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setSortingEnabled(true);
+  setIconSize(QSize(16, 16));
+  // Fixed-pitch, so that the right-aligned numbers line up.
+  setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  connect(this, &QListWidget::itemSelectionChanged, this, [this] { m_frame.OnWaveSelected(); });
+}
+
+CFunctionsTable& CFuncListView::Table() const { return m_frame.Document().DataMng().m_functions; }
+
+std::string CFuncListView::ItemText(const CMxWave& wave) {
+  std::string text = vorn::StrFormat("[%5d] ", wave.m_nNo);
+  if (!wave.GetComment().empty()) text += " " + wave.GetComment();
+  return text;
+}
+
+int CFuncListView::ItemNumber(const std::string& text) {
+  return text.size() > 1 ? vorn::TextToInt(std::string_view(text).substr(1)) : 0;
+}
+
+void CFuncListView::FillList() {
+  clear();
+  CFunctionsTable& table = Table();
+  for (int i = 0; i < table.GetRowCount(); ++i) {
+    const CMxWave* wave = table.At(i);
+    if (!wave) continue;
+    auto* item = new QListWidgetItem(WaveItemIcon(), QString::fromStdString(ItemText(*wave)));
+    addItem(item);
+  }
+}
+
+CMxWave* CFuncListView::GetSelectedWave() const {
+  const QList<QListWidgetItem*> selected = selectedItems();
+  if (selected.isEmpty()) return nullptr;
+  const int number = ItemNumber(selected.front()->text().toStdString());
+  CFunctionsTable& table = Table();
+  for (int i = 0; i < table.GetRowCount(); ++i)
+    if (CMxWave* wave = table.At(i); wave && wave->m_nNo == number) return wave;
+  return nullptr;
+}
+
+CMxWave* CFuncListView::GetSelectedWaveText(std::string& text, int& position) const {
+  text.clear();
+  position = -1;
+  const QList<QListWidgetItem*> selected = selectedItems();
+  if (selected.isEmpty()) return nullptr;
+  text = selected.front()->text().toStdString();
+  position = row(selected.front());
+  return Table().FindByNumber(ItemNumber(text));
+}
+
+void CFuncListView::SelectRow(int at) {
+  QListWidgetItem* found = item(at);
+  if (!found) return;
+  setCurrentItem(found);
+  found->setSelected(true);
+  scrollToItem(found);
+}
+
+void CFuncListView::RefreshKeepSelection(int position) {
+  FillList();
+  if (count() == 0) return;
+  SelectRow(std::clamp(position, 0, count() - 1));
+}
+
+bool CFuncListView::SelectNumber(int number) {
+  for (int i = 0; i < count(); ++i) {
+    if (ItemNumber(item(i)->text().toStdString()) == number) {
+      SelectRow(i);
+      return true;
+    }
+  }
+  return false;
+}

@@ -1,0 +1,124 @@
+#include "material/GraphView.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMimeData>
+#include <QPainter>
+#include <QSvgGenerator>
+
+#include "app/CommandTable.h"
+#include "app/MainMenus.h"
+#include "platform/qt/QtCanvas.h"
+
+namespace {
+
+constexpr int kEditCopy = 57634;
+// The room the labels keep beside the plot rectangle measures this text.
+constexpr char kLabelRoom[] = "000000000000";
+
+vorn::Rect ToRect(const QRect& r) { return {r.left(), r.top(), r.right() + 1, r.bottom() + 1}; }
+
+}  // namespace
+
+CGraphView::CGraphView(CZVornDoc& doc, QWidget* parent) : QWidget(parent), m_doc(doc) {
+  setFocusPolicy(Qt::ClickFocus);
+  setMinimumSize(40, 40);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+int CGraphView::FontHeight() const { return std::max(1, kFontPoints * logicalDpiY() / 72); }
+
+void CGraphView::OnDraw(vorn::Canvas& dc, const vorn::Rect& client) {
+  const vorn::Font oldFont = dc.SelectFont({kFontFace, FontHeight(), 400, false, 0});
+  m_plot.m_rcOuter = client;
+  m_plot.m_rcPlot = client;
+
+  const vorn::Pen oldPen = dc.SelectPen({vorn::PenStyle::none, 0, 0});
+  const vorn::Brush oldBrush = dc.SelectBrush({vorn::BrushStyle::solid, m_plot.m_crBackground});
+  dc.Rectangle(client);
+  dc.SelectBrush(oldBrush);
+  dc.SelectPen(oldPen);
+
+  const int cx = dc.TextWidth(kLabelRoom);
+  const int cy = FontHeight();
+  m_plot.m_rcPlot.left += cx;
+  m_plot.m_rcPlot.top += 30;
+  m_plot.m_rcPlot.right -= 30;
+  m_plot.m_rcPlot.bottom -= 2 * (m_plot.m_nTextGap + cy);
+
+  m_plot.ComputeScale();
+  m_plot.Draw(dc);
+  dc.SelectFont(oldFont);
+}
+
+void CGraphView::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  vorn::QtCanvas dc(painter);
+  OnDraw(dc, ToRect(rect()));
+}
+
+QByteArray CGraphView::RenderSvg() {
+  const vorn::Rect outer = m_plot.m_rcOuter;
+  const QSize size(std::max(1, outer.right - outer.left), std::max(1, outer.bottom - outer.top));
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  QSvgGenerator svg;
+  svg.setOutputDevice(&buffer);
+  svg.setSize(size);
+  svg.setViewBox(QRect(QPoint(0, 0), size));
+  svg.setResolution(logicalDpiX());
+  svg.setDescription(QStringLiteral("Z-Vorn"));
+  {
+    QPainter painter(&svg);
+    vorn::QtCanvas dc(painter);
+    OnDraw(dc, {0, 0, size.width(), size.height()});
+  }
+  m_plot.m_rcOuter = outer;
+  return bytes;
+}
+
+QImage CGraphView::RenderImage() {
+  const vorn::Rect outer = m_plot.m_rcOuter;
+  QImage image(std::max(1, outer.right - outer.left), std::max(1, outer.bottom - outer.top),
+               QImage::Format_RGB32);
+  {
+    QPainter painter(&image);
+    vorn::QtCanvas dc(painter);
+    OnDraw(dc, {0, 0, image.width(), image.height()});
+  }
+  m_plot.m_rcOuter = outer;
+  return image;
+}
+
+void CGraphView::OnEditCopy() {
+  // The picture keeps the size of the last paint, also when the window was resized since.
+  const vorn::Rect last = m_plot.m_rcOuter;
+  if (last.right <= last.left || last.bottom <= last.top) m_plot.m_rcOuter = ToRect(rect());
+  auto* data = new QMimeData;
+  data->setData(QStringLiteral("image/svg+xml"), RenderSvg());
+  data->setImageData(RenderImage());
+  QGuiApplication::clipboard()->setMimeData(data);
+  m_plot.m_rcOuter = last;
+}
+
+void CGraphView::contextMenuEvent(QContextMenuEvent* event) {
+  const vorn::Rect& r = m_plot.m_rcOuter;
+  const QPoint p = event->pos();
+  if (p.x() < r.left || p.x() >= r.right || p.y() < r.top || p.y() >= r.bottom) return;
+  // The document's edit menu, with only Copy available here.
+  QMenu menu(this);
+  for (const MenuItem& item : DocumentMenus()[1].items) {
+    if (item.id == 0) {
+      menu.addSeparator();
+      continue;
+    }
+    const CommandEntry* command = FindCommand(item.id);
+    QAction* action = menu.addAction(QString::fromUtf8(command ? command->text : ""));
+    action->setEnabled(item.id == kEditCopy);
+    if (item.id == kEditCopy) connect(action, &QAction::triggered, this, &CGraphView::OnEditCopy);
+  }
+  menu.exec(event->globalPos());
+}

@@ -1,0 +1,287 @@
+#include "material/NewWaveDlg.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+#include "material/DialogBar.h"
+#include "platform/Codec.h"
+#include "platform/FileRead.h"
+#include "platform/NumberText.h"
+#include "platform/Prompts.h"
+#include "records/CardFormat.h"
+#include "records/WaveImport.h"
+
+namespace {
+
+enum : int {
+  kTimeStep = 1202,
+  kFile = 1199,
+  kNumber = 1206,
+  kName = 1214,
+  kColumns = 1222,
+  kWidth = 1221,
+  kScale = 1204,
+  kStartLine = 1213,
+  kRanges = 1223,
+  kDelimiter = 1220,
+  kStepGiven = 1208,
+  kStepFromFile = 1210,
+  kDelimited = 1216,
+  kFixed = 1218,
+  kRangesChoice = 1219,
+  kChooseFile = 1217,
+};
+
+// The whole text, blanks around it allowed, as an integer or a real.
+std::optional<int> ReadInt(const std::string& text) {
+  const size_t first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return std::nullopt;
+  size_t end = text.find_last_not_of(" \t") + 1;
+  size_t i = first;
+  if (text[i] == '+' || text[i] == '-') ++i;
+  if (i == end) return std::nullopt;
+  for (size_t j = i; j < end; ++j)
+    if (text[j] < '0' || text[j] > '9') return std::nullopt;
+  if (end - i > 9) return std::nullopt;
+  return vorn::TextToInt(text);
+}
+
+std::optional<double> ReadReal(const std::string& text) {
+  const size_t first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return std::nullopt;
+  const size_t end = text.find_last_not_of(" \t") + 1;
+  const char* begin = text.data() + first;
+  if (*begin == '+') ++begin;
+  double value = 0;
+  const auto [stop, error] = std::from_chars(begin, text.data() + end, value);
+  if (error != std::errc() || stop != text.data() + end || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+std::string Real(double value) { return TrimZeros(FormatReal10(value)); }
+
+void Refuse(const std::string& text, QWidget* control) {
+  vorn::CurrentPrompts().Message(text, vorn::Buttons::ok, vorn::Icon::warning);
+  if (control) control->setFocus();
+}
+
+}  // namespace
+
+CNewWaveDlg::CNewWaveDlg(QWidget* parent) : QDialog(parent) {
+  setWindowTitle(QStringLiteral("新規波形"));
+  auto* layout = new QVBoxLayout(this);
+  m_pControls = new CDialogBar(161, this);
+  CDialogBar& c = *m_pControls;
+  c.AddEdit(kNumber, "波形番号");
+  c.AddEdit(kName, "名称");
+  c.AddEdit(kScale, "倍率");
+  c.AddHeading("時間刻み");
+  auto* time = new QButtonGroup(this);
+  c.AddRadio(kStepGiven, "指定する", time);
+  c.AddEdit(kTimeStep, "");
+  c.AddRadio(kStepFromFile, "ﾌｧｲﾙから読込む(時間､加速度の順)", time);
+  c.BeginRow();
+  c.AddEdit(kFile, "", true);
+  c.AddButton(kChooseFile, "ﾌｧｲﾙ指定...");
+  c.EndRow();
+  c.AddEdit(kStartLine, "読込み開始行");
+  c.AddHeading("ﾌｧｲﾙ形式");
+  auto* format = new QButtonGroup(this);
+  c.AddRadio(kDelimited, "区切り文字", format);
+  QComboBox* delimiter = c.AddCombo(kDelimiter, "", true);
+  for (const char* name : {"空白", "ｶﾝﾏ(，)", "ﾀﾌﾞ"}) delimiter->addItem(QString::fromUtf8(name));
+  c.AddRadio(kFixed, "固定ﾌｨｰﾙﾄﾞ", format);
+  c.BeginRow();
+  c.AddEdit(kWidth, "文字数");
+  c.AddEdit(kColumns, "×列数");
+  c.EndRow();
+  c.AddRadio(kRangesChoice, "ｶﾗﾑ指定", format)->setEnabled(false);
+  c.AddEdit(kRanges, "例) 1-10;11-20")->setEnabled(false);
+  layout->addWidget(m_pControls);
+
+  m_pPreview = new QTreeWidget(this);
+  m_pPreview->setObjectName(QStringLiteral("ctl1224"));
+  m_pPreview->setRootIsDecorated(false);
+  m_pPreview->setUniformRowHeights(true);
+  m_pPreview->setHeaderLabels({QStringLiteral("行番号"), QStringLiteral("ﾌｧｲﾙ内容")});
+  m_pPreview->setColumnWidth(0, 60);
+  m_pPreview->setColumnWidth(1, 500);
+  QFont font(QStringLiteral("ＭＳ ゴシック"));
+  font.setStyleHint(QFont::Monospace);
+  font.setPointSize(8);
+  m_pPreview->setFont(font);
+  m_pPreview->setMinimumSize(560, 200);
+  layout->addWidget(m_pPreview, 1);
+
+  auto* buttons = new QDialogButtonBox(this);
+  buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+  buttons->addButton(QStringLiteral("ｷｬﾝｾﾙ"), QDialogButtonBox::RejectRole);
+  connect(buttons, &QDialogButtonBox::accepted, this, &CNewWaveDlg::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &CNewWaveDlg::reject);
+  layout->addWidget(buttons);
+
+  for (int id : {kStepGiven, kStepFromFile, kDelimited, kFixed, kRangesChoice})
+    connect(c.Radio(id), &QRadioButton::clicked, this, [this, id] {
+      if (id == kStepGiven || id == kStepFromFile)
+        m_nTimeChoice = id == kStepFromFile ? 1 : 0;
+      else
+        m_nFormat = id == kDelimited ? 0 : id == kFixed ? 1 : 2;
+      EnableControls();
+    });
+  connect(c.Button(kChooseFile), &QPushButton::clicked, this, &CNewWaveDlg::OnChooseFile);
+}
+
+void CNewWaveDlg::EnableControls() {
+  CDialogBar& c = *m_pControls;
+  c.Enable(kTimeStep, m_nTimeChoice == 0);
+  c.Enable(kDelimiter, m_nFormat == 0);
+  c.Enable(kWidth, m_nFormat == 1);
+  c.Enable(kColumns, m_nFormat == 1);
+  c.Enable(kRanges, m_nFormat == 2);
+}
+
+void CNewWaveDlg::showEvent(QShowEvent* event) {
+  if (!m_bInitialized) {
+    m_bInitialized = true;
+    UpdateData(false);
+    EnableControls();
+    if (!m_strFile.empty() && PreviewFile(m_strFile) < 0) ShowError();
+  }
+  QDialog::showEvent(event);
+}
+
+bool CNewWaveDlg::UpdateData(bool save) {
+  CDialogBar& c = *m_pControls;
+  if (!save) {
+    c.SetText(kTimeStep, Real(m_dTimeStep));
+    c.SetText(kFile, m_strFile);
+    c.SetText(kNumber, vorn::StrFormat("%d", m_nNumber));
+    c.SetText(kName, m_strName);
+    c.SetText(kColumns, vorn::StrFormat("%d", m_nColumns));
+    c.SetText(kWidth, vorn::StrFormat("%d", m_nWidth));
+    c.SetText(kScale, Real(m_dScale));
+    c.SetText(kStartLine, vorn::StrFormat("%d", m_nStartLine));
+    c.SetText(kRanges, m_strRanges);
+    c.SetText(kDelimiter, m_strDelimiter);
+    c.SetChecked(kStepGiven, m_nTimeChoice == 0);
+    c.SetChecked(kStepFromFile, m_nTimeChoice == 1);
+    c.SetChecked(kDelimited, m_nFormat == 0);
+    c.SetChecked(kFixed, m_nFormat == 1);
+    c.SetChecked(kRangesChoice, m_nFormat == 2);
+    return true;
+  }
+  // In the order of the members: the first field that does not read stops the rest.
+  const auto real = [&](int id, double& to) {
+    const std::optional<double> value = ReadReal(c.Text(id));
+    if (!value) Refuse("数値を入力してください。", c.Control(id));
+    else to = *value;
+    return value.has_value();
+  };
+  const auto integer = [&](int id, int& to, int min, int max) {
+    const std::optional<int> value = ReadInt(c.Text(id));
+    if (!value) {
+      Refuse("整数を入力してください。", c.Control(id));
+      return false;
+    }
+    if (min <= max && (*value < min || *value > max)) {
+      Refuse(vorn::StrFormat("%d から %d までの整数を入力してください。", min, max), c.Control(id));
+      return false;
+    }
+    to = *value;
+    return true;
+  };
+  const auto text = [&](int id, std::string& to) {
+    const std::string value = c.Text(id);
+    if (!vorn::IsCp932Encodable(value)) {
+      Refuse(vorn::kNotCp932Text, c.Control(id));
+      return false;
+    }
+    to = value;
+    return true;
+  };
+  double timeStep = m_dTimeStep, scale = m_dScale;
+  int number = m_nNumber, columns = m_nColumns, width = m_nWidth, startLine = m_nStartLine;
+  std::string name, ranges, delimiter;
+  const bool ok = real(kTimeStep, timeStep) && integer(kNumber, number, 1, kMaxNumber) && text(kName, name) &&
+                  integer(kColumns, columns, 0, -1) && integer(kWidth, width, 0, -1) && real(kScale, scale) &&
+                  integer(kStartLine, startLine, 1, kMaxNumber) && text(kRanges, ranges) &&
+                  text(kDelimiter, delimiter);
+  if (!ok) return false;
+  m_dTimeStep = timeStep;
+  m_nNumber = number;
+  m_strName = name;
+  m_nColumns = columns;
+  m_nWidth = width;
+  m_dScale = scale;
+  m_nStartLine = startLine;
+  m_strRanges = ranges;
+  m_strDelimiter = delimiter;
+  m_nTimeChoice = c.IsChecked(kStepFromFile) ? 1 : c.IsChecked(kStepGiven) ? 0 : -1;
+  m_nFormat = c.IsChecked(kDelimited) ? 0 : c.IsChecked(kFixed) ? 1 : c.IsChecked(kRangesChoice) ? 2 : -1;
+  return true;
+}
+
+void CNewWaveDlg::accept() {
+  if (UpdateData(true)) QDialog::accept();
+}
+
+void CNewWaveDlg::ShowError() {
+  m_pPreview->clear();
+  m_pPreview->addTopLevelItem(new QTreeWidgetItem({QStringLiteral("ｴﾗｰ"), QStringLiteral("このﾌｧｲﾙは読み込めません")}));
+}
+
+void CNewWaveDlg::OnChooseFile() {
+  if (!UpdateData(true)) return;
+  const std::optional<std::string> path = vorn::CurrentPrompts().OpenFileName("ファイルを開く", "", m_strFile);
+  if (!path) return;
+  m_pPreview->clear();
+  if (!vorn::IsCp932Encodable(*path)) {
+    Refuse(vorn::kNotCp932Text, nullptr);
+    return;
+  }
+  if (PreviewFile(*path) < 0) {
+    ShowError();
+    return;
+  }
+  m_strFile = *path;
+  UpdateData(false);
+}
+
+int CNewWaveDlg::PreviewFile(const std::string& path) {
+  std::string bytes;
+  try {
+    bytes = vorn::ReadWholeFile(path, wave_import::kMaxFileBytes);
+  } catch (const vorn::FileReadError&) {
+    return -1;
+  }
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  m_pPreview->clear();
+  QList<QTreeWidgetItem*> rows;
+  rows.append(new QTreeWidgetItem({QStringLiteral("文字数"), QString::fromUtf8(kRuler)}));
+  int lines = 0;
+  size_t at = 0;
+  while (at < bytes.size()) {
+    size_t end = bytes.find('\n', at);
+    if (end == std::string::npos) end = bytes.size();
+    size_t stop = end;
+    if (stop > at && bytes[stop - 1] == '\r') --stop;
+    ++lines;
+    rows.append(new QTreeWidgetItem({QString::number(lines),
+                                     QString::fromStdString(vorn::FromCp932(std::string_view(bytes).substr(at, stop - at)))}));
+    at = end + 1;
+  }
+  m_pPreview->addTopLevelItems(rows);
+  QApplication::restoreOverrideCursor();
+  return lines + 1;
+}

@@ -1,0 +1,179 @@
+// The structure drawing's window in the running program: its display bar
+// acting on the active pane, the axis-up commands and the commands it
+// disables, and a picture of the window for a reviewer.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QTest>
+#include <algorithm>
+
+#include "app/ShellTestSupport.h"
+#include "drawing/ChildFigFrame.h"
+#include "drawing/FigBar.h"
+#include "drawing/FigView.h"
+#include "platform/RecordingCanvas.h"
+
+using namespace drawing;
+
+namespace {
+
+class FigFrameTest : public ShellTest {
+ protected:
+  // Two nodes and an element, nodal loads of cases 1 and 3, the drawing open.
+  CChildFigFrame* Open() {
+    if (!Start()) return nullptr;
+    CMxDataMng& dm = Doc()->DataMng();
+    for (int i = 0; i < 2; ++i) {
+      auto* node = new CMxNode();
+      node->m_nNo = i + 1, node->m_dX = 10.0 * i;
+      dm.m_nodes.AddRow(node);
+    }
+    auto* element = new CMxElement();
+    element->m_nNo = 1, element->m_nNodeI = 1, element->m_nNodeJ = 2;
+    dm.m_elements.AddRow(element);
+    for (int load : {3, 1, 3}) {
+      auto* force = new CMxForce();
+      force->m_nLoad = load, force->m_nNode = 2, force->m_nDir = load == 1 ? 1 : 2, force->m_dValue = 1;
+      dm.m_forces.AddRow(force);
+    }
+    Frame().RunCommand(32805);
+    Settle();
+    return dynamic_cast<CChildFigFrame*>(Frame().GetOpenFrame(15));
+  }
+  static std::vector<std::string> Calls(CFigView* view) {
+    vorn::RecordingCanvas canvas;
+    view->Scene().Rotate();
+    DrawFigure(view->Scene(), canvas);
+    return canvas.calls;
+  }
+  static bool Draws(CFigView* view, const std::string& call) {
+    const auto calls = Calls(view);
+    return std::find(calls.begin(), calls.end(), call) != calls.end();
+  }
+  static bool Checked(CChildFigFrame* frame, int id) { return frame->Bar()->CheckBox(id)->isChecked(); }
+};
+
+}  // namespace
+
+TEST_F(FigFrameTest, TheBarShowsAFreshViewAndSwitchesItsLayers) {
+  CChildFigFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(g_pFigFrame, frame);
+  EXPECT_EQ(frame->windowTitle(), QStringLiteral("構造図"));
+  for (const CFigBar::Check& check : CFigBar::Checks())
+    EXPECT_EQ(Checked(frame, check.id), check.id == 1226 || check.id == 1233) << check.id;
+  EXPECT_EQ(frame->Bar()->m_pLoadScale->text(), QStringLiteral("1."));
+  EXPECT_EQ(frame->Bar()->m_pLoadCase->currentText(), QStringLiteral("1"));
+
+  CFigView* view = frame->ActiveView();
+  ASSERT_NE(view, nullptr);
+  QTest::mouseClick(frame->Bar()->CheckBox(1262), Qt::LeftButton);
+  EXPECT_TRUE(view->Scene().Has(kSupports));
+  QTest::mouseClick(frame->Bar()->CheckBox(1233), Qt::LeftButton);  // elements of every kind off
+  EXPECT_FALSE(view->Scene().Has(kElements));
+  EXPECT_FALSE(Draws(view, "line (380,150)"));
+
+  // A letter key on the view toggles the layer and the bar follows.
+  QTest::keyClick(view, Qt::Key_E);
+  EXPECT_TRUE(Checked(frame, 1233));
+
+  // The selections and the load scale reach the view as they are typed.
+  QTest::keyClicks(frame->Bar()->m_pNodeFilter, "!2");
+  EXPECT_FALSE(view->Scene().nodeFilter.IsVisible(2));
+  EXPECT_TRUE(view->Scene().nodeFilter.IsVisible(1));
+  QTest::keyClicks(frame->Bar()->m_pElementFilter, "5-");
+  EXPECT_FALSE(view->Scene().elementFilter.IsVisible(1));
+  QTest::keyClicks(frame->Bar()->m_pShellFilter, "%2");
+  EXPECT_TRUE(view->Scene().shellFilter.IsVisible(12));
+  frame->Bar()->m_pLoadScale->selectAll();
+  QTest::keyClicks(frame->Bar()->m_pLoadScale, "abc");
+  EXPECT_EQ(view->Scene().loadScale, 1.0);
+  frame->Bar()->m_pLoadScale->selectAll();
+  QTest::keyClicks(frame->Bar()->m_pLoadScale, "2.5");
+  EXPECT_EQ(view->Scene().loadScale, 2.5);
+}
+
+TEST_F(FigFrameTest, TheLoadCaseListOffersTheModelsCasesAndChoosesTheDrawnLoads) {
+  CChildFigFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  CFigView* view = frame->ActiveView();
+  QTest::mouseClick(frame->Bar()->CheckBox(1249), Qt::LeftButton);
+  view->Scene().flags &= ~kFit;
+  view->Scene().angles = {0, 0, 0};
+  view->Scene().view = {{0, 0, 500, 300}, 36, 5, 0};  // node 2 at (430,150)
+  // Case 1 pushes node 2 along X: an arrow to the right.
+  EXPECT_TRUE(Draws(view, "line (466,150)"));
+
+  CLoadCaseCombo* combo = frame->Bar()->m_pLoadCase;
+  combo->showPopup();
+  ASSERT_EQ(combo->count(), 2);
+  EXPECT_EQ(combo->itemText(0), QStringLiteral("1"));
+  EXPECT_EQ(combo->itemText(1), QStringLiteral("3"));
+  EXPECT_EQ(combo->currentText(), QStringLiteral("1"));  // the kept text
+  combo->hidePopup();
+  // Typing a number selects nothing; picking an item does.
+  QTest::keyClicks(combo, "3");
+  EXPECT_EQ(view->Scene().loadCase, 1);
+  emit combo->activated(1);
+  EXPECT_EQ(view->Scene().loadCase, 3);
+  EXPECT_FALSE(Draws(view, "line (466,150)"));
+  EXPECT_TRUE(Draws(view, "line (430,114)"));  // case 3 pushes along Y
+}
+
+TEST_F(FigFrameTest, WithTheWindowSplitTheBarActsOnTheActivePane) {
+  CChildFigFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  frame->ToggleSplit();
+  Settle();
+  const std::vector<CFigView*> views = frame->Views();
+  ASSERT_EQ(views.size(), 4u);
+  views[3]->setFocus();
+  Settle();
+  ASSERT_EQ(frame->ActiveView(), views[3]);
+  QTest::mouseClick(frame->Bar()->CheckBox(1231), Qt::LeftButton);
+  EXPECT_TRUE(views[3]->Scene().Has(kNodeNumbers));
+  EXPECT_FALSE(views[0]->Scene().Has(kNodeNumbers));
+  // Coming back to the first pane shows its own state in the bar.
+  views[0]->setFocus();
+  Settle();
+  EXPECT_FALSE(Checked(frame, 1231));
+}
+
+TEST_F(FigFrameTest, AxisUpCommandsAreTheDrawingsAndGridCommandsAreOff) {
+  CChildFigFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  frame->ActiveView()->setFocus();
+  Frame().UpdateCommandUI();
+  for (int id : {32842, 32843, 32844}) {
+    EXPECT_TRUE(Frame().Action(id)->isEnabled()) << id;
+    EXPECT_EQ(Frame().Action(id)->isChecked(), id == 32844) << id;
+  }
+  for (int id : {32831, 32832}) EXPECT_FALSE(Frame().Action(id)->isEnabled()) << id;
+  for (int id : {57634, 57607, 57609}) EXPECT_TRUE(Frame().Action(id)->isEnabled()) << id;
+
+  Frame().RunCommand(32842);
+  EXPECT_EQ(g_nAxisUp, 1);
+  frame->ActiveView()->Render();
+  // X kept vertical: the projected X axis points straight up or down.
+  EXPECT_NEAR(frame->ActiveView()->Scene().axis[0][0], 0, 1e-12);
+  Frame().UpdateCommandUI();
+  EXPECT_TRUE(Frame().Action(32842)->isChecked());
+  EXPECT_FALSE(Frame().Action(32844)->isChecked());
+
+  frame->close();
+  Settle();
+  EXPECT_EQ(g_pFigFrame, nullptr);
+}
+
+TEST_F(FigFrameTest, PictureOfTheWindow) {
+  CChildFigFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  frame->resize(900, 640);
+  QTest::mouseClick(frame->Bar()->CheckBox(1231), Qt::LeftButton);
+  QTest::mouseClick(frame->Bar()->CheckBox(1249), Qt::LeftButton);
+  Settle();
+  QDir().mkpath(QStringLiteral("grabs"));
+  EXPECT_TRUE(frame->grab().save(QDir::current().absoluteFilePath(QStringLiteral("grabs/structure_drawing_frame.png"))));
+}

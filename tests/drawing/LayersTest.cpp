@@ -1,0 +1,168 @@
+// The layers of the structure drawing on a recording canvas: a tiny model
+// in plan view (node 1 at the origin, node 2 ten units along X), fitted into
+// a 400 x 300 rectangle: scale 36, node 1 at (20,150), node 2 at (380,150).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+
+#include "drawing/FigScene.h"
+#include "model/DataMng.h"
+#include "platform/RecordingCanvas.h"
+
+using namespace drawing;
+
+namespace {
+
+class FigLayers : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    AddNode(1, 0, 0, 0);
+    AddNode(2, 10, 0, 0);
+    auto* element = new CMxElement();
+    element->m_nNo = 1, element->m_nNodeI = 1, element->m_nNodeJ = 2;
+    model.m_elements.AddRow(element);
+    auto* support = new CMxSupport();
+    support->m_nNode = 1, support->m_nRestraint = 7;  // "111000"
+    model.m_supports.AddRow(support);
+    auto* load = new CMxForce();
+    load->m_nLoad = 1, load->m_nNode = 2, load->m_nDir = 2, load->m_dValue = 1.0;
+    model.m_forces.AddRow(load);
+    model.BindNodes();
+    model.BindProperties();
+    scene.model = &model;
+    scene.angles = {0, 0, 0};
+    scene.view.rect = {0, 0, 400, 300};
+  }
+  void AddNode(int no, double x, double y, double z) {
+    auto* node = new CMxNode();
+    node->m_nNo = no, node->m_dX = x, node->m_dY = y, node->m_dZ = z;
+    model.m_nodes.AddRow(node);
+  }
+  std::vector<std::string> Draw(unsigned flags) {
+    scene.flags = flags | kFit;
+    scene.Rotate();
+    vorn::RecordingCanvas canvas;
+    DrawFigure(scene, canvas);
+    return canvas.calls;
+  }
+  static bool Has(const std::vector<std::string>& calls, const std::string& call) {
+    return std::find(calls.begin(), calls.end(), call) != calls.end();
+  }
+  static int Count(const std::vector<std::string>& calls, const std::string& prefix) {
+    return static_cast<int>(std::count_if(calls.begin(), calls.end(),
+                                          [&](const std::string& c) { return c.rfind(prefix, 0) == 0; }));
+  }
+
+  CMxDataMng model;
+  FigScene scene;
+};
+
+}  // namespace
+
+TEST_F(FigLayers, EachLayerDrawsItsPrimitivesInItsColours) {
+  auto calls = Draw(kElements);
+  EXPECT_TRUE(Has(calls, "pen 0 1 000000"));
+  EXPECT_TRUE(Has(calls, "move (20,150)"));
+  EXPECT_TRUE(Has(calls, "line (380,150)"));
+  EXPECT_EQ(Count(calls, "ellipse"), 0);
+
+  calls = Draw(kNodes);
+  EXPECT_TRUE(Has(calls, "brush 0 00C000"));
+  EXPECT_TRUE(Has(calls, "ellipse (17,147,23,153)"));
+  EXPECT_TRUE(Has(calls, "ellipse (377,147,383,153)"));
+  EXPECT_EQ(Count(calls, "line"), 0);
+
+  calls = Draw(kSupports);  // the triangle filled, the circle white, the restraint text below
+  EXPECT_TRUE(Has(calls, "pen 0 1 FF0000"));
+  EXPECT_TRUE(Has(calls, "brush 0 FF0000"));
+  EXPECT_TRUE(Has(calls, "polygon (20,150) (15,160) (25,160)"));
+  EXPECT_TRUE(Has(calls, "brush 0 FFFFFF"));
+  EXPECT_TRUE(Has(calls, "text (20,160) 111000"));
+
+  calls = Draw(kNodalLoads);  // one unit along the projected Y axis: 36 device units up
+  EXPECT_TRUE(Has(calls, "pen 0 1 FF00FF"));
+  EXPECT_TRUE(Has(calls, "move (380,150)"));
+  EXPECT_TRUE(Has(calls, "line (380,114)"));
+  EXPECT_TRUE(Has(calls, "polygon (376,122) (380,114) (384,122)"));
+}
+
+TEST_F(FigLayers, FlagsOffDrawOnlyTheTitle) {
+  const auto calls = Draw(0);
+  EXPECT_EQ(Count(calls, "line"), 0);
+  EXPECT_EQ(Count(calls, "ellipse"), 0);
+  EXPECT_EQ(Count(calls, "polygon"), 0);
+  // Node numbers need the node or support layer.
+  EXPECT_EQ(Count(Draw(kNodeNumbers), "text"), 1);
+  EXPECT_TRUE(Has(Draw(kNodes | kNodeNumbers), "text (20,147) 1"));
+}
+
+TEST_F(FigLayers, LoadCaseAndFiltersChooseWhatIsDrawn) {
+  scene.loadCase = 2;
+  EXPECT_FALSE(Has(Draw(kNodalLoads), "line (380,114)"));
+  scene.loadCase = 1;
+  scene.nodeFilter.Parse("!2");
+  const auto calls = Draw(kNodes | kNodalLoads);
+  EXPECT_TRUE(Has(calls, "ellipse (17,147,23,153)"));
+  EXPECT_FALSE(Has(calls, "ellipse (377,147,383,153)"));
+  EXPECT_FALSE(Has(calls, "line (380,114)"));
+  scene.elementFilter.Parse("2-");
+  EXPECT_FALSE(Has(Draw(kElements), "line (380,150)"));
+}
+
+TEST_F(FigLayers, GeneratedRowsDrawTheRecordsCount) {
+  for (int n = 3; n <= 20; ++n) AddNode(n, n, 1, 0);
+  auto* row = new CMxElement();
+  row->m_nNo = 101, row->m_nEnd = 109, row->m_nInc = 2, row->m_nNodeI = 3, row->m_nNodeJ = 4;
+  model.m_elements.AddRow(row);
+  model.BindNodes();
+  scene.elementFilter.Parse("101-");
+  EXPECT_EQ(row->GetCount(), 5);
+  EXPECT_EQ(Count(Draw(kElements), "line"), 5);
+  // The wrong direction: the record's own count of items 101, 99, 97, ... on
+  // nodes 3-4, 1-2, then nodes that do not exist.
+  row->m_nInc = -2;
+  scene.elementFilter.Parse("!1");
+  EXPECT_EQ(row->GetCount(), 5);
+  EXPECT_EQ(Count(Draw(kElements), "line"), 2);
+}
+
+TEST_F(FigLayers, NonFiniteNodesAndLoadsAreSkipped) {
+  AddNode(3, std::numeric_limits<double>::quiet_NaN(), 0, 0);
+  auto* element = new CMxElement();
+  element->m_nNo = 2, element->m_nNodeI = 2, element->m_nNodeJ = 3;
+  model.m_elements.AddRow(element);
+  auto* load = new CMxForce();
+  load->m_nLoad = 1, load->m_nNode = 1, load->m_nDir = 1, load->m_dValue = std::numeric_limits<double>::infinity();
+  model.m_forces.AddRow(load);
+  model.BindNodes();
+  scene.flags = kElements | kNodes | kNodalLoads;
+  scene.view.scale = 10;
+  scene.Rotate();
+  vorn::RecordingCanvas canvas;
+  DrawFigure(scene, canvas);
+  EXPECT_EQ(Count(canvas.calls, "line"), 2);  // the element 1-2 and the finite load's arrow
+  EXPECT_EQ(Count(canvas.calls, "ellipse"), 2);
+}
+
+TEST_F(FigLayers, DeepZoomKeepsDeviceCoordinatesBounded) {
+  scene.flags = kElements | kNodes | kNodalLoads | kMasses;
+  scene.view.scale = 1e200;
+  scene.Rotate();
+  vorn::RecordingCanvas canvas;
+  DrawFigure(scene, canvas);
+  EXPECT_FALSE(canvas.calls.empty());
+}
+
+TEST_F(FigLayers, PropertyLabelFollowsRebinding) {
+  auto* section = new CMxSection();
+  section->m_nNo = 5;
+  section->m_dVz = 1.0;
+  model.m_sections.AddRow(section);
+  model.m_elements.At(0)->m_nProperty = 5;
+  model.BindProperties();
+  EXPECT_TRUE(Has(Draw(kElements | kPropertyNumbers), "text (200,156) 特性:5"));
+  TableRemoveRecord(model.m_sections, section);
+  model.BindProperties();  // what the view does on every update of the document
+  EXPECT_TRUE(Has(Draw(kElements | kPropertyNumbers), "text (200,156) 特性:0"));
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The application, a document and scripted answers for the editors' tests;
+// the shell's test support for the tests that start the whole program.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <memory>
+#include <string>
+
+#include "../app/ShellTestSupport.h"
+#include "app/ZVornDoc.h"
+#include "model/DataMng.h"
+#include "platform/Prompts.h"
+
+// Where the tests leave their window pictures: the build folder.
+inline QString GrabPath(const char* name) { return QDir::current().absoluteFilePath(QString::fromUtf8(name)); }
+
+class EditorTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    TestApplication();
+    vorn::SetCurrentPrompts(&prompts);
+    g_bModified = 0;
+    doc = std::make_unique<CZVornDoc>();
+  }
+  void TearDown() override {
+    Settle();
+    vorn::SetCurrentPrompts(nullptr);
+  }
+  CMxDataMng& Model() { return doc->DataMng(); }
+
+  vorn::ScriptedPrompts prompts;
+  std::unique_ptr<CZVornDoc> doc;
+};
