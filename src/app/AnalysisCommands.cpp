@@ -6,9 +6,9 @@
 #include "app/AppSettings.h"
 #include "app/CommandTable.h"
 #include "app/DynamicCondDlg.h"
+#include "app/ErrCheckDlg.h"
 #include "app/MailNotifyDlg.h"
 #include "app/MainFrame.h"
-#include "app/RunCheckGate.h"
 #include "app/StaticCondDlg.h"
 #include "app/ZVornDoc.h"
 #include "model/DataMng.h"
@@ -68,7 +68,7 @@ std::string CZVornDoc::RunDocumentPath() const {
 
 void CZVornDoc::PrepareAnalysis(const CRunRequest& request) {
   RunHooks hooks;
-  hooks.confirmAfterCheck = ConfirmRunAfterCheck;
+  hooks.passDataCheck = [](CMxDataMng& model, int kind) { return PassDataCheckForRun(model, kind, DialogParent()); };
   hooks.saveDocument = [this] {
     // File/Save: asks for a name where the document has no file of its own yet.
     if (g_pMainFrame) g_pMainFrame->RunCommand(command::kFileSave);

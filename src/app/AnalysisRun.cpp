@@ -4,9 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QCursor>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
 #include <optional>
@@ -21,6 +19,7 @@
 #include "model/DataMng.h"
 #include "platform/Codec.h"
 #include "platform/Prompts.h"
+#include "platform/qt/WaitCursor.h"
 
 namespace {
 
@@ -38,22 +37,6 @@ const char kRefusedStem[] = "解析ﾌｧｲﾙ名に使えない文字がある
 
 vorn::Prompts& Ask() { return vorn::CurrentPrompts(); }
 void Warn(const std::string& text) { Ask().Message(text, vorn::Buttons::ok, vorn::Icon::warning); }
-
-// The wait cursor for the length of a scope, where there is a screen.
-class WaitCursor {
- public:
-  WaitCursor() : m_bShown(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
-    if (m_bShown) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-  }
-  ~WaitCursor() {
-    if (m_bShown) QGuiApplication::restoreOverrideCursor();
-  }
-  WaitCursor(const WaitCursor&) = delete;
-  WaitCursor& operator=(const WaitCursor&) = delete;
-
- private:
-  bool m_bShown;
-};
 
 bool Exists(const std::string& path) {
   struct stat info;
@@ -129,12 +112,7 @@ std::vector<std::string> ExtraCommandLines(CMxDataMng& model, const std::string&
 
 RunOutcome Run(const CRunRequest& request, const RunHooks& hooks, bool monitor) {
   CMxDataMng& model = *request.model;
-  const int kind = request.type + 1;
-  {
-    WaitCursor wait;
-    model.CheckData(kind);
-  }
-  if (model.m_errors.GetCount() > 0 && !(hooks.confirmAfterCheck && hooks.confirmAfterCheck(model, kind))) return {};
+  if (hooks.passDataCheck && !hooks.passDataCheck(model, request.type + 1)) return {};
   if (!monitor && request.type == kDynamic && !model.ConfirmOutputSize(1)) return {};
 
   std::string analysisPath = request.analysisPath;
@@ -158,7 +136,7 @@ RunOutcome Run(const CRunRequest& request, const RunHooks& hooks, bool monitor) 
   RunOutcome outcome;
   std::string error;
   {
-    WaitCursor wait;
+    CWaitCursor wait;
     if (!WriteSolverInput(model, stem + ".dat", request.type, error)) {
       Warn(error);
       return {};

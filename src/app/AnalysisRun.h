@@ -23,8 +23,9 @@ struct CRunRequest {
 // What a run asks of the program around it. The program's answers come from
 // its dialogs (ProgramRunHooks); tests give their own.
 struct RunHooks {
-  // The findings of the check are in the model's list: true to go on.
-  std::function<bool(CMxDataMng& model, int kind)> confirmAfterCheck;
+  // Runs the data check of the kind (the analysis type plus 1) and, when it
+  // finds anything, lets the user choose; true when the run goes on.
+  std::function<bool(CMxDataMng& model, int kind)> passDataCheck;
   // Saves the modified document to its file; false when it was not saved.
   std::function<bool()> saveDocument;
   // Edits the mail settings (dialog 260); false on Cancel.

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/ConditionFields.h"
+#include "app/DialogFields.h"
 
 namespace {
 
@@ -49,22 +50,22 @@ CDynaDlg::CDynaDlg(QWidget* parent) : CAnalysisCondDlg(parent, QStringLiteral("å
 }
 
 void CDynaDlg::ShowFields() {
-  m_pAlpha->setText(RealConditionText(m_dAlpha));
-  m_pEnd->setText(RealConditionText(m_dEnd));
-  m_pMaxIter->setText(IntConditionText(m_nMaxIter));
-  m_pSteps->setText(IntConditionText(m_nSteps));
-  m_pTolp->setText(RealConditionText(m_dTolp));
-  m_pTolp2->setText(RealConditionText(m_dTolp2));
-  m_pStart->setText(RealConditionText(m_dStart));
-  m_pOutputInterval->setText(IntConditionText(m_nOutputInterval));
+  m_pAlpha->setText(RealFieldText(m_dAlpha));
+  m_pEnd->setText(RealFieldText(m_dEnd));
+  m_pMaxIter->setText(QString::number(m_nMaxIter));
+  m_pSteps->setText(QString::number(m_nSteps));
+  m_pTolp->setText(RealFieldText(m_dTolp));
+  m_pTolp2->setText(RealFieldText(m_dTolp2));
+  m_pStart->setText(RealFieldText(m_dStart));
+  m_pOutputInterval->setText(QString::number(m_nOutputInterval));
   if (QAbstractButton* radio = m_pType->button(m_nType)) radio->setChecked(true);
 }
 
 bool CDynaDlg::ReadFields() {
-  if (!ReadRealCondition(m_pAlpha, m_dAlpha) || !ReadRealCondition(m_pEnd, m_dEnd) ||
-      !ReadIntCondition(m_pMaxIter, m_nMaxIter, 0, 10000) || !ReadIntCondition(m_pSteps, m_nSteps, 0, 100000000) ||
-      !ReadRealCondition(m_pTolp, m_dTolp) || !ReadRealCondition(m_pTolp2, m_dTolp2) || !ReadRealCondition(m_pStart, m_dStart) ||
-      !ReadIntCondition(m_pOutputInterval, m_nOutputInterval, 1, 10000))
+  if (!ReadRealField(m_pAlpha, m_dAlpha) || !ReadRealField(m_pEnd, m_dEnd) ||
+      !ReadIntInRange(m_pMaxIter, m_nMaxIter, 0, 10000) || !ReadIntInRange(m_pSteps, m_nSteps, 0, 100000000) ||
+      !ReadRealField(m_pTolp, m_dTolp) || !ReadRealField(m_pTolp2, m_dTolp2) || !ReadRealField(m_pStart, m_dStart) ||
+      !ReadIntInRange(m_pOutputInterval, m_nOutputInterval, 1, 10000))
     return false;
   m_nType = m_pType->checkedId();
   return true;
@@ -79,6 +80,6 @@ CEigenAnalysisDlg::CEigenAnalysisDlg(QWidget* parent)
   AddButtons(layout, false);
 }
 
-void CEigenAnalysisDlg::ShowFields() { m_pModes->setText(IntConditionText(m_nModes)); }
+void CEigenAnalysisDlg::ShowFields() { m_pModes->setText(QString::number(m_nModes)); }
 
-bool CEigenAnalysisDlg::ReadFields() { return ReadIntCondition(m_pModes, m_nModes, 1, 100); }
+bool CEigenAnalysisDlg::ReadFields() { return ReadIntInRange(m_pModes, m_nModes, 1, 100); }

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/ConditionFields.h"
+#include "app/DialogFields.h"
 
 CSolverOptionDlg::CSolverOptionDlg(QWidget* parent)
     : QDialog(parent), m_pRealSize(new QLineEdit(this)), m_pIntSize(new QLineEdit(this)) {
@@ -32,12 +32,12 @@ CSolverOptionDlg::CSolverOptionDlg(QWidget* parent)
 }
 
 int CSolverOptionDlg::DoModal() {
-  m_pRealSize->setText(IntConditionText(m_nRealSize));
-  m_pIntSize->setText(IntConditionText(m_nIntSize));
+  m_pRealSize->setText(QString::number(m_nRealSize));
+  m_pIntSize->setText(QString::number(m_nIntSize));
   return exec();
 }
 
 void CSolverOptionDlg::accept() {
-  if (!ReadIntCondition(m_pRealSize, m_nRealSize) || !ReadIntCondition(m_pIntSize, m_nIntSize)) return;
+  if (!ReadIntField(m_pRealSize, m_nRealSize) || !ReadIntField(m_pIntSize, m_nIntSize)) return;
   QDialog::accept();
 }

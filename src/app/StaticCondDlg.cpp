@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/ConditionFields.h"
+#include "app/DialogFields.h"
 
 namespace {
 
@@ -52,19 +53,19 @@ CStaticAnalysisDlg::CStaticAnalysisDlg(QWidget* parent, bool pushover)
 }
 
 void CStaticAnalysisDlg::ShowFields() {
-  m_pMaxIter->setText(IntConditionText(m_nMaxIter));
-  m_pTold->setText(ToleranceConditionText(m_dTold));
-  m_pTolp->setText(ToleranceConditionText(m_dTolp));
+  m_pMaxIter->setText(QString::number(m_nMaxIter));
+  m_pTold->setText(ToleranceFieldText(m_dTold));
+  m_pTolp->setText(ToleranceFieldText(m_dTolp));
   if (m_bPushover) {
-    m_pLoadCase->setText(IntConditionText(m_nLoadCase));
-    m_pLoadFactor->setText(RealConditionText(m_dLoadFactor));
+    m_pLoadCase->setText(QString::number(m_nLoadCase));
+    m_pLoadFactor->setText(RealFieldText(m_dLoadFactor));
   }
   m_pType->button(m_nType == 1 || m_nType == 2 ? m_nType : 0)->setChecked(true);
 }
 
 bool CStaticAnalysisDlg::ReadFields() {
   m_nType = m_pType->checkedId() < 0 ? 0 : m_pType->checkedId();
-  if (!ReadIntCondition(m_pMaxIter, m_nMaxIter) || !ReadRealCondition(m_pTold, m_dTold) || !ReadRealCondition(m_pTolp, m_dTolp))
+  if (!ReadIntField(m_pMaxIter, m_nMaxIter) || !ReadRealField(m_pTold, m_dTold) || !ReadRealField(m_pTolp, m_dTolp))
     return false;
-  return !m_bPushover || (ReadIntCondition(m_pLoadCase, m_nLoadCase) && ReadRealCondition(m_pLoadFactor, m_dLoadFactor));
+  return !m_bPushover || (ReadIntField(m_pLoadCase, m_nLoadCase) && ReadRealField(m_pLoadFactor, m_dLoadFactor));
 }

@@ -11,6 +11,7 @@
 #include "ShellTestSupport.h"
 #include "app/AnalysisRun.h"
 #include "app/DynamicCondDlg.h"
+#include "app/ErrCheckDlg.h"
 #include "app/MailNotifyDlg.h"
 #include "app/SolverOptionDlg.h"
 #include "app/TextRoutines.h"
@@ -49,6 +50,15 @@ void Type(QWidget& dlg, const char* name, const QString& text) {
 
 void Click(QWidget& dlg, const char* button, Qt::KeyboardModifiers keys = {}) {
   QTest::mouseClick(Child<QPushButton>(dlg, button), Qt::LeftButton, keys);
+}
+
+// The data check of the run finds the unused nodes: the user goes on, after
+// arranging what comes next.
+void GoOnAfterTheCheck(std::function<void()> next = {}) {
+  WhenShown<CErrCheckDlg>([next](CErrCheckDlg& check) {
+    if (next) next();
+    QTest::mouseClick(check.Control(CErrCheckDlg::kGoOnButton), Qt::LeftButton);
+  });
 }
 
 QString Text(QWidget& dlg, const char* name) { return Child<QLineEdit>(dlg, name)->text(); }
@@ -94,6 +104,7 @@ TEST_F(AnalysisDlgTest, StaticDialogShowsTheConditionsAndEnterRunsWithThem) {
     EXPECT_EQ(Text(dlg, "edit1056"), "1.E-3") << "the card form, which reads back exactly";
     EXPECT_FALSE(Child<QPushButton>(dlg, "button1")->isVisible()) << "the run button is hidden";
     SaveGrab(dlg, "static-analysis.png");
+    GoOnAfterTheCheck();
     QTest::keyClick(Child<QLineEdit>(dlg, "edit1039"), Qt::Key_Return);
   });
   Frame().RunCommand(32802);
@@ -102,8 +113,7 @@ TEST_F(AnalysisDlgTest, StaticDialogShowsTheConditionsAndEnterRunsWithThem) {
   EXPECT_NE(a.m_dTolp, 0.00012345678) << "the ten-character form came back";
   EXPECT_NEAR(a.m_dTolp, 0.00012345678, 1e-8);
   // The change was saved before the run wrote its files.
-  EXPECT_EQ(prompts_.shown.size(), 2u) << "the check's findings, then the save question";
-  EXPECT_EQ(prompts_.shown.back(), "ﾌｧｲﾙを上書き保存してよろしいですか?");
+  EXPECT_EQ(prompts_.shown, std::vector<std::string>{"ﾌｧｲﾙを上書き保存してよろしいですか?"});
   EXPECT_EQ(g_bModified, 0);
   EXPECT_TRUE(Written("bridge"));
   EXPECT_EQ(Model().m_nRunKeyState, 0);
@@ -117,10 +127,13 @@ TEST_F(AnalysisDlgTest, StaticDialogUnchangedAndCancelled) {
   EXPECT_FALSE(std::filesystem::exists(Path("bridge.dat")));
 
   // Save-and-close with nothing changed: no save question, the files written.
-  WhenShown<CStaticAnalysisDlg>([](CStaticAnalysisDlg& dlg) { Click(dlg, "button3"); });
+  WhenShown<CStaticAnalysisDlg>([](CStaticAnalysisDlg& dlg) {
+    GoOnAfterTheCheck();
+    Click(dlg, "button3");
+  });
   Frame().RunCommand(32802);
   EXPECT_EQ(g_bModified, 0);
-  EXPECT_EQ(prompts_.shown.size(), 1u) << "only the check's findings";
+  EXPECT_TRUE(prompts_.shown.empty()) << "no save question";
   EXPECT_TRUE(Written("bridge"));
 }
 
@@ -134,15 +147,17 @@ TEST_F(AnalysisDlgTest, PushoverRunButtonWithShiftAsksForMailSettings) {
     EXPECT_EQ(Text(dlg, "edit1535"), "1.5");
     Type(dlg, "edit1534", "2");
     SaveGrab(dlg, "pushover-analysis.png");
-    WhenShown<CMailNotifyDlg>([](CMailNotifyDlg& mail) {
-      EXPECT_EQ(Text(mail, "edit1626"), "解析終了");
-      Type(mail, "edit1214", "a@b.jp&rm");
-      Click(mail, "button1");
-      EXPECT_TRUE(mail.isVisible()) << "refused";
-      Type(mail, "edit1214", "a@b.jp c@d.jp");
-      Type(mail, "edit1626", "done");
-      SaveGrab(mail, "mail-notify.png");
-      Click(mail, "button1");
+    GoOnAfterTheCheck([] {
+      WhenShown<CMailNotifyDlg>([](CMailNotifyDlg& mail) {
+        EXPECT_EQ(Text(mail, "edit1626"), "解析終了");
+        Type(mail, "edit1214", "a@b.jp&rm");
+        Click(mail, "button1");
+        EXPECT_TRUE(mail.isVisible()) << "refused";
+        Type(mail, "edit1214", "a@b.jp c@d.jp");
+        Type(mail, "edit1626", "done");
+        SaveGrab(mail, "mail-notify.png");
+        Click(mail, "button1");
+      });
     });
     Click(dlg, "button1", Qt::ShiftModifier | Qt::ControlModifier);
   });
@@ -178,6 +193,7 @@ TEST_F(AnalysisDlgTest, DynamicDialogRefusesOutOfRangeValuesAndCtrlOpensTheSolve
       Type(options, "edit1629", "300");
       SaveGrab(options, "solver-options.png");
       Click(options, "button1");
+      GoOnAfterTheCheck();
     });
     Click(dlg, "button3", Qt::ControlModifier);
   });
@@ -197,6 +213,7 @@ TEST_F(AnalysisDlgTest, EigenDialogProposesFiveModes) {
   WhenShown<CEigenAnalysisDlg>([](CEigenAnalysisDlg& dlg) {
     EXPECT_EQ(Text(dlg, "edit1265"), "5");
     SaveGrab(dlg, "eigen-analysis.png");
+    GoOnAfterTheCheck();
     Click(dlg, "button3");
   });
   Frame().RunCommand(32812);
@@ -210,4 +227,18 @@ TEST_F(AnalysisDlgTest, PriorityCommandsReportTheProcessesChanged) {
   Frame().RunCommand(32879);
   EXPECT_EQ(prompts_.shown,
             (std::vector<std::string>{" 対象プロセス数は 0 個でした。", " 対象プロセス数は 0 個でした。"}));
+}
+
+TEST_F(AnalysisDlgTest, TheCheckDialogStopsTheRunOrShowsTheList) {
+  for (int button : {CErrCheckDlg::kStopButton, CErrCheckDlg::kShowListButton}) {
+    WhenShown<CEigenAnalysisDlg>([button](CEigenAnalysisDlg& dlg) {
+      WhenShown<CErrCheckDlg>([button](CErrCheckDlg& check) {
+        QTest::mouseClick(check.Control(button), Qt::LeftButton);
+      });
+      Click(dlg, "button3");
+    });
+    Frame().RunCommand(32812);
+    EXPECT_FALSE(std::filesystem::exists(Path("bridge.dat")));
+  }
+  EXPECT_NE(Frame().GetOpenFrame(17), nullptr) << "the error list of the eigenvalue check";
 }

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <thread>
 
+#include "ShellTestSupport.h"
 #include "app/AnalysisRun.h"
 #include "app/ProgramPaths.h"
 #include "app/ZVornDoc.h"
@@ -27,6 +28,7 @@ const std::string kNodeLine =
 class AnalysisRunTest : public testing::Test {
  protected:
   void SetUp() override {
+    TestApplication();
     dir_ = testing::TempDir() + "vorn-run-" + std::to_string(::getpid()) + "-" +
            testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
     std::filesystem::remove_all(dir_);
@@ -40,7 +42,9 @@ class AnalysisRunTest : public testing::Test {
     AddNode(model_, 1, 0, 0, 0);
     Write("bridge.fem", "model");
 
-    hooks_.confirmAfterCheck = [this](CMxDataMng& model, int kind) {
+    // The check finds the unused node and the missing supports: the user chooses.
+    hooks_.passDataCheck = [this](CMxDataMng& model, int kind) {
+      model.CheckData(kind);
       gateKinds_.push_back(kind);
       EXPECT_GT(model.m_errors.GetCount(), 0);
       return goOn_;
