@@ -78,10 +78,6 @@ class AnalysisDlgTest : public ShellTest {
     ASSERT_TRUE(Start(Path("bridge.fem")));
     g_nSolverRealSize = g_nSolverIntSize = 0;
   }
-  void TearDown() override {
-    std::filesystem::remove(ExtraCommandFilePath());
-    ShellTest::TearDown();
-  }
   CMxDataMng& Model() { return Doc()->DataMng(); }
   bool Written(const std::string& stem) {
     for (const char* extension : {".dat", ".bat", ".ana"})
@@ -138,6 +134,16 @@ TEST_F(AnalysisDlgTest, StaticDialogUnchangedAndCancelled) {
 }
 
 TEST_F(AnalysisDlgTest, PushoverRunButtonWithShiftAsksForMailSettings) {
+  // An extra-command file in a configuration folder of this test process alone.
+  const QString application = QCoreApplication::applicationName();
+  QCoreApplication::setApplicationName(application + QStringLiteral("-%1").arg(::getpid()));
+  struct Restore {
+    QString name;
+    ~Restore() {
+      std::filesystem::remove_all(DirectoryOfPath(ExtraCommandFilePath()));
+      QCoreApplication::setApplicationName(name);
+    }
+  } restore{application};
   std::filesystem::create_directories(DirectoryOfPath(ExtraCommandFilePath()));
   WriteBytes(ExtraCommandFilePath(), "notify %subject% %mail% %name%\r\n");
   Model().m_weight.m_dLoadFactor = 1.5;
