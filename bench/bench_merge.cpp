@@ -22,7 +22,7 @@ const std::string& Text(int rows) {
   if (text.empty()) {
     CMxDataMng model;
     bench::FillModel(model, rows);
-    CTextArchive ar;
+    vorn::CTextArchive ar;
     model.WriteFullText(ar);
     text = ar.Text();
   }
@@ -55,7 +55,7 @@ void BM_MergeIntoCopy(benchmark::State& state) {
     state.PauseTiming();
     auto model = std::make_unique<CMxDataMng>();
     bench::FillModel(*model, rows);
-    CTextArchive ar = CTextArchive::ForReading(text);
+    vorn::CTextArchive ar = vorn::CTextArchive::ForReading(text);
     quiet.prompts.shown.clear();
     state.ResumeTiming();
     if (!model->ImportMerge(ar, MergeOptions())) state.SkipWithError("merge refused");
@@ -77,7 +77,7 @@ void BM_ReadFloor(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     auto model = std::make_unique<CMxDataMng>();
-    CTextArchive ar = CTextArchive::ForReading(text);
+    vorn::CTextArchive ar = vorn::CTextArchive::ForReading(text);
     state.ResumeTiming();
     model->ReadSolverText(ar);
     state.PauseTiming();

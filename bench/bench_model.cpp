@@ -43,13 +43,13 @@ class Folder {
  public:
   Folder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "vorn-bench-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
+    m_strPath = mkdtemp(pattern.data());
   }
-  ~Folder() { std::filesystem::remove_all(path_); }
-  std::string File(const std::string& name) const { return path_ + "/" + name; }
+  ~Folder() { std::filesystem::remove_all(m_strPath); }
+  std::string File(const std::string& name) const { return m_strPath + "/" + name; }
 
  private:
-  std::string path_;
+  std::string m_strPath;
 };
 
 const Folder& Files() {

@@ -15,7 +15,7 @@ std::string SectionText(int longFormat) {
   g_bLongFormat = longFormat;
   CNodesTable table;
   bench::FillNodes(table);
-  CTextArchive out;
+  vorn::CTextArchive out;
   table.WriteText(out);
   return out.Text();
 }
@@ -34,7 +34,7 @@ void BM_WriteText(benchmark::State& state) {
   CNodesTable table;
   bench::FillNodes(table);
   for (auto _ : state) {
-    CTextArchive out;
+    vorn::CTextArchive out;
     table.WriteText(out);
     benchmark::DoNotOptimize(out.Text().size());
   }
@@ -45,7 +45,7 @@ void BM_ReadText(benchmark::State& state) {
   const std::string text = SectionText(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     CNodesTable table;
-    CTextArchive in = CTextArchive::ForReading(text);
+    vorn::CTextArchive in = vorn::CTextArchive::ForReading(text);
     std::string line;
     in.ReadLine(line);  // the keyword line
     table.ReadText(in, line);
@@ -60,7 +60,7 @@ void BM_PlainBytesFloor(benchmark::State& state) {
   for (auto _ : state) {
     std::string copy;
     copy.append(text);
-    CTextArchive in = CTextArchive::ForReading(copy);
+    vorn::CTextArchive in = vorn::CTextArchive::ForReading(copy);
     std::string line;
     size_t lines = 0;
     while (in.ReadLine(line)) ++lines;
@@ -85,10 +85,10 @@ void BM_SaveAndLoadBlock(benchmark::State& state) {
   CNodesTable table;
   bench::FillNodes(table);
   for (auto _ : state) {
-    CArchive out;
+    vorn::CArchive out;
     table.Serialize(out);
     CNodesTable back;
-    CArchive in(out.Bytes());
+    vorn::CArchive in(out.Bytes());
     back.Serialize(in);
     benchmark::DoNotOptimize(back.GetRowCount());
   }

@@ -28,7 +28,7 @@ const std::string& Text(int mode) {
   static std::string texts[3];
   std::string& text = texts[mode < 0 ? 2 : mode];
   if (text.empty()) {
-    CTextArchive ar;
+    vorn::CTextArchive ar;
     Model().SerializeText(ar, mode);
     text = ar.Text();
   }
@@ -55,7 +55,7 @@ void BM_WriteInputFloor(benchmark::State& state) {
   const std::string& text = Text(static_cast<int>(state.range(0)));
   const std::string path = Path("floor.dat");
   for (auto _ : state) {
-    CTextArchive ar;
+    vorn::CTextArchive ar;
     for (size_t at = 0; at < text.size();) {
       const size_t end = text.find('\n', at) + 1;
       ar.Write(std::string_view(text).substr(at, end - at));
@@ -93,7 +93,7 @@ void BM_ReadFullExportFloor(benchmark::State& state) {
   for (auto _ : state) {
     CMxDataMng model;
     model.ClearAll();
-    CTextArchive ar = CTextArchive::FromFile(path);
+    vorn::CTextArchive ar = vorn::CTextArchive::FromFile(path);
     std::string line;
     size_t lines = 0;
     while (ar.ReadLine(line)) ++lines;
@@ -114,10 +114,10 @@ void BM_ReadBackCheck(benchmark::State& state) {
   vorn::SetCurrentPrompts(&keepStresses);
   CMxDataMng model;
   model.ClearAll();
-  CTextArchive in = CTextArchive::ForReading(Text(-1));
+  vorn::CTextArchive in = vorn::CTextArchive::ForReading(Text(-1));
   model.ReadSolverText(in);
   vorn::SetCurrentPrompts(nullptr);
-  CTextArchive out;
+  vorn::CTextArchive out;
   model.WriteFullText(out);
   const auto beforeWaves = [](const std::string& text) { return text.substr(0, text.find("/functions\n")); };
   if (beforeWaves(out.Text()) != beforeWaves(Text(-1)))

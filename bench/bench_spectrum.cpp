@@ -77,20 +77,20 @@ class LargeWaveFile {
     char name[] = "/tmp/bench_wave_XXXXXX";
     const int fd = mkstemp(name);
     if (fd >= 0) close(fd);
-    path_ = name;
+    m_strPath = name;
     std::string text;
     const std::vector<double> values = Synthetic(CMxWave::kMaxPoints, 0.01);
     for (size_t i = 0; i < values.size(); ++i) text += vorn::StrFormat("%.2f,%.6f\n", i * 0.01, values[i]);
-    vorn::WriteFileAtomically(path_, text);
-    bytes_ = text.size();
+    vorn::WriteFileAtomically(m_strPath, text);
+    m_nBytes = text.size();
   }
-  ~LargeWaveFile() { std::remove(path_.c_str()); }
-  const std::string& Path() const { return path_; }
-  size_t Bytes() const { return bytes_; }
+  ~LargeWaveFile() { std::remove(m_strPath.c_str()); }
+  const std::string& Path() const { return m_strPath; }
+  size_t Bytes() const { return m_nBytes; }
 
  private:
-  std::string path_;
-  size_t bytes_ = 0;
+  std::string m_strPath;
+  size_t m_nBytes = 0;
 };
 
 const LargeWaveFile& TheLargeFile() {

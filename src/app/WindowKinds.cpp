@@ -3,7 +3,9 @@
 #include "app/ChildErrFrm.h"
 #include "app/TableWindowFactory.h"
 #include "drawing/ChildFigFrame.h"
+#include "drawing/ChildPrstFrame.h"
 #include "material/EditorFrames.h"
+#include "section/ChildSecFrame.h"
 
 namespace {
 
@@ -11,9 +13,6 @@ WindowKind Grid(int kind, int tableId, const char* title) {
   return {kind, tableId, title, [kind](CZVornDoc& doc, QWidget* parent) { return CreateTableWindow(kind, doc, parent); },
           nullptr};
 }
-
-// A window made by an editor of its own; its frame factory is set where the editor is built.
-WindowKind Editor(int kind) { return {kind, 0, "", nullptr, nullptr}; }
 
 }  // namespace
 
@@ -27,10 +26,10 @@ const std::vector<WindowKind>& WindowKinds() {
       Grid(6, 13, "分布荷重"),
       Grid(7, 15, "質量"),
       Grid(8, 16, "節点力"),
-      Editor(10),  // section editor
+      {10, 0, "特性", nullptr, [](CZVornDoc& doc) { return new CChildSecFrame(doc); }},
       Grid(11, 24, "荷重ケース"),
       Grid(12, 17, "地盤加速度"),
-      Editor(13),  // initial-stress editor
+      {13, 0, "初期応力", nullptr, [](CZVornDoc& doc) { return new CChildPrstFrame(doc); }},
       {14, 0, "", nullptr, CreateWaveEditorFrame},  // waveform editor
       {15, 0, "構造図", nullptr, [](CZVornDoc& doc) { return new CChildFigFrame(doc); }},
       {16, 0, "", nullptr, CreateMaterialEditorFrame},  // material editor

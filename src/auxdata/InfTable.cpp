@@ -64,6 +64,6 @@ int CInfTable::TrimUndo(int) { return 0; }
 int CInfTable::TrimRedo(int) { return 0; }
 void CInfTable::ClearHistory() {}
 
-void CInfTable::Serialize(CArchive&) {}
-int CInfTable::ReadText(CTextArchive&, std::string&) { return 0; }
-int CInfTable::ReadTagged(CTextArchive&, std::string&) { return 0; }
+void CInfTable::Serialize(vorn::CArchive&) {}
+int CInfTable::ReadText(vorn::CTextArchive&, std::string&) { return 0; }
+int CInfTable::ReadTagged(vorn::CTextArchive&, std::string&) { return 0; }

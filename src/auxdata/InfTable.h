@@ -28,9 +28,9 @@ class CInfTable : public CDataTable {
   void ClearHistory() override;
 
   // Neither stored nor read: these do nothing.
-  void Serialize(CArchive& ar) override;
-  int ReadText(CTextArchive& ar, std::string& line) override;
-  int ReadTagged(CTextArchive& ar, std::string& line) override;
+  void Serialize(vorn::CArchive& ar) override;
+  int ReadText(vorn::CTextArchive& ar, std::string& line) override;
+  int ReadTagged(vorn::CTextArchive& ar, std::string& line) override;
 
  protected:
   // Keyword and grid columns from the row kind's descriptor; the number

@@ -157,7 +157,7 @@ std::string CMxDkRecord::CardItem(DkField field) const {
 
 int CMxDkRecord::WriteExchange(std::string& out) { return RecordNoExchangeWrite(out); }
 
-int CMxDkRecord::ReadCard(CTextArchive& ar, std::string& line) {
+int CMxDkRecord::ReadCard(vorn::CTextArchive& ar, std::string& line) {
   if (int done = ReadCardStart(ar, line); done >= 0) return done;
   ReadCardFields(line);
   return 1;
@@ -180,7 +180,7 @@ void CMxDkRecord::ReadCardFields(const std::string& line) {
   }
 }
 
-int CMxDkRecord::ReadExchange(CTextArchive& ar, std::string& line) { return RecordNoExchangeRead(ar, line); }
+int CMxDkRecord::ReadExchange(vorn::CTextArchive& ar, std::string& line) { return RecordNoExchangeRead(ar, line); }
 
 std::string CMxDkRecord::GetFieldText(int column, int) { return GetFieldValue(column); }
 
@@ -223,14 +223,14 @@ int CMxDkRecord::IsEmpty() {
 
 int CMxDkRecord::GetCount() { return RecordCountOne(); }
 
-void CMxDkRecord::Serialize(CArchive& ar) {
+void CMxDkRecord::Serialize(vorn::CArchive& ar) {
   if (ar.IsStoring())
     StoreItems(ar);
   else
     Load(ar);
 }
 
-void CMxDkRecord::StoreItems(CArchive& ar) const {
+void CMxDkRecord::StoreItems(vorn::CArchive& ar) const {
   for (DkField field : Info().stored) {
     switch (field.item) {
       case DkItem::integer: ar.WriteInt32(m_aInt[field.slot]); break;
@@ -247,7 +247,7 @@ void CMxDkRecord::StoreItems(CArchive& ar) const {
   }
 }
 
-void CMxDkRecord::Load(CArchive& ar) {
+void CMxDkRecord::Load(vorn::CArchive& ar) {
   ResetData();
   const DkKindInfo& info = Info();
   for (DkField field : info.stored) {
@@ -265,7 +265,7 @@ void CMxDkRecord::Load(CArchive& ar) {
   }
 }
 
-void CMxDkRecord::LoadItem(CArchive& ar, DkField field) {
+void CMxDkRecord::LoadItem(vorn::CArchive& ar, DkField field) {
   switch (field.item) {
     case DkItem::integer: m_aInt[field.slot] = ar.ReadInt32(); break;
     case DkItem::real: m_aReal[field.slot] = ar.ReadDouble(); break;

@@ -63,8 +63,8 @@ class CMxDkRecord : public CMxRecord {
 
   int WriteCard(std::string& out) override;
   int WriteExchange(std::string& out) override;
-  int ReadCard(CTextArchive& ar, std::string& line) override;
-  int ReadExchange(CTextArchive& ar, std::string& line) override;
+  int ReadCard(vorn::CTextArchive& ar, std::string& line) override;
+  int ReadExchange(vorn::CTextArchive& ar, std::string& line) override;
   std::string GetFieldText(int column, int item) override;
   std::string GetFieldValue(int column) override;
   int SetField(int column, std::string text) override;
@@ -72,7 +72,7 @@ class CMxDkRecord : public CMxRecord {
   int GetCount() override;
 
   // The data fields only: neither the item integers nor the comment.
-  void Serialize(CArchive& ar);
+  void Serialize(vorn::CArchive& ar);
   void Copy(const CMxDkRecord& other);
   // Sets `line` to the row's line of the inspection-point definition file
   // (CP932, ending in CR LF) and returns 1; a kind without a line sets it
@@ -91,9 +91,9 @@ class CMxDkRecord : public CMxRecord {
   std::string CardItem(DkField field) const;
   std::string LineItem(DkField field) const;
   void ReadCardFields(const std::string& line);
-  void StoreItems(CArchive& ar) const;
-  void Load(CArchive& ar);
-  void LoadItem(CArchive& ar, DkField field);
+  void StoreItems(vorn::CArchive& ar) const;
+  void Load(vorn::CArchive& ar);
+  void LoadItem(vorn::CArchive& ar, DkField field);
   void ResetData();
 
   DkKind m_kind;

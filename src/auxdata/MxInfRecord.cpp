@@ -29,8 +29,9 @@ constexpr int kOneItem = -1;
 
 const std::vector<int> kFirstKey = {0};
 
-// Impact rows: DIMP, then per series j the columns ID, END, INC, stored as
-// all four IDs (slots 0-3), the four ENDs (4-7), the four INCs (8-11).
+// Impact rows: DIMP, then per series j the columns ID, END, INC; the row
+// keeps the four IDs first in its integers (0-3), then the four ENDs (4-7),
+// then the four INCs (8-11).
 std::vector<InfCell> ImpactCells() {
   std::vector<InfCell> cells = {Real(0)};
   for (int j = 0; j < 4; ++j) cells.insert(cells.end(), {Int(j), Int(4 + j), Int(8 + j)});
@@ -139,8 +140,8 @@ CMxInfRecord::CMxInfRecord(InfKind kind) : m_kind(kind) {
 // Influence-line data has no card, exchange line or printed form.
 int CMxInfRecord::WriteCard(std::string& out) { return RecordWriteNothing(out); }
 int CMxInfRecord::WriteExchange(std::string& out) { return RecordNoExchangeWrite(out); }
-int CMxInfRecord::ReadCard(CTextArchive& ar, std::string& line) { return RecordReadNothing(ar, line); }
-int CMxInfRecord::ReadExchange(CTextArchive& ar, std::string& line) { return RecordNoExchangeRead(ar, line); }
+int CMxInfRecord::ReadCard(vorn::CTextArchive& ar, std::string& line) { return RecordReadNothing(ar, line); }
+int CMxInfRecord::ReadExchange(vorn::CTextArchive& ar, std::string& line) { return RecordNoExchangeRead(ar, line); }
 std::string CMxInfRecord::GetFieldText(int column, int) { return GetFieldValue(column); }
 
 std::string CMxInfRecord::GetFieldValue(int column) {

@@ -72,8 +72,8 @@ class CMxInfRecord : public CMxRecord {
 
   int WriteCard(std::string& out) override;
   int WriteExchange(std::string& out) override;
-  int ReadCard(CTextArchive& ar, std::string& line) override;
-  int ReadExchange(CTextArchive& ar, std::string& line) override;
+  int ReadCard(vorn::CTextArchive& ar, std::string& line) override;
+  int ReadExchange(vorn::CTextArchive& ar, std::string& line) override;
   std::string GetFieldText(int column, int item) override;
   std::string GetFieldValue(int column) override;
   int SetField(int column, std::string text) override;

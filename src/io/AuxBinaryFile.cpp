@@ -6,7 +6,7 @@
 
 std::string CMxDataMng::Serialize4H(const std::string& path) {
   return ErrorText([&] {
-    CArchive ar;
+    vorn::CArchive ar;
     // The nodal-load part follows only elements of a version above 200.
     const int elementVersion = m_elements.Serialize4H(ar);
     m_le.Serialize4H(ar);

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "tables/TableQueries.h"
+#include "tables/RowIndex.h"
 
 namespace {
 
@@ -21,11 +21,11 @@ void CountNumbers(const Table& table, std::unordered_map<int, int>& counts) {
 
 CDataCheckRun::CDataCheckRun(CMxDataMng& model)
     : m_model(model),
-      m_nodeFind(IndexedRows::leading, RowRanges<CMxNode>([](const CMxNode& row) -> std::optional<NumberRange> {
-                   return GeneratedRange(row.m_nNo, row.m_nNo, row.m_nEnd, row.m_nInc);
+      m_nodeFind(model.m_nodes, IndexedRows::leading, RowNumbers<CMxNode>([](const CMxNode& row, HeldNumbers& held) {
+                   held.Add(NumberSeries::Generated(row.m_nNo, row.m_nEnd, row.m_nInc));
                  })),
-      m_nodeCount(IndexedRows::leading, RowRanges<CMxNode>([](const CMxNode& row) {
-                    return CheckedSeries(row.m_nNo, row.m_nEnd, row.m_nInc);
+      m_nodeCount(model.m_nodes, IndexedRows::leading, RowNumbers<CMxNode>([](const CMxNode& row, HeldNumbers& held) {
+                    held.Add(NumberSeries::Upward(row.m_nNo, row.m_nEnd, row.m_nInc));
                   })) {}
 
 void CDataCheckRun::Bind() {
@@ -39,11 +39,11 @@ void CDataCheckRun::EnsureBound() {
 
 CMxNode* CDataCheckRun::FindNode(int number) const {
   if (number <= 0) return nullptr;
-  const int row = m_nodeFind.For(m_model.m_nodes).FirstRow(number);
+  const int row = m_nodeFind.FirstRow(number);
   return row >= 0 ? m_model.m_nodes.At(row) : nullptr;
 }
 
-int CDataCheckRun::CountNodes(int number) const { return m_nodeCount.For(m_model.m_nodes).CountRows(number); }
+int CDataCheckRun::CountNodes(int number) const { return m_nodeCount.CountRows(number); }
 
 int CDataCheckRun::CountPropertyNumber(int number) {
   const auto& counts = BuildOnce(m_propertyCounts, [this] {

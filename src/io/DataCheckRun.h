@@ -8,7 +8,7 @@
 #include <unordered_set>
 
 #include "model/DataMng.h"
-#include "tables/TableIndex.h"
+#include "tables/RowIndex.h"
 
 // The table ids that findings carry.
 namespace check_table {
@@ -51,8 +51,8 @@ class CDataCheckRun {
  private:
   CMxDataMng& m_model;
   bool m_bBound = false;
-  CTableIndex m_nodeFind;
-  CTableIndex m_nodeCount;
+  CRowIndex m_nodeFind;
+  CRowIndex m_nodeCount;
   std::optional<std::unordered_map<int, int>> m_propertyCounts;
   std::optional<std::unordered_set<int>> m_usedMaterials;
   std::optional<std::unordered_set<int>> m_usedWaves;

@@ -8,7 +8,7 @@
 #include "io/ReadingRollback.h"
 #include "io/TextDispatch.h"
 
-void CMxDataMng::SerializeExchange(CTextArchive& ar) {
+void CMxDataMng::SerializeExchange(vorn::CTextArchive& ar) {
   CDataTable* const tables[] = {&m_nodes, &m_elements, &m_supports, &m_mass};
   if (ar.IsStoring()) {
     for (CDataTable* table : tables)
@@ -20,9 +20,9 @@ void CMxDataMng::SerializeExchange(CTextArchive& ar) {
   std::vector<TextReader> readers;
   for (CDataTable* table : tables)
     readers.push_back({[table](const std::string& line) { return table->MatchTag(line); },
-                       [table](CTextArchive& a, std::string& line) { table->ReadTagged(a, line); }, table});
+                       [table](vorn::CTextArchive& a, std::string& line) { table->ReadTagged(a, line); }, table});
   readers.push_back({[this](const std::string& line) { return m_damping.MatchLabel(line); },
-                     [this](CTextArchive& a, std::string& line) { m_damping.ReadExchange(a, line); }});
+                     [this](vorn::CTextArchive& a, std::string& line) { m_damping.ReadExchange(a, line); }});
   // A tag line that ends a section is offered again at once, also right
   // after the damping label.
   ReadSections(ar, readers);
@@ -31,7 +31,7 @@ void CMxDataMng::SerializeExchange(CTextArchive& ar) {
 
 std::string SaveExchange(CMxDataMng& model, const std::string& path) {
   return ErrorText([&] {
-    CTextArchive ar;
+    vorn::CTextArchive ar;
     model.SerializeExchange(ar);
     ar.SaveToFile(path);
   });
@@ -39,7 +39,7 @@ std::string SaveExchange(CMxDataMng& model, const std::string& path) {
 
 std::string LoadExchange(CMxDataMng& model, const std::string& path) {
   return ErrorText([&] {
-    CTextArchive ar = CTextArchive::FromFile(path);
+    vorn::CTextArchive ar = vorn::CTextArchive::FromFile(path);
     model.SerializeExchange(ar);
   });
 }

@@ -105,9 +105,9 @@ ImportOutcome ImportData(CMxDataMng& model, std::string_view kind, const ImportO
   const auto chosen = Ask().OpenFileName(format->openTitle, DialogFilter(format->filter), "");
   if (!chosen) return {ImportResult::noFile, {}};
   const std::string& path = *chosen;
-  std::optional<CTextArchive> ar;
+  std::optional<vorn::CTextArchive> ar;
   try {
-    ar.emplace(CTextArchive::FromFile(path));
+    ar.emplace(vorn::CTextArchive::FromFile(path));
   } catch (const std::exception&) {
     Warn(path + kCannotOpenSuffix);
     return {ImportResult::failed, {}};

@@ -91,7 +91,7 @@ TextReader PassOverSection() {
     const std::string_view trimmed = Trim(line);
     return !trimmed.empty() && trimmed[0] == '/';
   };
-  return {opensSection, [opensSection](CTextArchive& ar, std::string& line) {
+  return {opensSection, [opensSection](vorn::CTextArchive& ar, std::string& line) {
             while (ar.ReadLine(line))
               if (opensSection(line)) return;
             line.clear();
@@ -417,7 +417,7 @@ std::pair<int, int> DropDuplicateNodesAndElements(CMxDataMng& m, const ImportSta
 
 }  // namespace
 
-int CMxDataMng::ImportMerge(CTextArchive& ar, const ImportOptions& o, TextReadReport* report) {
+int CMxDataMng::ImportMerge(vorn::CTextArchive& ar, const ImportOptions& o, TextReadReport* report) {
   if (!ar.IsLoading()) return 0;
   TextReadReport ownReport;
   TextReadReport& result = report ? *report : ownReport;

@@ -19,14 +19,14 @@ CMxDkRecord* TakingPart(const CDataTable& table, int index) {
   return row && !row->IsComment() && !row->IsEmpty() ? row : nullptr;
 }
 
-void WriteText(CTextArchive& ar, std::string_view utf8) { ar.Write(vorn::ToCp932(utf8)); }
+void WriteText(vorn::CTextArchive& ar, std::string_view utf8) { ar.Write(vorn::ToCp932(utf8)); }
 
-void WriteRowLine(CTextArchive& ar, const CMxDkRecord& row) {
+void WriteRowLine(vorn::CTextArchive& ar, const CMxDkRecord& row) {
   std::string line;
   if (row.WriteInspectionLine(line)) ar.Write(line);
 }
 
-void WriteAllRows(CTextArchive& ar, const CDataTable& table) {
+void WriteAllRows(vorn::CTextArchive& ar, const CDataTable& table) {
   for (int i = 0; i < table.GetRowCount(); ++i)
     if (const CMxDkRecord* row = TakingPart(table, i)) WriteRowLine(ar, *row);
 }
@@ -38,7 +38,7 @@ class RowsByPier {
     for (int i = 0; i < table.GetRowCount(); ++i)
       if (const CMxDkRecord* row = TakingPart(table, i)) m_rows[row->GetNumber()].push_back(row);
   }
-  void Write(CTextArchive& ar, int pier) const {
+  void Write(vorn::CTextArchive& ar, int pier) const {
     auto found = m_rows.find(pier);
     if (found == m_rows.end()) return;
     for (const CMxDkRecord* row : found->second) WriteRowLine(ar, *row);
@@ -55,7 +55,7 @@ struct EvaluationBlock {
 
 }  // namespace
 
-void CMxDataMng::WriteInspectionFile(CTextArchive& ar) {
+void CMxDataMng::WriteInspectionFile(vorn::CTextArchive& ar) {
   if (ar.IsLoading()) return;
   WriteText(ar,
             "# オルネ　点検支援システム\r\n"
@@ -95,7 +95,7 @@ void CMxDataMng::WriteInspectionFile(CTextArchive& ar) {
 
 std::string SaveInspectionFile(CMxDataMng& model, const std::string& path) {
   return ErrorText([&] {
-    CTextArchive ar;
+    vorn::CTextArchive ar;
     model.WriteInspectionFile(ar);
     ar.SaveToFile(path);
   });

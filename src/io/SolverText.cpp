@@ -10,27 +10,27 @@
 namespace {
 
 // A table's section, when the table has any row slot. Returns the rows written.
-int WriteSection(CTextArchive& ar, CDataTable& table) { return table.GetRowCount() ? table.WriteText(ar) : 0; }
+int WriteSection(vorn::CTextArchive& ar, CDataTable& table) { return table.GetRowCount() ? table.WriteText(ar) : 0; }
 
-void WriteSections(CTextArchive& ar, std::initializer_list<CDataTable*> tables) {
+void WriteSections(vorn::CTextArchive& ar, std::initializer_list<CDataTable*> tables) {
   for (CDataTable* table : tables) WriteSection(ar, *table);
 }
 
 // Blocks' cards, each when the block is in use.
-void WriteBlocks(CTextArchive& ar, std::initializer_list<CMxBlockRecord*> blocks) {
+void WriteBlocks(vorn::CTextArchive& ar, std::initializer_list<CMxBlockRecord*> blocks) {
   for (CMxBlockRecord* block : blocks)
     if (!block->IsEmpty()) block->SaveCard(ar);
 }
 
 // The elastic beams, with the card form their table keeps.
-void WriteElasticBeams(CTextArchive& ar, CGPropertyTable& table) {
+void WriteElasticBeams(vorn::CTextArchive& ar, CGPropertyTable& table) {
   if (table.GetForm() >= 0) g_nGPropertyForm = table.GetForm();
   WriteSection(ar, table);
 }
 
 // The initial forces after the initial stresses: when the stresses wrote a
 // row, the forces continue their section without a keyword line of their own.
-void WriteStressesAndForces(CTextArchive& ar, CPrestressTable& stresses, CPresTable& forces) {
+void WriteStressesAndForces(vorn::CTextArchive& ar, CPrestressTable& stresses, CPresTable& forces) {
   if (WriteSection(ar, stresses) == 0) {
     WriteSection(ar, forces);
     return;
@@ -45,7 +45,7 @@ void WriteStressesAndForces(CTextArchive& ar, CPrestressTable& stresses, CPresTa
 
 }  // namespace
 
-void CMxDataMng::SerializeText(CTextArchive& ar, int mode) {
+void CMxDataMng::SerializeText(vorn::CTextArchive& ar, int mode) {
   if (ar.IsLoading()) {
     ReadSolverText(ar);
     return;
@@ -60,7 +60,7 @@ void CMxDataMng::SerializeText(CTextArchive& ar, int mode) {
   }
 }
 
-void CMxDataMng::WriteStaticInput(CTextArchive& ar) {
+void CMxDataMng::WriteStaticInput(vorn::CTextArchive& ar) {
   if (ar.IsLoading()) return;
   WriteBlocks(ar, {&m_title, &m_setspc});
   WriteSections(ar, {&m_nodes, &m_elements, &m_supports, &m_forces, &m_endisp, &m_pload, &m_materials, &m_sections,
@@ -75,7 +75,7 @@ void CMxDataMng::WriteStaticInput(CTextArchive& ar) {
   WriteBlocks(ar, {&m_restart2, &m_ckpoint2, &m_analysis});
 }
 
-void CMxDataMng::WriteDynamicInput(CTextArchive& ar) {
+void CMxDataMng::WriteDynamicInput(vorn::CTextArchive& ar) {
   if (ar.IsLoading()) return;
   WriteBlocks(ar, {&m_title, &m_setspc});
   WriteSections(ar, {&m_nodes, &m_elements, &m_supports, &m_mass, &m_dforce, &m_materials, &m_sections, &m_scalar,
@@ -92,7 +92,7 @@ void CMxDataMng::WriteDynamicInput(CTextArchive& ar) {
   m_output.SaveCard(ar);
 }
 
-void CMxDataMng::WriteEigenInput(CTextArchive& ar) {
+void CMxDataMng::WriteEigenInput(vorn::CTextArchive& ar) {
   if (ar.IsLoading()) return;
   WriteBlocks(ar, {&m_title, &m_setspc});
   WriteSections(ar, {&m_nodes, &m_elements, &m_supports, &m_mass, &m_dforce, &m_materials, &m_sections, &m_gap});
@@ -107,7 +107,7 @@ void CMxDataMng::WriteEigenInput(CTextArchive& ar) {
   m_output.SaveCard(ar);
 }
 
-void CMxDataMng::WriteFullText(CTextArchive& ar) {
+void CMxDataMng::WriteFullText(vorn::CTextArchive& ar) {
   if (ar.IsLoading()) return;
   WriteBlocks(ar, {&m_title, &m_setspc});
   WriteSections(ar, {&m_nodes, &m_elements, &m_supports, &m_forces, &m_endisp, &m_pload, &m_mass, &m_dforce,
@@ -134,7 +134,7 @@ void CMxDataMng::WriteFullText(CTextArchive& ar) {
 
 std::string SaveSolverText(CMxDataMng& model, const std::string& path, int mode) {
   return ErrorText([&] {
-    CTextArchive ar;
+    vorn::CTextArchive ar;
     model.SerializeText(ar, mode);
     ar.SaveToFile(path);
   });

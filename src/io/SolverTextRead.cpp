@@ -58,7 +58,7 @@ void AdoptLegacyElasticBeams(CGPropertyTable& legacy, CGPropertyTable& beams) {
 
 }  // namespace
 
-CMxDataMng::TextReadReport CMxDataMng::ReadSolverText(CTextArchive& ar) {
+CMxDataMng::TextReadReport CMxDataMng::ReadSolverText(vorn::CTextArchive& ar) {
   TextReadReport report;
   if (!ar.IsLoading()) return report;
   m_hsupportInput.Clear();
@@ -69,7 +69,7 @@ CMxDataMng::TextReadReport CMxDataMng::ReadSolverText(CTextArchive& ar) {
   // The checkpoint block goes to the static analysis when its second card
   // integer (the load number) is set, else to the dynamic analysis.
   TextReader checkpoint = BlockReader(m_ckpoint3);
-  checkpoint.read = [this](CTextArchive& a, std::string& line) {
+  checkpoint.read = [this](vorn::CTextArchive& a, std::string& line) {
     m_ckpoint3.ResetDefaults();
     m_ckpoint3.SetComment({});
     m_ckpoint3.ReadCard(a, line);
@@ -123,7 +123,7 @@ CMxDataMng::TextReadReport CMxDataMng::ReadSolverText(CTextArchive& ar) {
 
 std::string LoadSolverText(CMxDataMng& model, const std::string& path, CMxDataMng::TextReadReport& report) {
   return ErrorText([&] {
-    CTextArchive ar = CTextArchive::FromFile(path);
+    vorn::CTextArchive ar = vorn::CTextArchive::FromFile(path);
     report = model.ReadSolverText(ar);
   });
 }

@@ -4,12 +4,12 @@
 
 TextReader SectionReader(CDataTable& table) {
   return {[&table](const std::string& line) { return table.MatchKeyword(line); },
-          [&table](CTextArchive& ar, std::string& line) { table.ReadText(ar, line); }, &table};
+          [&table](vorn::CTextArchive& ar, std::string& line) { table.ReadText(ar, line); }, &table};
 }
 
 TextReader ElasticBeamReader(CGPropertyTable& table) {
   return {[&table](const std::string& line) { return table.MatchKeyword(line); },
-          [&table](CTextArchive& ar, std::string& line) {
+          [&table](vorn::CTextArchive& ar, std::string& line) {
             if (table.GetForm() >= 0) g_nGPropertyForm = table.GetForm();
             table.ReadText(ar, line);
           },
@@ -18,10 +18,10 @@ TextReader ElasticBeamReader(CGPropertyTable& table) {
 
 TextReader BlockReader(CMxBlockRecord& block) {
   return {[&block](const std::string& line) { return block.MatchKeyword(line); },
-          [&block](CTextArchive& ar, std::string& line) { block.ReadCard(ar, line); }};
+          [&block](vorn::CTextArchive& ar, std::string& line) { block.ReadCard(ar, line); }};
 }
 
-void ReadSections(CTextArchive& ar, const std::vector<TextReader>& readers) {
+void ReadSections(vorn::CTextArchive& ar, const std::vector<TextReader>& readers) {
   std::string line;
   bool inHand = ar.ReadLine(line);
   while (inHand) {

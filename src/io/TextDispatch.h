@@ -13,7 +13,7 @@
 // section or block that it opens.
 struct TextReader {
   std::function<int(const std::string&)> accepts;
-  std::function<void(CTextArchive&, std::string&)> read;
+  std::function<void(vorn::CTextArchive&, std::string&)> read;
   CDataTable* table = nullptr;  // the table a section reader appends to
 };
 
@@ -29,7 +29,7 @@ TextReader BlockReader(CMxBlockRecord& block);
 // section or block: a keyword line is dispatched at once (also right after a
 // block without its card), anything else is passed over, as are the lines
 // that no reader accepts.
-void ReadSections(CTextArchive& ar, const std::vector<TextReader>& readers);
+void ReadSections(vorn::CTextArchive& ar, const std::vector<TextReader>& readers);
 
 // Copies the rows of a bearing input table by type (1, 2, 3) into the three
 // tables, and returns the number of rows of other types, which are dropped
@@ -44,7 +44,7 @@ namespace text_dispatch_detail {
 template <class Row>
 bool IsBlankLineRow(Row& row) {
   Row fresh;
-  CArchive held, blank;
+  vorn::CArchive held, blank;
   row.Serialize(held);
   fresh.Serialize(blank);
   return held.Bytes() == blank.Bytes();

@@ -73,7 +73,7 @@ class CMxDataMng {
 
   // The document body of the given version, stored or loaded by the archive's
   // direction. Loading expects a model that ClearAll emptied (or a new one).
-  void Serialize(CArchive& ar, int version);
+  void Serialize(vorn::CArchive& ar, int version);
 
   // Model utilities for the drawing, the data check and the editors.
   void ProjectNodes(double a1, double a2, double a3, double a4, double a5, double a6, int view);
@@ -94,11 +94,11 @@ class CMxDataMng {
   // Text mode: 0 and 3 static and pushover input, 1 dynamic, 2 eigenvalue,
   // -1 full export. A loading archive reads the whole text into the model
   // (ReadSolverText; a caller that reports to the user calls that directly).
-  void SerializeText(CTextArchive& ar, int mode);
-  void WriteStaticInput(CTextArchive& ar);
-  void WriteDynamicInput(CTextArchive& ar);
-  void WriteEigenInput(CTextArchive& ar);
-  void WriteFullText(CTextArchive& ar);
+  void SerializeText(vorn::CTextArchive& ar, int mode);
+  void WriteStaticInput(vorn::CTextArchive& ar);
+  void WriteDynamicInput(vorn::CTextArchive& ar);
+  void WriteEigenInput(vorn::CTextArchive& ar);
+  void WriteFullText(vorn::CTextArchive& ar);
   // What a reading did besides appending the rows of its sections.
   struct TextReadReport {
     int droppedBearings = 0;     // "/hsupport" rows of a type with no table
@@ -107,14 +107,14 @@ class CMxDataMng {
   };
   // Throws TableFullError when a section brings more rows than its table
   // holds; the model is then as it was before. SerializeExchange likewise.
-  TextReadReport ReadSolverText(CTextArchive& ar);
+  TextReadReport ReadSolverText(vorn::CTextArchive& ar);
   // Adds the model of a solver text to this one as the options say (defined
   // in io/ImportMerge.cpp). Returns 1 when merged; 0 when refused with a
   // message, the model then as it was. Throws as ReadSolverText, likewise
   // leaving the model as it was.
-  int ImportMerge(CTextArchive& ar, const ImportOptions& options, TextReadReport* report = nullptr);
-  void SerializeExchange(CTextArchive& ar);
-  void WriteInspectionFile(CTextArchive& ar);
+  int ImportMerge(vorn::CTextArchive& ar, const ImportOptions& options, TextReadReport* report = nullptr);
+  void SerializeExchange(vorn::CTextArchive& ar);
+  void WriteInspectionFile(vorn::CTextArchive& ar);
   // Writes the auxiliary file; returns the error text, empty on success.
   std::string Serialize4H(const std::string& path);
 

@@ -24,7 +24,7 @@ bool HasDataRows(const CDataTable& table) {
   return false;
 }
 
-void WriteDocument(CMxDataMng& model, CArchive& ar) {
+void WriteDocument(CMxDataMng& model, vorn::CArchive& ar) {
   ar.WriteInt32(g_nDataVersion);
   model.Serialize(ar, g_nDataVersion);
 }
@@ -43,7 +43,7 @@ namespace {
 
 // Reads the version and the body into a new model. The open model is
 // replaced only by a whole file, so a failure leaves it as it was.
-std::unique_ptr<CMxDataMng> LoadBody(CArchive& ar) {
+std::unique_ptr<CMxDataMng> LoadBody(vorn::CArchive& ar) {
   CMxDataMng* previous = g_pDataMng;
   std::unique_ptr<CMxDataMng> model;
   try {
@@ -65,7 +65,7 @@ std::unique_ptr<CMxDataMng> LoadBody(CArchive& ar) {
 
 std::unique_ptr<CMxDataMng> LoadDocumentBytes(std::string_view bytes) {
   if (bytes.size() < kMinimumLength) throw DocumentError(kBadFile);
-  CArchive ar = CArchive::Over(bytes);
+  vorn::CArchive ar = vorn::CArchive::Over(bytes);
   return LoadBody(ar);
 }
 
@@ -78,12 +78,12 @@ std::unique_ptr<CMxDataMng> LoadDocument(const std::string& path, size_t limit) 
     throw DocumentError(std::string(kBadFile) + "\n" + e.what());
   }
   if (file->Size() < kMinimumLength) throw DocumentError(kBadFile);
-  CArchive ar(*file);
+  vorn::CArchive ar(*file);
   return LoadBody(ar);
 }
 
 std::string DocumentBytes(CMxDataMng& model) {
-  CArchive ar;
+  vorn::CArchive ar;
   WriteDocument(model, ar);
   return ar.TakeBytes();
 }
@@ -96,7 +96,7 @@ void SaveDocument(CMxDataMng& model, const std::string& path) {
         vorn::Buttons::ok, vorn::Icon::warning);
   try {
     vorn::CAtomicFile file(path);
-    CArchive ar(file);
+    vorn::CArchive ar(file);
     WriteDocument(model, ar);
     ar.Flush();
     file.Commit();

@@ -9,17 +9,17 @@ namespace {
 // it, and how it is stored and loaded.
 struct BodyMember {
   int fromVersion;
-  std::function<void(CMxDataMng&, CArchive&)> serialize;
+  std::function<void(CMxDataMng&, vorn::CArchive&)> serialize;
 };
 
 template <class Table>
 BodyMember TableMember(int fromVersion, Table CMxDataMng::* table) {
-  return {fromVersion, [table](CMxDataMng& dm, CArchive& ar) { (dm.*table).Serialize(ar); }};
+  return {fromVersion, [table](CMxDataMng& dm, vorn::CArchive& ar) { (dm.*table).Serialize(ar); }};
 }
 
 template <class Block>
 BodyMember BlockMember(int fromVersion, Block CMxDataMng::* block) {
-  return {fromVersion, [block](CMxDataMng& dm, CArchive& ar) { (dm.*block).Serialize(ar); }};
+  return {fromVersion, [block](CMxDataMng& dm, vorn::CArchive& ar) { (dm.*block).Serialize(ar); }};
 }
 
 const std::vector<BodyMember>& Body() {
@@ -57,10 +57,10 @@ const std::vector<BodyMember>& Body() {
       BlockMember(103, &M::m_eigen),
       TableMember(104, &M::m_nsp2),
       BlockMember(105, &M::m_initial2),
-      {200, [](M& dm, CArchive& ar) { dm.m_elements.SerializeExt(ar); }},
+      {200, [](M& dm, vorn::CArchive& ar) { dm.m_elements.SerializeExt(ar); }},
       TableMember(200, &M::m_le),
       BlockMember(200, &M::m_weight),
-      {201, [](M& dm, CArchive& ar) { dm.m_forces.SerializeExt(ar); }},
+      {201, [](M& dm, vorn::CArchive& ar) { dm.m_forces.SerializeExt(ar); }},
       TableMember(222, &M::m_creep),
       TableMember(222, &M::m_strain),
       BlockMember(223, &M::m_setspc),
@@ -99,7 +99,7 @@ const std::vector<BodyMember>& Body() {
 
 }  // namespace
 
-void CMxDataMng::Serialize(CArchive& ar, int version) {
+void CMxDataMng::Serialize(vorn::CArchive& ar, int version) {
   vorn::ScopedValue<int> loadVersion(g_nLoadVersion, version);
   for (const BodyMember& member : Body()) {
     if (ar.IsLoading() && version < member.fromVersion) break;

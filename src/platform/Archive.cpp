@@ -16,31 +16,31 @@ constexpr size_t kFirstBufferBytes = 256;
 
 }  // namespace
 
-CArchive::CArchive(Mode mode, std::string_view data) : mode_(mode), size_(data.size()) {
-  next_ = end_ = buffer_.data();
-  start_ = cursor_ = data.data();
-  limit_ = cursor_ + data.size();
+CArchive::CArchive(Mode mode, std::string_view data) : m_mode(mode), m_nSize(data.size()) {
+  m_pNext = m_pEnd = m_strBuffer.data();
+  m_pStart = m_pCursor = data.data();
+  m_pLimit = m_pCursor + data.size();
 }
 
 CArchive::CArchive() : CArchive(store, {}) {}
 
 CArchive::CArchive(CAtomicFile& file) : CArchive(store, {}) {
-  file_ = &file;
-  buffer_.resize(kFileChunkBytes);
-  next_ = buffer_.data();
-  end_ = next_ + buffer_.size();
+  m_pFile = &file;
+  m_strBuffer.resize(kFileChunkBytes);
+  m_pNext = m_strBuffer.data();
+  m_pEnd = m_pNext + m_strBuffer.size();
 }
 
 CArchive::CArchive(CFileReader& file) : CArchive(load, {}) {
-  source_ = &file;
-  size_ = file.Size();
+  m_pSource = &file;
+  m_nSize = file.Size();
 }
 
 CArchive::CArchive(std::string bytes) : CArchive(load, {}) {
-  owned_ = std::move(bytes);
-  start_ = cursor_ = owned_.data();
-  limit_ = cursor_ + owned_.size();
-  size_ = owned_.size();
+  m_strOwned = std::move(bytes);
+  m_pStart = m_pCursor = m_strOwned.data();
+  m_pLimit = m_pCursor + m_strOwned.size();
+  m_nSize = m_strOwned.size();
 }
 
 CArchive CArchive::Over(std::string_view bytes) { return CArchive(load, bytes); }
@@ -56,76 +56,76 @@ CArchive CArchive::FromFile(const std::string& path, size_t limit) {
 void CArchive::SaveToFile(const std::string& path) const { WriteFileAtomically(path, Bytes()); }
 
 const std::string& CArchive::Bytes() const {
-  if (file_) throw std::logic_error("the bytes of an archive that writes into a file are not held");
+  if (m_pFile) throw std::logic_error("the bytes of an archive that writes into a file are not held");
   // The buffer keeps its room; the next write grows it again.
-  buffer_.resize(static_cast<size_t>(next_ - buffer_.data()));
-  end_ = next_;
-  return buffer_;
+  m_strBuffer.resize(static_cast<size_t>(m_pNext - m_strBuffer.data()));
+  m_pEnd = m_pNext;
+  return m_strBuffer;
 }
 
 std::string CArchive::TakeBytes() {
   Bytes();
-  std::string bytes = std::move(buffer_);
-  buffer_.clear();
-  next_ = end_ = buffer_.data();
+  std::string bytes = std::move(m_strBuffer);
+  m_strBuffer.clear();
+  m_pNext = m_pEnd = m_strBuffer.data();
   return bytes;
 }
 
 void CArchive::Flush() {
-  if (!file_) return;
-  const size_t held = static_cast<size_t>(next_ - buffer_.data());
-  file_->Write(std::string_view(buffer_.data(), held));
-  written_ += held;
-  next_ = buffer_.data();
+  if (!m_pFile) return;
+  const size_t held = static_cast<size_t>(m_pNext - m_strBuffer.data());
+  m_pFile->Write(std::string_view(m_strBuffer.data(), held));
+  m_nWritten += held;
+  m_pNext = m_strBuffer.data();
 }
 
 size_t CArchive::Position() const {
-  return IsStoring() ? written_ + static_cast<size_t>(next_ - buffer_.data())
-                     : base_ + static_cast<size_t>(cursor_ - start_);
+  return IsStoring() ? m_nWritten + static_cast<size_t>(m_pNext - m_strBuffer.data())
+                     : m_nBase + static_cast<size_t>(m_pCursor - m_pStart);
 }
 
 void CArchive::PutOverflowing(const void* bytes, size_t count) {
-  if (file_) {
+  if (m_pFile) {
     Flush();
-    if (count > buffer_.size()) {
-      file_->Write(std::string_view(static_cast<const char*>(bytes), count));
-      written_ += count;
+    if (count > m_strBuffer.size()) {
+      m_pFile->Write(std::string_view(static_cast<const char*>(bytes), count));
+      m_nWritten += count;
       return;
     }
   } else {
     // Room doubles; the bytes ahead of the writing are opened a chunk at a
     // time, so that memory the archive never fills is never touched.
-    const size_t used = static_cast<size_t>(next_ - buffer_.data());
-    if (used + count > buffer_.capacity())
-      buffer_.reserve(std::max({used + count, 2 * buffer_.capacity(), kFirstBufferBytes}));
-    buffer_.resize(std::min(buffer_.capacity(), used + std::max(count, kFileChunkBytes)));
-    next_ = buffer_.data() + used;
-    end_ = buffer_.data() + buffer_.size();
+    const size_t used = static_cast<size_t>(m_pNext - m_strBuffer.data());
+    if (used + count > m_strBuffer.capacity())
+      m_strBuffer.reserve(std::max({used + count, 2 * m_strBuffer.capacity(), kFirstBufferBytes}));
+    m_strBuffer.resize(std::min(m_strBuffer.capacity(), used + std::max(count, kFileChunkBytes)));
+    m_pNext = m_strBuffer.data() + used;
+    m_pEnd = m_strBuffer.data() + m_strBuffer.size();
   }
-  std::memcpy(next_, bytes, count);
-  next_ += count;
+  std::memcpy(m_pNext, bytes, count);
+  m_pNext += count;
 }
 
 std::string_view CArchive::TakeRefilling(size_t count) {
-  if (!source_ || count > Remaining()) ThrowEndsEarly(count);
+  if (!m_pSource || count > Remaining()) ThrowEndsEarly(count);
   // Keep the bytes not yet taken, then fill the window behind them, never
   // reading beyond the size the file had when it was opened.
-  const size_t kept = static_cast<size_t>(limit_ - cursor_);
+  const size_t kept = static_cast<size_t>(m_pLimit - m_pCursor);
   const size_t position = Position();
-  if (window_.size() < std::max(count, kFileChunkBytes)) {
+  if (m_strWindow.size() < std::max(count, kFileChunkBytes)) {
     std::string larger(std::max(count, kFileChunkBytes), '\0');
-    if (kept) std::memcpy(larger.data(), cursor_, kept);
-    window_.swap(larger);
+    if (kept) std::memcpy(larger.data(), m_pCursor, kept);
+    m_strWindow.swap(larger);
   } else if (kept) {
-    std::memmove(window_.data(), cursor_, kept);
+    std::memmove(m_strWindow.data(), m_pCursor, kept);
   }
-  const size_t wanted = std::min(window_.size(), size_ - position);
-  const size_t filled = kept + source_->Read(window_.data() + kept, wanted - kept);
-  base_ = position;
-  start_ = cursor_ = window_.data();
-  limit_ = start_ + filled;
+  const size_t wanted = std::min(m_strWindow.size(), m_nSize - position);
+  const size_t filled = kept + m_pSource->Read(m_strWindow.data() + kept, wanted - kept);
+  m_nBase = position;
+  m_pStart = m_pCursor = m_strWindow.data();
+  m_pLimit = m_pStart + filled;
   if (count > filled) {
-    size_ = position + filled;  // the file shrank since it was opened
+    m_nSize = position + filled;  // the file shrank since it was opened
     ThrowEndsEarly(count);
   }
   return Take(count);
@@ -158,8 +158,8 @@ void CArchive::WriteRawString(std::string_view cp932) {
 }
 
 void CArchive::WriteString(std::string_view utf8) {
-  Utf8ToCp932(utf8, converted_);
-  WriteRawString(converted_);
+  Utf8ToCp932(utf8, m_strConverted);
+  WriteRawString(m_strConverted);
 }
 
 std::string_view CArchive::TakeRawString() {

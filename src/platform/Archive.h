@@ -46,8 +46,8 @@ class CArchive {
 
   void SaveToFile(const std::string& path) const;  // throws std::runtime_error
 
-  bool IsStoring() const { return mode_ == store; }
-  bool IsLoading() const { return mode_ == load; }
+  bool IsStoring() const { return m_mode == store; }
+  bool IsLoading() const { return m_mode == load; }
 
   // Storing in memory: the bytes written so far.
   const std::string& Bytes() const;
@@ -57,8 +57,8 @@ class CArchive {
 
   // Bytes written or read so far.
   size_t Position() const;
-  size_t Remaining() const { return size_ - Position(); }
-  bool AtEnd() const { return Position() >= size_; }
+  size_t Remaining() const { return m_nSize - Position(); }
+  bool AtEnd() const { return Position() >= m_nSize; }
 
   void WriteInt32(int32_t value) { WriteWord(static_cast<uint32_t>(value)); }
   void WriteUInt16(uint16_t value) { WriteWord(value); }
@@ -113,45 +113,45 @@ class CArchive {
   }
 
   void Put(const void* bytes, size_t count) {
-    if (count > static_cast<size_t>(end_ - next_)) return PutOverflowing(bytes, count);
-    std::memcpy(next_, bytes, count);
-    next_ += count;
+    if (count > static_cast<size_t>(m_pEnd - m_pNext)) return PutOverflowing(bytes, count);
+    std::memcpy(m_pNext, bytes, count);
+    m_pNext += count;
   }
   void PutOverflowing(const void* bytes, size_t count);
 
   // The next `count` bytes of the data, in place; valid until the next take.
   std::string_view Take(size_t count) {
-    if (count > static_cast<size_t>(limit_ - cursor_)) return TakeRefilling(count);
-    std::string_view taken(cursor_, count);
-    cursor_ += count;
+    if (count > static_cast<size_t>(m_pLimit - m_pCursor)) return TakeRefilling(count);
+    std::string_view taken(m_pCursor, count);
+    m_pCursor += count;
     return taken;
   }
   std::string_view TakeRefilling(size_t count);
   [[noreturn]] void ThrowEndsEarly(size_t count) const;
   std::string_view TakeRawString();
 
-  Mode mode_;
+  Mode m_mode;
 
-  // Storing: the bytes go to buffer_ from next_ up to end_. In memory the
+  // Storing: the bytes go to m_strBuffer from m_pNext up to m_pEnd. In memory the
   // buffer grows; into a file it is written out whenever it is full.
-  mutable std::string buffer_;
-  char* next_ = nullptr;
-  mutable char* end_ = nullptr;
-  CAtomicFile* file_ = nullptr;
-  size_t written_ = 0;     // bytes already handed to the file
-  std::string converted_;  // the CP932 form of the text being written
+  mutable std::string m_strBuffer;
+  char* m_pNext = nullptr;
+  mutable char* m_pEnd = nullptr;
+  CAtomicFile* m_pFile = nullptr;
+  size_t m_nWritten = 0;     // bytes already handed to the file
+  std::string m_strConverted;  // the CP932 form of the text being written
 
-  // Loading: the bytes at hand run from cursor_ to limit_ inside a window
-  // that starts at offset base_ of the data; over a file the window is
-  // window_, refilled from source_, else it is the whole data.
-  std::string owned_;
-  CFileReader* source_ = nullptr;
-  std::string window_;
-  const char* start_ = nullptr;
-  const char* cursor_ = nullptr;
-  const char* limit_ = nullptr;
-  size_t base_ = 0;
-  size_t size_ = 0;
+  // Loading: the bytes at hand run from m_pCursor to m_pLimit inside a window
+  // that starts at offset m_nBase of the data; over a file the window is
+  // m_strWindow, refilled from m_pSource, else it is the whole data.
+  std::string m_strOwned;
+  CFileReader* m_pSource = nullptr;
+  std::string m_strWindow;
+  const char* m_pStart = nullptr;
+  const char* m_pCursor = nullptr;
+  const char* m_pLimit = nullptr;
+  size_t m_nBase = 0;
+  size_t m_nSize = 0;
 };
 
 }  // namespace vorn

@@ -75,30 +75,30 @@ void SyncFolder(const std::string& folder, const std::string& path) {
 
 }  // namespace
 
-CAtomicFile::CAtomicFile(const std::string& path) : path_(path), target_(FollowLinks(path)) {
-  temp_ = target_ + ".tmpXXXXXX";
-  fd_ = ::mkostemp(temp_.data(), O_CLOEXEC);
-  if (fd_ < 0) throw Failure("cannot create a file beside", path_, errno);
+CAtomicFile::CAtomicFile(const std::string& path) : m_strPath(path), m_strTarget(FollowLinks(path)) {
+  m_strTemp = m_strTarget + ".tmpXXXXXX";
+  m_nFd = ::mkostemp(m_strTemp.data(), O_CLOEXEC);
+  if (m_nFd < 0) throw Failure("cannot create a file beside", m_strPath, errno);
 }
 
 CAtomicFile::~CAtomicFile() { Discard(); }
 
 void CAtomicFile::Discard() {
-  if (fd_ < 0) return;
-  ::close(fd_);
-  fd_ = -1;
-  ::unlink(temp_.c_str());
+  if (m_nFd < 0) return;
+  ::close(m_nFd);
+  m_nFd = -1;
+  ::unlink(m_strTemp.c_str());
 }
 
 void CAtomicFile::Write(std::string_view bytes) {
-  if (fd_ < 0) throw Failure("cannot write", path_, EBADF);
+  if (m_nFd < 0) throw Failure("cannot write", m_strPath, EBADF);
   const char* p = bytes.data();
   size_t left = bytes.size();
   while (left > 0) {
-    const ssize_t n = ::write(fd_, p, left);
+    const ssize_t n = ::write(m_nFd, p, left);
     if (n < 0) {
       if (errno == EINTR) continue;
-      throw Failure("cannot write", path_, errno);
+      throw Failure("cannot write", m_strPath, errno);
     }
     p += n;
     left -= static_cast<size_t>(n);
@@ -106,22 +106,22 @@ void CAtomicFile::Write(std::string_view bytes) {
 }
 
 void CAtomicFile::Commit() {
-  if (fd_ < 0) throw Failure("cannot write", path_, EBADF);
-  TakeOverAttributes(fd_, target_);
-  if (::fsync(fd_) != 0) throw Failure("cannot write", path_, errno);
-  const int fd = fd_;
-  fd_ = -1;
+  if (m_nFd < 0) throw Failure("cannot write", m_strPath, EBADF);
+  TakeOverAttributes(m_nFd, m_strTarget);
+  if (::fsync(m_nFd) != 0) throw Failure("cannot write", m_strPath, errno);
+  const int fd = m_nFd;
+  m_nFd = -1;
   if (::close(fd) != 0) {
     const int error = errno;
-    ::unlink(temp_.c_str());
-    throw Failure("cannot write", path_, error);
+    ::unlink(m_strTemp.c_str());
+    throw Failure("cannot write", m_strPath, error);
   }
-  if (std::rename(temp_.c_str(), target_.c_str()) != 0) {
+  if (std::rename(m_strTemp.c_str(), m_strTarget.c_str()) != 0) {
     const int error = errno;
-    ::unlink(temp_.c_str());
-    throw Failure("cannot replace", path_, error);
+    ::unlink(m_strTemp.c_str());
+    throw Failure("cannot replace", m_strPath, error);
   }
-  SyncFolder(FolderOf(target_), path_);
+  SyncFolder(FolderOf(m_strTarget), m_strPath);
 }
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes) {

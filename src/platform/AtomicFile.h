@@ -26,15 +26,15 @@ class CAtomicFile {
   void Commit();
 
   // The file the bytes replace: the path, or the end of its chain of links.
-  const std::string& Target() const { return target_; }
+  const std::string& Target() const { return m_strTarget; }
 
  private:
   void Discard();
 
-  std::string path_;    // as the caller named it, for messages
-  std::string target_;  // the file replaced
-  std::string temp_;
-  int fd_ = -1;
+  std::string m_strPath;    // as the caller named it, for messages
+  std::string m_strTarget;  // the file replaced
+  std::string m_strTemp;
+  int m_nFd = -1;
 };
 
 // Writes the bytes through a CAtomicFile in one go.

@@ -52,11 +52,11 @@ size_t Utf8SequenceLength(char lead) {
 class Converter {
  public:
   Converter(const char* to, const char* from) {
-    cd_ = iconv_open(to, from);
-    if (cd_ == reinterpret_cast<iconv_t>(-1))
+    m_cd = iconv_open(to, from);
+    if (m_cd == reinterpret_cast<iconv_t>(-1))
       throw std::runtime_error(std::string("iconv cannot convert ") + from + " to " + to);
   }
-  ~Converter() { iconv_close(cd_); }
+  ~Converter() { iconv_close(m_cd); }
 
   // Converts the whole input. At input the converter cannot take, `onBad`
   // (the rest of the input, the output) appends what stands for it and
@@ -64,8 +64,8 @@ class Converter {
   // as clean; the result tells whether all of it did.
   template <class OnBad>
   bool Convert(std::string_view in, std::string& out, OnBad onBad) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
     out.clear();
     out.reserve(in.size() * 2);
     bool clean = true;
@@ -75,7 +75,7 @@ class Converter {
     while (srcLeft > 0) {
       char* dst = buffer;
       size_t dstLeft = sizeof buffer;
-      size_t rc = iconv(cd_, &src, &srcLeft, &dst, &dstLeft);
+      size_t rc = iconv(m_cd, &src, &srcLeft, &dst, &dstLeft);
       out.append(buffer, dst - buffer);
       if (rc != static_cast<size_t>(-1)) continue;
       if (errno == E2BIG) continue;
@@ -85,18 +85,18 @@ class Converter {
       const size_t step = std::min(std::max<size_t>(taken, 1), srcLeft);
       src += step;
       srcLeft -= step;
-      iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+      iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
     }
     char* dst = buffer;
     size_t dstLeft = sizeof buffer;
-    iconv(cd_, nullptr, nullptr, &dst, &dstLeft);
+    iconv(m_cd, nullptr, nullptr, &dst, &dstLeft);
     out.append(buffer, dst - buffer);
     return clean;
   }
 
  private:
-  iconv_t cd_;
-  std::mutex mutex_;
+  iconv_t m_cd;
+  std::mutex m_mutex;
 };
 
 struct Replaced {

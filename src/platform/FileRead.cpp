@@ -34,35 +34,35 @@ constexpr const char kNotRegular[] = "通常のﾌｧｲﾙではありません
 
 }  // namespace
 
-CFileReader::CFileReader(const std::string& path, size_t limit) : path_(path) {
+CFileReader::CFileReader(const std::string& path, size_t limit) : m_strPath(path) {
   // Look before opening: opening a pipe waits for a writer, and opening a
   // device may do something.
   struct stat info;
   if (::stat(path.c_str(), &info) != 0) throw CannotOpen(path, std::strerror(errno));
   if (!S_ISREG(info.st_mode)) throw CannotOpen(path, kNotRegular);
-  fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd_ < 0) throw CannotOpen(path, std::strerror(errno));
+  m_nFd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (m_nFd < 0) throw CannotOpen(path, std::strerror(errno));
   // The path may have been replaced between the look and the opening.
-  const bool measured = ::fstat(fd_, &info) == 0;
+  const bool measured = ::fstat(m_nFd, &info) == 0;
   const int error = errno;
   if (!measured || !S_ISREG(info.st_mode) || info.st_size < 0 || static_cast<uint64_t>(info.st_size) > limit) {
-    ::close(fd_);
+    ::close(m_nFd);
     if (!measured) throw CannotRead(path, error);
     if (!S_ISREG(info.st_mode)) throw CannotOpen(path, kNotRegular);
     throw TooLarge(path, limit);
   }
-  size_ = static_cast<size_t>(info.st_size);
+  m_nSize = static_cast<size_t>(info.st_size);
 }
 
-CFileReader::~CFileReader() { ::close(fd_); }
+CFileReader::~CFileReader() { ::close(m_nFd); }
 
 size_t CFileReader::Read(char* data, size_t count) {
   size_t filled = 0;
   while (filled < count) {
-    const ssize_t n = ::read(fd_, data + filled, count - filled);
+    const ssize_t n = ::read(m_nFd, data + filled, count - filled);
     if (n < 0) {
       if (errno == EINTR) continue;
-      throw CannotRead(path_, errno);
+      throw CannotRead(m_strPath, errno);
     }
     if (n == 0) break;
     filled += static_cast<size_t>(n);

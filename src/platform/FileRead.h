@@ -22,11 +22,11 @@ class FileReadError : public std::runtime_error {
     cannotOpen,  // missing, not a regular file, no permission, or the read failed
     tooLarge,    // above the bound, or more than the memory can hold
   };
-  FileReadError(Reason reason, const std::string& message) : std::runtime_error(message), reason_(reason) {}
-  Reason reason() const { return reason_; }
+  FileReadError(Reason reason, const std::string& message) : std::runtime_error(message), m_reason(reason) {}
+  Reason reason() const { return m_reason; }
 
  private:
-  Reason reason_;
+  Reason m_reason;
 };
 
 // A regular file of at most `limit` bytes, open for reading. A directory, a
@@ -40,16 +40,16 @@ class CFileReader {
   CFileReader& operator=(const CFileReader&) = delete;
 
   // The size measured when the file was opened.
-  size_t Size() const { return size_; }
-  const std::string& Path() const { return path_; }
+  size_t Size() const { return m_nSize; }
+  const std::string& Path() const { return m_strPath; }
 
   // Reads up to `count` bytes; fewer only where the file ends. Throws FileReadError.
   size_t Read(char* data, size_t count);
 
  private:
-  std::string path_;
-  size_t size_ = 0;
-  int fd_ = -1;
+  std::string m_strPath;
+  size_t m_nSize = 0;
+  int m_nFd = -1;
 };
 
 // The bytes of the regular file at `path`, at most `limit` of them, read with

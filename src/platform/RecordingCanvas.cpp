@@ -17,41 +17,41 @@ std::string RectText(const Rect& r) { return StrFormat("(%d,%d,%d,%d)", r.left, 
 
 Pen RecordingCanvas::SelectPen(const Pen& pen) {
   calls.push_back(StrFormat("pen %d %d %06X", static_cast<int>(pen.style), pen.width, pen.color));
-  Pen old = pen_;
-  pen_ = pen;
+  Pen old = m_pen;
+  m_pen = pen;
   return old;
 }
 
 Brush RecordingCanvas::SelectBrush(const Brush& brush) {
   calls.push_back(StrFormat("brush %d %06X", static_cast<int>(brush.style), brush.color));
-  Brush old = brush_;
-  brush_ = brush;
+  Brush old = m_brush;
+  m_brush = brush;
   return old;
 }
 
 Font RecordingCanvas::SelectFont(const Font& font) {
   calls.push_back("font " + font.face + StrFormat(" %d", font.height));
-  Font old = font_;
-  font_ = font;
+  Font old = m_font;
+  m_font = font;
   return old;
 }
 
 RasterOp RecordingCanvas::SetRasterOp(RasterOp op) {
   calls.push_back(StrFormat("rop %d", static_cast<int>(op)));
-  RasterOp old = op_;
-  op_ = op;
+  RasterOp old = m_op;
+  m_op = op;
   return old;
 }
 
 Color RecordingCanvas::SetTextColor(Color color) {
-  Color old = textColor_;
-  textColor_ = color;
+  Color old = m_textColor;
+  m_textColor = color;
   return old;
 }
 
 int RecordingCanvas::SetTextAlign(int align) {
-  int old = align_;
-  align_ = align;
+  int old = m_nAlign;
+  m_nAlign = align;
   return old;
 }
 
@@ -69,7 +69,7 @@ void RecordingCanvas::TextOut(Point p, const std::string& utf8) {
   calls.push_back(StrFormat("text (%d,%d) ", p.x, p.y) + utf8);
 }
 int RecordingCanvas::TextWidth(const std::string& utf8) {
-  return static_cast<int>(utf8.size()) * (font_.height / 2 > 0 ? font_.height / 2 : 1);
+  return static_cast<int>(utf8.size()) * (m_font.height / 2 > 0 ? m_font.height / 2 : 1);
 }
 void RecordingCanvas::SetClip(const Rect& r) { calls.push_back("clip " + RectText(r)); }
 void RecordingCanvas::ResetClip() { calls.push_back("clip none"); }

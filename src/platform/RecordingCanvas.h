@@ -30,15 +30,15 @@ class RecordingCanvas : public Canvas {
   void SetClip(const Rect& r) override;
   void ResetClip() override;
 
-  const Pen& CurrentPen() const { return pen_; }
+  const Pen& CurrentPen() const { return m_pen; }
 
  private:
-  Pen pen_;
-  Brush brush_;
-  Font font_;
-  RasterOp op_ = RasterOp::copyPen;
-  Color textColor_ = 0;
-  int align_ = 0;
+  Pen m_pen;
+  Brush m_brush;
+  Font m_font;
+  RasterOp m_op = RasterOp::copyPen;
+  Color m_textColor = 0;
+  int m_nAlign = 0;
 };
 
 }  // namespace vorn

@@ -23,7 +23,7 @@ class MemorySettings : public Settings {
   void SetText(const std::string& section, const std::string& name, const std::string& value) override;
 
  private:
-  std::map<std::string, std::string> values_;
+  std::map<std::string, std::string> m_values;
 };
 
 }  // namespace vorn

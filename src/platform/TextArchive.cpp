@@ -4,12 +4,12 @@
 
 namespace vorn {
 
-CTextArchive::CTextArchive(bool crlf) : storing_(true), crlf_(crlf) {}
+CTextArchive::CTextArchive(bool crlf) : m_bStoring(true), m_bCrlf(crlf) {}
 
 CTextArchive CTextArchive::ForReading(std::string bytes) {
   CTextArchive archive;
-  archive.storing_ = false;
-  archive.text_ = std::move(bytes);
+  archive.m_bStoring = false;
+  archive.m_strText = std::move(bytes);
   return archive;
 }
 
@@ -18,40 +18,40 @@ CTextArchive CTextArchive::FromFile(const std::string& path, size_t limit) {
 }
 
 bool CTextArchive::ReadLine(std::string& line) {
-  if (hasPending_) {
-    line = std::move(pending_);
-    hasPending_ = false;
-    ++lineNumber_;
+  if (m_bHasPending) {
+    line = std::move(m_strPending);
+    m_bHasPending = false;
+    ++m_nLineNumber;
     return true;
   }
-  if (position_ >= text_.size()) {
+  if (m_nPosition >= m_strText.size()) {
     line.clear();
     return false;
   }
-  size_t end = text_.find('\n', position_);
-  size_t next = end == std::string::npos ? text_.size() : end + 1;
-  if (end == std::string::npos) end = text_.size();
-  if (end > position_ && text_[end - 1] == '\r') --end;
-  line.assign(text_, position_, end - position_);
-  position_ = next;
-  ++lineNumber_;
+  size_t end = m_strText.find('\n', m_nPosition);
+  size_t next = end == std::string::npos ? m_strText.size() : end + 1;
+  if (end == std::string::npos) end = m_strText.size();
+  if (end > m_nPosition && m_strText[end - 1] == '\r') --end;
+  line.assign(m_strText, m_nPosition, end - m_nPosition);
+  m_nPosition = next;
+  ++m_nLineNumber;
   return true;
 }
 
 void CTextArchive::PushBack(std::string line) {
-  pending_ = std::move(line);
-  hasPending_ = true;
-  --lineNumber_;
+  m_strPending = std::move(line);
+  m_bHasPending = true;
+  --m_nLineNumber;
 }
 
 void CTextArchive::Write(std::string_view text) {
-  if (!crlf_) {
-    text_.append(text);
+  if (!m_bCrlf) {
+    m_strText.append(text);
     return;
   }
   for (char c : text) {
-    if (c == '\n') text_.push_back('\r');
-    text_.push_back(c);
+    if (c == '\n') m_strText.push_back('\r');
+    m_strText.push_back(c);
   }
 }
 
@@ -60,6 +60,6 @@ void CTextArchive::WriteLine(std::string_view line) {
   Write("\n");
 }
 
-void CTextArchive::SaveToFile(const std::string& path) const { WriteFileAtomically(path, text_); }
+void CTextArchive::SaveToFile(const std::string& path) const { WriteFileAtomically(path, m_strText); }
 
 }  // namespace vorn

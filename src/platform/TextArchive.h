@@ -20,32 +20,32 @@ class CTextArchive {
   // A loading archive over the whole regular file, of at most `limit` bytes.
   static CTextArchive FromFile(const std::string& path, size_t limit = kMaxTextFileBytes);  // throws FileReadError
 
-  bool IsStoring() const { return storing_; }
-  bool IsLoading() const { return !storing_; }
+  bool IsStoring() const { return m_bStoring; }
+  bool IsLoading() const { return !m_bStoring; }
 
   // Reads the next line without its line end; false at the end of the text.
   // A line handed back with PushBack comes first.
   bool ReadLine(std::string& line);
   void PushBack(std::string line);
-  bool AtEnd() const { return !hasPending_ && position_ >= text_.size(); }
+  bool AtEnd() const { return !m_bHasPending && m_nPosition >= m_strText.size(); }
   // Number of lines read so far (for messages).
-  int LineNumber() const { return lineNumber_; }
+  int LineNumber() const { return m_nLineNumber; }
 
   // Writes text whose "\n" line ends are kept (or turned into CRLF).
   void Write(std::string_view text);
   void WriteLine(std::string_view line);
 
-  const std::string& Text() const { return text_; }
+  const std::string& Text() const { return m_strText; }
   void SaveToFile(const std::string& path) const;  // atomic; throws std::runtime_error
 
  private:
-  bool storing_;
-  bool crlf_ = false;
-  std::string text_;
-  size_t position_ = 0;
-  bool hasPending_ = false;
-  std::string pending_;
-  int lineNumber_ = 0;
+  bool m_bStoring;
+  bool m_bCrlf = false;
+  std::string m_strText;
+  size_t m_nPosition = 0;
+  bool m_bHasPending = false;
+  std::string m_strPending;
+  int m_nLineNumber = 0;
 };
 
 }  // namespace vorn

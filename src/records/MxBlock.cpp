@@ -9,7 +9,7 @@ bool BeginsWith(const std::string& line, char c) { return !line.empty() && line[
 
 }  // namespace
 
-void CMxBlock::Serialize(CArchive& ar) { ar.Serialize(m_bDefault); }
+void CMxBlock::Serialize(vorn::CArchive& ar) { ar.Serialize(m_bDefault); }
 
 int CMxBlock::MatchKeyword(std::string line) const {
   std::string_view trimmed = Trim(line);
@@ -22,13 +22,13 @@ int CMxBlock::MatchLabel(std::string line) const {
   return std::string_view(m_strLabel).substr(0, line.size()) == line ? 1 : 0;
 }
 
-void CMxBlockRecord::SaveCard(CTextArchive& ar) {
+void CMxBlockRecord::SaveCard(vorn::CTextArchive& ar) {
   if (!ar.IsStoring()) return;
   std::string out;
   if (WriteCard(out)) ar.Write(out);
 }
 
-CMxBlockRecord::BlockLine CMxBlockRecord::ReadBlockLine(CTextArchive& ar, std::string& line) {
+CMxBlockRecord::BlockLine CMxBlockRecord::ReadBlockLine(vorn::CTextArchive& ar, std::string& line) {
   if (!ar.ReadLine(line)) return BlockLine::end;
   if (line.empty()) return BlockLine::empty;
   if (line[0] == '/') return BlockLine::nextSection;
@@ -43,7 +43,7 @@ CMxBlockRecord::BlockLine CMxBlockRecord::ReadBlockLine(CTextArchive& ar, std::s
   return line[0] == '/' ? BlockLine::nextSection : BlockLine::data;
 }
 
-CMxBlockRecord::BlockLine CMxBlockRecord::ReadSkippingComments(CTextArchive& ar, std::string& line) {
+CMxBlockRecord::BlockLine CMxBlockRecord::ReadSkippingComments(vorn::CTextArchive& ar, std::string& line) {
   for (;;) {
     if (!ar.ReadLine(line)) return BlockLine::end;
     if (line.empty()) return BlockLine::empty;
@@ -58,7 +58,7 @@ std::string CMxBlockRecord::CardHead() const {
   return head;
 }
 
-void CMxBlockRecord::SerializeHead(CArchive& ar) {
+void CMxBlockRecord::SerializeHead(vorn::CArchive& ar) {
   CMxRecord::Serialize(ar);
   CMxBlock::Serialize(ar);
 }

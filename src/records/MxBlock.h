@@ -18,7 +18,7 @@ class CMxBlock {
   virtual void ResetDefaults() = 0;
 
   // The defaults flag as one int32.
-  void Serialize(CArchive& ar);
+  void Serialize(vorn::CArchive& ar);
   // 1 when the keyword begins with the trimmed line (an empty line matches nothing).
   int MatchKeyword(std::string line) const;
   // 1 when the exchange label begins with the line as it is.
@@ -36,11 +36,11 @@ class CMxBlock {
 class CMxBlockRecord : public CMxRecord, public CMxBlock {
  public:
   int WriteExchange(std::string& out) override { return RecordWriteExchangeSkip(out); }
-  int ReadExchange(CTextArchive& ar, std::string& line) override { return RecordReadExchangeSkip(ar, line); }
+  int ReadExchange(vorn::CTextArchive& ar, std::string& line) override { return RecordReadExchangeSkip(ar, line); }
   std::string GetFieldText(int column, int) override { return RecordFieldTextDefault(*this, column); }
 
   // Writes the block's card to a storing archive (nothing when WriteCard declines).
-  void SaveCard(CTextArchive& ar);
+  void SaveCard(vorn::CTextArchive& ar);
 
  protected:
   enum class BlockLine { end, empty, nextSection, data };
@@ -48,15 +48,15 @@ class CMxBlockRecord : public CMxRecord, public CMxBlock {
   // The common reading of a block's card up to its data line: "$" lines set
   // the comment; after exactly one of them the next line is the data line
   // whatever it holds. `line` keeps the line that ended the reading.
-  BlockLine ReadBlockLine(CTextArchive& ar, std::string& line);
+  BlockLine ReadBlockLine(vorn::CTextArchive& ar, std::string& line);
   // Reading of the title, the global constraint and the weight block:
   // "$" lines are skipped and the first other line is the data line.
-  static BlockLine ReadSkippingComments(CTextArchive& ar, std::string& line);
+  static BlockLine ReadSkippingComments(vorn::CTextArchive& ar, std::string& line);
 
   // The keyword line and, when there is a comment, the "$" line.
   std::string CardHead() const;
   // The record base and the block part of the archive.
-  void SerializeHead(CArchive& ar);
+  void SerializeHead(vorn::CArchive& ar);
 
 };
 
@@ -75,7 +75,7 @@ class CMxValueBlock : public CMxBlockRecord {
     return 1;
   }
 
-  int ReadCard(CTextArchive& ar, std::string& line) override {
+  int ReadCard(vorn::CTextArchive& ar, std::string& line) override {
     switch (ReadBlockLine(ar, line)) {
       case BlockLine::end:
       case BlockLine::nextSection: return 0;
@@ -87,7 +87,7 @@ class CMxValueBlock : public CMxBlockRecord {
     return 1;
   }
 
-  void Serialize(CArchive& ar) {
+  void Serialize(vorn::CArchive& ar) {
     SerializeHead(ar);
     SerializeFields(ar, Self(), Block::Layout().stored);
   }

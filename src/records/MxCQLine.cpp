@@ -25,7 +25,7 @@ int CMxCQLine::UsesNode(int node) const { return SeriesUsesNode(*this, kNodeFiel
 
 int CMxCQLine::HasNumber(int number) const {
   if (IsComment()) return 0;
-  return SeriesHolds(m_nNo, m_nInc, UpwardCount(m_nNo, m_nEnd, m_nInc), number) ? 1 : 0;
+  return NumberSeries::Upward(m_nNo, m_nEnd, m_nInc).Holds(number) ? 1 : 0;
 }
 
 int CMxCQLine::GetSectionNumber() const {

@@ -15,7 +15,7 @@ class CMxCQLine : public CMxGridRow<CMxCQLine> {
   static int CMxCQLine::* const kNodeFields[3];
 
   int WriteExchange(std::string& out) override { return RecordNoExchangeWrite(out); }
-  int ReadExchange(CTextArchive& ar, std::string& line) override { return RecordNoExchangeRead(ar, line); }
+  int ReadExchange(vorn::CTextArchive& ar, std::string& line) override { return RecordNoExchangeRead(ar, line); }
   int GetCount() override { return RecordCountOne(); }
 
   int UsesNode(int node) const;

@@ -10,7 +10,7 @@ class CMxCQuad : public CMxGridRow<CMxCQuad> {
   static int CMxCQuad::* const kNodeFields[4];
 
   int WriteExchange(std::string& out) override { return RecordNoExchangeWrite(out); }
-  int ReadExchange(CTextArchive& ar, std::string& line) override { return RecordNoExchangeRead(ar, line); }
+  int ReadExchange(vorn::CTextArchive& ar, std::string& line) override { return RecordNoExchangeRead(ar, line); }
   int GetCount() override { return RecordCountOne(); }
 
   int UsesNode(int node) const;

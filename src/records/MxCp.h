@@ -7,8 +7,8 @@ class CMxCp : public CMxGridRow<CMxCp> {
   static const RowLayout<CMxCp>& Layout();
 
   int WriteExchange(std::string& out) override { return RecordNoExchangeWrite(out); }
-  int ReadCard(CTextArchive& ar, std::string& line) override { return RecordNoExchangeRead(ar, line); }
-  int ReadExchange(CTextArchive& ar, std::string& line) override { return RecordNoExchangeRead(ar, line); }
+  int ReadCard(vorn::CTextArchive& ar, std::string& line) override { return RecordNoExchangeRead(ar, line); }
+  int ReadExchange(vorn::CTextArchive& ar, std::string& line) override { return RecordNoExchangeRead(ar, line); }
   int SetField(int column, std::string text) override;
 
   int m_nNo = 0;

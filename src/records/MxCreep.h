@@ -9,7 +9,7 @@ class CMxCreepStrain : public CMxGridRow<CMxCreepStrain> {
   static const RowLayout<CMxCreepStrain>& Layout();
 
   int WriteExchange(std::string& out) override { return RecordWriteExchangeSkip(out); }
-  int ReadExchange(CTextArchive& ar, std::string& line) override { return RecordReadAnyLine(ar, line); }
+  int ReadExchange(vorn::CTextArchive& ar, std::string& line) override { return RecordReadAnyLine(ar, line); }
 
   int m_nLset = 0;     // load case
   int m_nElement = 0;  // first element of the series

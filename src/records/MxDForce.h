@@ -8,7 +8,7 @@ class CMxDForce : public CMxGridRow<CMxDForce> {
   static const RowLayout<CMxDForce>& Layout();
 
   int WriteExchange(std::string& out) override { return RecordWriteExchangeSkip(out); }
-  int ReadExchange(CTextArchive& ar, std::string& line) override { return RecordReadExchangeSkip(ar, line); }
+  int ReadExchange(vorn::CTextArchive& ar, std::string& line) override { return RecordReadExchangeSkip(ar, line); }
 
   // Folds the next card of the same force into this row: with equal node,
   // multiplier, End, function and Inc its direction bits are OR-ed in and 1

@@ -30,7 +30,7 @@ int CMxDamping::WriteExchange(std::string& out) {
   return 1;
 }
 
-int CMxDamping::ReadExchange(CTextArchive& ar, std::string& line) {
+int CMxDamping::ReadExchange(vorn::CTextArchive& ar, std::string& line) {
   const int read = ReadExchangeDataLine(ar, line);
   if (read >= 0) return read;
   std::string_view rest = line;

@@ -9,7 +9,7 @@ class CMxDamping : public CMxValueBlock<CMxDamping, BlockRead::setsInUse> {
   static const RowLayout<CMxDamping>& Layout();
 
   int WriteExchange(std::string& out) override;
-  int ReadExchange(CTextArchive& ar, std::string& line) override;
+  int ReadExchange(vorn::CTextArchive& ar, std::string& line) override;
   int IsEmpty() override { return m_dH1 == 0 && m_dF1 == 0 && m_dH2 == 0 && m_dF2 == 0; }
   void ResetDefaults() override;
 

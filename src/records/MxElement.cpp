@@ -29,17 +29,17 @@ const RowLayout<CMxElement>& CMxElement::Layout() {
 // text must not come back as a live element.
 int CMxElement::WriteExchange(std::string& out) {
   if (IsComment()) return 0;
-  const int64_t lines = ExchangeLineCount(m_nNo, m_nEnd, m_nInc);
+  const int64_t lines = NumberSeries::ExchangeLines(m_nNo, m_nEnd, m_nInc);
   if (lines < 0) return 0;
   out.clear();
   for (int64_t k = 0; k < lines; ++k)
-    out += StrFormat("%10lld,%10lld,%10lld,%10d\n", static_cast<long long>(GeneratedNumber(m_nNo, m_nInc, k)),
-                     static_cast<long long>(GeneratedNumber(m_nNodeI, m_nInc, k)),
-                     static_cast<long long>(GeneratedNumber(m_nNodeJ, m_nInc, k)), m_nProperty);
+    out += StrFormat("%10lld,%10lld,%10lld,%10d\n", static_cast<long long>(NumberSeries::Stepped(m_nNo, m_nInc, k)),
+                     static_cast<long long>(NumberSeries::Stepped(m_nNodeI, m_nInc, k)),
+                     static_cast<long long>(NumberSeries::Stepped(m_nNodeJ, m_nInc, k)), m_nProperty);
   return 1;
 }
 
-int CMxElement::ReadExchange(CTextArchive& ar, std::string& line) {
+int CMxElement::ReadExchange(vorn::CTextArchive& ar, std::string& line) {
   const int read = ReadExchangeDataLine(ar, line);
   if (read >= 0) return read;
   std::string_view rest = line;
@@ -51,14 +51,14 @@ int CMxElement::ReadExchange(CTextArchive& ar, std::string& line) {
   return 1;
 }
 
-void CMxElement::SerializeData(CArchive& ar) {
+void CMxElement::SerializeData(vorn::CArchive& ar) {
   SerializeInt(ar, m_nNo);
   ar.Serialize(m_nNodeI);
   ar.Serialize(m_nNodeJ);
   ar.Serialize(m_nProperty);
 }
 
-void CMxElement::SerializeExt(CArchive& ar) {
+void CMxElement::SerializeExt(vorn::CArchive& ar) {
   int number = m_nNo;
   ar.Serialize(number);
   ar.Serialize(m_nRegion);
@@ -79,16 +79,12 @@ int CMxElement::UsesNode(int node) const { return SeriesUsesNode(*this, kNodeFie
 
 int CMxElement::Covers(int number) const {
   if (IsComment()) return 0;
-  return SeriesHolds(m_nNo, m_nInc, UpwardCount(m_nNo, m_nEnd, m_nInc), number) ? 1 : 0;
+  return NumberSeries::Upward(m_nNo, m_nEnd, m_nInc).Holds(number) ? 1 : 0;
 }
 
 int CMxElement::GetNumberAt(int k) const {
-  if (k == 0) return m_nNo;
-  if (k < 0) return 0;
-  const int64_t number = GeneratedNumber(m_nNo, m_nInc, k);
-  if (m_nInc > 0 && m_nNo < m_nEnd) return number > m_nEnd ? 0 : static_cast<int>(number);
-  if (m_nInc < 0 && m_nNo > m_nEnd) return number < m_nEnd ? 0 : static_cast<int>(number);
-  return 0;
+  const NumberSeries series = NumberSeries::Toward(m_nNo, m_nEnd, m_nInc);
+  return k >= 0 && k < series.Count() ? static_cast<int>(series.Item(k)) : 0;
 }
 
 void CMxElement::BindProperty(int link, CMxRecord* row) {

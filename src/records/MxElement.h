@@ -30,13 +30,13 @@ class CMxElement : public CMxGridRow<CMxElement> {
   static const RowLayout<CMxElement>& Layout();
 
   int WriteExchange(std::string& out) override;
-  int ReadExchange(CTextArchive& ar, std::string& line) override;
+  int ReadExchange(vorn::CTextArchive& ar, std::string& line) override;
 
   // Number, i node, j node, property number.
-  void SerializeData(CArchive& ar);
+  void SerializeData(vorn::CArchive& ar);
   // The extension record: number (dropped on loading), region number and the
   // evaluation results.
-  void SerializeExt(CArchive& ar);
+  void SerializeExt(vorn::CArchive& ar);
   void InitData();
 
   // The node fields, i and j.

@@ -1,5 +1,7 @@
 #include "records/MxForce.h"
 
+#include "records/NumberSeries.h"
+
 const RowLayout<CMxForce>& CMxForce::Layout() {
   using R = CMxForce;
   static const RowLayout<R> layout{
@@ -14,15 +16,13 @@ const RowLayout<CMxForce>& CMxForce::Layout() {
   return layout;
 }
 
-void CMxForce::SerializeExt(CArchive& ar) {
+void CMxForce::SerializeExt(vorn::CArchive& ar) {
   ar.Serialize(m_nNode);
   ar.Serialize(m_nLoad);
   ar.Serialize(m_nExtra);
 }
 
 int CMxForce::Covers(int node, int load, int direction) const {
-  if (load != m_nLoad || direction != m_nDir || m_nNode <= 0) return 0;
-  if (m_nEnd == 0) return m_nInc == 0 && node == m_nNode ? 1 : 0;
-  if (m_nInc < 1 || m_nEnd < m_nNode || node < m_nNode || node > m_nEnd) return 0;
-  return (static_cast<int64_t>(node) - m_nNode) % m_nInc == 0 ? 1 : 0;
+  if (load != m_nLoad || direction != m_nDir) return 0;
+  return NumberSeries::Upward(m_nNode, m_nEnd, m_nInc).Holds(node) ? 1 : 0;
 }

@@ -8,10 +8,10 @@ class CMxForce : public CMxGridRow<CMxForce> {
   static const RowLayout<CMxForce>& Layout();
 
   int WriteExchange(std::string& out) override { return RecordWriteExchangeSkip(out); }
-  int ReadExchange(CTextArchive& ar, std::string& line) override { return RecordReadAnyLine(ar, line); }
+  int ReadExchange(vorn::CTextArchive& ar, std::string& line) override { return RecordReadAnyLine(ar, line); }
 
   // The extension data: node, load number, extra flag.
-  void SerializeExt(CArchive& ar);
+  void SerializeExt(vorn::CArchive& ar);
 
   // 1 when the row's load number and direction are these and its node series holds the node.
   int Covers(int node, int load, int direction) const;

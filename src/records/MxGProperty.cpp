@@ -55,7 +55,7 @@ const RowLayout<CMxGProperty>& CMxGProperty::NewLayout() {
 
 const RowLayout<CMxGProperty>& CMxGProperty::Layout() { return g_nGPropertyForm ? NewLayout() : OldLayout(); }
 
-void CMxGProperty::Serialize(CArchive& ar) {
+void CMxGProperty::Serialize(vorn::CArchive& ar) {
   CMxRecord::Serialize(ar);
   SerializeInt(ar, m_nNo);
   int marker = kMarker;

@@ -12,7 +12,7 @@ class CMxGProperty : public CMxPropertyRow<CMxGProperty> {
   static const RowLayout<CMxGProperty>& NewLayout();
   static const RowLayout<CMxGProperty>& Layout();  // by g_nGPropertyForm
 
-  void Serialize(CArchive& ar);
+  void Serialize(vorn::CArchive& ar);
   // Every field but the three spare reals, which become 0.
   void Copy(const CMxGProperty& other);
 

@@ -29,14 +29,14 @@ const RowLayout<CMxGTruss>& CMxGTruss::Layout() {
   return layout;
 }
 
-int CMxGTruss::ReadCard(CTextArchive& ar, std::string& line) {
+int CMxGTruss::ReadCard(vorn::CTextArchive& ar, std::string& line) {
   const int result = CMxPropertyRow::ReadCard(ar, line);
   // A card with one G material means it for both.
   if (m_nMaterialG2 < 1 && m_nMaterialG1 > 0) m_nMaterialG2 = m_nMaterialG1;
   return result;
 }
 
-void CMxGTruss::Serialize(CArchive& ar) {
+void CMxGTruss::Serialize(vorn::CArchive& ar) {
   CMxRecord::Serialize(ar);
   SerializeInt(ar, m_nNo);
   const size_t markerAt = ar.Position();

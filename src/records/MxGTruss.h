@@ -6,9 +6,9 @@ class CMxGTruss : public CMxPropertyRow<CMxGTruss> {
  public:
   static const RowLayout<CMxGTruss>& Layout();
 
-  int ReadCard(CTextArchive& ar, std::string& line) override;
+  int ReadCard(vorn::CTextArchive& ar, std::string& line) override;
   // Throws vorn::ArchiveError on a format marker it does not know.
-  void Serialize(CArchive& ar);
+  void Serialize(vorn::CArchive& ar);
 
   int m_nMaterialE = 0;
   int m_nMaterialG1 = 0;  // 0 for none

@@ -18,7 +18,7 @@ int CMxInitialCondition::WriteCard(std::string& out) {
   return 1;
 }
 
-int CMxInitialCondition::ReadCard(CTextArchive& ar, std::string& line) {
+int CMxInitialCondition::ReadCard(vorn::CTextArchive& ar, std::string& line) {
   switch (ReadBlockLine(ar, line)) {
     case BlockLine::end:
     case BlockLine::nextSection: return 0;
@@ -38,7 +38,7 @@ void CMxInitialCondition::ResetDefaults() {
   m_strFile.clear();
 }
 
-void CMxInitialCondition::Serialize(CArchive& ar) {
+void CMxInitialCondition::Serialize(vorn::CArchive& ar) {
   SerializeHead(ar);
   SerializeString(ar, m_strFile);
   ar.Serialize(m_bDefault);
@@ -62,7 +62,7 @@ int CMxCkpoint::WriteCard(std::string& out) {
   return 1;
 }
 
-int CMxCkpoint::ReadCard(CTextArchive& ar, std::string& line) {
+int CMxCkpoint::ReadCard(vorn::CTextArchive& ar, std::string& line) {
   switch (ReadBlockLine(ar, line)) {
     case BlockLine::end:
     case BlockLine::nextSection: return 0;
@@ -89,14 +89,14 @@ void CMxCkpoint::InitData() {
   m_strFile.clear();
 }
 
-void CMxCkpoint::SerializeData(CArchive& ar) {
+void CMxCkpoint::SerializeData(vorn::CArchive& ar) {
   ar.Serialize(m_nStep);
   ar.Serialize(m_nLoad);
   ar.Serialize(m_dTime);
   SerializeString(ar, m_strFile);
 }
 
-void CMxCkpoint::Serialize(CArchive& ar) {
+void CMxCkpoint::Serialize(vorn::CArchive& ar) {
   SerializeHead(ar);
   SerializeData(ar);
   ar.Serialize(m_bDefault);

@@ -9,10 +9,10 @@ class CMxInitialCondition : public CMxBlockRecord {
   CMxInitialCondition() { m_strKeyword = "/initial condition"; }
 
   int WriteCard(std::string& out) override;
-  int ReadCard(CTextArchive& ar, std::string& line) override;
+  int ReadCard(vorn::CTextArchive& ar, std::string& line) override;
   int IsEmpty() override { return m_bDefault; }
   void ResetDefaults() override;
-  void Serialize(CArchive& ar);
+  void Serialize(vorn::CArchive& ar);
   // Takes a file name entered by the user; refuses (0) one that code page 932
   // cannot hold.
   int SetFileName(const std::string& name);
@@ -33,11 +33,11 @@ class CMxCkpoint : public CMxBlockRecord {
   CMxCkpoint() { m_strKeyword = "/ckpoint"; }
 
   int WriteCard(std::string& out) override;
-  int ReadCard(CTextArchive& ar, std::string& line) override;
+  int ReadCard(vorn::CTextArchive& ar, std::string& line) override;
   int IsEmpty() override { return m_bDefault; }
   void ResetDefaults() override;
-  void Serialize(CArchive& ar);
-  void SerializeData(CArchive& ar);
+  void Serialize(vorn::CArchive& ar);
+  void SerializeData(vorn::CArchive& ar);
   void InitData();
 
   // Takes a file name entered by the user; refuses (0) a name that code page

@@ -21,7 +21,7 @@ int SetPlainRowComment(CMxRecord& row, const std::string& text) {
 
 int CMxLe::SetField(int column, std::string text) { return SetPlainRowField(*this, Layout(), column, text); }
 
-void CMxLe::Serialize(CArchive& ar) {
+void CMxLe::Serialize(vorn::CArchive& ar) {
   SerializeInt(ar, m_nNo);
   int version = kVersion;
   ar.Serialize(version);

@@ -10,12 +10,12 @@ class CMxLe : public CMxGridRow<CMxLe> {
   static const RowLayout<CMxLe>& Layout();
 
   int WriteExchange(std::string& out) override { return RecordNoExchangeWrite(out); }
-  int ReadCard(CTextArchive& ar, std::string& line) override { return RecordNoExchangeRead(ar, line); }
-  int ReadExchange(CTextArchive& ar, std::string& line) override { return RecordNoExchangeRead(ar, line); }
+  int ReadCard(vorn::CTextArchive& ar, std::string& line) override { return RecordNoExchangeRead(ar, line); }
+  int ReadExchange(vorn::CTextArchive& ar, std::string& line) override { return RecordNoExchangeRead(ar, line); }
   int SetField(int column, std::string text) override;
 
   // The data part only: the comment is not kept.
-  void Serialize(CArchive& ar);
+  void Serialize(vorn::CArchive& ar);
   void SetElements(int, const int*) {}
 
   int m_nNo = 0;

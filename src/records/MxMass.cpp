@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "records/ExchangeFields.h"
+#include "records/NumberSeries.h"
 
 using vorn::StrFormat;
 
@@ -49,7 +50,7 @@ int CMxMass::WriteCard(std::string& out) {
   return 1;
 }
 
-int CMxMass::ReadCard(CTextArchive& ar, std::string& line) {
+int CMxMass::ReadCard(vorn::CTextArchive& ar, std::string& line) {
   if (int done = ReadCardStart(ar, line); done >= 0) return done;
   CardCursor cursor(line);
   m_nNode = cursor.Int();
@@ -75,18 +76,9 @@ int CMxMass::ForEachExchangeLine(Put put) const {
     text += tail;
     put(text);
   };
-  if (m_nInc == 0) {
-    line(m_nNode);
-    return 1;
-  }
-  if ((m_nNode < m_nEnd && m_nInc < 0) || (m_nNode > m_nEnd && m_nInc > 0)) return 0;
-  if (m_nInc < 0) {
-    // Stepping down never passes End: the series is the node alone when it is End.
-    if (m_nNode == m_nEnd) line(m_nNode);
-    return 1;
-  }
-  const int count = GeneratedCount(m_nNode, m_nEnd, m_nInc);
-  for (int k = 0; k < count; ++k) line(GeneratedNumber(m_nNode, m_nInc, k));
+  const int64_t count = NumberSeries::ExchangeLines(m_nNode, m_nEnd, m_nInc);
+  if (count < 0) return 0;
+  for (int64_t k = 0; k < count; ++k) line(NumberSeries::Stepped(m_nNode, m_nInc, k));
   return 1;
 }
 
@@ -94,11 +86,11 @@ int CMxMass::WriteExchange(std::string& out) {
   return ForEachExchangeLine([&out](const std::string& line) { out += line; });
 }
 
-int CMxMass::WriteExchangeLines(CTextArchive& ar) {
+int CMxMass::WriteExchangeLines(vorn::CTextArchive& ar) {
   return ForEachExchangeLine([&ar](const std::string& line) { ar.Write(line); });
 }
 
-int CMxMass::ReadExchange(CTextArchive& ar, std::string& line) {
+int CMxMass::ReadExchange(vorn::CTextArchive& ar, std::string& line) {
   const int read = ReadExchangeDataLine(ar, line);
   if (read >= 0) return read;
   std::string_view rest = line;
@@ -127,7 +119,7 @@ std::string CMxMass::GetDirText() const {
   return text;
 }
 
-void CMxOldNodeForce::Serialize(CArchive& ar) {
+void CMxOldNodeForce::Serialize(vorn::CArchive& ar) {
   CMxMass::Serialize(ar);
   ar.Serialize(m_nLegacy);
 }

@@ -11,10 +11,10 @@ class CMxMass : public CMxGridRow<CMxMass> {
   // One card per set direction bit.
   int WriteCard(std::string& out) override;
   int WriteExchange(std::string& out) override;
-  int ReadCard(CTextArchive& ar, std::string& line) override;
-  int ReadExchange(CTextArchive& ar, std::string& line) override;
+  int ReadCard(vorn::CTextArchive& ar, std::string& line) override;
+  int ReadExchange(vorn::CTextArchive& ar, std::string& line) override;
   // One exchange line per generated node, each written as it is made.
-  int WriteExchangeLines(CTextArchive& ar) override;
+  int WriteExchangeLines(vorn::CTextArchive& ar) override;
 
   // Joins the next card of the same mass: ORs its direction bits into this row.
   int MergeDir(const CMxMass* next);
@@ -38,16 +38,16 @@ class CMxOldNodeForce : public CMxMass {
  public:
   int WriteCard(std::string& out) override { return RecordWriteNothing(out); }
   int WriteExchange(std::string& out) override { return RecordWriteNothing(out); }
-  int WriteExchangeLines(CTextArchive& ar) override { return CMxRecord::WriteExchangeLines(ar); }
-  int ReadCard(CTextArchive& ar, std::string& line) override { return RecordReadNothing(ar, line); }
-  int ReadExchange(CTextArchive& ar, std::string& line) override { return RecordReadNothing(ar, line); }
+  int WriteExchangeLines(vorn::CTextArchive& ar) override { return CMxRecord::WriteExchangeLines(ar); }
+  int ReadCard(vorn::CTextArchive& ar, std::string& line) override { return RecordReadNothing(ar, line); }
+  int ReadExchange(vorn::CTextArchive& ar, std::string& line) override { return RecordReadNothing(ar, line); }
   std::string GetFieldText(int, int) override { return RecordFieldTextEmpty(); }
   std::string GetFieldValue(int) override { return RecordFieldValueEmpty(); }
   int SetField(int, std::string) override { return RecordSetFieldIgnored(); }
   int IsEmpty() override { return RecordNeverEmpty(); }
   int GetCount() override { return RecordCountOne(); }
 
-  void Serialize(CArchive& ar);
+  void Serialize(vorn::CArchive& ar);
   void Copy(const CMxOldNodeForce& other);
 
   int m_nLegacy = 0;

@@ -138,7 +138,7 @@ int CMxMaterial::WriteCard(std::string& out) {
   return 1;
 }
 
-int CMxMaterial::ReadCard(CTextArchive& ar, std::string& line) {
+int CMxMaterial::ReadCard(vorn::CTextArchive& ar, std::string& line) {
   // A card of a type code the card does not know is dropped after its one
   // parameter line, and the next card is read in its place.
   for (;;) {
@@ -148,7 +148,7 @@ int CMxMaterial::ReadCard(CTextArchive& ar, std::string& line) {
   }
 }
 
-int CMxMaterial::ReadOneCard(CTextArchive& ar, std::string& line) {
+int CMxMaterial::ReadOneCard(vorn::CTextArchive& ar, std::string& line) {
   if (!ar.ReadLine(line)) return 0;
   if (line.empty()) return 1;
   if (line[0] == '$') {
@@ -187,7 +187,7 @@ int CMxMaterial::ReadOneCard(CTextArchive& ar, std::string& line) {
 }
 
 // Reads the next line of the card past "$" lines; false at the end of the input.
-bool CMxMaterial::ReadNextParamLine(CTextArchive& ar, std::string& line) {
+bool CMxMaterial::ReadNextParamLine(vorn::CTextArchive& ar, std::string& line) {
   do {
     if (!ar.ReadLine(line)) return false;
   } while (!line.empty() && line[0] == '$');
@@ -198,7 +198,7 @@ bool CMxMaterial::ReadNextParamLine(CTextArchive& ar, std::string& line) {
 // Returns -1 when every line was read; otherwise the result of ReadCard: 0 at
 // the end of the input or at a keyword line (left in `line`), 1 at an empty
 // line (the row stands as read so far).
-int CMxMaterial::ReadParamLines(CTextArchive& ar, std::string& line) {
+int CMxMaterial::ReadParamLines(vorn::CTextArchive& ar, std::string& line) {
   const MaterialType& type = *FindType(m_nType);
   // A linear material given with 999 rather than -1 has one further line.
   const std::vector<ParamLine> linearLine = {{0, 0}};
@@ -229,7 +229,7 @@ int CMxMaterial::ReadParamLines(CTextArchive& ar, std::string& line) {
 }
 
 int CMxMaterial::WriteExchange(std::string& out) { return RecordWriteExchangeSkip(out); }
-int CMxMaterial::ReadExchange(CTextArchive& ar, std::string& line) { return RecordReadExchangeSkip(ar, line); }
+int CMxMaterial::ReadExchange(vorn::CTextArchive& ar, std::string& line) { return RecordReadExchangeSkip(ar, line); }
 std::string CMxMaterial::GetFieldText(int column, int) { return RecordFieldTextDefault(*this, column); }
 std::string CMxMaterial::GetFieldValue(int) { return RecordFieldValueEmpty(); }
 int CMxMaterial::SetField(int, std::string) { return RecordSetFieldRefused(); }
@@ -249,7 +249,7 @@ void CMxMaterial::DeriveModulus() {
   if (std::isfinite(quotient)) m_dE = quotient;
 }
 
-void CMxMaterial::Serialize(CArchive& ar) {
+void CMxMaterial::Serialize(vorn::CArchive& ar) {
   CMxRecord::Serialize(ar);
   SerializeInt(ar, m_nNo);
   if (ar.IsStoring()) {

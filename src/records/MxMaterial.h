@@ -16,15 +16,15 @@ class CMxMaterial : public CMxRecord {
 
   int WriteCard(std::string& out) override;
   int WriteExchange(std::string& out) override;
-  int ReadCard(CTextArchive& ar, std::string& line) override;
-  int ReadExchange(CTextArchive& ar, std::string& line) override;
+  int ReadCard(vorn::CTextArchive& ar, std::string& line) override;
+  int ReadExchange(vorn::CTextArchive& ar, std::string& line) override;
   std::string GetFieldText(int column, int item) override;
   std::string GetFieldValue(int column) override;
   int SetField(int column, std::string text) override;
   int IsEmpty() override;
   int GetCount() override;
 
-  void Serialize(CArchive& ar);
+  void Serialize(vorn::CArchive& ar);
 
   // The name, else the number, else "".
   std::string GetLabel() const;
@@ -52,7 +52,7 @@ class CMxMaterial : public CMxRecord {
   void DeriveModulus();
   // ReadCard's result for one card, or kRejected for a card of an unknown type.
   static constexpr int kRejected = -1;
-  int ReadOneCard(CTextArchive& ar, std::string& line);
-  int ReadParamLines(CTextArchive& ar, std::string& line);
-  static bool ReadNextParamLine(CTextArchive& ar, std::string& line);
+  int ReadOneCard(vorn::CTextArchive& ar, std::string& line);
+  int ReadParamLines(vorn::CTextArchive& ar, std::string& line);
+  static bool ReadNextParamLine(vorn::CTextArchive& ar, std::string& line);
 };

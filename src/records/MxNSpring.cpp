@@ -18,11 +18,11 @@ bool IsZero(const Point& p) { return p[0] == 0.0 && p[1] == 0.0 && p[2] == 0.0; 
 
 }  // namespace
 
-void CMxSkelNode::Serialize(CArchive& ar) {
+void CMxSkelNode::Serialize(vorn::CArchive& ar) {
   for (double* value : {&d1, &a1, &b1, &d2, &a2, &b2}) ar.Serialize(*value);
 }
 
-int CMxSkelNode::ReadCard(CTextArchive& ar, std::string& line) {
+int CMxSkelNode::ReadCard(vorn::CTextArchive& ar, std::string& line) {
   if (!ar.ReadLine(line)) return 0;
   if (line.empty()) return 1;
   if (line[0] == '/') return 0;
@@ -63,7 +63,7 @@ int CMxNSpring::WriteCard(std::string& out) {
   return 1;
 }
 
-int CMxNSpring::ReadCard(CTextArchive& ar, std::string& line) {
+int CMxNSpring::ReadCard(vorn::CTextArchive& ar, std::string& line) {
   std::string first;
   switch (ReadNamedCardStart(*this, ar, line, first)) {
     case NamedCardStart::stop: return 0;
@@ -78,7 +78,7 @@ int CMxNSpring::ReadCard(CTextArchive& ar, std::string& line) {
 
 // One line per two points. A skeleton that ends early at a keyword line hands
 // that line back to the archive, so that the section reader meets it next.
-void CMxNSpring::ReadSkeleton(CTextArchive& ar, std::string& line, int points) {
+void CMxNSpring::ReadSkeleton(vorn::CTextArchive& ar, std::string& line, int points) {
   const int64_t lines = (static_cast<int64_t>(points) - 1) / 2 + 1;
   CMxSkelNode node;
   for (int64_t k = 0; k < lines; ++k) {
@@ -94,7 +94,7 @@ int CMxNSpring::IsEmpty() {
   return IsEmptyRow(*this, Layout()) && m_aSkeleton.empty() ? 1 : 0;
 }
 
-void CMxNSpring::Serialize(CArchive& ar) {
+void CMxNSpring::Serialize(vorn::CArchive& ar) {
   CMxRecord::Serialize(ar);
   SerializeFields(ar, *this, Layout().stored);
   int count = GetSkelNodeCount();

@@ -13,10 +13,10 @@ struct CMxSkelNode {
   double d2 = 0.0, a2 = 0.0, b2 = 0.0;
 
   void Copy(const CMxSkelNode& other) { *this = other; }
-  void Serialize(CArchive& ar);
+  void Serialize(vorn::CArchive& ar);
   // Reads one skeleton line. 0 at the end of the input or at a keyword line
   // (left in `line`); an empty line gives 1 and leaves the node unchanged.
-  int ReadCard(CTextArchive& ar, std::string& line);
+  int ReadCard(vorn::CTextArchive& ar, std::string& line);
 };
 
 class CMxNSpring : public CMxPropertyRow<CMxNSpring> {
@@ -25,9 +25,9 @@ class CMxNSpring : public CMxPropertyRow<CMxNSpring> {
 
   // The solver receives a fixed two-point skeleton, not the row's own.
   int WriteCard(std::string& out) override;
-  int ReadCard(CTextArchive& ar, std::string& line) override;
+  int ReadCard(vorn::CTextArchive& ar, std::string& line) override;
   int IsEmpty() override;
-  void Serialize(CArchive& ar);
+  void Serialize(vorn::CArchive& ar);
 
   void FreeSkeleton() { ClearSkeleton(); }
   void ClearSkeleton() { m_aSkeleton.clear(); }
@@ -49,5 +49,5 @@ class CMxNSpring : public CMxPropertyRow<CMxNSpring> {
   std::vector<CMxSkelNode> m_aSkeleton;
 
  private:
-  void ReadSkeleton(CTextArchive& ar, std::string& line, int points);
+  void ReadSkeleton(vorn::CTextArchive& ar, std::string& line, int points);
 };

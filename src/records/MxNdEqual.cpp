@@ -29,7 +29,7 @@ int CMxNdEqual::WriteCard(std::string& out) {
   return 1;
 }
 
-int CMxNdEqual::ReadCard(CTextArchive& ar, std::string& line) {
+int CMxNdEqual::ReadCard(vorn::CTextArchive& ar, std::string& line) {
   if (int done = ReadCardStart(ar, line); done >= 0) return done;
   const LineLayout<CMxNdEqual>& leading = Layout().card[0];
   ReadLineFields(*this, leading, line);
@@ -39,7 +39,7 @@ int CMxNdEqual::ReadCard(CTextArchive& ar, std::string& line) {
   return 1;
 }
 
-void CMxNdEqual::SerializeData(CArchive& ar) { SerializeFields(ar, *this, Layout().stored); }
+void CMxNdEqual::SerializeData(vorn::CArchive& ar) { SerializeFields(ar, *this, Layout().stored); }
 
 void CMxNdEqual::InitData() { ClearFields(*this, Layout().stored); }
 

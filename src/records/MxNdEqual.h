@@ -11,13 +11,13 @@ class CMxNdEqual : public CMxGridRow<CMxNdEqual> {
 
   int WriteCard(std::string& out) override;
   int WriteExchange(std::string& out) override { return RecordNoExchangeWrite(out); }
-  int ReadCard(CTextArchive& ar, std::string& line) override;
-  int ReadExchange(CTextArchive& ar, std::string& line) override { return RecordNoExchangeRead(ar, line); }
+  int ReadCard(vorn::CTextArchive& ar, std::string& line) override;
+  int ReadExchange(vorn::CTextArchive& ar, std::string& line) override { return RecordNoExchangeRead(ar, line); }
   int GetCount() override { return RecordCountOne(); }
 
   // The data part only: the comment is not stored.
-  void Serialize(CArchive& ar) { SerializeData(ar); }
-  void SerializeData(CArchive& ar);
+  void Serialize(vorn::CArchive& ar) { SerializeData(ar); }
+  void SerializeData(vorn::CArchive& ar);
   void InitData();
 
   // The card form of the direction flags: the numbers 1 to 6 of the set

@@ -1,7 +1,6 @@
 #include "records/MxNode.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "platform/NumberText.h"
 #include "records/CardFormat.h"
@@ -48,11 +47,11 @@ int CMxNode::WriteExchange(std::string& out) {
   };
   // A row commented out in the solver text must not come back as a live node.
   if (IsComment()) return 0;
-  const int64_t count = ExchangeLineCount(m_nNo, m_nEnd, m_nInc);
+  const int64_t count = NumberSeries::ExchangeLines(m_nNo, m_nEnd, m_nInc);
   if (count < 0) return 0;
   double x = m_dX, y = m_dY, z = m_dZ;
   for (int64_t k = 0; k < count; ++k) {
-    line(GeneratedNumber(m_nNo, m_nInc, k), x, y, z);
+    line(NumberSeries::Stepped(m_nNo, m_nInc, k), x, y, z);
     x += m_dDX;
     y += m_dDY;
     z += m_dDZ;
@@ -60,7 +59,7 @@ int CMxNode::WriteExchange(std::string& out) {
   return 1;
 }
 
-int CMxNode::ReadExchange(CTextArchive& ar, std::string& line) {
+int CMxNode::ReadExchange(vorn::CTextArchive& ar, std::string& line) {
   const int read = ReadExchangeDataLine(ar, line);
   if (read >= 0) return read;
   std::string_view rest = line;
@@ -73,7 +72,7 @@ int CMxNode::ReadExchange(CTextArchive& ar, std::string& line) {
   return 1;
 }
 
-void CMxNode::SerializeData(CArchive& ar) {
+void CMxNode::SerializeData(vorn::CArchive& ar) {
   SerializeInt(ar, m_nNo);
   ar.Serialize(m_dX);
   ar.Serialize(m_dY);
@@ -85,21 +84,9 @@ void CMxNode::InitData() {
   m_dX = m_dY = m_dZ = 0;
 }
 
-int CMxNode::Covers(int number) const {
-  if (m_nNo <= 0) return 0;
-  if (m_nEnd == 0) return m_nInc == 0 && number == m_nNo ? 1 : 0;
-  if (m_nInc < 1 || m_nEnd < m_nNo) return 0;
-  if (number < m_nNo || number > m_nEnd) return 0;
-  return (static_cast<int64_t>(number) - m_nNo) % m_nInc == 0 ? 1 : 0;
-}
+int CMxNode::Covers(int number) const { return NumberSeries::Upward(m_nNo, m_nEnd, m_nInc).Holds(number) ? 1 : 0; }
 
-int64_t CMxNode::IndexOf(int number) const {
-  if (m_nInc == 0) return number == m_nNo ? 0 : -1;
-  const int64_t delta = static_cast<int64_t>(number) - m_nNo;
-  if (delta % m_nInc != 0) return -1;
-  const int64_t k = delta / m_nInc;
-  return k >= 0 && k < GeneratedCount(m_nNo, m_nEnd, m_nInc) ? k : -1;
-}
+int64_t CMxNode::IndexOf(int number) const { return NumberSeries::Generated(m_nNo, m_nEnd, m_nInc).IndexOf(number); }
 
 void CMxNode::GetCoordinates(int number, double& x, double& y, double& z) const {
   const int64_t k = IndexOf(number);
@@ -122,7 +109,7 @@ void CMxNode::GetDrawExtent(double& minX, double& minY, double& maxX, double& ma
     minY = maxY = m_dDrawY;
     return;
   }
-  const double m = std::llabs((static_cast<int64_t>(m_nEnd) - m_nNo) / m_nInc);
+  const double m = static_cast<double>(NumberSeries::Generated(m_nNo, m_nEnd, m_nInc).Count() - 1);
   const double farX = m_dDrawX + m * m_dStepX;
   const double farY = m_dDrawY + m * m_dStepY;
   minX = std::min(m_dDrawX, farX);

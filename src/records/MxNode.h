@@ -9,9 +9,9 @@ class CMxNode : public CMxGridRow<CMxNode> {
   static const RowLayout<CMxNode>& Layout();
 
   int WriteExchange(std::string& out) override;
-  int ReadExchange(CTextArchive& ar, std::string& line) override;
+  int ReadExchange(vorn::CTextArchive& ar, std::string& line) override;
 
-  void SerializeData(CArchive& ar);
+  void SerializeData(vorn::CArchive& ar);
   void InitData();
 
   int Covers(int number) const;

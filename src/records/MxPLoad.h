@@ -8,7 +8,7 @@ class CMxPLoad : public CMxGridRow<CMxPLoad> {
   static const RowLayout<CMxPLoad>& Layout();
 
   int WriteExchange(std::string& out) override { return RecordWriteExchangeSkip(out); }
-  int ReadExchange(CTextArchive& ar, std::string& line) override { return RecordReadAnyLine(ar, line); }
+  int ReadExchange(vorn::CTextArchive& ar, std::string& line) override { return RecordReadAnyLine(ar, line); }
 
   int m_nLoad = 0;
   int m_nElem = 0;

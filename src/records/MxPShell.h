@@ -11,7 +11,7 @@ class CMxPShell : public CMxGridRow<CMxPShell> {
   static const RowLayout<CMxPShell>& Layout();
 
   int WriteExchange(std::string& out) override { return RecordNoExchangeWrite(out); }
-  int ReadExchange(CTextArchive& ar, std::string& line) override { return RecordNoExchangeRead(ar, line); }
+  int ReadExchange(vorn::CTextArchive& ar, std::string& line) override { return RecordNoExchangeRead(ar, line); }
 
   int m_nNo = 0;
   int m_nMaterial = 0;

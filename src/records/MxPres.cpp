@@ -62,7 +62,7 @@ int CMxPres::WriteCard(std::string& out) {
   return 1;
 }
 
-int CMxPres::ReadCard(CTextArchive& ar, std::string& line) {
+int CMxPres::ReadCard(vorn::CTextArchive& ar, std::string& line) {
   if (int done = ReadCardStart(ar, line); done >= 0) return done;
   CardCursor cursor(line);
   cursor.Read(*this, Layout().card[0]);
@@ -85,4 +85,4 @@ int CMxPres::ReadCard(CTextArchive& ar, std::string& line) {
   return 1;
 }
 
-void CMxPres::Serialize(CArchive& ar) { SerializeFields(ar, *this, Layout().stored); }
+void CMxPres::Serialize(vorn::CArchive& ar) { SerializeFields(ar, *this, Layout().stored); }

@@ -16,11 +16,11 @@ class CMxPres : public CMxGridRow<CMxPres> {
 
   int WriteCard(std::string& out) override;
   int WriteExchange(std::string& out) override { return RecordNoExchangeWrite(out); }
-  int ReadCard(CTextArchive& ar, std::string& line) override;
-  int ReadExchange(CTextArchive& ar, std::string& line) override { return RecordNoExchangeRead(ar, line); }
+  int ReadCard(vorn::CTextArchive& ar, std::string& line) override;
+  int ReadExchange(vorn::CTextArchive& ar, std::string& line) override { return RecordNoExchangeRead(ar, line); }
 
   // The data alone, without the record base: a comment is not kept.
-  void Serialize(CArchive& ar);
+  void Serialize(vorn::CArchive& ar);
 
   // Component 1 to 6.
   double& Force(int component) { return this->*kForces[component - 1]; }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "records/NumberSeries.h"
+
 namespace {
 
 // Entries on the first line after the integers, and on each further line.
@@ -54,7 +56,7 @@ int CMxPrestress::WriteCard(std::string& out) {
   return 1;
 }
 
-int CMxPrestress::ReadCard(CTextArchive& ar, std::string& line) {
+int CMxPrestress::ReadCard(vorn::CTextArchive& ar, std::string& line) {
   if (int done = ReadCardStart(ar, line); done >= 0) return done;
   CardCursor cursor(line);
   cursor.Read(*this, Layout().card[0]);
@@ -74,7 +76,7 @@ int CMxPrestress::ReadCard(CTextArchive& ar, std::string& line) {
   return 1;
 }
 
-void CMxPrestress::Serialize(CArchive& ar) {
+void CMxPrestress::Serialize(vorn::CArchive& ar) {
   CMxRecord::Serialize(ar);
   ar.Serialize(m_nLset);
   ar.Serialize(m_nElem);
@@ -126,13 +128,5 @@ CMxPrstEntry* CMxPrestress::GetStress(int i) {
 }
 
 int CMxPrestress::CoversElement(int e) const {
-  if (e == m_nElem) return 1;
-  if (m_nInc > 0 && m_nElem < m_nEnd) {
-    if (e < m_nElem || e > m_nEnd) return 0;
-  } else if (m_nInc < 0 && m_nElem > m_nEnd) {
-    if (e > m_nElem || e < m_nEnd) return 0;
-  } else {
-    return 0;
-  }
-  return (static_cast<int64_t>(e) - m_nElem) % m_nInc == 0 ? 1 : 0;
+  return NumberSeries::Toward(m_nElem, m_nEnd, m_nInc).Holds(e) ? 1 : 0;
 }

@@ -19,10 +19,10 @@ class CMxPrestress : public CMxGridRow<CMxPrestress> {
 
   int WriteCard(std::string& out) override;
   int WriteExchange(std::string& out) override { return RecordWriteExchangeSkip(out); }
-  int ReadCard(CTextArchive& ar, std::string& line) override;
-  int ReadExchange(CTextArchive& ar, std::string& line) override { return RecordReadExchangeSkip(ar, line); }
+  int ReadCard(vorn::CTextArchive& ar, std::string& line) override;
+  int ReadExchange(vorn::CTextArchive& ar, std::string& line) override { return RecordReadExchangeSkip(ar, line); }
 
-  void Serialize(CArchive& ar);
+  void Serialize(vorn::CArchive& ar);
   void Copy(const CMxPrestress& other);
 
   void ClearStresses() { m_aEntries.clear(); }

@@ -1,7 +1,7 @@
 #include "records/MxProperty.h"
 
 int CMxProperty::WriteExchange(std::string& out) { return RecordWriteExchangeSkip(out); }
-int CMxProperty::ReadExchange(CTextArchive& ar, std::string& line) { return RecordReadExchangeSkip(ar, line); }
+int CMxProperty::ReadExchange(vorn::CTextArchive& ar, std::string& line) { return RecordReadExchangeSkip(ar, line); }
 std::string CMxProperty::GetFieldText(int column, int) { return RecordFieldTextDefault(*this, column); }
 std::string CMxProperty::GetFieldValue(int) { return RecordFieldValueEmpty(); }
 int CMxProperty::SetField(int, std::string) { return RecordSetFieldIgnored(); }

@@ -14,7 +14,7 @@ class CMxProperty : public CMxRecord {
  public:
   // Property rows are not grid rows and have no exchange form.
   int WriteExchange(std::string& out) override;
-  int ReadExchange(CTextArchive& ar, std::string& line) override;
+  int ReadExchange(vorn::CTextArchive& ar, std::string& line) override;
   std::string GetFieldText(int column, int item) override;
   std::string GetFieldValue(int column) override;
   int SetField(int column, std::string text) override;

@@ -1,24 +1,22 @@
 #include "records/MxRecord.h"
 
-#include <cstdlib>
-
 #include "platform/Codec.h"
 
 int g_nLoadVersion = 603;
 
-void CMxItem::Serialize(CArchive& ar) { ar.Serialize(m_nStored); }
+void CMxItem::Serialize(vorn::CArchive& ar) { ar.Serialize(m_nStored); }
 
 int CMxRecord::WriteCard(std::string& out) { return RecordNoExchangeWrite(out); }
 int CMxRecord::WriteExchange(std::string& out) { return RecordNoExchangeWrite(out); }
-int CMxRecord::ReadCard(CTextArchive& ar, std::string& line) { return RecordNoExchangeRead(ar, line); }
-int CMxRecord::ReadExchange(CTextArchive& ar, std::string& line) { return RecordNoExchangeRead(ar, line); }
+int CMxRecord::ReadCard(vorn::CTextArchive& ar, std::string& line) { return RecordNoExchangeRead(ar, line); }
+int CMxRecord::ReadExchange(vorn::CTextArchive& ar, std::string& line) { return RecordNoExchangeRead(ar, line); }
 std::string CMxRecord::GetFieldText(int, int) { return RecordFieldTextEmpty(); }
 std::string CMxRecord::GetFieldValue(int) { return RecordFieldValueEmpty(); }
 int CMxRecord::SetField(int, std::string) { return RecordSetFieldRefused(); }
 int CMxRecord::IsEmpty() { return RecordNeverEmpty(); }
 int CMxRecord::GetCount() { return RecordCountOne(); }
 
-int CMxRecord::WriteExchangeLines(CTextArchive& ar) {
+int CMxRecord::WriteExchangeLines(vorn::CTextArchive& ar) {
   std::string out;
   const int result = WriteExchange(out);
   if (result) ar.Write(out);
@@ -39,7 +37,7 @@ std::string CMxRecord::GetCommentCard() const {
   return card;
 }
 
-void CMxRecord::Serialize(CArchive& ar) {
+void CMxRecord::Serialize(vorn::CArchive& ar) {
   CMxItem::Serialize(ar);
   int flag = m_strComment.empty() ? 0 : 1;
   ar.Serialize(flag);
@@ -68,7 +66,7 @@ int CMxRecord::ApplyCommentRule(int column, const std::string& text) {
   return -1;
 }
 
-CMxRecord::CardLine CMxRecord::ReadCardLine(CTextArchive& ar, std::string& line) {
+CMxRecord::CardLine CMxRecord::ReadCardLine(vorn::CTextArchive& ar, std::string& line) {
   if (!ar.ReadLine(line)) return CardLine::end;
   if (line.empty()) return CardLine::empty;
   if (line[0] == '/') return CardLine::nextSection;
@@ -79,7 +77,7 @@ CMxRecord::CardLine CMxRecord::ReadCardLine(CTextArchive& ar, std::string& line)
   return CardLine::data;
 }
 
-int CMxRecord::ReadCardStart(CTextArchive& ar, std::string& line) {
+int CMxRecord::ReadCardStart(vorn::CTextArchive& ar, std::string& line) {
   switch (ReadCardLine(ar, line)) {
     case CardLine::end:
     case CardLine::nextSection: return 0;
@@ -93,16 +91,16 @@ int CMxRecord::ReadCardStart(CTextArchive& ar, std::string& line) {
 int RecordNoExchangeWrite(std::string&) { return 0; }
 int RecordWriteNothing(std::string&) { return 0; }
 int RecordWriteExchangeSkip(std::string&) { return 1; }
-int RecordNoExchangeRead(CTextArchive&, std::string&) { return 0; }
-int RecordReadNothing(CTextArchive&, std::string&) { return 0; }
-int RecordReadExchangeSkip(CTextArchive&, std::string&) { return 1; }
+int RecordNoExchangeRead(vorn::CTextArchive&, std::string&) { return 0; }
+int RecordReadNothing(vorn::CTextArchive&, std::string&) { return 0; }
+int RecordReadExchangeSkip(vorn::CTextArchive&, std::string&) { return 1; }
 
-int RecordReadExchangeLine(CTextArchive& ar, std::string& line) {
+int RecordReadExchangeLine(vorn::CTextArchive& ar, std::string& line) {
   if (!ar.ReadLine(line)) return 0;
   return !line.empty() && line[0] == '"' ? 0 : 1;
 }
 
-int RecordReadAnyLine(CTextArchive& ar, std::string& line) { return ar.ReadLine(line) ? 1 : 0; }
+int RecordReadAnyLine(vorn::CTextArchive& ar, std::string& line) { return ar.ReadLine(line) ? 1 : 0; }
 
 std::string RecordFieldTextDefault(CMxRecord& row, int column) { return row.GetFieldValue(column); }
 std::string RecordFieldTextEmpty() { return std::string(); }
@@ -112,11 +110,5 @@ int RecordSetFieldIgnored() { return 1; }
 int RecordNeverEmpty() { return 0; }
 int RecordCountOne() { return 1; }
 
-void SerializeInt(CArchive& ar, int& value) { ar.Serialize(value); }
-void SerializeString(CArchive& ar, std::string& utf8) { ar.Serialize(utf8); }
-
-int GeneratedCount(int no, int end, int inc) {
-  if (inc == 0) return 1;
-  int64_t count = std::llabs((static_cast<int64_t>(end) - no) / inc) + 1;
-  return count > 0x7FFFFFFF ? 0x7FFFFFFF : static_cast<int>(count);
-}
+void SerializeInt(vorn::CArchive& ar, int& value) { ar.Serialize(value); }
+void SerializeString(vorn::CArchive& ar, std::string& utf8) { ar.Serialize(utf8); }

@@ -6,14 +6,11 @@
 #include "platform/Archive.h"
 #include "platform/TextArchive.h"
 
-using vorn::CArchive;
-using vorn::CTextArchive;
-
 class CMxItem {
  public:
   virtual ~CMxItem() = default;
 
-  void Serialize(CArchive& ar);
+  void Serialize(vorn::CArchive& ar);
 
   int m_nColumns = 0;  // grid columns of the row where the row sets it; never stored
   int m_nStored = 0;   // stored with every record and read back; nothing else sets it
@@ -26,13 +23,15 @@ class CMxRecord : public CMxItem {
   CMxRecord& operator=(const CMxRecord&) = default;
   ~CMxRecord() override = default;
 
-  // The nine operations. The bodies here are the defaults that a table uses:
-  // no card, no exchange line, no cells, never empty, one item.
+  // What every row answers: its card and exchange lines written and read,
+  // its grid cells shown and set, whether it is empty and how many items it
+  // stands for. The bodies here are the defaults that a table uses: no card,
+  // no exchange line, no cells, never empty, one item.
   // Card and exchange text is the file's own bytes (code page 932).
   virtual int WriteCard(std::string& out);
   virtual int WriteExchange(std::string& out);
-  virtual int ReadCard(CTextArchive& ar, std::string& line);
-  virtual int ReadExchange(CTextArchive& ar, std::string& line);
+  virtual int ReadCard(vorn::CTextArchive& ar, std::string& line);
+  virtual int ReadExchange(vorn::CTextArchive& ar, std::string& line);
   virtual std::string GetFieldText(int column, int item);
   virtual std::string GetFieldValue(int column);
   virtual int SetField(int column, std::string text);
@@ -43,7 +42,7 @@ class CMxRecord : public CMxItem {
   // WriteExchange returns. The body here goes through WriteExchange; a row
   // that stands for many items writes its lines one at a time instead, so
   // that a row of a huge generated range never has all its lines in memory.
-  virtual int WriteExchangeLines(CTextArchive& ar);
+  virtual int WriteExchangeLines(vorn::CTextArchive& ar);
 
   const std::string& GetComment() const { return m_strComment; }
   void SetComment(std::string comment) { m_strComment = std::move(comment); }
@@ -53,7 +52,7 @@ class CMxRecord : public CMxItem {
   // The comment card line in the file's bytes: "$", the comment, "\n".
   std::string GetCommentCard() const;
 
-  void Serialize(CArchive& ar);
+  void Serialize(vorn::CArchive& ar);
 
  protected:
   // The comment rule every editable row follows in SetField before its own
@@ -63,11 +62,11 @@ class CMxRecord : public CMxItem {
 
   // What a line-per-row ReadCard does first. Reads the next line into `line`.
   enum class CardLine { end, empty, nextSection, comment, data };
-  CardLine ReadCardLine(CTextArchive& ar, std::string& line);
+  CardLine ReadCardLine(vorn::CTextArchive& ar, std::string& line);
   // The same for a row of one card line: -1 when `line` holds data for the
   // row to parse, else what ReadCard returns (0 at the end or at the next
   // section, 1 for an empty or comment line).
-  int ReadCardStart(CTextArchive& ar, std::string& line);
+  int ReadCardStart(vorn::CTextArchive& ar, std::string& line);
 
   std::string m_strComment;  // UTF-8
 };
@@ -76,11 +75,11 @@ class CMxRecord : public CMxItem {
 int RecordNoExchangeWrite(std::string& out);
 int RecordWriteNothing(std::string& out);
 int RecordWriteExchangeSkip(std::string& out);
-int RecordNoExchangeRead(CTextArchive& ar, std::string& line);
-int RecordReadNothing(CTextArchive& ar, std::string& line);
-int RecordReadExchangeSkip(CTextArchive& ar, std::string& line);
-int RecordReadExchangeLine(CTextArchive& ar, std::string& line);
-int RecordReadAnyLine(CTextArchive& ar, std::string& line);
+int RecordNoExchangeRead(vorn::CTextArchive& ar, std::string& line);
+int RecordReadNothing(vorn::CTextArchive& ar, std::string& line);
+int RecordReadExchangeSkip(vorn::CTextArchive& ar, std::string& line);
+int RecordReadExchangeLine(vorn::CTextArchive& ar, std::string& line);
+int RecordReadAnyLine(vorn::CTextArchive& ar, std::string& line);
 std::string RecordFieldTextDefault(CMxRecord& row, int column);
 std::string RecordFieldTextEmpty();
 std::string RecordFieldValueEmpty();
@@ -93,13 +92,8 @@ int RecordCountOne();
 // whose archive depends on it.
 extern int g_nLoadVersion;
 
-void SerializeInt(CArchive& ar, int& value);
-void SerializeString(CArchive& ar, std::string& utf8);
-
-// Items of a generated row No, End, Inc: |(End - No) / Inc| + 1, 1 when Inc = 0.
-int GeneratedCount(int no, int end, int inc);
-// Number of item k of a generated row, in 64-bit arithmetic.
-inline int64_t GeneratedNumber(int no, int inc, int64_t k) { return no + k * static_cast<int64_t>(inc); }
+void SerializeInt(vorn::CArchive& ar, int& value);
+void SerializeString(vorn::CArchive& ar, std::string& utf8);
 
 // Deletes every node of a singly linked list and sets the head to null.
 template <typename Node>

@@ -9,7 +9,7 @@ class CMxRigid : public CMxLayoutRow<CMxRigid> {
   static const RowLayout<CMxRigid>& Layout();
 
   int WriteExchange(std::string& out) override { return RecordWriteExchangeSkip(out); }
-  int ReadExchange(CTextArchive& ar, std::string& line) override { return RecordReadExchangeSkip(ar, line); }
+  int ReadExchange(vorn::CTextArchive& ar, std::string& line) override { return RecordReadExchangeSkip(ar, line); }
   // Edited in the property bar of the section editor: no grid cells.
   std::string GetFieldText(int column, int) override { return RecordFieldTextDefault(*this, column); }
   std::string GetFieldValue(int) override { return RecordFieldValueEmpty(); }

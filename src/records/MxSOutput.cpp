@@ -18,7 +18,7 @@ const RowLayout<CMxSOutput>& CMxSOutput::Layout() {
   return layout;
 }
 
-int CMxSOutput::ReadCard(CTextArchive& ar, std::string& line) {
+int CMxSOutput::ReadCard(vorn::CTextArchive& ar, std::string& line) {
   std::string current;
   if (!ar.ReadLine(current)) {
     line.clear();

@@ -6,9 +6,9 @@ class CMxSOutput : public CMxGridRow<CMxSOutput> {
  public:
   static const RowLayout<CMxSOutput>& Layout();
 
-  int ReadCard(CTextArchive& ar, std::string& line) override;
+  int ReadCard(vorn::CTextArchive& ar, std::string& line) override;
   int WriteExchange(std::string& out) override { return RecordNoExchangeWrite(out); }
-  int ReadExchange(CTextArchive& ar, std::string& line) override { return RecordNoExchangeRead(ar, line); }
+  int ReadExchange(vorn::CTextArchive& ar, std::string& line) override { return RecordNoExchangeRead(ar, line); }
 
   int m_nCase = 0;
   int m_nInterval = 0;

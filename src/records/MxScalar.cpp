@@ -18,7 +18,7 @@ const RowLayout<CMxScalar>& CMxScalar::Layout() {
   return layout;
 }
 
-void CMxScalar::Serialize(CArchive& ar) {
+void CMxScalar::Serialize(vorn::CArchive& ar) {
   using R = CMxScalar;
   CMxRecord::Serialize(ar);
   SerializeInt(ar, m_nNo);

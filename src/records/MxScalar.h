@@ -7,7 +7,7 @@ class CMxScalar : public CMxPropertyRow<CMxScalar> {
  public:
   static const RowLayout<CMxScalar>& Layout();
 
-  void Serialize(CArchive& ar);
+  void Serialize(vorn::CArchive& ar);
   int GetPrintLines() const { return 5; }
 
   int m_nType = 0;  // 0 spring element, 1 viscous element

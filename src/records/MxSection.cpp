@@ -100,7 +100,7 @@ CMxSection::CMxSection() : m_aIntParams(kInitialParamCapacity, 0), m_aRealParams
 
 CMxSection::~CMxSection() { ClearParts(); }
 
-// ---- the nine operations ----
+// ---- card, exchange line, cells, empty test and item count ----
 
 int CMxSection::WriteCard(std::string& out) {
   out = IsComment() ? GetCommentCard() : std::string();
@@ -118,7 +118,7 @@ int CMxSection::WriteCard(std::string& out) {
   return 1;
 }
 
-int CMxSection::ReadCard(CTextArchive& ar, std::string& line) {
+int CMxSection::ReadCard(vorn::CTextArchive& ar, std::string& line) {
   if (!ar.ReadLine(line)) return 0;
   if (line.empty() || line[0] == '/') return 0;
   if (line[0] == '$') {
@@ -160,7 +160,7 @@ int CMxSection::ReadCard(CTextArchive& ar, std::string& line) {
 }
 
 int CMxSection::WriteExchange(std::string& out) { return RecordWriteExchangeSkip(out); }
-int CMxSection::ReadExchange(CTextArchive& ar, std::string& line) { return RecordReadExchangeSkip(ar, line); }
+int CMxSection::ReadExchange(vorn::CTextArchive& ar, std::string& line) { return RecordReadExchangeSkip(ar, line); }
 std::string CMxSection::GetFieldText(int column, int) { return RecordFieldTextDefault(*this, column); }
 std::string CMxSection::GetFieldValue(int) { return RecordFieldValueEmpty(); }
 int CMxSection::SetField(int, std::string) { return RecordSetFieldIgnored(); }
@@ -220,7 +220,7 @@ void CMxSection::Copy(const CMxSection& o) {
               m_aRealParams.begin());
 }
 
-void CMxSection::Serialize(CArchive& ar) {
+void CMxSection::Serialize(vorn::CArchive& ar) {
   CMxRecord::Serialize(ar);
   SerializeData(ar);
   ar.Serialize(m_nRelease);
@@ -269,7 +269,7 @@ void CMxSection::Serialize(CArchive& ar) {
   for (int i = 0; i < realCount; ++i) ar.Serialize(m_aRealParams[i]);
 }
 
-void CMxSection::SerializeData(CArchive& ar) {
+void CMxSection::SerializeData(vorn::CArchive& ar) {
   SerializeInt(ar, m_nNo);
   int layout = kLayoutKx;
   if (ar.IsStoring()) {

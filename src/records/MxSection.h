@@ -25,8 +25,8 @@ class CMxSection : public CMxRecord {
 
   int WriteCard(std::string& out) override;
   int WriteExchange(std::string& out) override;
-  int ReadCard(CTextArchive& ar, std::string& line) override;
-  int ReadExchange(CTextArchive& ar, std::string& line) override;
+  int ReadCard(vorn::CTextArchive& ar, std::string& line) override;
+  int ReadExchange(vorn::CTextArchive& ar, std::string& line) override;
   std::string GetFieldText(int column, int item) override;
   std::string GetFieldValue(int column) override;
   int SetField(int column, std::string text) override;
@@ -36,8 +36,8 @@ class CMxSection : public CMxRecord {
   // Sets the fields from the number to Kx to zero.
   void InitData();
   void Copy(const CMxSection& other);
-  void Serialize(CArchive& ar);
-  void SerializeData(CArchive& ar);
+  void Serialize(vorn::CArchive& ar);
+  void SerializeData(vorn::CArchive& ar);
 
   // Parts. AddBlock and AddRebar append a copy of the data fields (not the
   // comment) and return 0 when no memory could be had; AppendBlock and

@@ -37,7 +37,7 @@ const CardColumns kRebarColumns = {
 // The line rule of a part card. Returns 0 or 1 when the line settles the
 // call, -1 when `line` holds a card line to cut into fields. "$" lines before
 // the card are read past; their text becomes the part's comment.
-int ReadPartLine(CMxRecord& part, CTextArchive& ar, std::string& line) {
+int ReadPartLine(CMxRecord& part, vorn::CTextArchive& ar, std::string& line) {
   if (!ar.ReadLine(line)) return 0;
   if (line.empty()) return 1;
   if (line[0] == '/') return 0;
@@ -48,7 +48,7 @@ int ReadPartLine(CMxRecord& part, CTextArchive& ar, std::string& line) {
   return !line.empty() && line[0] == '/' ? 0 : -1;
 }
 
-[[noreturn]] void UnknownMarker(const char* part, int marker, const CArchive& ar) {
+[[noreturn]] void UnknownMarker(const char* part, int marker, const vorn::CArchive& ar) {
   throw vorn::ArchiveError(StrFormat("unknown layout marker %d of a section %s before offset %zu", marker, part,
                                      ar.Position()));
 }
@@ -106,7 +106,7 @@ int CMxSecBlock::WriteCard(std::string& out) {
   return 1;
 }
 
-int CMxSecBlock::ReadCard(CTextArchive& ar, std::string& line) {
+int CMxSecBlock::ReadCard(vorn::CTextArchive& ar, std::string& line) {
   const int settled = ReadPartLine(*this, ar, line);
   if (settled >= 0) return settled;
   const CardColumns& layout = kBlockColumns;
@@ -131,7 +131,7 @@ int CMxSecBlock::ReadCard(CTextArchive& ar, std::string& line) {
 }
 
 int CMxSecBlock::WriteExchange(std::string& out) { return RecordWriteExchangeSkip(out); }
-int CMxSecBlock::ReadExchange(CTextArchive& ar, std::string& line) { return RecordReadExchangeSkip(ar, line); }
+int CMxSecBlock::ReadExchange(vorn::CTextArchive& ar, std::string& line) { return RecordReadExchangeSkip(ar, line); }
 std::string CMxSecBlock::GetFieldText(int column, int) { return RecordFieldTextDefault(*this, column); }
 std::string CMxSecBlock::GetFieldValue(int) { return RecordFieldValueEmpty(); }
 int CMxSecBlock::SetField(int, std::string) { return RecordSetFieldIgnored(); }
@@ -159,14 +159,14 @@ void CMxSecBlock::SetData(const CMxSecBlock& o) {
   m_dCz = o.m_dCz;
 }
 
-void CMxSecBlock::Serialize(CArchive& ar) {
+void CMxSecBlock::Serialize(vorn::CArchive& ar) {
   CMxRecord::Serialize(ar);
   SerializeData(ar);
 }
 
 // Layouts: -4 (written) with the centre, -3 without it, -2 without the corner
 // direction, and the oldest without a marker, whose first value is NT itself.
-void CMxSecBlock::SerializeData(CArchive& ar) {
+void CMxSecBlock::SerializeData(vorn::CArchive& ar) {
   int layout = -4;
   if (ar.IsStoring()) {
     ar.WriteInt32(layout);
@@ -241,7 +241,7 @@ int CMxSecRebar::WriteCard(std::string& out) {
   return 1;
 }
 
-int CMxSecRebar::ReadCard(CTextArchive& ar, std::string& line) {
+int CMxSecRebar::ReadCard(vorn::CTextArchive& ar, std::string& line) {
   const int settled = ReadPartLine(*this, ar, line);
   if (settled >= 0) return settled;
   const CardColumns& layout = kRebarColumns;
@@ -264,7 +264,7 @@ int CMxSecRebar::ReadCard(CTextArchive& ar, std::string& line) {
 }
 
 int CMxSecRebar::WriteExchange(std::string& out) { return RecordWriteExchangeSkip(out); }
-int CMxSecRebar::ReadExchange(CTextArchive& ar, std::string& line) { return RecordReadExchangeSkip(ar, line); }
+int CMxSecRebar::ReadExchange(vorn::CTextArchive& ar, std::string& line) { return RecordReadExchangeSkip(ar, line); }
 std::string CMxSecRebar::GetFieldText(int column, int) { return RecordFieldTextDefault(*this, column); }
 std::string CMxSecRebar::GetFieldValue(int) { return RecordFieldValueEmpty(); }
 int CMxSecRebar::SetField(int, std::string) { return RecordSetFieldIgnored(); }
@@ -291,14 +291,14 @@ void CMxSecRebar::SetData(const CMxSecRebar& o) {
   m_dCz = o.m_dCz;
 }
 
-void CMxSecRebar::Serialize(CArchive& ar) {
+void CMxSecRebar::Serialize(vorn::CArchive& ar) {
   CMxRecord::Serialize(ar);
   SerializeData(ar);
 }
 
 // Layouts: -4 (written) with the centre, -2 without it, and the oldest
 // without a marker, whose first value is the count itself.
-void CMxSecRebar::SerializeData(CArchive& ar) {
+void CMxSecRebar::SerializeData(vorn::CArchive& ar) {
   int layout = -4;
   if (ar.IsStoring()) {
     ar.WriteInt32(layout);

@@ -24,8 +24,8 @@ class CMxSecBlock : public CMxRecord {
 
   int WriteCard(std::string& out) override;
   int WriteExchange(std::string& out) override;
-  int ReadCard(CTextArchive& ar, std::string& line) override;
-  int ReadExchange(CTextArchive& ar, std::string& line) override;
+  int ReadCard(vorn::CTextArchive& ar, std::string& line) override;
+  int ReadExchange(vorn::CTextArchive& ar, std::string& line) override;
   std::string GetFieldText(int column, int item) override;
   std::string GetFieldValue(int column) override;
   int SetField(int column, std::string text) override;
@@ -35,8 +35,8 @@ class CMxSecBlock : public CMxRecord {
   void InitData();
   // Copies the data fields; the comment, the item part and `next` stay.
   void SetData(const CMxSecBlock& other);
-  void Serialize(CArchive& ar);
-  void SerializeData(CArchive& ar);
+  void Serialize(vorn::CArchive& ar);
+  void SerializeData(vorn::CArchive& ar);
 
   bool IsArc() const { return m_nCoord < 0; }
   double GetLength() const;
@@ -73,8 +73,8 @@ class CMxSecRebar : public CMxRecord {
 
   int WriteCard(std::string& out) override;
   int WriteExchange(std::string& out) override;
-  int ReadCard(CTextArchive& ar, std::string& line) override;
-  int ReadExchange(CTextArchive& ar, std::string& line) override;
+  int ReadCard(vorn::CTextArchive& ar, std::string& line) override;
+  int ReadExchange(vorn::CTextArchive& ar, std::string& line) override;
   std::string GetFieldText(int column, int item) override;
   std::string GetFieldValue(int column) override;
   int SetField(int column, std::string text) override;
@@ -83,8 +83,8 @@ class CMxSecRebar : public CMxRecord {
 
   void InitData();
   void SetData(const CMxSecRebar& other);
-  void Serialize(CArchive& ar);
-  void SerializeData(CArchive& ar);
+  void Serialize(vorn::CArchive& ar);
+  void SerializeData(vorn::CArchive& ar);
 
   bool IsArc() const { return m_nCoord < 0; }
   double GetLength() const;

@@ -24,7 +24,7 @@ const RowLayout<CMxSufLoad>& CMxSufLoad::Layout() {
 }
 
 // A first line without its mark stands for four equal loads.
-int CMxSufLoad::ReadCard(CTextArchive& ar, std::string& line) {
+int CMxSufLoad::ReadCard(vorn::CTextArchive& ar, std::string& line) {
   if (int done = ReadCardStart(ar, line); done >= 0) return done;
   ReadLineFields(*this, Layout().card[0], line);
   m_dLoad2 = m_dLoad3 = m_dLoad4 = m_dLoad1;

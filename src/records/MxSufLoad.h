@@ -8,8 +8,8 @@ class CMxSufLoad : public CMxGridRow<CMxSufLoad> {
   static const RowLayout<CMxSufLoad>& Layout();
 
   int WriteExchange(std::string& out) override { return RecordWriteExchangeSkip(out); }
-  int ReadCard(CTextArchive& ar, std::string& line) override;
-  int ReadExchange(CTextArchive& ar, std::string& line) override { return RecordReadAnyLine(ar, line); }
+  int ReadCard(vorn::CTextArchive& ar, std::string& line) override;
+  int ReadExchange(vorn::CTextArchive& ar, std::string& line) override { return RecordReadAnyLine(ar, line); }
 
   int m_nLoad = 0;
   int m_nElem = 0;

@@ -35,16 +35,16 @@ const RowLayout<CMxSupport>& CMxSupport::Layout() {
 // text must not come back as a live restraint.
 int CMxSupport::WriteExchange(std::string& out) {
   if (IsComment()) return 0;
-  const int64_t lines = ExchangeLineCount(m_nNode, m_nEnd, m_nInc);
+  const int64_t lines = NumberSeries::ExchangeLines(m_nNode, m_nEnd, m_nInc);
   if (lines < 0) return 0;
   const std::string restraint = GetRestraintText();
   out.clear();
   for (int64_t k = 0; k < lines; ++k)
-    out += StrFormat("%10lld,%10s\n", static_cast<long long>(GeneratedNumber(m_nNode, m_nInc, k)), restraint.c_str());
+    out += StrFormat("%10lld,%10s\n", static_cast<long long>(NumberSeries::Stepped(m_nNode, m_nInc, k)), restraint.c_str());
   return 1;
 }
 
-int CMxSupport::ReadExchange(CTextArchive& ar, std::string& line) {
+int CMxSupport::ReadExchange(vorn::CTextArchive& ar, std::string& line) {
   const int read = ReadExchangeDataLine(ar, line);
   if (read >= 0) return read;
   std::string_view restraint = line;
@@ -55,7 +55,7 @@ int CMxSupport::ReadExchange(CTextArchive& ar, std::string& line) {
   return 1;
 }
 
-void CMxSupport::SerializeData(CArchive& ar) {
+void CMxSupport::SerializeData(vorn::CArchive& ar) {
   SerializeInt(ar, m_nNode);
   ar.Serialize(m_nRestraint);
 }
@@ -76,7 +76,7 @@ void CMxSupport::SetRestraintText(std::string_view text) {
 }
 
 int CMxSupport::Covers(int node) const {
-  return SeriesHolds(m_nNode, m_nInc, UpwardCount(m_nNode, m_nEnd, m_nInc), node) ? 1 : 0;
+  return NumberSeries::Upward(m_nNode, m_nEnd, m_nInc).Holds(node) ? 1 : 0;
 }
 
 void RecordCopyFourWords(CMxSupport& to, const CMxSupport& from) { to.Copy(from); }

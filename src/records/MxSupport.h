@@ -13,10 +13,10 @@ class CMxSupport : public CMxGridRow<CMxSupport> {
   static const RowLayout<CMxSupport>& Layout();
 
   int WriteExchange(std::string& out) override;
-  int ReadExchange(CTextArchive& ar, std::string& line) override;
+  int ReadExchange(vorn::CTextArchive& ar, std::string& line) override;
 
   // The two-integer data part (node and restraint bits).
-  void SerializeData(CArchive& ar);
+  void SerializeData(vorn::CArchive& ar);
   void InitData();
 
   // Six characters, "1" for a fixed and "0" for a free direction.

@@ -9,7 +9,7 @@ int CMxTitle::WriteCard(std::string& out) {
   return 1;
 }
 
-int CMxTitle::ReadCard(CTextArchive& ar, std::string& line) {
+int CMxTitle::ReadCard(vorn::CTextArchive& ar, std::string& line) {
   switch (ReadSkippingComments(ar, line)) {
     case BlockLine::end:
     case BlockLine::nextSection: return 0;
@@ -25,7 +25,7 @@ void CMxTitle::ResetDefaults() {
   m_strTitle.clear();
 }
 
-void CMxTitle::Serialize(CArchive& ar) {
+void CMxTitle::Serialize(vorn::CArchive& ar) {
   SerializeHead(ar);
   SerializeString(ar, m_strTitle);
 }
@@ -41,7 +41,7 @@ int CMxSetspc::WriteCard(std::string& out) {
   return 1;
 }
 
-int CMxSetspc::ReadCard(CTextArchive& ar, std::string& line) {
+int CMxSetspc::ReadCard(vorn::CTextArchive& ar, std::string& line) {
   switch (ReadSkippingComments(ar, line)) {
     case BlockLine::end:
     case BlockLine::nextSection: return 0;
@@ -60,7 +60,7 @@ void CMxSetspc::ResetDefaults() {
   m_nRestraint = 0;
 }
 
-void CMxSetspc::Serialize(CArchive& ar) {
+void CMxSetspc::Serialize(vorn::CArchive& ar) {
   SerializeHead(ar);
   SerializeInt(ar, m_nRestraint);
 }

@@ -7,11 +7,11 @@ class CMxTitle : public CMxBlockRecord {
   CMxTitle() { m_strKeyword = "/title"; }
 
   int WriteCard(std::string& out) override;
-  int ReadCard(CTextArchive& ar, std::string& line) override;
-  int ReadExchange(CTextArchive& ar, std::string& line) override { return RecordReadExchangeLine(ar, line); }
+  int ReadCard(vorn::CTextArchive& ar, std::string& line) override;
+  int ReadExchange(vorn::CTextArchive& ar, std::string& line) override { return RecordReadExchangeLine(ar, line); }
   int IsEmpty() override { return m_strTitle.empty(); }
   void ResetDefaults() override;
-  void Serialize(CArchive& ar);
+  void Serialize(vorn::CArchive& ar);
   // Takes a title entered by the user; refuses (0) one that code page 932
   // cannot hold.
   int SetTitle(const std::string& title);
@@ -27,11 +27,11 @@ class CMxSetspc : public CMxBlockRecord {
   CMxSetspc() { m_strKeyword = "/setspc"; }
 
   int WriteCard(std::string& out) override;
-  int ReadCard(CTextArchive& ar, std::string& line) override;
-  int ReadExchange(CTextArchive& ar, std::string& line) override { return RecordReadExchangeLine(ar, line); }
+  int ReadCard(vorn::CTextArchive& ar, std::string& line) override;
+  int ReadExchange(vorn::CTextArchive& ar, std::string& line) override { return RecordReadExchangeLine(ar, line); }
   int IsEmpty() override { return m_nRestraint == 0; }
   void ResetDefaults() override;
-  void Serialize(CArchive& ar);
+  void Serialize(vorn::CArchive& ar);
 
   // Six decimal digits 0 or 1: X, Y, Z, RX, RY, RZ from the most significant.
   int m_nRestraint = 0;

@@ -78,7 +78,7 @@ int CMxWave::WriteCard(std::string& out) {
   return 1;
 }
 
-int CMxWave::ReadCard(CTextArchive& ar, std::string& line) {
+int CMxWave::ReadCard(vorn::CTextArchive& ar, std::string& line) {
   auto next = [&ar, &line] {
     if (ar.ReadLine(line)) return true;
     line.clear();
@@ -173,7 +173,7 @@ int CMxWave::IsEmpty() {
   return m_nNo == 0 && m_aValues.empty() && m_dDt == 0 && m_dScale == 0 && m_strComment.empty();
 }
 
-void CMxWave::Serialize(CArchive& ar) {
+void CMxWave::Serialize(vorn::CArchive& ar) {
   CMxRecord::Serialize(ar);
   SerializeInt(ar, m_nNo);
   int count = GetValueCount();

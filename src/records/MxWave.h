@@ -35,14 +35,14 @@ class CMxWave : public CMxRecord {
 
   int WriteCard(std::string& out) override;
   int WriteExchange(std::string& out) override { return RecordWriteExchangeSkip(out); }
-  int ReadCard(CTextArchive& ar, std::string& line) override;
-  int ReadExchange(CTextArchive& ar, std::string& line) override { return RecordReadExchangeSkip(ar, line); }
+  int ReadCard(vorn::CTextArchive& ar, std::string& line) override;
+  int ReadExchange(vorn::CTextArchive& ar, std::string& line) override { return RecordReadExchangeSkip(ar, line); }
   std::string GetFieldText(int column, int) override { return RecordFieldTextDefault(*this, column); }
   std::string GetFieldValue(int column) override;
   int SetField(int column, std::string text) override;
   int IsEmpty() override;
 
-  void Serialize(CArchive& ar);
+  void Serialize(vorn::CArchive& ar);
 
   // Number of stored values (twice the number of points for pairs).
   int GetValueCount() const { return static_cast<int>(m_aValues.size()); }

@@ -28,7 +28,7 @@ int CMxWeight::WriteCard(std::string& out) {
   return 1;
 }
 
-int CMxWeight::ReadCard(CTextArchive& ar, std::string& line) {
+int CMxWeight::ReadCard(vorn::CTextArchive& ar, std::string& line) {
   // The data line is taken but not parsed.
   const BlockLine kind = ReadSkippingComments(ar, line);
   return kind == BlockLine::end || kind == BlockLine::nextSection ? 0 : 1;
@@ -49,7 +49,7 @@ void CMxWeight::ResetDefaults() {
   m_nDeadLoadAxial = 0;
 }
 
-void CMxWeight::Serialize(CArchive& ar) {
+void CMxWeight::Serialize(vorn::CArchive& ar) {
   int version = kVersion;
   ar.Serialize(version);
   if (ar.IsLoading() && version == 200) {

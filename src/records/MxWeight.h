@@ -11,15 +11,15 @@ class CMxWeight : public CMxBlockRecord {
   CMxWeight() { m_strKeyword = "/weight"; }
 
   int WriteCard(std::string& out) override;
-  int ReadCard(CTextArchive& ar, std::string& line) override;
-  int ReadExchange(CTextArchive& ar, std::string& line) override { return RecordReadExchangeLine(ar, line); }
+  int ReadCard(vorn::CTextArchive& ar, std::string& line) override;
+  int ReadExchange(vorn::CTextArchive& ar, std::string& line) override { return RecordReadExchangeLine(ar, line); }
   int IsEmpty() override;
   void ResetDefaults() override;
 
   // The versioned archive, without record base or block part.
-  void Serialize(CArchive& ar);
+  void Serialize(vorn::CArchive& ar);
   // The weight part of the auxiliary solver file: the same archive.
-  void Serialize4H(CArchive& ar) { Serialize(ar); }
+  void Serialize4H(vorn::CArchive& ar) { Serialize(ar); }
 
   int m_nEvaluation = 0;      // set by the steel-member evaluation before an analysis
   int m_nInitialDisp = 0;     // 1: the initial displacement is considered

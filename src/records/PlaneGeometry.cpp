@@ -9,18 +9,18 @@ int Sign(int64_t v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 
 bool Between(double v, double a, double b) { return (v >= a && v <= b) || (v >= b && v <= a); }
 
-bool Inside(const Rect& r, Point p) { return r.left <= p.x && p.x < r.right && r.top <= p.y && p.y < r.bottom; }
+bool Inside(const vorn::Rect& r, vorn::Point p) { return r.left <= p.x && p.x < r.right && r.top <= p.y && p.y < r.bottom; }
 
 }  // namespace
 
-int Orientation(Point p, Point q, Point point) {
+int Orientation(vorn::Point p, vorn::Point q, vorn::Point point) {
   if (p == q) return 0;
   int64_t cross = (static_cast<int64_t>(q.x) - p.x) * (static_cast<int64_t>(point.y) - p.y) -
                   (static_cast<int64_t>(q.y) - p.y) * (static_cast<int64_t>(point.x) - p.x);
   return Sign(cross);
 }
 
-int PtInQuad(const Quad& quad, Point point) {
+int PtInQuad(const Quad& quad, vorn::Point point) {
   int side = 0;
   for (int i = 0; i < 4; ++i) {
     int o = Orientation(quad.corner[i], quad.corner[(i + 1) % 4], point);
@@ -31,7 +31,7 @@ int PtInQuad(const Quad& quad, Point point) {
   return 1;
 }
 
-int PtInSector(const Sector& s, Point point) {
+int PtInSector(const Sector& s, vorn::Point point) {
   double dx = point.x - s.cx;
   double dy = point.y - s.cy;
   double r2 = dx * dx + dy * dy;
@@ -69,7 +69,7 @@ int LineCross(double x1, double y1, double x2, double y2, double x3, double y3, 
   return Between(x, x1, x2) ? 1 : 2;
 }
 
-int ClipSegment(const Rect& r, Point p1, Point p2, Point& out1, Point& out2) {
+int ClipSegment(const vorn::Rect& r, vorn::Point p1, vorn::Point p2, vorn::Point& out1, vorn::Point& out2) {
   out1 = p1;
   out2 = p2;
   if ((p1.x <= r.left && p2.x <= r.left) || (p1.x >= r.right && p2.x >= r.right) ||
@@ -89,7 +89,7 @@ int ClipSegment(const Rect& r, Point p1, Point p2, Point& out1, Point& out2) {
   return ClipSegmentCross(r, p1, p2, out1, out2) ? 4 : 0;
 }
 
-int ClipSegmentEnd(const Rect& r, Point p, Point q, Point& out) {
+int ClipSegmentEnd(const vorn::Rect& r, vorn::Point p, vorn::Point q, vorn::Point& out) {
   out = q;
   if (p.x == q.x) {
     out.y = q.y < r.top ? r.top : r.bottom;
@@ -117,7 +117,7 @@ int ClipSegmentEnd(const Rect& r, Point p, Point q, Point& out) {
   return 1;
 }
 
-int ClipSegmentCross(const Rect& r, Point p1, Point p2, Point& out1, Point& out2) {
+int ClipSegmentCross(const vorn::Rect& r, vorn::Point p1, vorn::Point p2, vorn::Point& out1, vorn::Point& out2) {
   out1 = p1;
   out2 = p2;
   if (p1.x == p2.x) {
@@ -130,19 +130,19 @@ int ClipSegmentCross(const Rect& r, Point p1, Point p2, Point& out1, Point& out2
     (p1.x < p2.x ? out2 : out1).x = r.right;
     return 1;
   }
-  Point found[2];
+  vorn::Point found[2];
   int count = 0;
   auto crossHorizontal = [&](int edge) {
     if (count >= 2) return;
     if (static_cast<int64_t>(p2.y - edge) * (p1.y - edge) >= 0) return;
     int64_t x = p1.x + static_cast<int64_t>(edge - p1.y) * (p2.x - p1.x) / (p2.y - p1.y);
-    if (r.left < x && x < r.right) found[count++] = Point{static_cast<int>(x), edge};
+    if (r.left < x && x < r.right) found[count++] = vorn::Point{static_cast<int>(x), edge};
   };
   auto crossVertical = [&](int edge) {
     if (count >= 2) return;
     if (static_cast<int64_t>(p2.x - edge) * (p1.x - edge) >= 0) return;
     int64_t y = p1.y + static_cast<int64_t>(edge - p1.x) * (p2.y - p1.y) / (p2.x - p1.x);
-    if (r.top < y && y < r.bottom) found[count++] = Point{edge, static_cast<int>(y)};
+    if (r.top < y && y < r.bottom) found[count++] = vorn::Point{edge, static_cast<int>(y)};
   };
   crossHorizontal(r.top);
   crossHorizontal(r.bottom);

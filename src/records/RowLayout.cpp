@@ -41,7 +41,7 @@ bool ParseCellReal(std::string_view text, double& value) {
   return true;
 }
 
-NamedCardStart ReadNamedCardStart(CMxRecord& row, CTextArchive& ar, std::string& line, std::string& card) {
+NamedCardStart ReadNamedCardStart(CMxRecord& row, vorn::CTextArchive& ar, std::string& line, std::string& card) {
   if (!ar.ReadLine(line)) return NamedCardStart::stop;
   if (line.empty()) return NamedCardStart::emptyLine;
   if (line[0] == '/') return NamedCardStart::stop;
@@ -63,7 +63,7 @@ NamedCardStart ReadNamedCardStart(CMxRecord& row, CTextArchive& ar, std::string&
   return NamedCardStart::data;
 }
 
-bool ReadNextCardLine(CTextArchive& ar, std::string& line) {
+bool ReadNextCardLine(vorn::CTextArchive& ar, std::string& line) {
   do {
     if (!ar.ReadLine(line)) return false;
   } while (!line.empty() && line[0] == '$');

@@ -14,6 +14,7 @@
 #include "platform/NumberText.h"
 #include "records/CardFormat.h"
 #include "records/MxRecord.h"
+#include "records/NumberSeries.h"
 
 // ---------------------------------------------------------------------------
 // Cell texts, and the one parse of every number typed into a cell.
@@ -49,7 +50,7 @@ class Field {
     if (m_int) to.*m_int = from.*m_int;
     else to.*m_real = from.*m_real;
   }
-  void Serialize(CArchive& ar, Row& row) const {
+  void Serialize(vorn::CArchive& ar, Row& row) const {
     if (m_int) ar.Serialize(row.*m_int);
     else ar.Serialize(row.*m_real);
   }
@@ -64,7 +65,7 @@ using Fields = std::vector<Field<Row>>;
 
 // Stores or loads the fields in order (int32 and float64).
 template <class Row>
-void SerializeFields(CArchive& ar, Row& row, const Fields<Row>& fields) {
+void SerializeFields(vorn::CArchive& ar, Row& row, const Fields<Row>& fields) {
   for (const Field<Row>& f : fields) f.Serialize(ar, row);
 }
 
@@ -376,12 +377,12 @@ enum class NamedCardStart {
   emptyLine,  // result 1 with no field set
   data,       // `card` holds the first data line; name lines have set the row's name
 };
-NamedCardStart ReadNamedCardStart(CMxRecord& row, CTextArchive& ar, std::string& line, std::string& card);
+NamedCardStart ReadNamedCardStart(CMxRecord& row, vorn::CTextArchive& ar, std::string& line, std::string& card);
 
 // Reads a further line of a card into `line`, passing over "$" lines. False
 // when the row ends with result 0 (a keyword line left in `line`, or the end
 // of the input with `line` emptied).
-bool ReadNextCardLine(CTextArchive& ar, std::string& line);
+bool ReadNextCardLine(vorn::CTextArchive& ar, std::string& line);
 
 // ---------------------------------------------------------------------------
 // The description of a row.
@@ -425,7 +426,7 @@ std::string CellText(const Row& row, const RowLayout<Row>& layout, int column, i
   const double value = c.kind == C::real ? row.*c.realField : row.*c.intField;
   if (print && c.kind == C::series) {
     const int number = row.*c.intField;
-    return number ? vorn::StrFormat("%lld", static_cast<long long>(GeneratedNumber(number, row.*layout.series.inc, k)))
+    return number ? vorn::StrFormat("%lld", static_cast<long long>(NumberSeries::Stepped(number, row.*layout.series.inc, k)))
                    : "";
   }
   bool shown = value != 0;
@@ -483,7 +484,7 @@ void WriteCardLines(const Row& row, const RowLayout<Row>& layout, std::string& o
 // one is always followed by the next. Returns the row's result.
 template <class Row>
 int ReadCardLinesAfter(Row& row, const RowLayout<Row>& layout, size_t first, std::string_view firstText,
-                       CTextArchive& ar, std::string& line) {
+                       vorn::CTextArchive& ar, std::string& line) {
   // `firstText` may be `line` itself: it is not looked at once the next line is read.
   std::string_view text = firstText;
   for (size_t i = first;; ++i) {
@@ -525,7 +526,7 @@ class CMxLayoutRow : public Base {
     return 1;
   }
 
-  int ReadCard(CTextArchive& ar, std::string& line) override {
+  int ReadCard(vorn::CTextArchive& ar, std::string& line) override {
     const RowLayout<Row>& layout = Row::Layout();
     if (!layout.named) {
       if (int done = this->ReadCardStart(ar, line); done >= 0) return done;
@@ -542,7 +543,7 @@ class CMxLayoutRow : public Base {
 
   int IsEmpty() override { return IsEmptyRow(Self(), Row::Layout()) ? 1 : 0; }
 
-  void Serialize(CArchive& ar) {
+  void Serialize(vorn::CArchive& ar) {
     CMxRecord::Serialize(ar);
     SerializeFields(ar, Self(), Row::Layout().stored);
   }
@@ -582,6 +583,6 @@ class CMxGridRow : public CMxLayoutRow<Row, Base> {
     const Series<Row>& series = Row::Layout().series;
     if (!series.number) return RecordCountOne();
     const Row& row = this->Self();
-    return GeneratedCount(row.*series.number, row.*series.end, row.*series.inc);
+    return NumberSeries::Generated(row.*series.number, row.*series.end, row.*series.inc).CountInt();
   }
 };

@@ -176,7 +176,7 @@ int CMxWave::ImportFile(std::string* message) {
     return -1;
   }
 
-  CTextArchive text = CTextArchive::ForReading(std::move(bytes));
+  vorn::CTextArchive text = vorn::CTextArchive::ForReading(std::move(bytes));
   std::string line;
   for (int skip = 1; skip < m_nFirstLine; ++skip)
     if (!text.ReadLine(line)) break;

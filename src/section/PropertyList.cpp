@@ -6,72 +6,26 @@
 
 #include "model/DataMng.h"
 #include "platform/NumberText.h"
+#include "section/PropertyKinds.h"
 
 namespace {
-
-// Kind ids, as the editor's bars know them.
-enum Kind {
-  kKindSection = 0,
-  kKindScalar = 1,
-  kKindNSpring = 2,
-  kKindGap = 3,
-  kKindGProperty = 4,
-  kKindNsp2 = 5,
-  kKindMovableBearing = 6,
-  kKindFixedBearing = 7,
-  kKindCollisionSpring = 8,
-  kKindRigid = 9,
-  kKindPivotBearing = 10,
-  kKindCable = 11,
-  kKindPinRoller = 12,
-  kKindFixedPin = 13,
-  kKindPivotBpb = 14,
-  kKindRbcks = 15,
-  kKindTruss = 16,
-  kKindCount = 17,
-};
-
-// Calls visit(table) with the table of the kind; false for an id that is no kind.
-template <class Visit>
-bool VisitKind(CMxDataMng& m, int kind, Visit&& visit) {
-  switch (kind) {
-    case kKindSection: visit(m.m_sections); return true;
-    case kKindScalar: visit(m.m_scalar); return true;
-    case kKindNSpring: visit(m.m_nspring); return true;
-    case kKindGap: visit(m.m_gap); return true;
-    case kKindGProperty: visit(m.m_gproperty); return true;
-    case kKindNsp2: visit(m.m_nsp2); return true;
-    case kKindMovableBearing: visit(m.m_movableBearings); return true;
-    case kKindFixedBearing: visit(m.m_fixedBearings); return true;
-    case kKindCollisionSpring: visit(m.m_collisionSprings); return true;
-    case kKindRigid: visit(m.m_rigid); return true;
-    case kKindPivotBearing: visit(m.m_pivotBearings); return true;
-    case kKindCable: visit(m.m_cables); return true;
-    case kKindPinRoller: visit(m.m_pinRollers); return true;
-    case kKindFixedPin: visit(m.m_fixedPins); return true;
-    case kKindPivotBpb: visit(m.m_pivotBpb); return true;
-    case kKindRbcks: visit(m.m_rbcks); return true;
-    case kKindTruss: visit(m.m_trusses); return true;
-    default: return false;
-  }
-}
 
 // The tables in the order the list is filled, with the picture of each.
 constexpr struct {
   int kind;
   int picture;
-} kListOrder[kKindCount] = {
+} kListOrder[g_nSecKindCount] = {
     {kKindSection, 0},         {kKindScalar, 1},         {kKindNSpring, 2},          {kKindNsp2, 5},
-    {kKindGap, 3},             {kKindGProperty, 4},      {kKindMovableBearing, 6},   {kKindFixedBearing, 7},
-    {kKindCollisionSpring, 8}, {kKindCable, 9},          {kKindPinRoller, 10},       {kKindFixedPin, 11},
-    {kKindPivotBpb, 12},       {kKindRbcks, 13},         {kKindRigid, 14},           {kKindPivotBearing, 15},
+    {kKindGap, 3},             {kKindGProperty, 4},      {kKindMovable, 6},   {kKindFixed, 7},
+    {kKindCollision, 8}, {kKindCable, 9},          {kKindPinRoller, 10},       {kKindFixedPin, 11},
+    {kKindPivotBpb, 12},       {kKindRbcks, 13},         {kKindRigid, 14},           {kKindPivot, 15},
     {kKindTruss, 16}};
 
 // The order in which a number is looked up.
-constexpr int kSearchOrder[kKindCount] = {
+constexpr int kSearchOrder[g_nSecKindCount] = {
     kKindSection,        kKindScalar,       kKindNSpring,         kKindGap,   kKindGProperty, kKindNsp2,
-    kKindMovableBearing, kKindFixedBearing, kKindCollisionSpring, kKindCable, kKindPinRoller, kKindFixedPin,
-    kKindPivotBpb,       kKindRbcks,        kKindRigid,           kKindPivotBearing, kKindTruss};
+    kKindMovable, kKindFixed, kKindCollision, kKindCable, kKindPinRoller, kKindFixedPin,
+    kKindPivotBpb,       kKindRbcks,        kKindRigid,           kKindPivot, kKindTruss};
 
 // Whether an entry of the kind may carry the self-weight mark.
 bool TestsSelfWeight(int kind) {
@@ -134,7 +88,7 @@ std::vector<PropertyEntry> ListProperties(CMxDataMng& model) {
   SelfWeight selfWeight(model);
   std::vector<PropertyEntry> entries;
   for (const auto [kind, picture] : kListOrder) {
-    VisitKind(model, kind, [&](auto& table) {
+    VisitPropertyTable(model, kind, [&](auto& table) {
       for (int slot = 0; slot < table.GetRowCount(); ++slot) {
         auto* row = table.At(slot);
         if (!row) continue;
@@ -154,7 +108,7 @@ int EntryNumber(std::string_view text) { return text.empty() ? 0 : vorn::TextToI
 PropertyRef ResolvePropertyNumber(CMxDataMng& model, int number) {
   PropertyRef found;
   for (int kind : kSearchOrder) {
-    VisitKind(model, kind, [&](auto& table) {
+    VisitPropertyTable(model, kind, [&](auto& table) {
       auto* row = table.FindByNumber(number);
       if (!row) return;
       found.row = row;
@@ -165,4 +119,11 @@ PropertyRef ResolvePropertyNumber(CMxDataMng& model, int number) {
     if (found.row) break;
   }
   return found;
+}
+
+PropertyRef EntryProperty(CMxDataMng& model, const PropertyEntry& entry) {
+  const CDataTable* table = PropertyTable(model, entry.kind);
+  if (table && entry.row && table->GetRow(entry.slot) == entry.row)
+    return {entry.row, entry.kind, entry.slot};
+  return ResolvePropertyNumber(model, EntryNumber(entry.text));
 }

@@ -35,3 +35,6 @@ int EntryNumber(std::string_view text);
 // The first row with the number, the tables searched in the editor's fixed
 // order (whatever table an entry came from); none gives kind -1.
 PropertyRef ResolvePropertyNumber(CMxDataMng& model, int number);
+// The property of an entry: its own row while its table still holds it at
+// its slot (two tables may hold one number), else the row its number finds.
+PropertyRef EntryProperty(CMxDataMng& model, const PropertyEntry& entry);

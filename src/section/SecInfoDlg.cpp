@@ -80,9 +80,9 @@ void CSecInfoDlg::ShowSectionCounts(int blocks, int cells) {
 
 void CSecInfoDlg::ShowCursorPoint(double y, double z) { SetField(1169, CursorPointText(y, z)); }
 
-void CSecInfoDlg::ShowValues(const SectionInfoValues& v) {
+void CSecInfoDlg::ShowValues(const SectionInfo& v) {
   ShowSectionInfo(v.area, v.Iy, v.Iz, v.Iyz, v.J, v.centroidY, v.centroidZ);
-  ShowSectionCounts(v.blockCount, v.cellCount);
+  ShowSectionCounts(v.itemCount, v.cellCount);
   ShowCursorPoint(v.x, v.y);
 }
 

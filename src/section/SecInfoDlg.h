@@ -7,17 +7,7 @@
 #include <string>
 
 #include "section/IdDialog.h"
-
-// The values the window shows.
-struct SectionInfoValues {
-  double x = 0, y = 0;  // pointer position in section coordinates
-  double area = 0;
-  int blockCount = 0;  // blocks and bar groups together
-  int cellCount = 0;
-  double centroidY = 0, centroidZ = 0;
-  double Iy = 0, Iz = 0, Iyz = 0;
-  double J = 0;  // torsion constant of the open section
-};
+#include "section/SectionInfo.h"
 
 // The field texts.
 std::string CursorPointText(double y, double z);
@@ -33,7 +23,7 @@ class CSecInfoDlg : public CIdDialog {
   void ShowSectionInfo(double area, double iy, double iz, double iyz, double j, double centroidY, double centroidZ);
   void ShowSectionCounts(int blocks, int cells);
   void ShowCursorPoint(double y, double z);
-  void ShowValues(const SectionInfoValues& values);
+  void ShowValues(const SectionInfo& values);
   // Shows the window when hidden, hides it when shown.
   void Toggle();
 

@@ -153,7 +153,7 @@ CMxRecord* CSecListView::GetSelectedProperty(int& kind, std::string& text, int& 
   if (selected.isEmpty()) return nullptr;
   position = selected.first().row();
   text = m_entries[position].text;
-  const PropertyRef found = ResolvePropertyNumber(m_doc.DataMng(), EntryNumber(text));
+  const PropertyRef found = EntryProperty(m_doc.DataMng(), m_entries[position]);
   kind = found.kind;
   return found.row;
 }
@@ -197,6 +197,6 @@ int CSecListView::OnGotoError() {
 void CSecListView::OnSelectionChanged() {
   const QModelIndexList selected = selectionModel()->selectedIndexes();
   if (selected.isEmpty()) return;
-  const PropertyRef found = ResolvePropertyNumber(m_doc.DataMng(), EntryNumber(m_entries[selected.first().row()].text));
+  const PropertyRef found = EntryProperty(m_doc.DataMng(), m_entries[selected.first().row()]);
   if (found.row) emit propertySelected(found.kind, found.slot);
 }

@@ -2,8 +2,7 @@
 
 #include "records/CardFormat.h"
 
-CCQLineTable::CCQLineTable()
-    : m_nodeIndexes(NodeUseIndexes(CMxCQLine::kNodeFields)), m_numberIndex(UpwardFieldIndex(&CMxCQLine::m_nNo)) {
+CCQLineTable::CCQLineTable() {
   m_strKeyword = "/cqline";
   const int width = IdColumnWidth();
   SetColumns({"No.", "Prop", "i", "j", "k", "End", "Inc"}, std::vector<int>(7, width));

@@ -1,9 +1,7 @@
 #pragma once
 // The three-node curved elements ("/cqline").
-#include <vector>
-
+#include "tables/RowIndex.h"
 #include "tables/RowTable.h"
-#include "tables/TableIndex.h"
 #include "records/MxCQLine.h"
 
 class CCQLineTable : public CRowTable<CMxCQLine> {
@@ -15,10 +13,10 @@ class CCQLineTable : public CRowTable<CMxCQLine> {
   int ColumnLayout(int full) override { return SetPrintColumns(full, 6, 4, m_aWidths); }
 
   // Over the rows up to the first empty slot.
-  int IsNodeUsed(int node) const { return AnyIndexHolds(m_nodeIndexes, *this, node) ? 1 : 0; }
-  int CountNumber(int number) const { return m_numberIndex.For(*this).CountRows(number); }
+  int IsNodeUsed(int node) const { return m_byNode.Holds(node) ? 1 : 0; }
+  int CountNumber(int number) const { return m_covering.CountRows(number); }
 
  private:
-  std::vector<CTableIndex> m_nodeIndexes;
-  CTableIndex m_numberIndex;
+  CRowIndex m_byNode{*this, IndexedRows::leading, UpwardFieldNumbers(CMxCQLine::kNodeFields)};
+  CRowIndex m_covering{*this, IndexedRows::leading, UpwardFieldNumbers<CMxCQLine>({&CMxCQLine::m_nNo})};
 };

@@ -1,9 +1,7 @@
 #pragma once
 // The four-node shell elements ("/cquad").
-#include <vector>
-
+#include "tables/RowIndex.h"
 #include "tables/RowTable.h"
-#include "tables/TableIndex.h"
 #include "records/MxCQuad.h"
 
 class CCQuadTable : public CRowTable<CMxCQuad> {
@@ -15,8 +13,8 @@ class CCQuadTable : public CRowTable<CMxCQuad> {
   int ColumnLayout(int full) override { return SetPrintColumns(full, 6, 4, m_aWidths); }
 
   // Over the rows up to the first empty slot.
-  int IsNodeUsed(int node) const { return AnyIndexHolds(m_nodeIndexes, *this, node) ? 1 : 0; }
+  int IsNodeUsed(int node) const { return m_byNode.Holds(node) ? 1 : 0; }
 
  private:
-  std::vector<CTableIndex> m_nodeIndexes;
+  CRowIndex m_byNode{*this, IndexedRows::leading, UpwardFieldNumbers(CMxCQuad::kNodeFields)};
 };

@@ -21,7 +21,7 @@ int CDForceTable::ColumnLayout(int full) {
   return SetPrintColumns(full, 11, 9, widths);
 }
 
-int CDForceTable::ReadText(CTextArchive& ar, std::string& line) {
+int CDForceTable::ReadText(vorn::CTextArchive& ar, std::string& line) {
   if (ar.IsStoring()) return 0;
   CMxDForce* previous = nullptr;  // the last data row appended, a merge target
   for (;;) {
@@ -36,6 +36,6 @@ int CDForceTable::ReadText(CTextArchive& ar, std::string& line) {
   return !line.empty() && line[0] == '/' ? 1 : 0;
 }
 
-int CDForceTable::ReadTagged(CTextArchive& ar, std::string& line) { return PassTaggedSection(ar, line); }
+int CDForceTable::ReadTagged(vorn::CTextArchive& ar, std::string& line) { return PassTaggedSection(ar, line); }
 
 double CDForceTable::GetMaxAbsValue() const { return MaxAbsMultiplier(*this); }

@@ -11,9 +11,9 @@ class CDForceTable : public CRowTable<CMxDForce> {
   int ColumnLayout(int full) override;
   // Reads the section, folding consecutive cards of one force (same node,
   // multiplier, End, function and Inc) into one row with their direction bits.
-  int ReadText(CTextArchive& ar, std::string& line) override;
+  int ReadText(vorn::CTextArchive& ar, std::string& line) override;
   // The rows have no exchange form: the section is passed over.
-  int ReadTagged(CTextArchive& ar, std::string& line) override;
+  int ReadTagged(vorn::CTextArchive& ar, std::string& line) override;
 
   double GetMaxAbsValue() const;
 };

@@ -1,18 +1,22 @@
 #include "tables/DataTable.h"
 
+#include <algorithm>
+
 #include "records/CardFormat.h"
 
 TableFullError::TableFullError(const std::string& table)
     : std::runtime_error("表「" + table + "」の行数が上限の 65536 行を超えるため、読み込めません。") {}
 
-int CDataTable::GetCount() {
-  int count = 0;
+int64_t CDataTable::GetItemCount() const {
+  int64_t count = 0;
   for (int i = 0; i < GetRowCount(); ++i) {
     CMxRecord* row = GetRow(i);
     count += row ? row->GetCount() : 1;
   }
   return count;
 }
+
+int CDataTable::GetCount() { return static_cast<int>(std::min<int64_t>(GetItemCount(), 0x7FFFFFFF)); }
 
 bool CDataTable::AddRow(CMxRecord* row) {
   ++m_nGeneration;
@@ -62,7 +66,7 @@ std::string CDataTable::GetColumnTitle(int column) const {
   return column >= 0 && column < static_cast<int>(m_aTitles.size()) ? m_aTitles[column] : std::string();
 }
 
-int CDataTable::WriteText(CTextArchive& ar) {
+int CDataTable::WriteText(vorn::CTextArchive& ar) {
   if (ar.IsLoading()) return -1;
   if (!m_strKeyword.empty()) ar.WriteLine(m_strKeyword);
   int written = 0;
@@ -79,7 +83,7 @@ int CDataTable::WriteText(CTextArchive& ar) {
   return written;
 }
 
-void CDataTable::WriteTagged(CTextArchive& ar) {
+void CDataTable::WriteTagged(vorn::CTextArchive& ar) {
   if (ar.IsLoading()) return;
   ar.WriteLine(m_strTag);
   for (int i = 0; i < GetRowCount(); ++i)
@@ -109,14 +113,14 @@ int CDataTable::GetPrintColumnWidth(int column) const {
   return column >= 0 && column < GetPrintColumnCount() ? m_aPrintWidths[column] : 0;
 }
 
-int CDataTable::GetPrintLineCount() { return m_nPrintMode ? GetRowCount() : GetCount(); }
+int64_t CDataTable::GetPrintLineCount() const { return m_nPrintMode ? GetRowCount() : GetItemCount(); }
 
-CMxRecord* CDataTable::GetPrintLine(int line, int& item) {
+CMxRecord* CDataTable::GetPrintLine(int64_t line, int& item) const {
   if (m_nPrintMode) {
     item = 0;
     return GetRow(line);
   }
-  long long sum = 0;
+  int64_t sum = 0;
   for (int i = 0; i < GetRowCount(); ++i) {
     CMxRecord* row = GetRow(i);
     sum += row ? row->GetCount() : 1;
@@ -147,7 +151,7 @@ int FirstEmptySlot(const CDataTable& table) {
   return table.GetRowCount();
 }
 
-int PassTaggedSection(CTextArchive& ar, std::string& line) {
+int PassTaggedSection(vorn::CTextArchive& ar, std::string& line) {
   if (ar.IsStoring()) return 0;
   while (ar.ReadLine(line))
     if (!line.empty() && line[0] == '"') return 1;

@@ -29,7 +29,9 @@ class CDataTable : public CMxRecord {
   CDataTable(const CDataTable&) = delete;
   CDataTable& operator=(const CDataTable&) = delete;
 
-  // The sum of the rows' item counts, 1 for each empty slot.
+  // The sum of the rows' item counts, 1 for each empty slot; GetCount gives
+  // it as the record interface's int (at most 2,147,483,647).
+  int64_t GetItemCount() const;
   int GetCount() override;
 
   // The operations every table gives: cells, rows, columns and the edit history.
@@ -51,10 +53,10 @@ class CDataTable : public CMxRecord {
   virtual bool CanRedo() const { return false; }
 
   // The table block of the document: row count, then a flag and the record of each row.
-  virtual void Serialize(CArchive& ar) = 0;
+  virtual void Serialize(vorn::CArchive& ar) = 0;
   // Section readers; `line` ends holding the line that ended the section.
-  virtual int ReadText(CTextArchive& ar, std::string& line) = 0;
-  virtual int ReadTagged(CTextArchive& ar, std::string& line) = 0;
+  virtual int ReadText(vorn::CTextArchive& ar, std::string& line) = 0;
+  virtual int ReadTagged(vorn::CTextArchive& ar, std::string& line) = 0;
 
   // Row access.
   CMxRecord* GetRow(int index) const { return m_rows.GetAt(index); }
@@ -76,8 +78,8 @@ class CDataTable : public CMxRecord {
   std::string GetColumnTitle(int column) const;
 
   // Sections of the solver text and the exchange format.
-  int WriteText(CTextArchive& ar);
-  void WriteTagged(CTextArchive& ar);
+  int WriteText(vorn::CTextArchive& ar);
+  void WriteTagged(vorn::CTextArchive& ar);
   int MatchKeyword(std::string_view line) const;
   int MatchTag(std::string_view line) const;
 
@@ -85,12 +87,14 @@ class CDataTable : public CMxRecord {
   int GetPrintWidth() const;
   int GetPrintColumnWidth(int column) const;
   int GetPrintColumnCount() const { return static_cast<int>(m_aPrintWidths.size()); }
-  int GetPrintLineCount();
-  CMxRecord* GetPrintLine(int line, int& item);
+  int64_t GetPrintLineCount() const;
+  CMxRecord* GetPrintLine(int64_t line, int& item) const;
 
   // Changes whenever rows are stored, moved or removed through the table, so
-  // that lookups can keep an index. Code that changes a row's number through
-  // a pointer calls Touch().
+  // that its indexes know to rebuild. Code that changes a row's number
+  // through a pointer calls Touch() (or copies through CopyInto); an index
+  // also checks every row it finds, so a row renumbered in place is never
+  // found under its old number.
   unsigned long Generation() const { return m_nGeneration; }
   void Touch() { ++m_nGeneration; }
 
@@ -125,4 +129,4 @@ int FirstEmptySlot(const CDataTable& table);
 // The exchange reader of a table whose rows have no exchange form: reads past
 // the section's lines and adds no row. Returns 1 when it stopped at the next
 // tag line (left in `line`), 0 at the end of the text or on a storing archive.
-int PassTaggedSection(CTextArchive& ar, std::string& line);
+int PassTaggedSection(vorn::CTextArchive& ar, std::string& line);

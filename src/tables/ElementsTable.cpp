@@ -1,36 +1,19 @@
 #include "tables/ElementsTable.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "tables/ElementImportMap.h"
-#include "tables/ImportRuns.h"
-#include "tables/NodesTable.h"
+#include "tables/ImportRenumber.h"
+#include "tables/NodeImportMap.h"
 
 namespace {
 
 // Print widths of End and Inc, which have no grid column.
 constexpr int kSeriesWidth = 10;
 
-// The unordered pair of nodes an element joins.
-uint64_t NodePairKey(int a, int b) {
-  const auto low = static_cast<uint32_t>(std::min(a, b));
-  const auto high = static_cast<uint32_t>(std::max(a, b));
-  return (static_cast<uint64_t>(high) << 32) | low;
-}
-
 }  // namespace
 
-CElementsTable::CElementsTable()
-    : m_findIndex(IndexedRows::all, RowRanges<CMxElement>([](const CMxElement& row) -> std::optional<NumberRange> {
-                    return GeneratedRange(row.m_nNo, row.m_nNo, row.m_nEnd, row.m_nInc);
-                  })),
-      m_coverIndex(UpwardFieldIndex(&CMxElement::m_nNo)),
-      m_nodeIndexes(NodeUseIndexes(CMxElement::kNodeFields)),
-      m_propertyIndex(IndexedRows::leading,
-                      RowRanges<CMxElement>([](const CMxElement& row) -> std::optional<NumberRange> {
-                        return NumberRange{row.m_nProperty, 0, 1};
-                      })) {
+CElementsTable::CElementsTable() {
   m_strKeyword = "/elements";
   m_strTag = "\"BEAM\"";
   SetColumns({"要素番号", "特性番号", "i端節点番号", "j端節点番号"}, {10, 10, 12, 12});
@@ -42,7 +25,7 @@ int CElementsTable::ColumnLayout(int full) {
   return SetPrintColumns(full, 6, 4, widths);
 }
 
-void CElementsTable::SerializeExt(CArchive& ar) {
+void CElementsTable::SerializeExt(vorn::CArchive& ar) {
   if (ar.IsStoring()) {
     ar.WriteInt32(kExtVersion);
     ar.WriteInt32(GetRowCount());
@@ -65,7 +48,7 @@ void CElementsTable::SerializeExt(CArchive& ar) {
   }
 }
 
-int CElementsTable::Serialize4H(CArchive& ar) {
+int CElementsTable::Serialize4H(vorn::CArchive& ar) {
   std::vector<CMxElement*> written;
   for (int i = 0; i < GetRowCount(); ++i) {
     CMxElement* row = At(i);
@@ -79,131 +62,42 @@ int CElementsTable::Serialize4H(CArchive& ar) {
 
 CMxElement* CElementsTable::FindElement(int number, int& nodeI, int& nodeJ) const {
   if (number <= 0) return nullptr;
-  const int index = m_findIndex.For(*this).FirstRow(number);
+  const int index = m_byNumber.FirstRow(number);
   if (index < 0) return nullptr;
   CMxElement* row = At(index);
-  const int64_t k = row->m_nInc ? (static_cast<int64_t>(number) - row->m_nNo) / row->m_nInc : 0;
-  nodeI = static_cast<int>(GeneratedNumber(row->m_nNodeI, row->m_nInc, k));
-  nodeJ = static_cast<int>(GeneratedNumber(row->m_nNodeJ, row->m_nInc, k));
+  const int64_t k = NumberSeries::Generated(row->m_nNo, row->m_nEnd, row->m_nInc).IndexOf(number);
+  nodeI = static_cast<int>(NumberSeries::Stepped(row->m_nNodeI, row->m_nInc, k));
+  nodeJ = static_cast<int>(NumberSeries::Stepped(row->m_nNodeJ, row->m_nInc, k));
   return row;
 }
 
-int CElementsTable::IsNodeUsed(int node) const { return AnyIndexHolds(m_nodeIndexes, *this, node) ? 1 : 0; }
+int CElementsTable::IsNodeUsed(int node) const { return m_byNode.Holds(node) ? 1 : 0; }
 
-int CElementsTable::HasNumber(int number) const { return m_coverIndex.For(*this).FirstRow(number) >= 0 ? 1 : 0; }
+int CElementsTable::HasNumber(int number) const { return m_covering.Holds(number) ? 1 : 0; }
 
-int CElementsTable::CountNumber(int number) const { return m_coverIndex.For(*this).CountRows(number); }
+int CElementsTable::CountNumber(int number) const { return m_covering.CountRows(number); }
 
-int CElementsTable::IsPropertyUsed(int property) const {
-  return m_propertyIndex.For(*this).FirstRow(property) >= 0 ? 1 : 0;
-}
+int CElementsTable::IsPropertyUsed(int property) const { return m_byProperty.Holds(property) ? 1 : 0; }
 
-int CElementsTable::ImportMatch(int first) {
-  ElementImportMap& map = g_ElementImportMap;
-  map.Clear();
-  m_abImportComment.clear();
-  first = std::clamp(first, 0, GetRowCount());
+int CElementsTable::ImportMatch(int first) { return g_ElementImportMap.Match(*this, first, g_NodeImportMap); }
 
-  auto addElements = [&](const CMxElement& row, int source) {
-    const int count = GeneratedCount(row.m_nNo, row.m_nEnd, row.m_nInc);
-    for (int64_t k = 0; k < count; ++k) {
-      map.entries.push_back({static_cast<int>(GeneratedNumber(row.m_nNo, row.m_nInc, k)), source, -1,
-                             static_cast<int>(GeneratedNumber(row.m_nNodeI, row.m_nInc, k)),
-                             static_cast<int>(GeneratedNumber(row.m_nNodeJ, row.m_nInc, k)), row.m_nProperty, false});
-      m_abImportComment.push_back(false);
-    }
-  };
-  for (int i = 0; i < first; ++i) {
-    CMxElement* row = At(i);
-    if (row && !row->IsComment() && !row->IsEmpty()) addElements(*row, i);
-  }
-  map.oldCount = map.Count();
-  map.comments.push_back("");
-  for (int i = first; i < GetRowCount(); ++i) {
-    CMxElement* row = At(i);
-    if (!row) continue;
-    if (row->IsComment()) {
-      map.entries.push_back({-static_cast<int>(map.comments.size()), i, -1, 0, 0, 0, false});
-      m_abImportComment.push_back(true);
-      map.comments.push_back(row->GetComment());
-    } else if (!row->IsEmpty()) {
-      addElements(*row, i);
-    }
-  }
-
-  // Imported references to merged nodes take the existing node's number.
-  for (int m = map.oldCount; m < map.Count(); ++m) {
-    ElementImportMap::Entry& entry = map.entries[m];
-    if (m_abImportComment[m] || entry.number <= 0) continue;
-    for (int* node : {&entry.i, &entry.j}) {
-      if (!g_NodeImportMap.IsMerged(*node)) continue;
-      *node = g_NodeImportMap.MergedNumber(*node);
-      entry.renumbered = true;
-    }
-  }
-
-  // An imported element joining the same two nodes as an existing one
-  // duplicates the last such existing element.
-  std::unordered_map<uint64_t, int> existing;
-  existing.reserve(static_cast<size_t>(map.oldCount));
-  for (int e = 0; e < map.oldCount; ++e)
-    if (map.entries[e].number > 0) existing[NodePairKey(map.entries[e].i, map.entries[e].j)] = e;
-  int duplicates = 0;
-  for (int m = map.oldCount; m < map.Count(); ++m) {
-    ElementImportMap::Entry& entry = map.entries[m];
-    if (m_abImportComment[m] || entry.number <= 0) continue;
-    auto it = existing.find(NodePairKey(entry.i, entry.j));
-    if (it == existing.end()) continue;
-    entry.duplicateOf = it->second;
-    map.duplicateNumbers.insert(entry.number);
-    ++duplicates;
-  }
-  return duplicates;
-}
-
-int CElementsTable::ImportRebuild(int first) {
-  ElementImportMap& map = g_ElementImportMap;
+int CElementsTable::ImportRebuild(int firstImported) {
   struct FreeMap {
-    CElementsTable& table;
-    ~FreeMap() {
-      g_ElementImportMap.Clear();
-      table.m_abImportComment.clear();
-    }
-  } freeMap{*this};
-  // Without this table's match in force there is nothing to rebuild from.
-  if (static_cast<int>(m_abImportComment.size()) != map.Count() || map.Count() == 0) return 0;
-  first = std::clamp(first, 0, GetRowCount());
-
-  auto joinsRun = [&](int m, int source) {
-    const ElementImportMap::Entry& entry = map.entries[m];
-    return !m_abImportComment[m] && entry.duplicateOf < 0 && !entry.renumbered && entry.sourceRow == source;
-  };
-  std::vector<std::unique_ptr<CMxElement>> rebuilt;
-  for (int m = map.oldCount; m < map.Count();) {
-    const ElementImportMap::Entry& entry = map.entries[m];
-    if (m_abImportComment[m]) {
-      rebuilt.push_back(std::make_unique<CMxElement>());
-      rebuilt.back()->SetComment(map.comments[-entry.number]);
-      ++m;
-      continue;
-    }
-    if (entry.duplicateOf >= 0) {
-      ++m;
-      continue;
-    }
-    // A renumbered entry stands alone; otherwise the run takes the following
-    // entries of the same row that are neither marked nor renumbered.
-    int end = m + 1;
-    if (!entry.renumbered)
-      while (end < map.Count() && joinsRun(end, entry.sourceRow)) ++end;
-    auto row = std::make_unique<CMxElement>();
-    row->m_nNodeI = entry.i;
-    row->m_nNodeJ = entry.j;
-    row->m_nProperty = entry.property;
-    SetRun(row->m_nNo, row->m_nEnd, row->m_nInc, entry.number, map.entries[end - 1].number, end - m);
-    rebuilt.push_back(std::move(row));
-    m = end;
-  }
-  ReplaceImportedRows(*this, first, rebuilt);
+    ~FreeMap() { g_ElementImportMap.Clear(); }
+  } freeMap;
+  // Without a match in force there is nothing to rebuild from.
+  if (!g_ElementImportMap.IsMatched()) return 0;
+  const ImportedRowFields<CMxElement> fields{&CMxElement::m_nNo, &CMxElement::m_nEnd, &CMxElement::m_nInc};
+  ReplaceImportedRows(*this, std::clamp(firstImported, 0, GetRowCount()), g_ElementImportMap.Rebuilt(), nullptr,
+                      [&](CMxElement& row, const CMxElement& source, const ElementImportMap::RebuiltRow& run) {
+                        fields.SetRun(row, source, run.first, run.count);
+                        row.m_nProperty = source.m_nProperty;
+                        row.m_nNodeI = run.renumbered ? run.nodeI
+                                                      : static_cast<int>(NumberSeries::Stepped(
+                                                            source.m_nNodeI, source.m_nInc, run.first));
+                        row.m_nNodeJ = run.renumbered ? run.nodeJ
+                                                      : static_cast<int>(NumberSeries::Stepped(
+                                                            source.m_nNodeJ, source.m_nInc, run.first));
+                      });
   return 0;
 }

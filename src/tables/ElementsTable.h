@@ -3,10 +3,8 @@
 // extension block, the element part of the auxiliary solver file, the
 // lookups of binding and the data check, and the element side of a merge
 // import.
-#include <vector>
-
+#include "tables/RowIndex.h"
 #include "tables/RowTable.h"
-#include "tables/TableIndex.h"
 #include "records/MxElement.h"
 
 class CElementsTable : public CRowTable<CMxElement> {
@@ -21,9 +19,9 @@ class CElementsTable : public CRowTable<CMxElement> {
   int ColumnLayout(int full) override;
 
   // The document's element extension block.
-  void SerializeExt(CArchive& ar);
+  void SerializeExt(vorn::CArchive& ar);
   // The element part of the auxiliary solver file; returns its version.
-  int Serialize4H(CArchive& ar);
+  int Serialize4H(vorn::CArchive& ar);
 
   // The row whose generated elements hold the number (either direction of
   // Inc, comment rows included), with that element's i and j nodes; null
@@ -36,18 +34,24 @@ class CElementsTable : public CRowTable<CMxElement> {
   int IsPropertyUsed(int property) const;
 
   // Merge import: builds g_ElementImportMap from the rows before and after
-  // `firstImported`, renumbers merged nodes and marks imported elements that
-  // join the same two nodes as an existing one; returns how many it marked.
+  // `firstImported` and g_NodeImportMap: imported references to merged nodes
+  // take the existing nodes, and imported elements joining the same two
+  // nodes as an existing one are marked; returns how many it marked.
   int ImportMatch(int firstImported);
   // Replaces the imported rows by rows rebuilt from the map, without the
   // marked elements, and frees the map.
   int ImportRebuild(int firstImported);
 
  private:
-  CTableIndex m_findIndex;
-  CTableIndex m_coverIndex;
-  std::vector<CTableIndex> m_nodeIndexes;
-  CTableIndex m_propertyIndex;
-  // Which entries of g_ElementImportMap are comment entries.
-  std::vector<bool> m_abImportComment;
+  // Every row by the elements it generates (comment rows included).
+  CRowIndex m_byNumber{*this, IndexedRows::all, RowNumbers<CMxElement>([](const CMxElement& row, HeldNumbers& held) {
+                         held.Add(NumberSeries::Generated(row.m_nNo, row.m_nEnd, row.m_nInc));
+                       })};
+  // The leading rows by the elements they cover, by their end nodes and by property.
+  CRowIndex m_covering{*this, IndexedRows::leading, UpwardFieldNumbers<CMxElement>({&CMxElement::m_nNo})};
+  CRowIndex m_byNode{*this, IndexedRows::leading, UpwardFieldNumbers(CMxElement::kNodeFields)};
+  CRowIndex m_byProperty{*this, IndexedRows::leading,
+                         RowNumbers<CMxElement>([](const CMxElement& row, HeldNumbers& held) {
+                           held.Add(NumberSeries::Single(row.m_nProperty));
+                         })};
 };

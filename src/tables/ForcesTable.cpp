@@ -1,6 +1,7 @@
 #include "tables/ForcesTable.h"
 
 #include "tables/ImportRenumber.h"
+#include "tables/NodeImportMap.h"
 
 namespace {
 
@@ -13,7 +14,11 @@ int64_t LoadDirectionKey(int load, int direction) {
 
 }  // namespace
 
-CForcesTable::CForcesTable() {
+CForcesTable::CForcesTable()
+    : m_covering(*this, IndexedRows::leading, RowNumbers<CMxForce>([](const CMxForce& row, HeldNumbers& held) {
+                   held.Add(NumberSeries::Upward(row.m_nNode, row.m_nEnd, row.m_nInc),
+                            LoadDirectionKey(row.m_nLoad, row.m_nDir));
+                 })) {
   m_strKeyword = "/forces";
   m_strTag = "\"NLOAD\"";
   SetColumns({"荷重番号", "節点番号", "方向", "荷重値"}, {10, 10, 8, 10});
@@ -31,7 +36,7 @@ int CForcesTable::ColumnLayout(int full) {
   return SetPrintColumns(full, 6, 4, widths);
 }
 
-void CForcesTable::SerializeExt(CArchive& ar) {
+void CForcesTable::SerializeExt(vorn::CArchive& ar) {
   if (ar.IsStoring()) {
     ar.WriteInt32(kExtVersion);
     ar.WriteInt32(GetRowCount());
@@ -54,7 +59,7 @@ void CForcesTable::SerializeExt(CArchive& ar) {
   Touch();
 }
 
-void CForcesTable::Serialize4H(CArchive& ar) {
+void CForcesTable::Serialize4H(vorn::CArchive& ar) {
   if (!ar.IsStoring()) return;
   std::vector<CMxForce*> rows;
   for (int i = 0; i < GetRowCount(); ++i) {
@@ -66,23 +71,17 @@ void CForcesTable::Serialize4H(CArchive& ar) {
 }
 
 int CForcesTable::CountMatching(int node, int load, int direction) const {
-  m_matching.Update(*this, RowScope::leading, [](CMxRecord& r) -> std::optional<CKeyedRowIndex::Held> {
-    auto& row = static_cast<CMxForce&>(r);
-    std::optional<NumberRange> series = CheckedSeries(row.m_nNode, row.m_nEnd, row.m_nInc);
-    if (!series) return std::nullopt;
-    return CKeyedRowIndex::Held{LoadDirectionKey(row.m_nLoad, row.m_nDir), *series};
-  });
-  return m_matching.CountRows(LoadDirectionKey(load, direction), node);
+  return m_covering.CountRows(node, LoadDirectionKey(load, direction));
 }
 
 int CForcesTable::ImportRenumber(int firstImported) {
-  ImportRenumberRules<CMxForce> rules;
-  rules.dropped = MergedImportedNodes();
+  ImportedRowFields<CMxForce> fields{&CMxForce::m_nNode, &CMxForce::m_nEnd, &CMxForce::m_nInc};
   // An item carries its load number, direction and value; the extra flag starts afresh.
-  rules.carry = [](CMxForce& to, const CMxForce& from) {
+  fields.carry = [](CMxForce& to, const CMxForce& from) {
     to.m_nLoad = from.m_nLoad;
     to.m_nDir = from.m_nDir;
     to.m_dValue = from.m_dValue;
   };
-  return ImportRenumberRows(*this, firstImported, rules);
+  RenumberImportedRows(*this, firstImported, g_NodeImportMap.Merged(), fields);
+  return 0;
 }

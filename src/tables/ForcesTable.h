@@ -1,7 +1,7 @@
 #pragma once
 // The nodal loads ("/forces") and, in displacement mode, the forced
 // displacements ("/endisp"): rows of CMxForce.
-#include "tables/TableQueries.h"
+#include "tables/FirstNumberTable.h"
 #include "records/MxForce.h"
 
 class CForcesTable : public CFirstNumberTable<CMxForce, &CMxForce::m_nLoad> {
@@ -14,9 +14,9 @@ class CForcesTable : public CFirstNumberTable<CMxForce, &CMxForce::m_nLoad> {
   void SetDisplacementMode();
 
   // The extension block of the document: the extra flag of each row.
-  void SerializeExt(CArchive& ar);
+  void SerializeExt(vorn::CArchive& ar);
   // The nodal-load part of the auxiliary solver file; only ever stored.
-  void Serialize4H(CArchive& ar);
+  void Serialize4H(vorn::CArchive& ar);
 
   // The number of leading rows that hold the node for the load number and direction.
   int CountMatching(int node, int load, int direction) const;
@@ -24,5 +24,6 @@ class CForcesTable : public CFirstNumberTable<CMxForce, &CMxForce::m_nLoad> {
   int ImportRenumber(int firstImported);
 
  private:
-  mutable CKeyedRowIndex m_matching;
+  // The leading rows by the nodes they cover, under their load number and direction.
+  CRowIndex m_covering;
 };

@@ -46,36 +46,12 @@ CFunctionsTable::CFunctionsTable() {
   m_strTag = "";
 }
 
-const CFunctionsTable::NumberLookup& CFunctionsTable::Lookup() const {
-  if (m_bLookupBuilt && m_nLookupGeneration == Generation()) return m_lookup;
-  m_lookup.firstRow.clear();
-  m_lookup.leadingCount.clear();
-  bool beforeGap = true;
-  for (int i = 0; i < GetRowCount(); ++i) {
-    const CMxWave* wave = At(i);
-    if (!wave) {
-      beforeGap = false;
-      continue;
-    }
-    m_lookup.firstRow.try_emplace(wave->m_nNo, i);
-    if (beforeGap) ++m_lookup.leadingCount[wave->m_nNo];
-  }
-  m_nLookupGeneration = Generation();
-  m_bLookupBuilt = true;
-  return m_lookup;
-}
-
 CMxWave* CFunctionsTable::FindByNumber(int number) const {
-  const auto& rows = Lookup().firstRow;
-  auto it = rows.find(number);
-  return it == rows.end() ? nullptr : At(it->second);
+  const int row = m_byNumber.FirstRow(number);
+  return row >= 0 ? At(row) : nullptr;
 }
 
-int CFunctionsTable::CountNumber(int number) const {
-  const auto& counts = Lookup().leadingCount;
-  auto it = counts.find(number);
-  return it == counts.end() ? 0 : it->second;
-}
+int CFunctionsTable::CountNumber(int number) const { return m_leadingByNumber.CountRows(number); }
 
 int CFunctionsTable::GetPrintLayout(int what, int cell) const {
   if (what == 1) return kPrintCellCount;
@@ -103,7 +79,7 @@ bool CFunctionsTable::LoadLibrary(const std::string& path) {
     if (e.reason() == vorn::FileReadError::Reason::cannotOpen) return false;
     throw vorn::ArchiveError(e.what());
   }
-  CArchive ar(std::move(bytes));
+  vorn::CArchive ar(std::move(bytes));
   CFunctionsTable loaded;
   try {
     loaded.Serialize(ar);
@@ -121,7 +97,7 @@ bool CFunctionsTable::LoadLibrary(const std::string& path) {
 }
 
 void CFunctionsTable::SaveLibrary(const std::string& path) {
-  CArchive ar;
+  vorn::CArchive ar;
   Serialize(ar);
   ar.SaveToFile(path);
 }

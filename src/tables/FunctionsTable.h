@@ -2,8 +2,8 @@
 // The waveform table ("/functions"): the model's waveforms, and a second
 // instance, the waveform library kept in "WaveList.zfc".
 #include <string>
-#include <unordered_map>
 
+#include "tables/RowIndex.h"
 #include "tables/RowTable.h"
 #include "records/MxWave.h"
 
@@ -14,8 +14,6 @@ class CFunctionsTable : public CRowTable<CMxWave> {
   // Not printed as a list: waveforms print as property sheets.
   int ColumnLayout(int) override { return 0; }
 
-  // Lookups by number keep an index; code that changes a waveform's number
-  // through a pointer calls Touch().
   // The first waveform with the number, empty slots passed over; null when none.
   CMxWave* FindByNumber(int number) const;
   // Rows holding the number, counted from the first row up to the first empty slot.
@@ -35,15 +33,10 @@ class CFunctionsTable : public CRowTable<CMxWave> {
   void SaveLibrary(const std::string& path);
 
  private:
-  struct NumberLookup {
-    std::unordered_map<int, int> firstRow;
-    std::unordered_map<int, int> leadingCount;  // rows before the first empty slot
-  };
-  const NumberLookup& Lookup() const;
+  static void HoldNumber(const CMxWave& row, HeldNumbers& held) { held.Add(NumberSeries::Single(row.m_nNo)); }
 
-  mutable NumberLookup m_lookup;
-  mutable unsigned long m_nLookupGeneration = 0;
-  mutable bool m_bLookupBuilt = false;
+  CRowIndex m_byNumber{*this, IndexedRows::all, RowNumbers<CMxWave>(HoldNumber)};
+  CRowIndex m_leadingByNumber{*this, IndexedRows::leading, RowNumbers<CMxWave>(HoldNumber)};
 };
 
 // The waveform library, kept across documents.

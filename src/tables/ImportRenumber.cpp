@@ -1,31 +1,19 @@
 #include "tables/ImportRenumber.h"
 
-std::vector<int> MergedImportedNodes() {
-  std::vector<int> numbers;
-  numbers.reserve(g_NodeImportMap.mergedTo.size());
-  for (const auto& [number, target] : g_NodeImportMap.mergedTo) numbers.push_back(number);
-  return numbers;
+ImportedNumbers::ImportedNumbers(const std::vector<NumberSeries>& numbers) {
+  std::vector<CSeriesIndex::Entry> entries;
+  entries.reserve(numbers.size());
+  for (const NumberSeries& s : numbers)
+    if (!s.IsEmpty()) entries.push_back({0, s, static_cast<int>(entries.size())});
+  m_index.Assign(std::move(entries));
 }
 
-std::vector<int> DuplicateImportedElements() {
-  return std::vector<int>(g_ElementImportMap.duplicateNumbers.begin(), g_ElementImportMap.duplicateNumbers.end());
-}
-
-std::vector<int64_t> ItemsAmong(const std::vector<int>& sorted, int first, int inc, int64_t count) {
-  std::vector<int64_t> items;
-  if (count <= 0) return items;
-  if (inc == 0) {
-    if (std::binary_search(sorted.begin(), sorted.end(), first)) items.push_back(0);
-    return items;
-  }
-  const int64_t last = GeneratedNumber(first, inc, count - 1);
-  const int64_t low = std::min<int64_t>(first, last), high = std::max<int64_t>(first, last);
-  auto it = std::lower_bound(sorted.begin(), sorted.end(), low,
-                             [](int number, int64_t value) { return number < value; });
-  for (; it != sorted.end() && *it <= high; ++it) {
-    const int64_t delta = *it - static_cast<int64_t>(first);
-    if (delta % inc == 0) items.push_back(delta / inc);
-  }
-  if (inc < 0) std::reverse(items.begin(), items.end());
+std::vector<NumberSeries> ImportedNumbers::ItemsOf(const NumberSeries& series) const {
+  std::vector<NumberSeries> items;
+  if (series.IsEmpty()) return items;
+  m_index.ForEachMeeting(0, series.Low(), series.High(), [&](const CSeriesIndex::Entry& e) {
+    const NumberSeries common = series.Common(e.numbers);
+    if (!common.IsEmpty()) items.push_back(series.IndexesOf(common));
+  });
   return items;
 }

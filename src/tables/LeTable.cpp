@@ -18,7 +18,7 @@ CLeTable::CLeTable() {
   SetColumns({"No.", "a", "D"}, {IdColumnWidth(), 10, 10});
 }
 
-void CLeTable::Serialize(CArchive& ar) {
+void CLeTable::Serialize(vorn::CArchive& ar) {
   if (ar.IsStoring()) {
     CRowTable<CMxLe>::Serialize(ar);
     return;
@@ -37,7 +37,7 @@ void CLeTable::Serialize(CArchive& ar) {
   }
 }
 
-void CLeTable::Serialize4H(CArchive& ar) {
+void CLeTable::Serialize4H(vorn::CArchive& ar) {
   if (ar.IsStoring()) {
     std::vector<CMxLe*> rows;
     for (int i = 0; i < GetRowCount(); ++i) {

@@ -9,8 +9,8 @@ class CLeTable : public CRowTable<CMxLe> {
   CLeTable();
 
   // The document block; loading appends the rows read after the rows held.
-  void Serialize(CArchive& ar) override;
+  void Serialize(vorn::CArchive& ar) override;
   // The table's part of the auxiliary solver file: the count of data rows,
   // then their archives.
-  void Serialize4H(CArchive& ar);
+  void Serialize4H(vorn::CArchive& ar);
 };

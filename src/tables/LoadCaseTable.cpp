@@ -20,7 +20,7 @@ int CMxLoadCase::WriteCard(std::string& out) {
   return 1;
 }
 
-int CMxLoadCase::ReadCard(CTextArchive&, std::string& line) {
+int CMxLoadCase::ReadCard(vorn::CTextArchive&, std::string& line) {
   ReadLineFields(*this, Layout().card[0], line);
   return 1;
 }

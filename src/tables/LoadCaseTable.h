@@ -12,9 +12,9 @@ class CMxLoadCase : public CMxGridRow<CMxLoadCase> {
   // The row's field on the "/analysis" card (no line end); 0 for a comment row.
   int WriteCard(std::string& out) override;
   // Parses the field given in `line`; reads no line.
-  int ReadCard(CTextArchive& ar, std::string& line) override;
+  int ReadCard(vorn::CTextArchive& ar, std::string& line) override;
   int WriteExchange(std::string& out) override { return RecordWriteExchangeSkip(out); }
-  int ReadExchange(CTextArchive& ar, std::string& line) override { return RecordReadExchangeSkip(ar, line); }
+  int ReadExchange(vorn::CTextArchive& ar, std::string& line) override { return RecordReadExchangeSkip(ar, line); }
   std::string GetFieldText(int column, int) override { return RecordFieldTextDefault(*this, column); }
 
   // Width of the field on the card in the current layout.
@@ -30,8 +30,8 @@ class CLoadCaseTable : public CRowTable<CMxLoadCase> {
   CLoadCaseTable();
 
   // The list has no section of its own: its rows travel in the "/analysis" card.
-  int ReadText(CTextArchive&, std::string&) override { return 0; }
-  int ReadTagged(CTextArchive&, std::string&) override { return 0; }
+  int ReadText(vorn::CTextArchive&, std::string&) override { return 0; }
+  int ReadTagged(vorn::CTextArchive&, std::string&) override { return 0; }
 
   // Rows that write a card field: present, not empty, not comment rows.
   int CountCards() const;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "tables/ImportRenumber.h"
+#include "tables/NodeImportMap.h"
 #include "records/CardFormat.h"
 
 namespace {
@@ -25,7 +26,7 @@ int CMassTable::ColumnLayout(int full) {
   return SetPrintColumns(full, 10, 8, widths);
 }
 
-int CMassTable::ReadText(CTextArchive& ar, std::string& line) {
+int CMassTable::ReadText(vorn::CTextArchive& ar, std::string& line) {
   if (ar.IsStoring()) return 0;
   CMxMass* last = nullptr;
   for (;;) {
@@ -94,9 +95,9 @@ bool CMassTable::AddComment(const std::string& text) {
 }
 
 int CMassTable::ImportRenumber(int firstImported) {
-  ImportRenumberRules<CMxMass> rules;
-  rules.dropped = MergedImportedNodes();
-  return ImportRenumberRows(*this, firstImported, rules);
+  RenumberImportedRows(*this, firstImported, g_NodeImportMap.Merged(),
+                       ImportedRowFields<CMxMass>{&CMxMass::m_nNode, &CMxMass::m_nEnd, &CMxMass::m_nInc});
+  return 0;
 }
 
 int COldNodeForceTable::ColumnLayout(int) {

@@ -12,7 +12,7 @@ class CMassTable : public CRowTable<CMxMass> {
 
   int ColumnLayout(int full) override;
   // Joins the per-direction cards of one mass back into one row.
-  int ReadText(CTextArchive& ar, std::string& line) override;
+  int ReadText(vorn::CTextArchive& ar, std::string& line) override;
 
   // The largest mass of all rows, 0.0 when none is positive.
   double GetMaxMass() const;

@@ -11,14 +11,10 @@ CMaterialsTable::CMaterialsTable() {
 
 int CMaterialsTable::ColumnLayout(int) { return 0; }
 
-int CMaterialsTable::ReadTagged(CTextArchive& ar, std::string& line) { return PassTaggedSection(ar, line); }
+int CMaterialsTable::ReadTagged(vorn::CTextArchive& ar, std::string& line) { return PassTaggedSection(ar, line); }
 
 CMxMaterial* CMaterialsTable::FindByNumber(int number) const {
-  if (!m_findIndex.IsCurrentFor(*this))
-    m_findIndex.Build(*this, [](CMxRecord& row) -> std::optional<NumberRange> {
-      return NumberRange{static_cast<CMxMaterial&>(row).m_nNo, 0, 1};
-    });
-  const int row = m_findIndex.FirstRow(number);
+  const int row = m_byNumber.FirstRow(number);
   return row >= 0 ? At(row) : nullptr;
 }
 
@@ -27,15 +23,7 @@ std::string CMaterialsTable::GetMaterialLabel(int number) const {
   return material ? material->GetLabel() : std::string();
 }
 
-int CMaterialsTable::CountNumber(int number) const {
-  if (m_countsGeneration != Generation()) {
-    m_leadingCounts.clear();
-    for (int i = 0; i < GetRowCount() && At(i); ++i) ++m_leadingCounts[At(i)->m_nNo];
-    m_countsGeneration = Generation();
-  }
-  auto it = m_leadingCounts.find(number);
-  return it == m_leadingCounts.end() ? 0 : it->second;
-}
+int CMaterialsTable::CountNumber(int number) const { return m_leadingByNumber.CountRows(number); }
 
 bool LoadMaterialLibrary(CMaterialsTable& library, const std::string& path) {
   std::string bytes;
@@ -47,7 +35,7 @@ bool LoadMaterialLibrary(CMaterialsTable& library, const std::string& path) {
   }
   CMaterialsTable loaded;
   try {
-    CArchive ar(std::move(bytes));
+    vorn::CArchive ar(std::move(bytes));
     loaded.Serialize(ar);
     if (!ar.AtEnd())
       throw vorn::ArchiveError("data follows the material table at offset " + std::to_string(ar.Position()));
@@ -63,7 +51,7 @@ bool LoadMaterialLibrary(CMaterialsTable& library, const std::string& path) {
 }
 
 void SaveMaterialLibrary(CMaterialsTable& library, const std::string& path) {
-  CArchive ar;
+  vorn::CArchive ar;
   library.Serialize(ar);
   ar.SaveToFile(path);
 }

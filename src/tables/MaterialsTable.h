@@ -1,11 +1,9 @@
 #pragma once
 // The material table ("/materials"): the model's materials and, as a second
 // instance, the material library that lives beside the program.
-#include <optional>
 #include <string>
-#include <unordered_map>
 
-#include "tables/NumberIndex.h"
+#include "tables/RowIndex.h"
 #include "tables/RowTable.h"
 #include "records/MxMaterial.h"
 
@@ -16,14 +14,13 @@ class CMaterialsTable : public CRowTable<CMxMaterial> {
   // Not printed as a list of columns.
   int ColumnLayout(int full) override;
   // The exchange format carries no material rows: the section is passed over.
-  int ReadTagged(CTextArchive& ar, std::string& line) override;
+  int ReadTagged(vorn::CTextArchive& ar, std::string& line) override;
 
   // The label of the first row with the number; "" when there is none.
   std::string GetMaterialLabel(int number) const;
   // Rows that carry the number, counted from the first row up to the first empty slot.
   int CountNumber(int number) const;
-  // The first row with the number, or null. Code that changes a row's number
-  // through a pointer calls Touch() so that the lookups see it.
+  // The first row with the number, or null.
   CMxMaterial* FindByNumber(int number) const;
 
   // Read by the material sketches of the printed property list.
@@ -33,9 +30,10 @@ class CMaterialsTable : public CRowTable<CMxMaterial> {
   int m_nCurvePenWidth = 3;
 
  private:
-  mutable CNumberIndex m_findIndex;
-  mutable std::unordered_map<int, int> m_leadingCounts;
-  mutable std::optional<unsigned long> m_countsGeneration;
+  static void HoldNumber(const CMxMaterial& row, HeldNumbers& held) { held.Add(NumberSeries::Single(row.m_nNo)); }
+
+  CRowIndex m_byNumber{*this, IndexedRows::all, RowNumbers<CMxMaterial>(HoldNumber)};
+  CRowIndex m_leadingByNumber{*this, IndexedRows::leading, RowNumbers<CMxMaterial>(HoldNumber)};
 };
 
 // The library file in the program directory: exactly one table block.

@@ -39,7 +39,7 @@ int CMxAnalysis::WriteCard(std::string& out) {
   return 1;
 }
 
-int CMxAnalysis::ReadCard(CTextArchive& ar, std::string& line) {
+int CMxAnalysis::ReadCard(vorn::CTextArchive& ar, std::string& line) {
   if (!ar.ReadLine(line)) return 0;
   if (!line.empty() && line[0] == '/') return 0;
   if (!line.empty() && line[0] == '$') {
@@ -77,7 +77,7 @@ void CMxAnalysis::ResetDefaults() {
   m_loadCases.Clear();
 }
 
-void CMxAnalysis::Serialize(CArchive& ar) {
+void CMxAnalysis::Serialize(vorn::CArchive& ar) {
   SerializeHead(ar);
   SerializeFields(ar, *this, Layout().stored);
   // Loading replaces the list.

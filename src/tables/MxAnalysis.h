@@ -12,11 +12,11 @@ class CMxAnalysis : public CMxBlockRecord {
   static const RowLayout<CMxAnalysis>& Layout();
 
   int WriteCard(std::string& out) override;
-  int ReadCard(CTextArchive& ar, std::string& line) override;
+  int ReadCard(vorn::CTextArchive& ar, std::string& line) override;
   std::string GetFieldText(int, int) override { return RecordFieldTextEmpty(); }
   int IsEmpty() override { return m_loadCases.CountCards() == 0; }
   void ResetDefaults() override;
-  void Serialize(CArchive& ar);
+  void Serialize(vorn::CArchive& ar);
 
   int HasLoadStep(int loadCase, int steps) const { return m_loadCases.HasLoadStep(loadCase, steps); }
 

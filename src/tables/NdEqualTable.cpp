@@ -1,6 +1,7 @@
 #include "tables/NdEqualTable.h"
 
-#include "tables/ImportRuns.h"
+#include "tables/ImportRenumber.h"
+#include "tables/NodeImportMap.h"
 
 CNdEqualTable::CNdEqualTable() {
   m_strKeyword = "/ndequal";
@@ -11,6 +12,8 @@ CNdEqualTable::CNdEqualTable() {
 
 // The slave node is kept as imported.
 int CNdEqualTable::ImportRenumber(int firstImported) {
-  RenumberImportedSeries(*this, firstImported, &CMxNdEqual::m_nMaster, IsMergedNode);
+  ImportedRowFields<CMxNdEqual> fields{&CMxNdEqual::m_nMaster, &CMxNdEqual::m_nEnd, &CMxNdEqual::m_nInc};
+  fields.carry = [](CMxNdEqual& to, const CMxNdEqual& from) { HistoryCopy(to, from); };
+  RenumberImportedRows(*this, firstImported, g_NodeImportMap.Merged(), fields);
   return 0;
 }

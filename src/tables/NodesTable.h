@@ -1,40 +1,10 @@
 #pragma once
 // The node table ("/nodes", exchange "NODE") with its lookups and the node
 // side of a merge import.
-#include <string>
-#include <unordered_map>
-#include <vector>
-
-#include "tables/NumberIndex.h"
+#include "tables/NodeImportMap.h"
+#include "tables/RowIndex.h"
 #include "tables/RowTable.h"
 #include "records/MxNode.h"
-
-// Working data of one merge import, from CNodesTable::ImportMatch to
-// CNodesTable::ImportRebuild; the tables that refer to nodes read it between.
-struct NodeImportMap {
-  struct Item {
-    int number;      // negative index into comments for an imported comment row
-    int sourceRow;
-    int mergeTarget; // -1, or the existing item this one is merged onto
-    double x, y, z;
-    double dx, dy, dz;
-  };
-  std::vector<Item> items;
-  int oldCount = 0;  // items from the rows that were there before the import come first
-  std::vector<std::string> comments;
-  // Imported node number -> the existing number it was merged onto (first imported item wins).
-  std::unordered_map<int, int> mergedTo;
-
-  int Count() const { return static_cast<int>(items.size()); }
-  // The existing node number an imported reference to `number` becomes, or
-  // the number itself when that node was not merged.
-  int MergedNumber(int number) const;
-  // True when the imported node `number` was merged onto an existing node.
-  bool IsMerged(int number) const;
-  void Clear();
-};
-
-extern NodeImportMap g_NodeImportMap;
 
 class CNodesTable : public CRowTable<CMxNode> {
  public:
@@ -48,13 +18,19 @@ class CNodesTable : public CRowTable<CMxNode> {
 
   // R is a 3 x 3 matrix given row by row.
   void ImportTransform(const double rotation[9], const double a[3], const double b[3], int firstRow);
+  // Merge import: builds g_NodeImportMap and returns how many imported nodes
+  // were merged onto existing ones.
   int ImportMatch(int firstImported, double tolerance);
+  // Replaces the imported rows by rows rebuilt from the map, without the
+  // merged nodes, frees the map and returns how many nodes it left out.
   int ImportRebuild(int firstImported);
 
  private:
-  const CNumberIndex& FindIndex() const;
-  const CNumberIndex& CountIndex() const;
-
-  mutable CNumberIndex m_findIndex;
-  mutable CNumberIndex m_countIndex;
+  // Every row by the nodes it generates, and by the nodes it covers.
+  CRowIndex m_byNumber{*this, IndexedRows::all, RowNumbers<CMxNode>([](const CMxNode& row, HeldNumbers& held) {
+                         held.Add(NumberSeries::Generated(row.m_nNo, row.m_nEnd, row.m_nInc));
+                       })};
+  CRowIndex m_covering{*this, IndexedRows::all, RowNumbers<CMxNode>([](const CMxNode& row, HeldNumbers& held) {
+                         held.Add(NumberSeries::Upward(row.m_nNo, row.m_nEnd, row.m_nInc));
+                       })};
 };

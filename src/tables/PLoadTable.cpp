@@ -1,5 +1,6 @@
 #include "tables/PLoadTable.h"
 
+#include "tables/ElementImportMap.h"
 #include "tables/ImportRenumber.h"
 
 CPLoadTable::CPLoadTable() {
@@ -17,9 +18,9 @@ int CPLoadTable::ColumnLayout(int full) {
 }
 
 int CPLoadTable::ImportRenumber(int firstImported) {
-  ImportRenumberRules<CMxPLoad> rules;
-  rules.dropped = DuplicateImportedElements();
+  ImportedRowFields<CMxPLoad> fields{&CMxPLoad::m_nElem, &CMxPLoad::m_nEnd, &CMxPLoad::m_nInc};
   // An imported comment row comes back with every data field 0.
-  rules.commentRow = [](CMxPLoad& row) { row.m_dPosJ = 0.0; };
-  return ImportRenumberRows(*this, firstImported, rules);
+  fields.commentRow = [](CMxPLoad& row) { row.m_dPosJ = 0.0; };
+  RenumberImportedRows(*this, firstImported, g_ElementImportMap.Duplicates(), fields);
+  return 0;
 }

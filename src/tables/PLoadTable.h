@@ -1,6 +1,6 @@
 #pragma once
 // The distributed element loads ("/pload"): rows of CMxPLoad.
-#include "tables/TableQueries.h"
+#include "tables/FirstNumberTable.h"
 #include "records/MxPLoad.h"
 
 class CPLoadTable : public CFirstNumberTable<CMxPLoad, &CMxPLoad::m_nLoad> {

@@ -1,5 +1,6 @@
 #include "tables/PresTable.h"
 
+#include "tables/ElementImportMap.h"
 #include "tables/ImportRenumber.h"
 #include "records/CardFormat.h"
 
@@ -28,7 +29,7 @@ int CPresTable::ColumnLayout(int full) {
 void CPresTable::SetKeywordEnabled(int mode) { m_strKeyword = mode == -1 ? "" : kKeyword; }
 
 int CPresTable::ImportRenumber(int firstImported) {
-  ImportRenumberRules<CMxPres> rules;
-  rules.dropped = DuplicateImportedElements();
-  return ImportRenumberRows(*this, firstImported, rules);
+  RenumberImportedRows(*this, firstImported, g_ElementImportMap.Duplicates(),
+                       ImportedRowFields<CMxPres>{&CMxPres::m_nElem, &CMxPres::m_nEnd, &CMxPres::m_nInc});
+  return 0;
 }

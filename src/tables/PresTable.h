@@ -11,7 +11,7 @@ class CPresTable : public CRowTable<CMxPres> {
   int ColumnLayout(int full) override;
   // No section reader of its own: "/pres" lines and the initial-force rows
   // come back through the initial-stress section. Reads nothing; returns 0.
-  int ReadText(CTextArchive&, std::string&) override { return 0; }
+  int ReadText(vorn::CTextArchive&, std::string&) override { return 0; }
   // Mode -1 switches the keyword off (the rows then continue the section
   // before them); any other mode switches it back on.
   void SetKeywordEnabled(int mode);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "tables/ElementImportMap.h"
 #include "tables/ImportRenumber.h"
 #include "records/CardFormat.h"
 
@@ -17,26 +18,13 @@ CPrestressTable::CPrestressTable() {
 
 int CPrestressTable::ColumnLayout(int full) { return SetPrintColumns(full, 5, 3, m_aWidths); }
 
-int CPrestressTable::FindRowByElement(int loadCase, int element) const {
-  m_byElement.Update(*this, RowScope::all, [](CMxRecord& r) -> std::optional<CKeyedRowIndex::Held> {
-    auto& row = static_cast<CMxPrestress&>(r);
-    // The elements CoversElement holds: ELEM alone, or the range toward END by INC.
-    const int first = row.m_nElem, end = row.m_nEnd, inc = row.m_nInc;
-    const bool ranged = (inc > 0 && first < end) || (inc < 0 && first > end);
-    NumberRange range{first, 0, 1};
-    if (ranged) range = NumberRange{first, inc, GeneratedCount(first, end, inc)};
-    return CKeyedRowIndex::Held{row.m_nLset, range};
-  });
-  return m_byElement.FirstRow(loadCase, element);
-}
-
 CMxPrestress* CPrestressTable::FindByElement(int loadCase, int element) const {
-  const int row = FindRowByElement(loadCase, element);
+  const int row = m_byElement.FirstRow(element, loadCase);
   return row >= 0 ? At(row) : nullptr;
 }
 
 int CPrestressTable::DeleteByElement(int loadCase, int element) {
-  const int row = FindRowByElement(loadCase, element);
+  const int row = m_byElement.FirstRow(element, loadCase);
   if (row < 0) return 0;
   return DeleteRows(row, 1, 1) > 0 ? 1 : 0;
 }
@@ -60,8 +48,9 @@ int CPrestressTable::DeleteLoadCase(int loadCase) {
 }
 
 int CPrestressTable::ImportRenumber(int firstImported) {
-  ImportRenumberRules<CMxPrestress> rules;
-  rules.dropped = DuplicateImportedElements();
   // An imported comment row comes back with load case, element and kind 0 and no entries.
-  return ImportRenumberRows(*this, firstImported, rules);
+  RenumberImportedRows(*this, firstImported, g_ElementImportMap.Duplicates(),
+                       ImportedRowFields<CMxPrestress>{&CMxPrestress::m_nElem, &CMxPrestress::m_nEnd,
+                                                       &CMxPrestress::m_nInc});
+  return 0;
 }

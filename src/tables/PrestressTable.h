@@ -1,7 +1,7 @@
 #pragma once
 // The initial stresses ("/prestress"): rows of CMxPrestress, with the
 // look-ups by load case and element of the initial-stress editor.
-#include "tables/TableQueries.h"
+#include "tables/FirstNumberTable.h"
 #include "records/MxPrestress.h"
 
 class CPrestressTable : public CFirstNumberTable<CMxPrestress, &CMxPrestress::m_nLset> {
@@ -22,7 +22,9 @@ class CPrestressTable : public CFirstNumberTable<CMxPrestress, &CMxPrestress::m_
   int ImportRenumber(int firstImported);
 
  private:
-  int FindRowByElement(int loadCase, int element) const;
-
-  mutable CKeyedRowIndex m_byElement;
+  // Every row by the elements it covers (CMxPrestress::CoversElement), under its load case.
+  CRowIndex m_byElement{*this, IndexedRows::all,
+                        RowNumbers<CMxPrestress>([](const CMxPrestress& row, HeldNumbers& held) {
+                          held.Add(NumberSeries::Toward(row.m_nElem, row.m_nEnd, row.m_nInc), row.m_nLset);
+                        })};
 };

@@ -36,23 +36,23 @@ namespace {
 // Blanks a bearing table's keyword for one write.
 class KeywordOff {
  public:
-  KeywordOff(CHSupportTable& table, bool off) : table_(table), off_(off) {
-    if (off_) table_.SetKeywordEnabled(-1);
+  KeywordOff(CHSupportTable& table, bool off) : m_table(table), m_bOff(off) {
+    if (m_bOff) m_table.SetKeywordEnabled(-1);
   }
   ~KeywordOff() {
-    if (off_) table_.SetKeywordEnabled(0);
+    if (m_bOff) m_table.SetKeywordEnabled(0);
   }
   KeywordOff(const KeywordOff&) = delete;
   KeywordOff& operator=(const KeywordOff&) = delete;
 
  private:
-  CHSupportTable& table_;
-  bool off_;
+  CHSupportTable& m_table;
+  bool m_bOff;
 };
 
 }  // namespace
 
-int WriteHSupportSection(CTextArchive& ar, CHSupportTable& movable, CHSupportTable& fixed,
+int WriteHSupportSection(vorn::CTextArchive& ar, CHSupportTable& movable, CHSupportTable& fixed,
                          CHSupportTable& collision) {
   int written = 0;
   bool keywordWritten = false;

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "tables/RowTable.h"
-#include "tables/TableIndex.h"
+#include "tables/RowIndex.h"
 #include "records/MxGSupport.h"
 #include "records/MxGTruss.h"
 #include "records/MxGap.h"
@@ -27,22 +27,21 @@ int RowNumber(const Row& row) {
   return row.m_nNo;
 }
 
-// A table whose rows begin with their number. The lookup keeps an index, so
-// that lookups inside loops over other tables cost a hash probe.
+// A table whose rows begin with their number, found through an index.
 template <class Row>
 class CNumberedTable : public CRowTable<Row> {
  public:
   // The first row, in row order, whose number is `number`; empty slots are
   // passed over; null when none has it.
   Row* FindByNumber(int number) const {
-    const int index = m_numberIndex.For(*this).FirstRow(number);
+    const int index = m_byNumber.FirstRow(number);
     return index >= 0 ? this->At(index) : nullptr;
   }
 
  private:
-  CTableIndex m_numberIndex{IndexedRows::all, RowRanges<Row>([](const Row& row) -> std::optional<NumberRange> {
-                              return NumberRange{RowNumber(row), 0, 1};
-                            })};
+  CRowIndex m_byNumber{*this, IndexedRows::all, RowNumbers<Row>([](const Row& row, HeldNumbers& held) {
+                         held.Add(NumberSeries::Single(RowNumber(row)));
+                       })};
 };
 
 template <class Row>
@@ -203,5 +202,5 @@ void DistributeByType(const Table& input, Table& type1, Table& type2, Table& typ
 // "/hsupport" section: the keyword line comes once, before the first of them
 // that has slots. Keywords are restored afterwards, also on failure.
 // Returns the number of rows written.
-int WriteHSupportSection(CTextArchive& ar, CHSupportTable& movable, CHSupportTable& fixed,
+int WriteHSupportSection(vorn::CTextArchive& ar, CHSupportTable& movable, CHSupportTable& fixed,
                          CHSupportTable& collision);

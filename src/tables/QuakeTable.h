@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "tables/RowTable.h"
-#include "tables/TableQueries.h"
+#include "tables/FirstNumberTable.h"
 #include "records/MxQuake.h"
 
 // TableHasNumber takes the excited node as the number of a row.

@@ -22,7 +22,7 @@ class CRowTable : public CUndoTable<Row> {
     this->TrimUndo(0);
   }
 
-  void Serialize(CArchive& ar) override {
+  void Serialize(vorn::CArchive& ar) override {
     if (ar.IsStoring()) {
       ar.WriteInt32(GetRowCount());
       for (int i = 0; i < GetRowCount(); ++i) {
@@ -46,15 +46,15 @@ class CRowTable : public CUndoTable<Row> {
     }
   }
 
-  int ReadText(CTextArchive& ar, std::string& line) override {
+  int ReadText(vorn::CTextArchive& ar, std::string& line) override {
     if (ar.IsStoring()) return 0;
-    ReadRows(ar, line, [](Row& row, CTextArchive& a, std::string& l) { return row.ReadCard(a, l); });
+    ReadRows(ar, line, [](Row& row, vorn::CTextArchive& a, std::string& l) { return row.ReadCard(a, l); });
     return !line.empty() && line[0] == '/' ? 1 : 0;
   }
 
-  int ReadTagged(CTextArchive& ar, std::string& line) override {
+  int ReadTagged(vorn::CTextArchive& ar, std::string& line) override {
     if (ar.IsStoring()) return 0;
-    ReadRows(ar, line, [](Row& row, CTextArchive& a, std::string& l) { return row.ReadExchange(a, l); });
+    ReadRows(ar, line, [](Row& row, vorn::CTextArchive& a, std::string& l) { return row.ReadExchange(a, l); });
     return !line.empty() && line[0] == '"' ? 1 : 0;
   }
 
@@ -87,9 +87,17 @@ class CRowTable : public CUndoTable<Row> {
     return this->SetPrintColumns(full, this->GetColumnCount(), this->GetColumnCount(), this->m_aWidths);
   }
 
+  // Overwrites a row of the table in place with the row's copy operation, as
+  // an editor stores its work copy into the row it edits, so that every link
+  // to the row stays; the table's lookups see the row's new number.
+  void CopyInto(Row& row, const Row& from) {
+    row.Copy(from);
+    this->Touch();
+  }
+
  protected:
   template <class ReadOne>
-  void ReadRows(CTextArchive& ar, std::string& line, ReadOne readOne) {
+  void ReadRows(vorn::CTextArchive& ar, std::string& line, ReadOne readOne) {
     for (;;) {
       auto row = std::make_unique<Row>();
       if (!readOne(*row, ar, line)) break;

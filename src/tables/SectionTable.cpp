@@ -203,11 +203,7 @@ CSectionTable::CSectionTable() {
 int CSectionTable::ColumnLayout(int) { return 0; }
 
 CMxSection* CSectionTable::FindByNumber(int number) const {
-  if (!m_findIndex.IsCurrentFor(*this))
-    m_findIndex.Build(*this, [](CMxRecord& row) -> std::optional<NumberRange> {
-      return NumberRange{static_cast<CMxSection&>(row).m_nNo, 0, 1};
-    });
-  const int row = m_findIndex.FirstRow(number);
+  const int row = m_byNumber.FirstRow(number);
   return row >= 0 ? At(row) : nullptr;
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "tables/NumberIndex.h"
+#include "tables/RowIndex.h"
 #include "tables/RowTable.h"
 #include "platform/Canvas.h"
 #include "records/MxSection.h"
@@ -25,8 +25,7 @@ class CSectionTable : public CRowTable<CMxSection> {
   // Not printed as a list of columns.
   int ColumnLayout(int full) override;
 
-  // The first section with the property number, or null. Code that changes a
-  // row's number through a pointer calls Touch() so that the lookup sees it.
+  // The first section with the property number, or null.
   CMxSection* FindByNumber(int number) const;
   // 1-based position of the section's row (empty rows counted); 0 when not in the table.
   int GetRowNumber(const CMxSection* section) const;
@@ -39,7 +38,9 @@ class CSectionTable : public CRowTable<CMxSection> {
                                 int bottom);
 
  private:
-  mutable CNumberIndex m_findIndex;
+  CRowIndex m_byNumber{*this, IndexedRows::all, RowNumbers<CMxSection>([](const CMxSection& row, HeldNumbers& held) {
+                         held.Add(NumberSeries::Single(row.m_nNo));
+                       })};
   mutable std::unordered_map<const CMxSection*, int> m_rowOf;
   mutable std::optional<unsigned long> m_rowOfGeneration;
 };

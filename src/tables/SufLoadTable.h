@@ -1,6 +1,6 @@
 #pragma once
 // The shell surface loads ("/sufload"): rows of CMxSufLoad.
-#include "tables/TableQueries.h"
+#include "tables/FirstNumberTable.h"
 #include "records/MxSufLoad.h"
 
 class CSufLoadTable : public CFirstNumberTable<CMxSufLoad, &CMxSufLoad::m_nLoad> {

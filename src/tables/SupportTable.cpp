@@ -1,20 +1,14 @@
 #include "tables/SupportTable.h"
 
-#include "tables/ImportRuns.h"
-#include "tables/NodesTable.h"
+#include "tables/ImportRenumber.h"
+#include "tables/NodeImportMap.h"
 
 namespace {
 // Print widths of End and Inc, which have no grid column.
 constexpr int kSeriesWidth = 10;
 }  // namespace
 
-CSupportTable::CSupportTable()
-    : m_findIndex(IndexedRows::all, RowRanges<CMxSupport>([](const CMxSupport& row) -> std::optional<NumberRange> {
-                    return GeneratedRange(row.m_nNode, row.m_nNode, row.m_nEnd, row.m_nInc);
-                  })),
-      m_coverIndex(IndexedRows::leading, RowRanges<CMxSupport>([](const CMxSupport& row) {
-                     return UpwardRange(row.m_nNode, row.m_nNode, row.m_nEnd, row.m_nInc);
-                   })) {
+CSupportTable::CSupportTable() {
   m_strKeyword = "/support";
   m_strTag = "\"FIX\"";
   SetColumns({"節点番号", "X方向拘束", "Y方向拘束", "Z方向拘束", "RX回転拘束", "RY回転拘束", "RZ回転拘束"},
@@ -28,13 +22,15 @@ int CSupportTable::ColumnLayout(int full) {
 }
 
 CMxSupport* CSupportTable::FindByNode(int node) const {
-  const int row = m_findIndex.For(*this).FirstRow(node);
+  const int row = m_byNode.FirstRow(node);
   return row >= 0 ? At(row) : nullptr;
 }
 
-int CSupportTable::CountByNode(int node) const { return m_coverIndex.For(*this).CountRows(node); }
+int CSupportTable::CountByNode(int node) const { return m_covering.CountRows(node); }
 
 int CSupportTable::ImportRenumber(int firstImported) {
-  RenumberImportedSeries(*this, firstImported, &CMxSupport::m_nNode, IsMergedNode);
+  ImportedRowFields<CMxSupport> fields{&CMxSupport::m_nNode, &CMxSupport::m_nEnd, &CMxSupport::m_nInc};
+  fields.carry = [](CMxSupport& to, const CMxSupport& from) { HistoryCopy(to, from); };
+  RenumberImportedRows(*this, firstImported, g_NodeImportMap.Merged(), fields);
   return 0;
 }

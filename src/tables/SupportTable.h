@@ -1,7 +1,7 @@
 #pragma once
 // The nodal restraints ("/support", exchange "FIX").
+#include "tables/RowIndex.h"
 #include "tables/RowTable.h"
-#include "tables/TableIndex.h"
 #include "records/MxSupport.h"
 
 class CSupportTable : public CRowTable<CMxSupport> {
@@ -22,6 +22,12 @@ class CSupportTable : public CRowTable<CMxSupport> {
   int ImportRenumber(int firstImported);
 
  private:
-  CTableIndex m_findIndex;
-  CTableIndex m_coverIndex;
+  // Every row by the nodes it generates; the leading rows by the nodes they cover.
+  CRowIndex m_byNode{*this, IndexedRows::all, RowNumbers<CMxSupport>([](const CMxSupport& row, HeldNumbers& held) {
+                       held.Add(NumberSeries::Generated(row.m_nNode, row.m_nEnd, row.m_nInc));
+                     })};
+  CRowIndex m_covering{*this, IndexedRows::leading,
+                       RowNumbers<CMxSupport>([](const CMxSupport& row, HeldNumbers& held) {
+                         held.Add(NumberSeries::Upward(row.m_nNode, row.m_nEnd, row.m_nInc));
+                       })};
 };

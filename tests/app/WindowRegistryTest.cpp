@@ -140,7 +140,7 @@ TEST_F(ShellTest, WindowCommandsAreCheckedWhileTheirTableHoldsRows) {
       {32773, true, true},    // title
       {32886, true, true},    // global restraint
       {32822, false, true},   // bearing-capacity conditions
-      {32778, false, false},  // section editor
+      {32778, false, true},   // section editor
       {32813, false, true},   // material editor
       {32805, false, true},   // structure drawing
       {32814, false, true},   // static data check

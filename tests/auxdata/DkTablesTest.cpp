@@ -99,7 +99,7 @@ TEST(DkTables, SetCellGrowsAndKeepsSlots) {
 TEST(DkTables, SectionReadAndWritten) {
   CDkdTable d;
   CDkhTable h;
-  CTextArchive in = CTextArchive::ForReading(
+  vorn::CTextArchive in = vorn::CTextArchive::ForReading(
       "/tenken-d\r\n"
       "         3       120  0.850000\r\n"
       "\r\n"
@@ -119,7 +119,7 @@ TEST(DkTables, SectionReadAndWritten) {
   EXPECT_EQ(h.ReadText(in, line), 0);
   EXPECT_EQ(h.At(0)->GetText(), "Viaduct");
 
-  CTextArchive out;
+  vorn::CTextArchive out;
   EXPECT_EQ(d.WriteText(out), 3);
   EXPECT_EQ(out.Text(),
             "/tenken-d\n"
@@ -127,7 +127,7 @@ TEST(DkTables, SectionReadAndWritten) {
             "         0         0         0\r\n"
             "$pier 4\r\n");
 
-  CTextArchive storing;
+  vorn::CTextArchive storing;
   EXPECT_EQ(d.ReadText(storing, line), 0);
 }
 
@@ -139,7 +139,7 @@ TEST(DkTables, DocumentBlock) {
       "\x00\x00\x00\x00"
       "\x01\x00\x00\x00\x04\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00"sv;
   CDkdTable table;
-  CArchive in{std::string(block)};
+  vorn::CArchive in{std::string(block)};
   table.Serialize(in);
   EXPECT_TRUE(in.AtEnd());
   ASSERT_EQ(table.GetRowCount(), 3);
@@ -147,14 +147,14 @@ TEST(DkTables, DocumentBlock) {
   EXPECT_EQ(table.GetRow(1), nullptr);
   EXPECT_EQ(table.At(2)->GetNumber(), 4);
 
-  CArchive out;
+  vorn::CArchive out;
   table.Serialize(out);
   EXPECT_EQ(out.Bytes(), block);
 
   // A comment row is stored as a present row of zeros.
   CDktTable t;
   t.SetCell(0, -1, "note");
-  CArchive comment;
+  vorn::CArchive comment;
   t.Serialize(comment);
   EXPECT_EQ(comment.Bytes(), "\x01\x00\x00\x00\x01\x00\x00\x00\x00\x00\x00\x00\x00"sv);
 }

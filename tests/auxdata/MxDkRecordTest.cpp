@@ -26,20 +26,20 @@ std::string CardOf(CMxDkRecord& row) {
 }
 
 std::string ReadOne(CMxDkRecord& row, std::string text, int expected = 1) {
-  CTextArchive ar = CTextArchive::ForReading(std::move(text));
+  vorn::CTextArchive ar = vorn::CTextArchive::ForReading(std::move(text));
   std::string line;
   EXPECT_EQ(row.ReadCard(ar, line), expected);
   return line;
 }
 
 std::string Stored(CMxDkRecord& row) {
-  CArchive ar;
+  vorn::CArchive ar;
   row.Serialize(ar);
   return ar.Bytes();
 }
 
 CMxDkRecord Loaded(DkKind kind, std::string_view bytes) {
-  CArchive ar{std::string(bytes)};
+  vorn::CArchive ar{std::string(bytes)};
   CMxDkRecord row(kind);
   row.Serialize(ar);
   EXPECT_TRUE(ar.AtEnd());
@@ -306,7 +306,7 @@ TEST(MxDkRecord, DamagedDocumentRows) {
       "\x04\x00\x00\x00\x02\x00"sv,                                  // cut short
   };
   for (std::string_view bytes : damaged) {
-    CArchive ar{std::string(bytes)};
+    vorn::CArchive ar{std::string(bytes)};
     CMxDkm row;
     EXPECT_THROW(row.Serialize(ar), vorn::ArchiveError);
   }

@@ -10,13 +10,13 @@
 namespace {
 
 std::string Written(CMxDataMng& model) {
-  CTextArchive ar;
+  vorn::CTextArchive ar;
   model.SerializeExchange(ar);
   return ar.Text();
 }
 
 void Read(CMxDataMng& model, std::string text) {
-  CTextArchive ar = CTextArchive::ForReading(std::move(text));
+  vorn::CTextArchive ar = vorn::CTextArchive::ForReading(std::move(text));
   model.SerializeExchange(ar);
 }
 

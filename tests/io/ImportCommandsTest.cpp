@@ -29,7 +29,7 @@ class RecordingPrompts : public vorn::ScriptedPrompts {
 };
 
 std::string ExchangeText(CMxDataMng& model) {
-  CTextArchive ar;
+  vorn::CTextArchive ar;
   model.SerializeExchange(ar);
   return ar.Text();
 }

@@ -38,13 +38,13 @@ CMxElement& AddElement(CMxDataMng& m, int no, int i, int j, int property = 0) {
 std::string TextOf(const std::function<void(CMxDataMng&)>& fill) {
   CMxDataMng source;
   fill(source);
-  CTextArchive ar;
+  vorn::CTextArchive ar;
   source.WriteFullText(ar);
   return ar.Text();
 }
 
 std::string FullText(CMxDataMng& model) {
-  CTextArchive ar;
+  vorn::CTextArchive ar;
   model.WriteFullText(ar);
   return ar.Text();
 }
@@ -55,7 +55,7 @@ class ImportMerge : public ::testing::Test {
   void TearDown() override { vorn::SetCurrentPrompts(nullptr); }
 
   int Merge(const std::string& text, const ImportOptions& options) {
-    CTextArchive ar = CTextArchive::ForReading(text);
+    vorn::CTextArchive ar = vorn::CTextArchive::ForReading(text);
     return m_model.ImportMerge(ar, options);
   }
 
@@ -141,7 +141,7 @@ TEST_F(ImportMerge, PlacementByTwoNodesWithAndWithoutKeepZ) {
     o.bTransform = 1;
     o.nCurNode1 = 1, o.nCurNode2 = 3, o.nImpNode1 = 1, o.nImpNode2 = 2;
     o.bKeepZ = keepZ;
-    CTextArchive ar = CTextArchive::ForReading(text);
+    vorn::CTextArchive ar = vorn::CTextArchive::ForReading(text);
     ASSERT_EQ(model.ImportMerge(ar, o), 1);
     ExpectPoint(*model.m_nodes.At(1), 100, 0, keepZ ? 0 : 5);
     ExpectPoint(*model.m_nodes.At(3), 95, 5, keepZ ? 2 : 7);
@@ -153,7 +153,7 @@ TEST_F(ImportMerge, PlacementByTwoNodesWithAndWithoutKeepZ) {
 TEST_F(ImportMerge, RefusedMergeLeavesEveryTableAsItWas) {
   LayoutScope shortLayout(0);
   full_model::Fill(m_model);
-  CTextArchive earlier = CTextArchive::ForReading("/hsupport\n   26    4    2\n");
+  vorn::CTextArchive earlier = vorn::CTextArchive::ForReading("/hsupport\n   26    4    2\n");
   m_model.ReadSolverText(earlier);
   m_model.m_nodes.SaveUndo(0, 1, CUndoStep::modified);
   const std::string bytes = DocumentBytes(m_model);
@@ -233,7 +233,7 @@ TEST_F(ImportMerge, AutomaticOffsetFollowsTheLargestNumber) {
     ImportOptions o;
     o.bRenumber = 1;
     o.bMaterialNumbers = c.materialNumbers;
-    CTextArchive ar = CTextArchive::ForReading(TextOf([](CMxDataMng& m) { AddNode(m, 3, 1); }));
+    vorn::CTextArchive ar = vorn::CTextArchive::ForReading(TextOf([](CMxDataMng& m) { AddNode(m, 3, 1); }));
     ASSERT_EQ(model.ImportMerge(ar, o), 1);
     EXPECT_EQ(model.m_nodes.At(model.m_nodes.GetRowCount() - 1)->m_nNo, 3 + c.expected) << c.expected;
   }
@@ -367,6 +367,42 @@ TEST_F(ImportMerge, DuplicatesWithinTheToleranceAreRemoved) {
   EXPECT_EQ(m_model.m_mass.At(0)->m_nNode, 10003);
 }
 
+// A node card and a support card of 2,147,483,647 items are matched and cut
+// as series: the imported nodes 1 and 6 fall on existing nodes and go, with
+// the support items on them.
+TEST_F(ImportMerge, GeneratedRowsOfTheWholeNumberRangeMergeAsSeries) {
+  AddNode(m_model, 1, 0);
+  AddNode(m_model, 2, 5);
+  const std::string text = TextOf([](CMxDataMng& m) {
+    CMxNode& nodes = AddNode(m, 1, 0);
+    nodes.m_nEnd = 2147483647;
+    nodes.m_nInc = 1;
+    nodes.m_dDX = 1;
+    auto& supports = Add<CMxSupport>(m.m_supports);
+    supports.m_nNode = 1;
+    supports.m_nEnd = 2147483647;
+    supports.m_nInc = 1;
+    supports.m_nRestraint = 7;
+  });
+  ImportOptions o;
+  o.bDropDuplicates = 1;
+  o.dTolerance = 1e-6;
+  ASSERT_EQ(Merge(text, o), 1);
+  EXPECT_EQ(m_prompts.shown, std::vector<std::string>{"削除された節点数 2, 要素数 0"});
+  auto rowNumbers = [](auto& table, auto number) {
+    std::vector<std::vector<int>> rows;
+    for (int i = 0; i < table.GetRowCount(); ++i)
+      rows.push_back({table.At(i)->*number, table.At(i)->m_nEnd, table.At(i)->m_nInc});
+    return rows;
+  };
+  EXPECT_EQ(rowNumbers(m_model.m_nodes, &CMxNode::m_nNo),
+            (std::vector<std::vector<int>>{{1, 0, 0}, {2, 0, 0}, {2, 5, 1}, {7, 2147483647, 1}}));
+  EXPECT_EQ(m_model.m_nodes.At(3)->m_dX, 6.0);
+  EXPECT_EQ(rowNumbers(m_model.m_supports, &CMxSupport::m_nNode),
+            (std::vector<std::vector<int>>{{2, 5, 1}, {7, 2147483647, 1}}));
+  EXPECT_EQ(m_model.m_nodes.GetItemCount(), 2 + 4 + 2147483641LL);
+}
+
 // Materials and sections: read or not, imported numbers that exist already
 // dropped or kept, or renumbered clear of the existing ones.
 TEST_F(ImportMerge, MaterialsAndSectionsKeptDroppedOrRenumbered) {
@@ -395,7 +431,7 @@ TEST_F(ImportMerge, MaterialsAndSectionsKeptDroppedOrRenumbered) {
     o.bReadMaterials = o.bReadSections = c.read;
     o.bKeepMaterials = o.bKeepSections = c.keep;
     o.bRenumber = o.bMaterialNumbers = o.bSectionNumbers = c.renumber;
-    CTextArchive ar = CTextArchive::ForReading(text);
+    vorn::CTextArchive ar = vorn::CTextArchive::ForReading(text);
     ASSERT_EQ(model.ImportMerge(ar, o), 1);
     std::vector<int> materials, sections;
     for (int i = 0; i < model.m_materials.GetRowCount(); ++i) materials.push_back(model.m_materials.At(i)->m_nNo);

@@ -12,7 +12,7 @@ namespace {
 
 // The file as UTF-8 (it is written in code page 932).
 std::string Written(CMxDataMng& model) {
-  CTextArchive ar;
+  vorn::CTextArchive ar;
   model.WriteInspectionFile(ar);
   return vorn::FromCp932(ar.Text());
 }
@@ -45,7 +45,7 @@ std::string PierBlock(const std::string& name, int id, const std::string& pierLi
 
 TEST(InspectionFile, ModelWithoutInspectionData) {
   CMxDataMng model;
-  CTextArchive ar;
+  vorn::CTextArchive ar;
   model.WriteInspectionFile(ar);
   EXPECT_EQ(vorn::FromCp932(ar.Text()), std::string(kHead) + "# 路線名\r\n# 高架橋名\r\n# 上部構造名\r\n" + kEnd);
   // The file is in code page 932: "# 路線名" as its bytes.

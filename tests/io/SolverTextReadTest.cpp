@@ -12,13 +12,13 @@
 namespace {
 
 std::string FullText(CMxDataMng& model) {
-  CTextArchive ar;
+  vorn::CTextArchive ar;
   model.WriteFullText(ar);
   return ar.Text();
 }
 
 CMxDataMng::TextReadReport Read(CMxDataMng& model, std::string text) {
-  CTextArchive ar = CTextArchive::ForReading(std::move(text));
+  vorn::CTextArchive ar = vorn::CTextArchive::ForReading(std::move(text));
   return model.ReadSolverText(ar);
 }
 
@@ -46,7 +46,7 @@ TEST_F(SolverTextRead, FullExportReadBackGivesTheSameModel) {
     CMxDataMng back;
     m_prompts.shown.clear();
     m_prompts.answers = {vorn::Answer::yes};
-    CTextArchive in = CTextArchive::ForReading(text);
+    vorn::CTextArchive in = vorn::CTextArchive::ForReading(text);
     back.SerializeText(in, 0);
     EXPECT_EQ(m_prompts.shown, std::vector<std::string>{kMoveQuestion});
     EXPECT_EQ(DocumentBytes(back), DocumentBytes(original)) << "layout " << layout;
@@ -305,7 +305,7 @@ TEST_F(SolverTextRead, FileErrorsAreReportedAndLeaveTheModel) {
 
   const std::string path = ::testing::TempDir() + "solvertext_read.dat";
   {
-    CTextArchive out;
+    vorn::CTextArchive out;
     out.Write("/hsupport\n   24    1    4\n");
     out.SaveToFile(path);
   }
@@ -324,12 +324,12 @@ TEST_F(SolverTextRead, OverfullSectionLeavesTheModelAsItWas) {
   std::string text = "/title\nOther\n/analysis\n   20    1         0         0    1    21  20\n/hsupport\n   29    1    1\n";
   text += "/elements\n    9\n/nodes\n";
   for (int i = 0; i < CDataTable::kMaxRows; ++i) text += "    1\n";
-  CTextArchive ar = CTextArchive::ForReading(text);
+  vorn::CTextArchive ar = vorn::CTextArchive::ForReading(text);
   EXPECT_THROW(model.ReadSolverText(ar), TableFullError);
   EXPECT_EQ(DocumentBytes(model), before);
 
   const std::string path = ::testing::TempDir() + "solvertext_overfull.dat";
-  CTextArchive out;
+  vorn::CTextArchive out;
   out.Write(text);
   out.SaveToFile(path);
   CMxDataMng::TextReadReport report;

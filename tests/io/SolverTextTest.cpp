@@ -12,7 +12,7 @@
 namespace {
 
 std::string Written(CMxDataMng& model, int mode) {
-  CTextArchive ar;
+  vorn::CTextArchive ar;
   model.SerializeText(ar, mode);
   return ar.Text();
 }
@@ -141,7 +141,7 @@ TEST(SolverTextWrite, EmptyModelInEveryMode) {
 TEST(SolverTextWrite, WritersWriteNothingOnALoadingArchive) {
   CMxDataMng model;
   small_model::Fill(model);
-  CTextArchive ar = CTextArchive::ForReading("");
+  vorn::CTextArchive ar = vorn::CTextArchive::ForReading("");
   model.WriteStaticInput(ar);
   model.WriteDynamicInput(ar);
   model.WriteEigenInput(ar);

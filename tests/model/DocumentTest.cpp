@@ -35,7 +35,7 @@ ByteBuilder& BlockHead(ByteBuilder& b, int defaultsFlag) { return b.I(0).I(0).I(
 // member's own archive (tested with its row or block); what is tested here is
 // the order, the thresholds and the conversions of the body.
 
-using StoreMember = std::function<void(CMxDataMng&, CArchive&, int version)>;
+using StoreMember = std::function<void(CMxDataMng&, vorn::CArchive&, int version)>;
 
 struct BodyMember {
   const char* name;
@@ -45,14 +45,14 @@ struct BodyMember {
 
 // Sections of files older than 224 have no shape parameters: their rows end
 // before the two parameter counts that a new row stores.
-void StoreSectionsOfVersion(CSectionsTable& table, CArchive& ar, int version) {
+void StoreSectionsOfVersion(CSectionsTable& table, vorn::CArchive& ar, int version) {
   if (version >= 224) return table.Serialize(ar);
   ar.WriteInt32(table.GetRowCount());
   for (int i = 0; i < table.GetRowCount(); ++i) {
     CMxSection* row = table.At(i);
     ar.WriteInt32(row ? 1 : 0);
     if (!row) continue;
-    CArchive one;
+    vorn::CArchive one;
     row->Serialize(one);
     const std::string& bytes = one.Bytes();
     EXPECT_EQ(bytes.substr(bytes.size() - 8), std::string(8, '\0')) << "fixture sections carry no parameters";
@@ -61,9 +61,9 @@ void StoreSectionsOfVersion(CSectionsTable& table, CArchive& ar, int version) {
 }
 
 #define MEMBER(from, m) \
-  BodyMember { #m, from, [](CMxDataMng& d, CArchive& a, int) { d.m.Serialize(a); } }
+  BodyMember { #m, from, [](CMxDataMng& d, vorn::CArchive& a, int) { d.m.Serialize(a); } }
 #define EXTENSION(from, m) \
-  BodyMember { #m " extension", from, [](CMxDataMng& d, CArchive& a, int) { d.m.SerializeExt(a); } }
+  BodyMember { #m " extension", from, [](CMxDataMng& d, vorn::CArchive& a, int) { d.m.SerializeExt(a); } }
 
 const std::vector<BodyMember>& Body() {
   static const std::vector<BodyMember> body = {
@@ -77,7 +77,7 @@ const std::vector<BodyMember>& Body() {
       MEMBER(0, m_mass),
       MEMBER(0, m_oldNodeForces),
       MEMBER(0, m_materials),
-      {"m_sections", 0, [](CMxDataMng& d, CArchive& a, int v) { StoreSectionsOfVersion(d.m_sections, a, v); }},
+      {"m_sections", 0, [](CMxDataMng& d, vorn::CArchive& a, int v) { StoreSectionsOfVersion(d.m_sections, a, v); }},
       MEMBER(0, m_scalar),
       MEMBER(0, m_nspring),
       MEMBER(0, m_gap),
@@ -140,7 +140,7 @@ const std::vector<BodyMember>& Body() {
 }
 
 std::string MemberBytes(CMxDataMng& dm, const BodyMember& member, int version = g_nDataVersion) {
-  CArchive ar;
+  vorn::CArchive ar;
   member.store(dm, ar, version);
   return ar.Bytes();
 }
@@ -351,13 +351,13 @@ class TempDir {
  public:
   TempDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "vorn-doc-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
+    m_strPath = mkdtemp(pattern.data());
   }
-  ~TempDir() { std::filesystem::remove_all(path_); }
-  std::string File(const std::string& name) const { return (std::filesystem::path(path_) / name).string(); }
+  ~TempDir() { std::filesystem::remove_all(m_strPath); }
+  std::string File(const std::string& name) const { return (std::filesystem::path(m_strPath) / name).string(); }
 
  private:
-  std::string path_;
+  std::string m_strPath;
 };
 
 }  // namespace
@@ -456,7 +456,7 @@ TEST(Document, EachVersionLoadsItsMembersAndLeavesTheLaterOnesAtTheirDefaults) {
   for (int version : {100, 101, 102, 103, 104, 105, 150, 200, 201, 222, 223, 224, 225, 226, 227, 300, 400, 401, 402,
                       500, 501, 550, 600, 601, 602, 603}) {
     SCOPED_TRACE(version);
-    CArchive ar(Fixture(source, version).substr(4));
+    vorn::CArchive ar(Fixture(source, version).substr(4));
     CMxDataMng loaded;
     loaded.Serialize(ar, version);
     EXPECT_TRUE(ar.AtEnd()) << ar.Remaining() << " bytes not read";

@@ -6,6 +6,7 @@
 #include "model/DataMng.h"
 #include "tables/ElementImportMap.h"
 #include "platform/Prompts.h"
+#include "support/MergeFixture.h"
 
 namespace {
 
@@ -206,7 +207,7 @@ TEST_F(PrestressImportRenumber, DuplicateElementsSplitTheRowsThatKeepTheirEntrie
   m_table.AddRow(new CMxPrestress());                 // an empty row gives nothing
   m_table.AddRow(Stress(2, 12, 12.0, {}, 0, 0, 0));   // on the duplicate: dropped
   m_table.AddRow(Stress(3, 20, 12.0, {}, 0, 0, 0));   // whole section, kept as it is
-  g_ElementImportMap.duplicateNumbers = {12};
+  SetDuplicateElements({12});
 
   EXPECT_EQ(m_table.ImportRenumber(1), 0);
   EXPECT_EQ(m_table.At(0), existing);
@@ -220,7 +221,7 @@ TEST_F(PrestressImportRenumber, DuplicateElementsSplitTheRowsThatKeepTheirEntrie
 TEST_F(PrestressImportRenumber, WithoutDuplicatesTheRowComesBackWhole) {
   m_table.AddRow(Stress(1, 10, 0.0, {{1, 5.0}, {3, -2.5}}, 14, 2, -2));
   m_table.AddRow(Stress(1, 30, 1.0, {}, 18, -6, 0));  // a downward range folds back the same way
-  g_ElementImportMap.duplicateNumbers = {11, 13};  // not items of the rows
+  SetDuplicateElements({11, 13});  // not items of the rows
   EXPECT_EQ(m_table.ImportRenumber(0), 0);
   EXPECT_EQ(Rows(0), (std::vector<Row>{{1, 10, 14, 2, -2, 0.0, {{1, 5.0}, {3, -2.5}}, ""},
                                        {1, 30, 18, -6, 0, 1.0, {}, ""}}));

@@ -23,13 +23,13 @@ std::string Bytes(std::initializer_list<int> values) {
 }  // namespace
 
 TEST(Archive, IntegersAndRealsAreLittleEndian) {
-  CArchive ar;
+  vorn::CArchive ar;
   ar.WriteInt32(-2);
   ar.WriteInt32(0x01020304);
   ar.WriteDouble(1.0);
   EXPECT_EQ(ar.Bytes(), Bytes({0xFE, 0xFF, 0xFF, 0xFF, 0x04, 0x03, 0x02, 0x01, 0, 0, 0, 0, 0, 0, 0xF0, 0x3F}));
 
-  CArchive in(ar.Bytes());
+  vorn::CArchive in(ar.Bytes());
   EXPECT_EQ(in.ReadInt32(), -2);
   EXPECT_EQ(in.ReadInt32(), 0x01020304);
   EXPECT_EQ(in.ReadDouble(), 1.0);
@@ -51,39 +51,39 @@ TEST(Archive, CountedTextPrefixAtEveryLengthBoundary) {
   };
   for (const Case& c : cases) {
     std::string text(c.length, 'a');
-    CArchive ar;
+    vorn::CArchive ar;
     ar.WriteString(text);
     ASSERT_EQ(ar.Bytes().size(), c.prefix.size() + c.length) << c.length;
     EXPECT_EQ(ar.Bytes().substr(0, c.prefix.size()), c.prefix) << c.length;
-    CArchive in(ar.Bytes());
+    vorn::CArchive in(ar.Bytes());
     EXPECT_EQ(in.ReadString(), text) << c.length;
     EXPECT_TRUE(in.AtEnd());
   }
 }
 
 TEST(Archive, JapaneseTextIsCountedInShiftJisBytes) {
-  CArchive ar;
+  vorn::CArchive ar;
   ar.WriteString("節点");
   EXPECT_EQ(ar.Bytes(), Bytes({0x04, 0x90, 0xDF, 0x93, 0x5F}));
-  CArchive in(ar.Bytes());
+  vorn::CArchive in(ar.Bytes());
   EXPECT_EQ(in.ReadString(), "節点");
 }
 
 TEST(Archive, TruncatedDataFailsCleanly) {
-  EXPECT_THROW(CArchive(Bytes({1, 2, 3})).ReadInt32(), ArchiveError);
-  EXPECT_THROW(CArchive(Bytes({1, 2, 3, 4, 5, 6, 7})).ReadDouble(), ArchiveError);
+  EXPECT_THROW(vorn::CArchive(Bytes({1, 2, 3})).ReadInt32(), ArchiveError);
+  EXPECT_THROW(vorn::CArchive(Bytes({1, 2, 3, 4, 5, 6, 7})).ReadDouble(), ArchiveError);
   // A length prefix promising more bytes than remain.
-  EXPECT_THROW(CArchive(Bytes({0x10, 'a', 'b'})).ReadString(), ArchiveError);
-  EXPECT_THROW(CArchive(Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F})).ReadString(), ArchiveError);
-  EXPECT_THROW(CArchive(Bytes({0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x80})).ReadString(), ArchiveError);
-  CArchive counts(Bytes({1, 2, 3, 4}));
+  EXPECT_THROW(vorn::CArchive(Bytes({0x10, 'a', 'b'})).ReadString(), ArchiveError);
+  EXPECT_THROW(vorn::CArchive(Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F})).ReadString(), ArchiveError);
+  EXPECT_THROW(vorn::CArchive(Bytes({0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x80})).ReadString(), ArchiveError);
+  vorn::CArchive counts(Bytes({1, 2, 3, 4}));
   EXPECT_THROW(counts.CheckCount(1000000, 4, "row"), ArchiveError);
   EXPECT_THROW(counts.CheckCount(-1, 4, "row"), ArchiveError);
   EXPECT_NO_THROW(counts.CheckCount(1, 4, "row"));
 }
 
 TEST(Archive, BytesCanBeTakenBetweenWrites) {
-  CArchive ar;
+  vorn::CArchive ar;
   ar.WriteInt32(1);
   EXPECT_EQ(ar.Bytes(), Bytes({1, 0, 0, 0}));
   ar.WriteUInt16(0x0302);
@@ -105,7 +105,7 @@ TEST(Archive, WritingIntoAFileGivesTheBytesInOrder) {
   const std::string longText(700000, 't');
   {
     vorn::CAtomicFile file(path);
-    CArchive ar(file);
+    vorn::CArchive ar(file);
     for (int32_t i = 0; i < 100000; ++i) {
       ar.WriteInt32(i);
       for (int b = 0; b < 4; ++b) expected.push_back(static_cast<char>((i >> (8 * b)) & 0xFF));
@@ -124,7 +124,7 @@ TEST(Archive, WritingIntoAFileGivesTheBytesInOrder) {
   // Read back through the window over the file, the long text across several windows.
   {
     vorn::CFileReader file(path, expected.size());
-    CArchive in(file);
+    vorn::CArchive in(file);
     for (int32_t i = 0; i < 100000; ++i) {
       ASSERT_EQ(in.ReadInt32(), i);
       ASSERT_EQ(in.ReadDouble(), -2.0);
@@ -138,7 +138,7 @@ TEST(Archive, WritingIntoAFileGivesTheBytesInOrder) {
   // A file that shrinks while it is read ends early, as a cut file does.
   {
     vorn::CFileReader file(path, expected.size());
-    CArchive in(file);
+    vorn::CArchive in(file);
     ASSERT_EQ(truncate(path.c_str(), 400000), 0);
     for (int32_t i = 0; i < 400000 / 12; ++i) {
       ASSERT_EQ(in.ReadInt32(), i);
@@ -150,7 +150,7 @@ TEST(Archive, WritingIntoAFileGivesTheBytesInOrder) {
   // Without the commit the file stays as it was.
   {
     vorn::CAtomicFile file(path);
-    CArchive ar(file);
+    vorn::CArchive ar(file);
     ar.WriteInt32(7);
     ar.Flush();
   }
@@ -160,7 +160,7 @@ TEST(Archive, WritingIntoAFileGivesTheBytesInOrder) {
 
 TEST(Archive, ReadsInPlaceFromBorrowedBytes) {
   const std::string bytes = Bytes({0x03, 'a', 'b', 'c', 0x05, 0, 0, 0});
-  CArchive in = CArchive::Over(bytes);
+  vorn::CArchive in = vorn::CArchive::Over(bytes);
   EXPECT_EQ(in.ReadString(), "abc");
   EXPECT_EQ(in.ReadInt32(), 5);
   EXPECT_TRUE(in.AtEnd());

@@ -16,18 +16,18 @@ class Folder {
  public:
   Folder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "vorn-atomic-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
+    m_strPath = mkdtemp(pattern.data());
   }
-  ~Folder() { std::filesystem::remove_all(path_); }
-  std::string File(const std::string& name) const { return path_ + "/" + name; }
+  ~Folder() { std::filesystem::remove_all(m_strPath); }
+  std::string File(const std::string& name) const { return m_strPath + "/" + name; }
   int Entries() const {
     int n = 0;
-    for ([[maybe_unused]] auto& entry : std::filesystem::directory_iterator(path_)) ++n;
+    for ([[maybe_unused]] auto& entry : std::filesystem::directory_iterator(m_strPath)) ++n;
     return n;
   }
 
  private:
-  std::string path_;
+  std::string m_strPath;
 };
 
 struct stat Lstat(const std::string& path) {

@@ -19,18 +19,18 @@ class Folder {
  public:
   Folder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "vorn-read-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
+    m_strPath = mkdtemp(pattern.data());
   }
-  ~Folder() { std::filesystem::remove_all(path_); }
-  std::string File(const std::string& name) const { return path_ + "/" + name; }
+  ~Folder() { std::filesystem::remove_all(m_strPath); }
+  std::string File(const std::string& name) const { return m_strPath + "/" + name; }
   std::string Write(const std::string& name, const std::string& bytes) const {
     std::ofstream(File(name), std::ios::binary) << bytes;
     return File(name);
   }
-  const std::string& Path() const { return path_; }
+  const std::string& Path() const { return m_strPath; }
 
  private:
-  std::string path_;
+  std::string m_strPath;
 };
 
 }  // namespace

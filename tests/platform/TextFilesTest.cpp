@@ -5,7 +5,7 @@
 using namespace vorn;
 
 TEST(TextArchive, ReadsLfAndCrlfLinesAndHandsBackAPendingLine) {
-  CTextArchive ar = CTextArchive::ForReading("one\r\ntwo\n\nlast");
+  vorn::CTextArchive ar = vorn::CTextArchive::ForReading("one\r\ntwo\n\nlast");
   std::string line;
   ASSERT_TRUE(ar.ReadLine(line));
   EXPECT_EQ(line, "one");
@@ -23,10 +23,10 @@ TEST(TextArchive, ReadsLfAndCrlfLinesAndHandsBackAPendingLine) {
 }
 
 TEST(TextArchive, WritesLfOrCrlf) {
-  CTextArchive lf;
+  vorn::CTextArchive lf;
   lf.Write("a\nb\n");
   EXPECT_EQ(lf.Text(), "a\nb\n");
-  CTextArchive crlf(true);
+  vorn::CTextArchive crlf(true);
   crlf.WriteLine("a");
   EXPECT_EQ(crlf.Text(), "a\r\n");
 }

@@ -95,7 +95,7 @@ TEST(MxCQuad, CellsAndNodes) {
 
 TEST(MxCQuad, ArchiveAndCopy) {
   CMxCQuad row = Quad(1, 0, 0, 2, 10, 11, 21, 20);
-  CArchive store;
+  vorn::CArchive store;
   row.Serialize(store);
   EXPECT_EQ(store.Bytes(), "\0\0\0\0"sv
                            "\0\0\0\0"sv
@@ -107,7 +107,7 @@ TEST(MxCQuad, ArchiveAndCopy) {
                            "\x0b\0\0\0"sv
                            "\x15\0\0\0"sv
                            "\x14\0\0\0"sv);
-  CArchive load(store.Bytes());
+  vorn::CArchive load(store.Bytes());
   CMxCQuad back;
   back.Serialize(load);
   CMxCQuad copy;
@@ -155,7 +155,7 @@ TEST(MxCQLine, LinksAreNotCopiedOrStored) {
   EXPECT_EQ(copy.m_pSection, nullptr);
   EXPECT_EQ(copy.m_nNodeK, 12);
 
-  CArchive store;
+  vorn::CArchive store;
   row.Serialize(store);
   EXPECT_EQ(store.Bytes().size(), 8u + 7 * 4);
 }

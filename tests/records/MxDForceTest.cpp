@@ -23,7 +23,7 @@ TEST(MxDForce, CardsInBothLayouts) {
     std::string out;
     force.WriteCard(out);
     EXPECT_EQ(out, c.card);
-    CTextArchive ar = CTextArchive::ForReading(std::string(c.card) + "$\n");
+    vorn::CTextArchive ar = vorn::CTextArchive::ForReading(std::string(c.card) + "$\n");
     std::string line;
     CMxDForce back, dollar;
     EXPECT_EQ(back.ReadCard(ar, line), 1);

@@ -40,7 +40,7 @@ TEST(MxElement, CardsInBothLayouts) {
     EXPECT_EQ(row.WriteCard(out), 1);
     EXPECT_EQ(out, c.card);
 
-    CTextArchive ar = CTextArchive::ForReading(c.card);
+    vorn::CTextArchive ar = vorn::CTextArchive::ForReading(c.card);
     CMxElement back;
     std::string line;
     EXPECT_EQ(back.ReadCard(ar, line), 1);
@@ -55,7 +55,7 @@ TEST(MxElement, CardsInBothLayouts) {
 
 TEST(MxElement, ReadCardSkipsTheGapAndStopsAtTheNextSection) {
   LayoutScope layout(0);
-  CTextArchive ar = CTextArchive::ForReading("    1    0    0xxxxx    3   10  11x\n$ beam\n\n/support\n");
+  vorn::CTextArchive ar = vorn::CTextArchive::ForReading("    1    0    0xxxxx    3   10  11x\n$ beam\n\n/support\n");
   std::string line;
   CMxElement row;
   EXPECT_EQ(row.ReadCard(ar, line), 1);
@@ -100,7 +100,7 @@ TEST(MxElement, ExchangeLines) {
 }
 
 TEST(MxElement, ReadsExchangeLines) {
-  CTextArchive ar = CTextArchive::ForReading("  4,  7,8,2\n5,6\n\"FIX\"\n");
+  vorn::CTextArchive ar = vorn::CTextArchive::ForReading("  4,  7,8,2\n5,6\n\"FIX\"\n");
   std::string line;
   CMxElement row;
   row.m_nEnd = 9;
@@ -175,7 +175,7 @@ TEST(MxElement, GeneratedElements) {
 TEST(MxElement, Archive) {
   CMxElement row = Element(1, 9, 2, 3, 10, 11);
   row.m_nRegion = 4;  // extension data, not part of the row archive
-  CArchive store;
+  vorn::CArchive store;
   row.Serialize(store);
   EXPECT_EQ(store.Bytes(), "\0\0\0\0"sv
                            "\0\0\0\0"sv
@@ -185,7 +185,7 @@ TEST(MxElement, Archive) {
                            "\x03\0\0\0"sv
                            "\x09\0\0\0"sv
                            "\x02\0\0\0"sv);
-  CArchive load(store.Bytes());
+  vorn::CArchive load(store.Bytes());
   CMxElement back;
   back.Serialize(load);
   EXPECT_EQ(back.m_nNodeJ, 11);
@@ -199,7 +199,7 @@ TEST(MxElement, ExtensionRecordIs228Bytes) {
   row.m_anEval = {1, 2, 3, 4, -1};
   row.m_adEval[0] = 1.5;
   row.m_adEval[24] = -2.0;
-  CArchive store;
+  vorn::CArchive store;
   row.SerializeExt(store);
   const std::string expected = std::string("\x06\0\0\0" "\x03\0\0\0" "\x01\0\0\0" "\x02\0\0\0" "\x03\0\0\0"
                                            "\x04\0\0\0" "\xff\xff\xff\xff"sv) +
@@ -208,7 +208,7 @@ TEST(MxElement, ExtensionRecordIs228Bytes) {
   ASSERT_EQ(expected.size(), 228u);
   EXPECT_EQ(store.Bytes(), expected);
 
-  CArchive load(expected);
+  vorn::CArchive load(expected);
   CMxElement back = Element(99, 0, 0, 0, 0, 0);
   back.SerializeExt(load);
   EXPECT_EQ(back.m_nNo, 99);  // the stored number is dropped

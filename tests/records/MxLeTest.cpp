@@ -33,7 +33,7 @@ TEST(MxLe, CardCellsAndCommentEntry) {
 
   le.m_dA = 0;
   EXPECT_TRUE(le.IsEmpty());  // D = 2 is not looked at
-  CTextArchive ar = CTextArchive::ForReading("    3  2.500000\n");
+  vorn::CTextArchive ar = vorn::CTextArchive::ForReading("    3  2.500000\n");
   std::string line;
   EXPECT_EQ(le.ReadCard(ar, line), 0);
 }
@@ -46,7 +46,7 @@ TEST(MxLe, ArchiveKeepsDataAndLosesComment) {
   le.m_dD = 2;
   le.m_nExtra = 7;
   le.SetComment("lost");
-  CArchive ar;
+  vorn::CArchive ar;
   le.Serialize(ar);
   const std::string expected(
       "\2\0\0\0"
@@ -57,7 +57,7 @@ TEST(MxLe, ArchiveKeepsDataAndLosesComment) {
       "\0\0\0\0\0\0\0\x40",
       36);
   EXPECT_EQ(ar.Bytes(), expected);
-  CArchive in(expected);
+  vorn::CArchive in(expected);
   CMxLe back;
   back.Serialize(in);
   EXPECT_EQ(back.m_nNo, 2);
@@ -67,7 +67,7 @@ TEST(MxLe, ArchiveKeepsDataAndLosesComment) {
   EXPECT_FALSE(back.IsComment());
 
   // Version 200 carries no D.
-  CArchive old(
+  vorn::CArchive old(
       std::string("\2\0\0\0"
                   "\xC8\0\0\0"
                   "\7\0\0\0"

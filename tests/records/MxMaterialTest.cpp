@@ -101,7 +101,7 @@ TEST(MxMaterial, UnknownTypeIsDroppedWithItsParameterLine) {
   // (the "$" line between them read past) go, and the next material is read.
   const std::string text = std::string("$odd\n    3   12") + kS + "\n$x\n  9.000000  9.000000\n$next\n    4    4" + kS +
                            "\n  1.000000  2.000000  3.000000  4.000000\n/sections\n";
-  auto ar = CTextArchive::ForReading(text);
+  auto ar = vorn::CTextArchive::ForReading(text);
   std::string line;
   CMxMaterial next, none;
   ASSERT_EQ(next.ReadCard(ar, line), 1);
@@ -126,7 +126,7 @@ TEST(MxMaterial, UnknownTypeIsDroppedWithItsParameterLine) {
   std::string out;
   unknown.WriteCard(out);
   EXPECT_EQ(out, std::string("    3   12") + kS + "\n         0\n");
-  auto back = CTextArchive::ForReading(out + "    4    4" + kS + "\n  1.000000  2.000000  3.000000  4.000000\n");
+  auto back = vorn::CTextArchive::ForReading(out + "    4    4" + kS + "\n  1.000000  2.000000  3.000000  4.000000\n");
   CMxMaterial kept;
   ASSERT_EQ(kept.ReadCard(back, line), 1);
   EXPECT_EQ(kept.m_nNo, 4);
@@ -216,7 +216,7 @@ TEST(MxMaterial, ArchiveBytes) {
   m.m_dShearCoef = 0.5;
   m.m_dP[0] = 200;
   m.m_dP[1] = 0.0009765625;  // E = 204800 exactly
-  CArchive ar;
+  vorn::CArchive ar;
   m.Serialize(ar);
   ByteBuilder expected = Head(-501).I(0).D(0.5).D(0).D(0).D(204800).D(200).D(0.0009765625);
   for (int k = 2; k < 20; ++k) expected.D(0);
@@ -227,7 +227,7 @@ TEST(MxMaterial, ArchiveBytes) {
 TEST(MxMaterial, ModulusIsNeverDerivedAsInfinity) {
   CMxMaterial m;
   m.m_dP[0] = 235;  // p1 = 0: the quotient is not a number
-  CArchive ar;
+  vorn::CArchive ar;
   m.Serialize(ar);
   EXPECT_EQ(m.m_dE, 0);
   ByteBuilder expected = Head(-501).I(0).D(0).D(0).D(0).D(0).D(235);
@@ -264,7 +264,7 @@ TEST(MxMaterial, ArchivesWithOldMarkersLoad) {
       {params(ByteBuilder().Base().I(3).I(5).D(0.5).D(7).D(9), 10), 5, 0.5, 10},
   };
   for (const Case& c : cases) {
-    CArchive ar(c.bytes);
+    vorn::CArchive ar(c.bytes);
     CMxMaterial m;
     m.Serialize(ar);
     EXPECT_TRUE(ar.AtEnd());
@@ -281,7 +281,7 @@ TEST(MxMaterial, ArchivesWithOldMarkersLoad) {
 }
 
 TEST(MxMaterial, UnknownMarkerFailsTheLoad) {
-  CArchive ar(Head(-300).I(0).D(0).D(0).D(0).D(0).bytes + std::string(160, '\0'));
+  vorn::CArchive ar(Head(-300).I(0).D(0).D(0).D(0).D(0).bytes + std::string(160, '\0'));
   CMxMaterial m;
   EXPECT_THROW(m.Serialize(ar), vorn::ArchiveError);
 }

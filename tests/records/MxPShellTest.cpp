@@ -29,7 +29,7 @@ TEST(MxPShell, CardsInBothLayouts) {
     EXPECT_EQ(out, cards[longFormat]);
     // A "$" line between the two lines is read past.
     const std::string text = cards[longFormat].substr(0, cards[longFormat].find('\n') + 1) + "$x\n" + kLine2;
-    auto ar = CTextArchive::ForReading(text);
+    auto ar = vorn::CTextArchive::ForReading(text);
     std::string line;
     CMxPShell r;
     ASSERT_EQ(r.ReadCard(ar, line), 1);
@@ -54,7 +54,7 @@ TEST(MxPShell, LineRules) {
       {"$\n", 1, ""},
   };
   for (const Case& c : cases) {
-    auto ar = CTextArchive::ForReading(c.text);
+    auto ar = vorn::CTextArchive::ForReading(c.text);
     std::string line = "junk";
     CMxPShell p;
     EXPECT_EQ(p.ReadCard(ar, line), c.result) << c.text;
@@ -62,7 +62,7 @@ TEST(MxPShell, LineRules) {
       EXPECT_EQ(line, c.pending) << c.text;
     }
   }
-  auto ar = CTextArchive::ForReading("$web plates\n");
+  auto ar = vorn::CTextArchive::ForReading("$web plates\n");
   std::string line;
   CMxPShell p;
   p.ReadCard(ar, line);
@@ -95,12 +95,12 @@ TEST(MxPShell, GridCells) {
 
 TEST(MxPShell, ArchiveAndCopy) {
   CMxPShell p = Sample();
-  CArchive ar;
+  vorn::CArchive ar;
   p.Serialize(ar);
   const std::string expected =
       ByteBuilder().Base().I(1).I(2).D(0.833333).I(5).I(1).D(0.5).D(0.012).D(0.012).D(0.014).D(0.014).bytes;
   EXPECT_EQ(ar.Bytes(), expected);
-  CArchive in(expected);
+  vorn::CArchive in(expected);
   CMxPShell r;
   r.Serialize(in);
   EXPECT_TRUE(in.AtEnd());

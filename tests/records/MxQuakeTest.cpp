@@ -21,7 +21,7 @@ TEST(MxQuake, CardsInBothLayouts) {
     EXPECT_EQ(quake.WriteCard(out), 1);
     EXPECT_EQ(out, c.card);
 
-    CTextArchive ar = CTextArchive::ForReading(std::string(c.card) + "$ note\n\n/next\n");
+    vorn::CTextArchive ar = vorn::CTextArchive::ForReading(std::string(c.card) + "$ note\n\n/next\n");
     std::string line;
     CMxQuake back, comment, empty, end;
     back.m_nSecond = 0;
@@ -67,7 +67,7 @@ TEST(MxQuake, GridCellsEmptinessCopyAndArchive) {
   EXPECT_EQ(copy.m_dMult, -0.5);
   EXPECT_EQ(copy.m_nSecond, 9);
 
-  CArchive ar;
+  vorn::CArchive ar;
   quake.Serialize(ar);
   const std::string expected(
       "\0\0\0\0\0\0\0\0"
@@ -75,7 +75,7 @@ TEST(MxQuake, GridCellsEmptinessCopyAndArchive) {
       "\0\0\0\0\0\0\xE0\xBF",
       32);
   EXPECT_EQ(ar.Bytes(), expected);
-  CArchive in(expected);
+  vorn::CArchive in(expected);
   CMxQuake back;
   back.Serialize(in);
   EXPECT_EQ(back.m_nSecond, 4);

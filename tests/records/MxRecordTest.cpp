@@ -3,6 +3,7 @@
 #include "records/CardFormat.h"
 #include "platform/NumberText.h"
 #include "records/MxRecord.h"
+#include "records/NumberSeries.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ class TestRow : public CMxRecord {
   int no = 0, end = 0, inc = 0;
   double value = 0;
 
-  int ReadCard(CTextArchive& ar, std::string& line) override {
+  int ReadCard(vorn::CTextArchive& ar, std::string& line) override {
     if (int done = ReadCardStart(ar, line); done >= 0) return done;
     no = CardInt(line, {0, 5});
     value = CardReal(line, {5, 10});
@@ -27,19 +28,10 @@ class TestRow : public CMxRecord {
     return 1;
   }
   int IsEmpty() override { return no == 0 && value == 0 && !IsComment(); }
-  int GetCount() override { return GeneratedCount(no, end, inc); }
+  int GetCount() override { return NumberSeries::Generated(no, end, inc).CountInt(); }
 };
 
 }  // namespace
-
-TEST(MxRecord, GeneratedCounts) {
-  struct Case {
-    int no, end, inc, count;
-  };
-  const Case cases[] = {{1, 9, 2, 5}, {1, 10, 2, 5}, {1, 77, 0, 1}, {9, 1, -2, 5}, {5, 5, 1, 1}, {1, 9, -2, 5}};
-  for (const Case& c : cases) EXPECT_EQ(GeneratedCount(c.no, c.end, c.inc), c.count) << c.no << " " << c.end;
-  EXPECT_EQ(GeneratedCount(-2000000000, 2000000000, 1), 2147483647);
-}
 
 TEST(MxRecord, CommentRulesOfSetField) {
   TestRow row;
@@ -60,7 +52,7 @@ TEST(MxRecord, CommentRulesOfSetField) {
 }
 
 TEST(MxRecord, CommentRulesOfReadCard) {
-  CTextArchive ar = CTextArchive::ForReading("$\n\n$\x90\xDF\x93\x5F\n   12       1.5\n/next\n");
+  vorn::CTextArchive ar = vorn::CTextArchive::ForReading("$\n\n$\x90\xDF\x93\x5F\n   12       1.5\n/next\n");
   std::string line;
   TestRow dollar, empty, named, data, keyword;
   EXPECT_EQ(dollar.ReadCard(ar, line), 1);
@@ -81,17 +73,17 @@ TEST(MxRecord, CommentRulesOfReadCard) {
 TEST(MxRecord, CommentBytesThatAreNotCp932AreWrittenBackUnchanged) {
   // A comment with a lone lead byte, and one with a byte that starts no character.
   for (const std::string& comment : {std::string("abc\x81"), std::string("\x90\xDF\xFD\x93\x5F")}) {
-    CTextArchive ar = CTextArchive::ForReading("$" + comment + "\n");
+    vorn::CTextArchive ar = vorn::CTextArchive::ForReading("$" + comment + "\n");
     std::string line;
     TestRow row;
     ASSERT_EQ(row.ReadCard(ar, line), 1);
     EXPECT_EQ(row.GetCommentCard(), "$" + comment + "\n");
-    CArchive stored;
+    vorn::CArchive stored;
     row.Serialize(stored);
     const std::string bytes = std::string("\0\0\0\0\x01\0\0\0", 8) + static_cast<char>(comment.size()) + comment;
     EXPECT_EQ(stored.Bytes(), bytes);
     TestRow loaded;
-    CArchive in(bytes);
+    vorn::CArchive in(bytes);
     loaded.Serialize(in);
     EXPECT_EQ(loaded.GetCommentCard(), "$" + comment + "\n");
   }
@@ -99,13 +91,13 @@ TEST(MxRecord, CommentBytesThatAreNotCp932AreWrittenBackUnchanged) {
 
 TEST(MxRecord, BaseArchive) {
   TestRow plain;
-  CArchive a;
+  vorn::CArchive a;
   plain.Serialize(a);
   EXPECT_EQ(a.Bytes(), std::string(8, '\0'));
 
   TestRow named;
   named.SetComment(std::string(300, 'c'));
-  CArchive b;
+  vorn::CArchive b;
   named.Serialize(b);
   std::string expected("\0\0\0\0\x01\0\0\0\xFF\x2C\x01", 11);
   expected += std::string(300, 'c');
@@ -113,10 +105,10 @@ TEST(MxRecord, BaseArchive) {
 
   TestRow back;
   back.SetComment("keep");
-  CArchive in(a.Bytes());
+  vorn::CArchive in(a.Bytes());
   back.Serialize(in);
   EXPECT_EQ(back.GetComment(), "keep");  // a flag of 0 leaves the comment as it was
-  CArchive in2(b.Bytes());
+  vorn::CArchive in2(b.Bytes());
   back.Serialize(in2);
   EXPECT_EQ(back.GetComment(), std::string(300, 'c'));
 }
@@ -129,7 +121,7 @@ TEST(MxRecord, CommentLineDropsTrailingBlanks) {
 }
 
 TEST(MxRecord, SharedDefaults) {
-  CTextArchive ar = CTextArchive::ForReading("x\n\"NODE\"\n");
+  vorn::CTextArchive ar = vorn::CTextArchive::ForReading("x\n\"NODE\"\n");
   std::string line;
   EXPECT_EQ(RecordReadExchangeLine(ar, line), 1);
   EXPECT_EQ(RecordReadExchangeLine(ar, line), 0);

@@ -18,7 +18,7 @@ TEST(MxRigid, NameLineAndDataLine) {
   EXPECT_EQ(row.WriteCard(out), 1);
   EXPECT_EQ(out, "$P1\n    3  120\n");
 
-  CTextArchive ar = CTextArchive::ForReading(out);
+  vorn::CTextArchive ar = vorn::CTextArchive::ForReading(out);
   CMxRigid back;
   std::string line;
   EXPECT_EQ(back.ReadCard(ar, line), 1);
@@ -38,7 +38,7 @@ TEST(MxRigid, ReadingNames) {
   LayoutScope layout(0);
   std::string line;
   {
-    CTextArchive ar = CTextArchive::ForReading("$A\n$B\n    1    2\n");
+    vorn::CTextArchive ar = vorn::CTextArchive::ForReading("$A\n$B\n    1    2\n");
     CMxRigid row;
     EXPECT_EQ(row.ReadCard(ar, line), 1);
     EXPECT_EQ(row.GetComment(), "A$B");
@@ -46,19 +46,19 @@ TEST(MxRigid, ReadingNames) {
   }
   {
     // A name without a data line makes no row; the keyword stays for the caller.
-    CTextArchive ar = CTextArchive::ForReading("$A\n/ndequal\n");
+    vorn::CTextArchive ar = vorn::CTextArchive::ForReading("$A\n/ndequal\n");
     CMxRigid row;
     EXPECT_EQ(row.ReadCard(ar, line), 0);
     EXPECT_EQ(line, "/ndequal");
   }
   {
-    CTextArchive ar = CTextArchive::ForReading("$A\n");
+    vorn::CTextArchive ar = vorn::CTextArchive::ForReading("$A\n");
     CMxRigid row;
     EXPECT_EQ(row.ReadCard(ar, line), 0);
     EXPECT_EQ(line, "");
   }
   {
-    CTextArchive ar = CTextArchive::ForReading("\n/x\n");
+    vorn::CTextArchive ar = vorn::CTextArchive::ForReading("\n/x\n");
     CMxRigid empty;
     EXPECT_EQ(empty.ReadCard(ar, line), 1);
     EXPECT_TRUE(empty.IsEmpty());
@@ -77,14 +77,14 @@ TEST(MxRigid, NoCellsAndAnArchiveWithTheBase) {
   row.m_nNo = 2;
   row.m_nMaster = 7;
   row.SetComment("R");
-  CArchive store;
+  vorn::CArchive store;
   row.Serialize(store);
   EXPECT_EQ(store.Bytes(), "\0\0\0\0"sv
                            "\x01\0\0\0"sv
                            "\x01R"sv
                            "\x02\0\0\0"sv
                            "\x07\0\0\0"sv);
-  CArchive load(store.Bytes());
+  vorn::CArchive load(store.Bytes());
   CMxRigid back;
   back.Serialize(load);
   CMxRigid copy;
@@ -169,7 +169,7 @@ TEST(MxNdEqual, Cells) {
 TEST(MxNdEqual, ArchiveHoldsTheDataPartOnly) {
   CMxNdEqual row = NdEqual(10, 20, 5, 100, 0x23);
   row.SetComment("lost");
-  CArchive store;
+  vorn::CArchive store;
   row.Serialize(store);
   EXPECT_EQ(store.Bytes(), "\x0a\0\0\0"sv
                            "\x14\0\0\0"sv
@@ -179,9 +179,9 @@ TEST(MxNdEqual, ArchiveHoldsTheDataPartOnly) {
 
   CMxNdEqual comment;
   comment.SetComment("note");
-  CArchive commentStore;
+  vorn::CArchive commentStore;
   comment.Serialize(commentStore);
-  CArchive load(commentStore.Bytes());
+  vorn::CArchive load(commentStore.Bytes());
   CMxNdEqual back;
   back.Serialize(load);
   EXPECT_FALSE(back.IsComment());

@@ -170,7 +170,7 @@ TEST(SecBlock, ArchiveWritesTheNewestLayout) {
   CMxSecBlock b = ArcBlock();
   b.m_dThick = 0.5;
   b.m_nCorner = 1;
-  CArchive ar;
+  vorn::CArchive ar;
   b.Serialize(ar);
   const std::string expected =
       ByteBuilder().Base().I(-4).I(3).I(6).I(0).D(5).D(10).D(10).D(80).D(0.5).I(-1).I(1).D(1).D(2).bytes;
@@ -190,7 +190,7 @@ TEST(SecBlock, ArchivesWithOldMarkersLoad) {
       {ByteBuilder().Base().I(3).I(6).I(9).D(5).D(10).D(10).D(80).D(0.5).bytes, 0, 0, 0},
   };
   for (const Case& c : cases) {
-    CArchive ar(c.bytes);
+    vorn::CArchive ar(c.bytes);
     CMxSecBlock b;
     b.Serialize(ar);
     EXPECT_TRUE(ar.AtEnd());
@@ -207,7 +207,7 @@ TEST(SecBlock, ArchivesWithOldMarkersLoad) {
 }
 
 TEST(SecBlock, UnknownMarkerFailsTheLoad) {
-  CArchive ar(ByteBuilder().Base().I(-5).I(3).I(6).I(9).D(5).D(10).D(10).D(80).D(0.5).bytes);
+  vorn::CArchive ar(ByteBuilder().Base().I(-5).I(3).I(6).I(9).D(5).D(10).D(10).D(80).D(0.5).bytes);
   CMxSecBlock b;
   EXPECT_THROW(b.Serialize(ar), vorn::ArchiveError);
 }
@@ -277,7 +277,7 @@ TEST(SecRebar, ArchivesWithOldMarkersLoad) {
   CMxSecRebar stored = ArcRebar();
   stored.m_nMaterial = 2;
   stored.m_dY2 = 0.4;
-  CArchive out;
+  vorn::CArchive out;
   stored.Serialize(out);
   EXPECT_EQ(out.Bytes(), newest);
 
@@ -287,7 +287,7 @@ TEST(SecRebar, ArchivesWithOldMarkersLoad) {
       ByteBuilder().Base().I(8).I(2).I(1).D(0.4).D(0.4).D(0).D(315).D(0.0005).bytes,
   };
   for (const std::string& bytes : older) {
-    CArchive ar(bytes);
+    vorn::CArchive ar(bytes);
     CMxSecRebar r;
     r.Serialize(ar);
     EXPECT_TRUE(ar.AtEnd());
@@ -296,7 +296,7 @@ TEST(SecRebar, ArchivesWithOldMarkersLoad) {
     EXPECT_EQ(r.m_nNW, 1);
     EXPECT_EQ(r.m_dArea, 0.0005);
   }
-  CArchive bad(ByteBuilder().Base().I(-3).I(8).I(2).I(1).D(0.4).D(0.4).D(0).D(315).D(0.0005).I(-1).bytes);
+  vorn::CArchive bad(ByteBuilder().Base().I(-3).I(8).I(2).I(1).D(0.4).D(0.4).D(0).D(315).D(0.0005).I(-1).bytes);
   CMxSecRebar r;
   EXPECT_THROW(r.Serialize(bad), vorn::ArchiveError);
 }

@@ -62,7 +62,7 @@ TEST(MxSection, CardsInBothLayoutsReadBack) {
     const std::string expected = longFormat ? kLongCard : kShortCard;
     EXPECT_EQ(out, expected);
 
-    auto ar = CTextArchive::ForReading(expected + "/next\n");
+    auto ar = vorn::CTextArchive::ForReading(expected + "/next\n");
     std::string line;
     CMxSection r;
     ASSERT_EQ(r.ReadCard(ar, line), 1);
@@ -109,7 +109,7 @@ TEST(MxSection, ShortDampingFieldsStayFiveCharactersWide) {
   s.WriteCard(out);
   EXPECT_EQ(out, "    7    0    0    0              0         0         0         0-0.0512.50    0  0.800000"
                  "         0         0\n");
-  auto ar = CTextArchive::ForReading(out);
+  auto ar = vorn::CTextArchive::ForReading(out);
   std::string line;
   CMxSection r;
   r.ReadCard(ar, line);
@@ -120,7 +120,7 @@ TEST(MxSection, ShortDampingFieldsStayFiveCharactersWide) {
 
 TEST(MxSection, NameFromSeveralCommentLines) {
   LayoutScope layout(0);
-  auto ar = CTextArchive::ForReading("$first\n$second\n    4    1    0    0\n");
+  auto ar = vorn::CTextArchive::ForReading("$first\n$second\n    4    1    0    0\n");
   std::string line;
   CMxSection s;
   ASSERT_EQ(s.ReadCard(ar, line), 1);
@@ -136,7 +136,7 @@ TEST(MxSection, LinesThatEndTheSection) {
   };
   const Case cases[] = {{"", ""}, {"\n", ""}, {"/rebar\n", "/rebar"}, {"$name\n", ""}, {"$name\n/x\n", "/x"}};
   for (const Case& c : cases) {
-    auto ar = CTextArchive::ForReading(c.text);
+    auto ar = vorn::CTextArchive::ForReading(c.text);
     std::string line = "junk";
     CMxSection s;
     EXPECT_EQ(s.ReadCard(ar, line), 0) << c.text;
@@ -146,7 +146,7 @@ TEST(MxSection, LinesThatEndTheSection) {
 
 TEST(MxSection, PartCardsCutShortHandTheKeywordBack) {
   LayoutScope layout(0);
-  auto ar = CTextArchive::ForReading(
+  auto ar = vorn::CTextArchive::ForReading(
       "    1    0    3    1\n"
       "    1   10 -1.000000         0  1.000000         0  0.100000    0    0\n"
       "/materials\n"
@@ -305,7 +305,7 @@ TEST(MxSection, ArchiveWritesTheNewestLayout) {
   s.ReserveParams(2, 1);
   s.m_aIntParams[0] = 4, s.m_aIntParams[1] = -1;
   s.m_aRealParams[0] = 0.25;
-  CArchive ar;
+  vorn::CArchive ar;
   s.Serialize(ar);
   const std::string expected = ByteBuilder()
                                    .Base()
@@ -323,7 +323,7 @@ TEST(MxSection, ArchiveWritesTheNewestLayout) {
                                    .bytes;
   EXPECT_EQ(ar.Bytes(), expected);
 
-  CArchive in(expected);
+  vorn::CArchive in(expected);
   CMxSection r;
   r.Serialize(in);
   EXPECT_TRUE(in.AtEnd());
@@ -355,7 +355,7 @@ TEST(MxSection, ArchivesWithOldMarkersLoad) {
       {ByteBuilder().Base().I(1).I(2).I(0).I(0).I(1).D(0).D(0).D(1).bytes + tail(), 2, 0, 0, 0, 0},
   };
   for (const Case& c : cases) {
-    CArchive ar(c.bytes);
+    vorn::CArchive ar(c.bytes);
     CMxSection s;
     s.m_nDampingType = 9;
     s.Serialize(ar);
@@ -380,7 +380,7 @@ TEST(MxSection, DamagedArchivesFail) {
   const std::string impossibleParts =
       ByteBuilder().Base().I(1).I(-1000).I(2).I(0).I(0).I(1).I(2).D(0).D(0).D(1).I(0).D(0).D(0).I(1000).I(0).bytes;
   for (const std::string& bytes : {unknownMarker, impossibleParts}) {
-    CArchive ar(bytes);
+    vorn::CArchive ar(bytes);
     CMxSection s;
     EXPECT_THROW(s.Serialize(ar), vorn::ArchiveError);
   }

@@ -91,7 +91,7 @@ TEST(MxSupport, ExchangeLines) {
 }
 
 TEST(MxSupport, ReadsExchangeLines) {
-  CTextArchive ar = CTextArchive::ForReading("3,    101010\n\n12\n\"NODE\"\n");
+  vorn::CTextArchive ar = vorn::CTextArchive::ForReading("3,    101010\n\n12\n\"NODE\"\n");
   std::string line;
   CMxSupport row;
   row.m_nEnd = 4;
@@ -160,7 +160,7 @@ TEST(MxSupport, Covers) {
 
 TEST(MxSupport, Archive) {
   CMxSupport row = Support(5, 0x07, 10, 1);
-  CArchive store;
+  vorn::CArchive store;
   row.Serialize(store);
   EXPECT_EQ(store.Bytes(), "\0\0\0\0"sv
                            "\0\0\0\0"sv
@@ -169,7 +169,7 @@ TEST(MxSupport, Archive) {
                            "\x0a\0\0\0"sv
                            "\x01\0\0\0"sv);
 
-  CArchive load(std::string("\0\0\0\0" "\x01\0\0\0" "\x02" "ab" "\x09\0\0\0" "\x3f\0\0\0" "\0\0\0\0" "\0\0\0\0"sv));
+  vorn::CArchive load(std::string("\0\0\0\0" "\x01\0\0\0" "\x02" "ab" "\x09\0\0\0" "\x3f\0\0\0" "\0\0\0\0" "\0\0\0\0"sv));
   CMxSupport back;
   back.Serialize(load);
   EXPECT_EQ(back.GetComment(), "ab");

@@ -7,7 +7,7 @@
 namespace {
 
 std::unique_ptr<CMxWave> ReadOne(const std::string& text, int& result, std::string& line) {
-  CTextArchive ar = CTextArchive::ForReading(text);
+  vorn::CTextArchive ar = vorn::CTextArchive::ForReading(text);
   auto wave = std::make_unique<CMxWave>();
   result = wave->ReadCard(ar, line);
   return wave;
@@ -187,7 +187,7 @@ TEST(MxWave, ArchiveBytes) {
   wave.m_nFirstLine = 2;
   wave.m_nReadMode = CMxWave::modeDelimited;
   wave.m_aValues = {1.5, -2.25};
-  CArchive ar;
+  vorn::CArchive ar;
   wave.Serialize(ar);
   const std::string expected(
       "\0\0\0\0"                          // item integer
@@ -207,7 +207,7 @@ TEST(MxWave, ArchiveBytes) {
       65);
   EXPECT_EQ(ar.Bytes(), expected);
 
-  CArchive in(expected);
+  vorn::CArchive in(expected);
   CMxWave back;
   back.Serialize(in);
   EXPECT_TRUE(in.AtEnd());
@@ -220,7 +220,7 @@ TEST(MxWave, ArchiveBytes) {
   // A value count that the data cannot hold is refused.
   std::string damaged = expected;
   damaged[17] = '\x7F';
-  CArchive bad(damaged);
+  vorn::CArchive bad(damaged);
   CMxWave refused;
   EXPECT_THROW(refused.Serialize(bad), vorn::ArchiveError);
 }

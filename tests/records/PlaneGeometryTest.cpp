@@ -13,7 +13,7 @@ TEST(PlaneGeometry, Orientation) {
 
 TEST(PlaneGeometry, PtInQuad) {
   Quad square{{{0, 0}, {10, 0}, {10, 10}, {0, 10}}};
-  for (Point p : {Point{5, 5}, Point{10, 5}, Point{0, 5}, Point{5, 0}}) EXPECT_EQ(PtInQuad(square, p), 1);
+  for (vorn::Point p : {vorn::Point{5, 5}, vorn::Point{10, 5}, vorn::Point{0, 5}, vorn::Point{5, 0}}) EXPECT_EQ(PtInQuad(square, p), 1);
   EXPECT_EQ(PtInQuad(square, {11, 5}), 0);
   Quad reversed{{{0, 10}, {10, 10}, {10, 0}, {0, 0}}};
   EXPECT_EQ(PtInQuad(reversed, {5, 5}), 1);
@@ -48,26 +48,26 @@ TEST(PlaneGeometry, LineCross) {
 }
 
 TEST(PlaneGeometry, Clipping) {
-  Rect r{0, 0, 100, 100};
-  Point a, b;
+  vorn::Rect r{0, 0, 100, 100};
+  vorn::Point a, b;
   EXPECT_EQ(ClipSegment(r, {0, 10}, {0, 90}, a, b), 0);  // lies on the left border
   EXPECT_EQ(ClipSegment(r, {10, 10}, {20, 20}, a, b), 1);
   EXPECT_EQ(ClipSegment(r, {50, 50}, {150, 120}, a, b), 2);
-  EXPECT_EQ(b, (Point{100, 85}));
+  EXPECT_EQ(b, (vorn::Point{100, 85}));
   EXPECT_EQ(ClipSegment(r, {150, 120}, {50, 50}, a, b), 3);
-  EXPECT_EQ(a, (Point{100, 85}));
+  EXPECT_EQ(a, (vorn::Point{100, 85}));
   EXPECT_EQ(ClipSegment(r, {-50, 50}, {150, 50}, a, b), 4);
-  EXPECT_EQ(a, (Point{0, 50}));
-  EXPECT_EQ(b, (Point{100, 50}));
+  EXPECT_EQ(a, (vorn::Point{0, 50}));
+  EXPECT_EQ(b, (vorn::Point{100, 50}));
   EXPECT_EQ(ClipSegment(r, {-10, 50}, {50, -10}, a, b), 4);
-  EXPECT_EQ(a, (Point{40, 0}));
-  EXPECT_EQ(b, (Point{0, 40}));
+  EXPECT_EQ(a, (vorn::Point{40, 0}));
+  EXPECT_EQ(b, (vorn::Point{0, 40}));
   // Through a corner only: fewer than two crossings are accepted.
   EXPECT_EQ(ClipSegment(r, {-10, -10}, {110, 110}, a, b), 0);
 
-  Point out;
+  vorn::Point out;
   EXPECT_EQ(ClipSegmentEnd(r, {50, 50}, {150, 120}, out), 1);
-  EXPECT_EQ(out, (Point{100, 85}));
+  EXPECT_EQ(out, (vorn::Point{100, 85}));
   EXPECT_EQ(ClipSegmentEnd(r, {50, 50}, {50, -20}, out), 1);
-  EXPECT_EQ(out, (Point{50, 0}));
+  EXPECT_EQ(out, (vorn::Point{50, 0}));
 }

@@ -21,10 +21,10 @@ namespace {
 // Sets the process-wide card flags for one test and restores them after.
 class CardFlags {
  public:
-  CardFlags(int longFormat, int form) : longFormat_(g_bLongFormat, longFormat), form_(g_nGPropertyForm, form) {}
+  CardFlags(int longFormat, int form) : m_longFormat(g_bLongFormat, longFormat), m_form(g_nGPropertyForm, form) {}
 
  private:
-  vorn::ScopedValue<int> longFormat_, form_;
+  vorn::ScopedValue<int> m_longFormat, m_form;
 };
 
 using Factory = std::function<std::unique_ptr<CMxRecord>()>;
@@ -338,7 +338,7 @@ TEST(PropertyCards, WriteAndReadBack) {
     EXPECT_EQ(c.make()->WriteCard(out), 1);
     EXPECT_EQ(out, c.card);
 
-    auto ar = CTextArchive::ForReading(c.card + "/next\n");
+    auto ar = vorn::CTextArchive::ForReading(c.card + "/next\n");
     std::string line;
     auto row = c.fresh();
     EXPECT_EQ(row->ReadCard(ar, line), 1);
@@ -354,7 +354,7 @@ TEST(PropertyCards, WriteAndReadBack) {
 TEST(PropertyCards, FieldsWrittenBlankReadAsZero) {
   CardFlags flags(0, 1);
   CMxHSupport fixed;
-  auto ar = CTextArchive::ForReading(
+  auto ar = vorn::CTextArchive::ForReading(
       "   11    1    2  1.000000            3.000000  4.000000  5.000000                              \n");
   std::string line;
   ASSERT_EQ(fixed.ReadCard(ar, line), 1);
@@ -364,7 +364,7 @@ TEST(PropertyCards, FieldsWrittenBlankReadAsZero) {
 
   // A pin bearing of type 2 does not read value 4; the vector read blank is 0.
   CMxGSupport pin;
-  ar = CTextArchive::ForReading(
+  ar = vorn::CTextArchive::ForReading(
       "   21    2    2                                            1\n"
       "  1.000000  2.000000  3.000000  4.000000\n");
   ASSERT_EQ(pin.ReadCard(ar, line), 1);
@@ -373,7 +373,7 @@ TEST(PropertyCards, FieldsWrittenBlankReadAsZero) {
   EXPECT_EQ(pin.m_dVx, 0.0);
 
   // A pin bearing whose flag is blank reads no second line: values 0.
-  ar = CTextArchive::ForReading("   21    2    1  \n  1.000000\n");
+  ar = vorn::CTextArchive::ForReading("   21    2    1  \n  1.000000\n");
   CMxGSupport noFlag;
   noFlag.m_dValue1 = 9;
   ASSERT_EQ(noFlag.ReadCard(ar, line), 1);
@@ -381,7 +381,7 @@ TEST(PropertyCards, FieldsWrittenBlankReadAsZero) {
   EXPECT_EQ(noFlag.m_nDirection, 2);
 
   // A short card with Vz = 0.5 takes its flag from columns 56-60, after Vz.
-  ar = CTextArchive::ForReading(
+  ar = vorn::CTextArchive::ForReading(
       "   31    1                                     0.500000    1\n"
       "    2  0.500000   -1\n");
   CMxRbcks rbcks;
@@ -397,7 +397,7 @@ TEST(PropertyCards, SharedReadingProcedure) {
   std::string line;
 
   // Name lines join without a separator; the row writes them back as one.
-  auto ar = CTextArchive::ForReading("$AB\n$CD\n    3    0  1.500000\n");
+  auto ar = vorn::CTextArchive::ForReading("$AB\n$CD\n    3    0  1.500000\n");
   CMxScalar named;
   ASSERT_EQ(named.ReadCard(ar, line), 1);
   EXPECT_EQ(named.GetComment(), "AB$CD");
@@ -407,7 +407,7 @@ TEST(PropertyCards, SharedReadingProcedure) {
   EXPECT_EQ(out.substr(0, 7), "$AB$CD\n");
 
   // Names are the file's bytes.
-  ar = CTextArchive::ForReading("$\x82\xce\x82\xcb\n    4\n");
+  ar = vorn::CTextArchive::ForReading("$\x82\xce\x82\xcb\n    4\n");
   CMxGap gap;
   ASSERT_EQ(gap.ReadCard(ar, line), 1);
   EXPECT_EQ(gap.GetComment(), "ばね");
@@ -415,29 +415,29 @@ TEST(PropertyCards, SharedReadingProcedure) {
   EXPECT_EQ(out, "$\x82\xce\x82\xcb\n    4              0         0         0         0         0\n");
 
   // A name followed by the next keyword: result 0, the keyword in the buffer.
-  ar = CTextArchive::ForReading("$AB\n/gap\n");
+  ar = vorn::CTextArchive::ForReading("$AB\n/gap\n");
   EXPECT_EQ(CMxScalar().ReadCard(ar, line), 0);
   EXPECT_EQ(line, "/gap");
 
   // A name at the end of the input: result 0, buffer emptied.
-  ar = CTextArchive::ForReading("$AB\n");
+  ar = vorn::CTextArchive::ForReading("$AB\n");
   EXPECT_EQ(CMxScalar().ReadCard(ar, line), 0);
   EXPECT_EQ(line, "");
 
   // An empty line: result 1, nothing set.
-  ar = CTextArchive::ForReading("\n");
+  ar = vorn::CTextArchive::ForReading("\n");
   CMxNsp2 empty;
   EXPECT_EQ(empty.ReadCard(ar, line), 1);
   EXPECT_EQ(empty.m_dVx, 1.0);
 
   // A second line that is the next keyword ends the row with result 0;
   // name lines before the second line are passed over.
-  ar = CTextArchive::ForReading("    3    0         0         0         0         0         0         0    1\n$x\n/gap\n");
+  ar = vorn::CTextArchive::ForReading("    3    0         0         0         0         0         0         0    1\n$x\n/gap\n");
   EXPECT_EQ(CMxScalar().ReadCard(ar, line), 0);
   EXPECT_EQ(line, "/gap");
 
   // An empty second line gives 0 for its fields.
-  ar = CTextArchive::ForReading("    3    0         0         0         0         0         0         0    1\n\n");
+  ar = vorn::CTextArchive::ForReading("    3    0         0         0         0         0         0         0    1\n\n");
   CMxScalar blankSecond;
   blankSecond.m_dKYZ = 5;
   EXPECT_EQ(blankSecond.ReadCard(ar, line), 1);

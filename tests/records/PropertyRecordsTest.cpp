@@ -44,14 +44,14 @@ const std::string kBase = I32(0) + I32(0);
 
 template <class Row>
 std::string Store(Row& row) {
-  CArchive ar;
+  vorn::CArchive ar;
   row.Serialize(ar);
   return ar.Bytes();
 }
 
 template <class Row>
 void Load(Row& row, const std::string& bytes) {
-  CArchive ar(bytes);
+  vorn::CArchive ar(bytes);
   row.Serialize(ar);
   EXPECT_TRUE(ar.AtEnd());
 }
@@ -110,7 +110,7 @@ TEST(PropertyArchives, TrussMarkers) {
   EXPECT_EQ(old.m_dFurther2, 2.5);
 
   CMxGTruss unknown;
-  CArchive ar(kBase + I32(51) + I32(-7) + I32(2) + I32(3));
+  vorn::CArchive ar(kBase + I32(51) + I32(-7) + I32(2) + I32(3));
   EXPECT_THROW(unknown.Serialize(ar), vorn::ArchiveError);
 }
 
@@ -215,7 +215,7 @@ TEST(PropertyArchives, NonlinearSpringSkeleton) {
   EXPECT_EQ(back.GetSkelNode(0)->d2, 100.0);
 
   CMxNSpring damaged;
-  CArchive ar(kBase + I32(5) + I32(2) + F64s({100, 0, 0, 0, 0, 0}) + I32(1000) + F64s({0, 1}));
+  vorn::CArchive ar(kBase + I32(5) + I32(2) + F64s({100, 0, 0, 0, 0, 0}) + I32(1000) + F64s({0, 1}));
   EXPECT_THROW(damaged.Serialize(ar), vorn::ArchiveError);
 }
 
@@ -315,7 +315,7 @@ TEST(NonlinearSpring, ReadsTheAnnouncedSkeletonLines) {
   for (const Case& c : cases) {
     std::string text = std::string("    5    2         0         0         0") + c.points + "\n";
     for (int k = 0; k < 4; ++k) text += "  " + std::to_string(k) + ".000000\n";
-    auto ar = CTextArchive::ForReading(text);
+    auto ar = vorn::CTextArchive::ForReading(text);
     std::string line;
     CMxNSpring row;
     ASSERT_EQ(row.ReadCard(ar, line), 1);
@@ -326,7 +326,7 @@ TEST(NonlinearSpring, ReadsTheAnnouncedSkeletonLines) {
 
   // An empty line repeats the node before; a keyword line ends the skeleton
   // and is met by the next row.
-  auto ar = CTextArchive::ForReading(
+  auto ar = vorn::CTextArchive::ForReading(
       "    5    2         0         0         0    7\n"
       "  1.000000  2.000000\n"
       "\n"

@@ -11,11 +11,11 @@ TEST_F(SectionDialogTest, SecInfoShowsTheValuesOfASection) {
   CSecInfoDlg info;
   EXPECT_EQ(info.windowTitle(), QStringLiteral("断面情報"));
   EXPECT_EQ(info.FieldText(1139), "---");
-  SectionInfoValues v;
+  SectionInfo v;
   v.x = 12.5;
   v.y = -3;
   v.area = 3600;
-  v.blockCount = 4;
+  v.itemCount = 4;
   v.cellCount = 80;
   v.centroidY = 0;
   v.centroidZ = -1.25;

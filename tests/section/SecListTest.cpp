@@ -146,9 +146,9 @@ TEST_F(SecList, SelectsByPositionAndNumber) {
   EXPECT_EQ(text, "");
 }
 
-// Choosing an entry tells the frame the property of its number: the first
-// table in the search order that holds it, and the row's slot there.
-TEST_F(SecList, SelectionReportsThePropertyOfTheNumber) {
+// Choosing an entry tells the frame the entry's own property and its slot,
+// also where several tables hold its number (gap 7, section 7, bearing 7).
+TEST_F(SecList, SelectionReportsTheEntrysOwnProperty) {
   FillModel();
   CSecListView list(m_doc);
   QSignalSpy spy(&list, &CSecListView::propertySelected);
@@ -159,7 +159,8 @@ TEST_F(SecList, SelectionReportsThePropertyOfTheNumber) {
     int position;
     int kind, slot;
     const char* text;
-  } cases[] = {{1, 1, 1, "[    2] "}, {3, 0, 3, "[    7] "}, {5, 0, 3, "[    7]* "}, {6, 4, 0, "[    9]*  BEAM"}};
+  } cases[] = {{1, 1, 1, "[    2] "}, {3, 3, 0, "[    7] "}, {4, 0, 3, "[    7]*"}, {5, 6, 0, "[    7]* "},
+               {6, 4, 0, "[    9]*  BEAM"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     spy.clear();

@@ -107,7 +107,7 @@ inline void ExpectCardReadsBack(CMxSection& s) {
   LayoutScope layout(1);
   std::string card;
   s.WriteCard(card);
-  auto ar = CTextArchive::ForReading(card);
+  auto ar = vorn::CTextArchive::ForReading(card);
   std::string line;
   CMxSection r;
   ASSERT_EQ(r.ReadCard(ar, line), 1);

@@ -72,7 +72,7 @@ TEST(CQLineTable, ColumnsCountAndNodeUse) {
   EXPECT_EQ(table.IsNodeUsed(17), 0);
   EXPECT_EQ(table.IsNodeUsed(91), 0);
 
-  CTextArchive out;
+  vorn::CTextArchive out;
   table.WriteText(out);
   EXPECT_EQ(out.Text(),
             "/cqline\n"

@@ -4,6 +4,7 @@
 #include "tables/ElementImportMap.h"
 #include "tables/StrainTable.h"
 #include "support/CardTestSupport.h"
+#include "support/MergeFixture.h"
 #include "support/TestBytes.h"
 
 namespace {
@@ -15,7 +16,7 @@ class ImportFixture : public ::testing::Test {
 
   static void Duplicates(std::initializer_list<int> numbers) {
     g_ElementImportMap.Clear();
-    g_ElementImportMap.duplicateNumbers.insert(numbers.begin(), numbers.end());
+    SetDuplicateElements(numbers);
   }
 
   static CMxCreep* Row(int lset, int element, int end, int inc, double value, double coef) {

@@ -99,7 +99,7 @@ TEST(ElementsTable, ExtensionBlock) {
   table.AddRow(nullptr);
   table.At(0)->m_nRegion = 3;
   table.At(0)->m_adEval[0] = 1.5;
-  CArchive store;
+  vorn::CArchive store;
   table.SerializeExt(store);
   const std::string record = std::string("\x01\0\0\0" "\x03\0\0\0"sv) + std::string(5 * 4, '\0') +
                              std::string("\0\0\0\0\0\0\xf8\x3f"sv) + std::string(24 * 8, '\0');
@@ -110,16 +110,16 @@ TEST(ElementsTable, ExtensionBlock) {
   // A flagged slot without a row has its record read and dropped.
   CElementsTable loaded;
   loaded.AddRow(Element(1, 0, 0, 0, 1, 2));
-  CArchive load(std::string("\xc8\0\0\0" "\x03\0\0\0" "\x01\0\0\0"sv) + record + std::string("\x01\0\0\0"sv) +
+  vorn::CArchive load(std::string("\xc8\0\0\0" "\x03\0\0\0" "\x01\0\0\0"sv) + record + std::string("\x01\0\0\0"sv) +
                 record + std::string("\0\0\0\0"sv));
   loaded.SerializeExt(load);
   EXPECT_TRUE(load.AtEnd());
   EXPECT_EQ(loaded.At(0)->m_nRegion, 3);
   EXPECT_EQ(loaded.At(0)->m_adEval[0], 1.5);
 
-  CArchive truncated(block.substr(0, 100));
+  vorn::CArchive truncated(block.substr(0, 100));
   EXPECT_THROW(loaded.SerializeExt(truncated), vorn::ArchiveError);
-  CArchive impossible(std::string("\xc8\0\0\0" "\xff\xff\xff\x7f"sv));
+  vorn::CArchive impossible(std::string("\xc8\0\0\0" "\xff\xff\xff\x7f"sv));
   EXPECT_THROW(loaded.SerializeExt(impossible), vorn::ArchiveError);
 }
 
@@ -131,7 +131,7 @@ TEST(ElementsTable, AuxiliaryPart) {
   table.AddRow(Element(1, 9, 2, 3, 10, 11));
   table.AddRow(Element(20, 0, 0, 3, 30, 31));
   table.At(4)->m_nRegion = 2;
-  CArchive store;
+  vorn::CArchive store;
   EXPECT_EQ(table.Serialize4H(store), 201);
   const std::string expected = std::string("\xc9\0\0\0" "\x02\0\0\0" "\x01\0\0\0"sv) + std::string(6 * 4 + 25 * 8, '\0') +
                                std::string("\x14\0\0\0" "\x02\0\0\0"sv) + std::string(5 * 4 + 25 * 8, '\0');
@@ -141,20 +141,20 @@ TEST(ElementsTable, AuxiliaryPart) {
 TEST(ElementsTable, Sections) {
   LayoutScope layout(0);
   CElementsTable table;
-  CTextArchive in = CTextArchive::ForReading(
+  vorn::CTextArchive in = vorn::CTextArchive::ForReading(
       "    1    5    2         3   10   11\n"
       "$ girder\n"
       "/support\n");
   std::string line;
   EXPECT_EQ(table.ReadText(in, line), 1);
   ASSERT_EQ(table.GetRowCount(), 2);
-  CTextArchive text;
+  vorn::CTextArchive text;
   EXPECT_EQ(table.WriteText(text), 2);
   EXPECT_EQ(text.Text(),
             "/elements\n"
             "    1    5    2         3   10   11\n"
             "$ girder\n");
-  CTextArchive tagged;
+  vorn::CTextArchive tagged;
   table.WriteTagged(tagged);
   EXPECT_EQ(tagged.Text(),
             "\"BEAM\"\n"
@@ -163,7 +163,7 @@ TEST(ElementsTable, Sections) {
             "         5,        14,        15,         3\n");
 
   CElementsTable back;
-  CTextArchive exchange = CTextArchive::ForReading(tagged.Text().substr(7) + "\"FIX\"\n");
+  vorn::CTextArchive exchange = vorn::CTextArchive::ForReading(tagged.Text().substr(7) + "\"FIX\"\n");
   EXPECT_EQ(back.ReadTagged(exchange, line), 1);
   EXPECT_EQ(back.GetRowCount(), 3);
   EXPECT_EQ(back.At(2)->m_nNodeJ, 15);
@@ -211,16 +211,12 @@ TEST_F(ElementsMerge, MatchAndRebuild) {
 
   EXPECT_EQ(m_elements.ImportMatch(2), 2);
   const ElementImportMap& map = g_ElementImportMap;
-  EXPECT_EQ(map.oldCount, 2);
   EXPECT_TRUE(map.IsDuplicate(5));
   EXPECT_TRUE(map.IsDuplicate(30));
   EXPECT_FALSE(map.IsDuplicate(12));
-  EXPECT_EQ(map.entries[2].duplicateOf, 0);
-  EXPECT_EQ(map.entries[7].duplicateOf, 1);
-  EXPECT_TRUE(map.entries[5].renumbered);
 
   EXPECT_EQ(m_elements.ImportRebuild(2), 0);
-  EXPECT_EQ(g_ElementImportMap.Count(), 0);
+  EXPECT_FALSE(g_ElementImportMap.IsMatched());
   struct Expected {
     int no, end, inc, property, i, j;
   };
@@ -242,11 +238,10 @@ TEST_F(ElementsMerge, MatchAndRebuild) {
   EXPECT_EQ(m_elements.At(2)->GetComment(), "imp");
 }
 
-TEST_F(ElementsMerge, LastExistingMatchIsTheMark) {
+TEST_F(ElementsMerge, DuplicateOfSeveralExistingElementsCountsOnce) {
   m_elements.AddRow(Element(6, 0, 0, 1, 1, 2));
   m_elements.AddRow(Element(9, 0, 0, 1, 2, 1));
   EXPECT_EQ(m_elements.ImportMatch(3), 1);
-  EXPECT_EQ(g_ElementImportMap.entries[3].duplicateOf, 2);
   m_elements.ImportRebuild(3);
   EXPECT_EQ(m_elements.GetRowCount(), 3);
 }
@@ -268,9 +263,10 @@ TEST_F(ElementsMerge, MergedNumberIsTakenOnce) {
   ASSERT_EQ(m_nodes.ImportMatch(1, 1e-6), 3);
   m_elements.AddRow(Element(50, 0, 0, 2, 7, 20));
   m_elements.ImportMatch(2);
-  EXPECT_EQ(g_ElementImportMap.entries[2].i, 2);
-  EXPECT_TRUE(g_ElementImportMap.entries[2].renumbered);
   m_elements.ImportRebuild(2);
+  ASSERT_EQ(m_elements.GetRowCount(), 3);
+  EXPECT_EQ(m_elements.At(2)->m_nNodeI, 2);
+  EXPECT_EQ(m_elements.At(2)->m_nNodeJ, 20);
 }
 
 TEST_F(ElementsMerge, ImportedRowWithANegativeNumberIsNoComment) {

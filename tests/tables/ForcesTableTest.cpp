@@ -3,6 +3,7 @@
 #include "tables/ForcesTable.h"
 #include "tables/NodesTable.h"
 #include "support/CardTestSupport.h"
+#include "support/MergeFixture.h"
 #include "support/TestBytes.h"
 
 namespace {
@@ -174,7 +175,7 @@ TEST(ForcesTable, ImportRenumberDropsMergedNodes) {
   table.AddRow(Comment("imported"));
   table.AddRow(new CMxForce());
   table.AddRow(Force(3, 30, 20, -5, 2, 4.0));
-  g_NodeImportMap.mergedTo = {{7, 1}, {25, 2}, {100, 3}};
+  SetMergedNodes({{7, 1}, {25, 2}, {100, 3}});
   EXPECT_EQ(table.ImportRenumber(1), 0);
 
   struct Expected {
@@ -204,7 +205,7 @@ TEST(ForcesTable, ImportRenumberKeepsWholeRuns) {
   CForcesTable table;
   table.AddRow(Force(2, 5, 9, 2, 3, -1.5));
   table.AddRow(Force(2, 1, 2000000001, 1, 3, -1.5));
-  g_NodeImportMap.mergedTo = {{4, 1}, {1000, 2}};
+  SetMergedNodes({{4, 1}, {1000, 2}});
   table.ImportRenumber(0);
   ASSERT_EQ(table.GetRowCount(), 4);
   EXPECT_EQ(table.At(0)->m_nNode, 5);

@@ -66,17 +66,17 @@ TEST(FunctionsTable, BlockBytes) {
   EXPECT_EQ(table.m_strKeyword, "/functions");
   EXPECT_EQ(table.GetColumnCount(), 0);
   EXPECT_EQ(table.ColumnLayout(1), 0);
-  CArchive empty;
+  vorn::CArchive empty;
   table.Serialize(empty);
   EXPECT_EQ(empty.Bytes(), std::string("\0\0\0\0", 4));
 
   table.AddRow(NewWave(5, {1.5, -2.25}));
-  CArchive one;
+  vorn::CArchive one;
   table.Serialize(one);
   EXPECT_EQ(one.Bytes(), kOneWaveLibrary);
 
   CFunctionsTable back;
-  CArchive in(kOneWaveLibrary);
+  vorn::CArchive in(kOneWaveLibrary);
   back.Serialize(in);
   ASSERT_NE(back.At(0), nullptr);
   EXPECT_EQ(back.At(0)->m_aValues, (std::vector<double>{1.5, -2.25}));
@@ -96,14 +96,14 @@ TEST(FunctionsTable, BlockWithAWaveformWithoutValues) {
                                 54) +
                             kOneWaveLibrary.substr(4);
   CFunctionsTable table;
-  CArchive in(block);
+  vorn::CArchive in(block);
   table.Serialize(in);
   EXPECT_TRUE(in.AtEnd());
   ASSERT_EQ(table.GetRowCount(), 2);
   EXPECT_EQ(table.At(0)->m_nNo, 4);
   EXPECT_EQ(table.At(0)->GetValueCount(), 0);
   EXPECT_EQ(table.At(1)->m_aValues, (std::vector<double>{1.5, -2.25}));
-  CArchive out;
+  vorn::CArchive out;
   table.Serialize(out);
   EXPECT_EQ(out.Bytes(), block);
 }
@@ -179,7 +179,7 @@ TEST(FunctionsTable, LookupsByNumber) {
 
 TEST(FunctionsTable, ReadsTheSectionAndTakesCells) {
   CFunctionsTable table;
-  CTextArchive ar = CTextArchive::ForReading(
+  vorn::CTextArchive ar = vorn::CTextArchive::ForReading(
       "    1\n"
       "         2    0  1.000000  0.010000\n"
       "  0.500000 -0.250000\n"
@@ -201,7 +201,7 @@ TEST(FunctionsTable, ReadsTheSectionAndTakesCells) {
   std::string card;
   none.WriteCard(card);
   EXPECT_NE(card.find("          \n         0    0       0.010000  0.010000\n"), std::string::npos) << card;
-  ar = CTextArchive::ForReading(card + "    4\n         1    0\n  7.000000\n/quake\n");
+  ar = vorn::CTextArchive::ForReading(card + "    4\n         1    0\n  7.000000\n/quake\n");
   EXPECT_EQ(again.ReadText(ar, line), 1);
   EXPECT_EQ(line, "/quake");
   ASSERT_EQ(again.GetRowCount(), 2);

@@ -26,7 +26,7 @@ TEST(LeTable, AuxiliaryFilePart) {
   comment->SetComment("c");
   table.AddRow(comment);
   table.AddRow(Le(0, 0, 2.0));  // no number and no spacing: left out, whatever its D
-  CArchive ar;
+  vorn::CArchive ar;
   table.Serialize4H(ar);
   const std::string expected(
       "\2\0\0\0"
@@ -46,12 +46,12 @@ TEST(LeTable, AuxiliaryFilePart) {
   EXPECT_EQ(ar.Bytes(), expected);
 
   CLeTable back;
-  CArchive in(expected);
+  vorn::CArchive in(expected);
   back.Serialize4H(in);
   ASSERT_EQ(back.GetRowCount(), 2);
   EXPECT_EQ(back.At(1)->m_dD, 0.25);
 
-  CArchive truncated(expected.substr(0, 40));
+  vorn::CArchive truncated(expected.substr(0, 40));
   CLeTable refused;
   EXPECT_THROW(refused.Serialize4H(truncated), vorn::ArchiveError);
 }
@@ -61,13 +61,13 @@ TEST(LeTable, DocumentBlockLoadsAfterTheRowsHeld) {
   source.AddRow(Le(5, 1.5));
   source.AddRow(nullptr);
   source.AddRow(Le(6, 2.5));
-  CArchive block;
+  vorn::CArchive block;
   source.Serialize(block);
   EXPECT_EQ(block.Bytes().size(), 4u + 4 + 36 + 4 + 4 + 36);
 
   CLeTable table;
   table.AddRow(Le(1, 0.5));
-  CArchive in(block.Bytes());
+  vorn::CArchive in(block.Bytes());
   table.Serialize(in);
   ASSERT_EQ(table.GetRowCount(), 4);
   EXPECT_EQ(table.At(0)->m_nNo, 1);

@@ -3,6 +3,7 @@
 #include "tables/MassTable.h"
 #include "tables/NodesTable.h"
 #include "support/CardTestSupport.h"
+#include "support/MergeFixture.h"
 #include "support/TestBytes.h"
 
 namespace {
@@ -192,7 +193,7 @@ TEST(MassTable, ImportRenumberDropsMergedNodes) {
   row->m_nEnd = 9;
   row->m_nInc = 2;
   table.AddRow(row);
-  g_NodeImportMap.mergedTo = {{9, 1}, {3, 2}};
+  SetMergedNodes({{9, 1}, {3, 2}});
   table.ImportRenumber(0);
   g_NodeImportMap.Clear();
   ASSERT_EQ(table.GetRowCount(), 2);

@@ -79,7 +79,7 @@ TEST(MaterialsTable, EmptyLibraryAndEmptySlots) {
 
   library.SetRow(0, NewMaterial(1));
   library.SetRow(2, NewMaterial(3));
-  CArchive ar;
+  vorn::CArchive ar;
   library.Serialize(ar);
   const std::string& bytes = ar.Bytes();
   ASSERT_EQ(bytes.size(), 4 + 4 + 212 + 4 + 4 + 212u);
@@ -87,7 +87,7 @@ TEST(MaterialsTable, EmptyLibraryAndEmptySlots) {
   EXPECT_EQ(bytes.substr(220, 8), ByteBuilder().I(0).I(1).bytes);
 
   CMaterialsTable loaded;
-  CArchive in(bytes);
+  vorn::CArchive in(bytes);
   loaded.Serialize(in);
   EXPECT_EQ(loaded.GetRowCount(), 3);
   EXPECT_EQ(loaded.At(1), nullptr);
@@ -125,7 +125,7 @@ TEST(MaterialsTable, DamagedOrMissingLibraryLeavesTheLibraryAsItWas) {
 
 TEST(MaterialsTable, ReadsTheSolverSection) {
   LayoutScope layout(0);
-  auto ar = CTextArchive::ForReading(
+  auto ar = vorn::CTextArchive::ForReading(
       "$SD345\n"
       "    1    0         0         0         0\n"
       "345.000000  0.050000\n"
@@ -142,7 +142,7 @@ TEST(MaterialsTable, ReadsTheSolverSection) {
   EXPECT_TRUE(table.At(1)->IsEmpty());
   EXPECT_EQ(table.At(2)->m_nType, 999);
 
-  CTextArchive out;
+  vorn::CTextArchive out;
   EXPECT_EQ(table.WriteText(out), 3);
   EXPECT_EQ(out.Text(),
             "/materials\n"
@@ -155,7 +155,7 @@ TEST(MaterialsTable, ReadsTheSolverSection) {
 }
 
 TEST(MaterialsTable, ExchangeSectionIsPassedOver) {
-  auto ar = CTextArchive::ForReading("stray\n\"NEXT\"\n");
+  auto ar = vorn::CTextArchive::ForReading("stray\n\"NEXT\"\n");
   std::string line = "\"MAT\"";
   CMaterialsTable table;
   EXPECT_EQ(table.ReadTagged(ar, line), 1);

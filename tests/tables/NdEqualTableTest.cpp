@@ -29,10 +29,10 @@ TEST(NdEqualTable, ColumnsAndSection) {
   }
 
   LayoutScope layout(0);
-  CTextArchive in = CTextArchive::ForReading("   10   20    5  100  126\n$c\n");
+  vorn::CTextArchive in = vorn::CTextArchive::ForReading("   10   20    5  100  126\n$c\n");
   std::string line;
   EXPECT_EQ(table.ReadText(in, line), 0);
-  CTextArchive out;
+  vorn::CTextArchive out;
   table.WriteText(out);
   EXPECT_EQ(out.Text(), "/ndequal\n   10   20    5  100  126\n$c\n");
   EXPECT_EQ(table.GetCount(), 2);

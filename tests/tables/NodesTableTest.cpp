@@ -43,7 +43,7 @@ TEST(NodeRecord, CardsInBothLayouts) {
               "         1         9         2  0.50000000000              0              0  1.000000"
               "         0         0\n");
     EXPECT_EQ(out.size(), 106u);
-    CTextArchive ar = CTextArchive::ForReading(out);
+    vorn::CTextArchive ar = vorn::CTextArchive::ForReading(out);
     CMxNode back;
     std::string line;
     ASSERT_EQ(back.ReadCard(ar, line), 1);
@@ -88,7 +88,7 @@ TEST(NodeRecord, ExchangeLines) {
   EXPECT_EQ(single.WriteExchange(none), 1);
   EXPECT_EQ(none, "         4,  0.000000e+000,  0.000000e+000,  0.000000e+000\n");
 
-  CTextArchive ar = CTextArchive::ForReading("  12,1.5e+003,2.5e+00,-3\n7\n\n\"BEAM\"\n");
+  vorn::CTextArchive ar = vorn::CTextArchive::ForReading("  12,1.5e+003,2.5e+00,-3\n7\n\n\"BEAM\"\n");
   std::string line;
   CMxNode a, b, c, d;
   ASSERT_EQ(a.ReadExchange(ar, line), 1);
@@ -140,7 +140,7 @@ TEST(NodesTable, BlockWithAnEmptySlotAsBytes) {
   CMxNode* named = Node(0, 0, 0, 0);
   named->SetComment("x");
   table.AddRow(named);
-  CArchive ar;
+  vorn::CArchive ar;
   table.Serialize(ar);
   const std::string i0 = Bytes({0, 0, 0, 0}), i1 = Bytes({1, 0, 0, 0}), f0(8, '\0');
   const std::string two = Bytes({0, 0, 0, 0, 0, 0, 0, 0x40});  // 2.0
@@ -154,7 +154,7 @@ TEST(NodesTable, BlockWithAnEmptySlotAsBytes) {
   EXPECT_EQ(ar.Bytes(), expected);
 
   CNodesTable back;
-  CArchive in(ar.Bytes());
+  vorn::CArchive in(ar.Bytes());
   back.Serialize(in);
   ASSERT_EQ(back.GetRowCount(), 3);
   EXPECT_EQ(back.GetRow(1), nullptr);
@@ -164,16 +164,16 @@ TEST(NodesTable, BlockWithAnEmptySlotAsBytes) {
 
 TEST(NodesTable, DamagedBlocksFailWithoutGrowingWithoutBound) {
   CNodesTable table;
-  CArchive huge(Bytes({0xFF, 0xFF, 0xFF, 0x7F}));
+  vorn::CArchive huge(Bytes({0xFF, 0xFF, 0xFF, 0x7F}));
   EXPECT_THROW(table.Serialize(huge), std::runtime_error);
-  CArchive cut(Bytes({2, 0, 0, 0, 1, 0, 0, 0, 0, 0}));
+  vorn::CArchive cut(Bytes({2, 0, 0, 0, 1, 0, 0, 0, 0, 0}));
   EXPECT_THROW(table.Serialize(cut), vorn::ArchiveError);
 }
 
 TEST(NodesTable, SectionTextAndLookups) {
   LayoutScope layout(0);
   CNodesTable table;
-  CTextArchive in = CTextArchive::ForReading(
+  vorn::CTextArchive in = vorn::CTextArchive::ForReading(
       "$ piers\n"
       "    1    9    2       0.0\n"
       "\n"
@@ -207,7 +207,7 @@ TEST(NodesTable, SectionTextAndLookups) {
   EXPECT_EQ(item, 0);
   EXPECT_EQ(table.GetCount(), 1 + 5 + 1 + 1);
 
-  CTextArchive out;
+  vorn::CTextArchive out;
   EXPECT_EQ(table.WriteText(out), 4);  // the empty row read from a blank line is a row too
   EXPECT_EQ(out.Text().substr(0, 17), "/nodes\n$ piers\n  ");
 }
@@ -260,7 +260,7 @@ TEST(NodesTable, MergeImportMatchesAndRebuilds) {
   EXPECT_EQ(table.At(3)->m_nInc, 0);
   EXPECT_EQ(table.At(4)->m_nNo, 103);
   EXPECT_DOUBLE_EQ(table.At(4)->m_dX, 15.0);
-  EXPECT_EQ(g_NodeImportMap.Count(), 0);
+  EXPECT_TRUE(g_NodeImportMap.IsEmpty());
 }
 
 TEST(NodesTable, MergeImportLastExistingNodeWithinToleranceWins) {

@@ -2,6 +2,7 @@
 
 #include "tables/ElementImportMap.h"
 #include "tables/PLoadTable.h"
+#include "support/MergeFixture.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ TEST(PLoadTable, ImportRenumberDropsDuplicateElements) {
   comment->SetComment("c");
   table.AddRow(comment);
   table.AddRow(PLoad(4, 10, 16, 3, 1.0, 1.0, 0, 1));
-  g_ElementImportMap.duplicateNumbers = {13, 3};
+  SetDuplicateElements({13, 3});
   table.ImportRenumber(1);
 
   ASSERT_EQ(table.GetRowCount(), 6);
@@ -96,7 +97,7 @@ TEST(PLoadTable, ImportRenumberDropsDuplicateElements) {
   // All elements kept: the row comes back whole.
   CPLoadTable whole;
   whole.AddRow(PLoad(2, 1, 4, 1, -2.0, -3.0, 0.25, 0.5));
-  g_ElementImportMap.duplicateNumbers.clear();
+  g_ElementImportMap.Clear();
   whole.ImportRenumber(0);
   ASSERT_EQ(whole.GetRowCount(), 1);
   EXPECT_EQ(whole.At(0)->m_nElem, 1);

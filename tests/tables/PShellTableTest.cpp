@@ -34,7 +34,7 @@ TEST(PShellTable, GridRowClearedCellByCellIsDeleted) {
 
 TEST(PShellTable, SectionOfTwoCardLinesPerRow) {
   LayoutScope layout(0);
-  auto ar = CTextArchive::ForReading(
+  auto ar = vorn::CTextArchive::ForReading(
       "    1    2  0.833333    5    1\n"
       "  0.012000  0.012000  0.014000  0.014000  0.500000\n"
       "$second\n"
@@ -50,7 +50,7 @@ TEST(PShellTable, SectionOfTwoCardLinesPerRow) {
   EXPECT_EQ(table.At(1)->GetComment(), "second");
   EXPECT_EQ(table.At(2)->m_dT1, 0.02);
 
-  CTextArchive out;
+  vorn::CTextArchive out;
   EXPECT_EQ(table.WriteText(out), 3);
   EXPECT_EQ(out.Text(),
             "/pshell\n"

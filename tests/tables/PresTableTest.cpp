@@ -4,6 +4,7 @@
 #include "tables/PresTable.h"
 #include "tables/PrestressTable.h"
 #include "support/CardTestSupport.h"
+#include "support/MergeFixture.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ TEST(PresTable, ImportRenumberDropsDuplicateElements) {
   row->m_nEnd = 14;
   row->m_nInc = 2;
   table.AddRow(row);
-  g_ElementImportMap.duplicateNumbers = {12};
+  SetDuplicateElements({12});
   table.ImportRenumber(0);
   g_ElementImportMap.Clear();
   ASSERT_EQ(table.GetRowCount(), 2);

@@ -15,14 +15,14 @@ namespace {
 
 class Flags {
  public:
-  explicit Flags(int longFormat) : longFormat_(g_bLongFormat, longFormat), form_(g_nGPropertyForm, g_nGPropertyForm) {}
+  explicit Flags(int longFormat) : m_longFormat(g_bLongFormat, longFormat), m_form(g_nGPropertyForm, g_nGPropertyForm) {}
 
  private:
-  vorn::ScopedValue<int> longFormat_, form_;
+  vorn::ScopedValue<int> m_longFormat, m_form;
 };
 
 std::string Written(CDataTable& table) {
-  CTextArchive ar;
+  vorn::CTextArchive ar;
   table.WriteText(ar);
   return ar.Text();
 }
@@ -40,7 +40,7 @@ TEST(PropertyTables, BearingSpringsReadIntoTheInputAndSplitByType) {
   Flags flags(0);
   CHSupportTable input, movable, fixed, collision;
   std::string line;
-  auto ar = CTextArchive::ForReading(
+  auto ar = vorn::CTextArchive::ForReading(
       "    1    1    1  1.000000\n"
       "    2    1    3  2.000000\n"
       "$named\n"
@@ -71,7 +71,7 @@ TEST(PropertyTables, BearingSpringsWriteOneSection) {
   CHSupportTable movable, fixed, collision;
   movable.AddRow(row(1, 1));
   collision.AddRow(row(3, 3));
-  CTextArchive ar;
+  vorn::CTextArchive ar;
   EXPECT_EQ(WriteHSupportSection(ar, movable, fixed, collision), 2);
   EXPECT_EQ(ar.Text(),
             "/hsupport\n"
@@ -82,7 +82,7 @@ TEST(PropertyTables, BearingSpringsWriteOneSection) {
   // Without movable bearings the fixed bearings write the keyword.
   CHSupportTable none;
   fixed.AddRow(row(2, 2));
-  CTextArchive second;
+  vorn::CTextArchive second;
   WriteHSupportSection(second, none, fixed, collision);
   EXPECT_EQ(second.Text().substr(0, 15), "/hsupport\n    2");
   EXPECT_EQ(second.Text().find("/hsupport", 1), std::string::npos);
@@ -252,7 +252,7 @@ TEST(PropertyTables, SectionReaderDiscardsTheUnfinishedRow) {
   Flags flags(0);
   CScalarTable table;
   std::string line;
-  auto ar = CTextArchive::ForReading(
+  auto ar = vorn::CTextArchive::ForReading(
       "    1    0  1.000000\n"
       "\n"
       "$half\n"
@@ -262,7 +262,7 @@ TEST(PropertyTables, SectionReaderDiscardsTheUnfinishedRow) {
   ASSERT_EQ(table.GetRowCount(), 2);  // the empty line gives an empty row
   EXPECT_EQ(table.At(1)->IsEmpty(), 1);
 
-  ar = CTextArchive::ForReading("    2    0\n");
+  ar = vorn::CTextArchive::ForReading("    2    0\n");
   EXPECT_EQ(table.ReadText(ar, line), 0);
   EXPECT_EQ(table.GetRowCount(), 3);
 }
@@ -272,7 +272,7 @@ TEST(PropertyTables, NonlinearSpringSectionEndsAtTheNextKeyword) {
   CNSpringTable table;
   std::string line;
   // The second row announces two skeleton lines; the keyword cuts it short.
-  auto ar = CTextArchive::ForReading(
+  auto ar = vorn::CTextArchive::ForReading(
       "    1    1         0         0         0    2\n"
       "         0  1.000000  1.000000100.000000  1.000000  1.000000\n"
       "    2    1         0         0         0    4\n"

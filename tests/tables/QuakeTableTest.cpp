@@ -2,7 +2,7 @@
 
 #include "tables/DForceTable.h"
 #include "tables/QuakeTable.h"
-#include "tables/TableQueries.h"
+#include "tables/FirstNumberTable.h"
 #include "support/CardTestSupport.h"
 
 namespace {
@@ -27,22 +27,22 @@ TEST(QuakeTable, ColumnsSectionAndBlock) {
   EXPECT_EQ(table.ColumnLayout(1), 45);
   EXPECT_EQ(table.GetPrintColumnCount(), 4);
 
-  CTextArchive in =
-      CTextArchive::ForReading("  101    1    1    1  0.500000\n$ x\n  102    1    2    3 -0.800000\n/dforce\n");
+  vorn::CTextArchive in =
+      vorn::CTextArchive::ForReading("  101    1    1    1  0.500000\n$ x\n  102    1    2    3 -0.800000\n/dforce\n");
   std::string line;
   EXPECT_EQ(table.ReadText(in, line), 1);
   ASSERT_EQ(table.GetRowCount(), 3);
   EXPECT_EQ(table.GetMaxAbsValue(), -0.8);
 
-  CTextArchive out;
+  vorn::CTextArchive out;
   EXPECT_EQ(table.WriteText(out), 3);
   EXPECT_EQ(out.Text(), "/quake\n  101    1    1    1  0.500000\n$ x\n  102    1    2    3 -0.800000\n");
 
-  CArchive block;
+  vorn::CArchive block;
   table.SetRow(4, Quake(7, 1.0));
   table.Serialize(block);
   CQuakeTable back;
-  CArchive loaded(block.Bytes());
+  vorn::CArchive loaded(block.Bytes());
   back.Serialize(loaded);
   ASSERT_EQ(back.GetRowCount(), 5);
   EXPECT_EQ(back.At(3), nullptr);
@@ -95,7 +95,7 @@ TEST(DForceTable, ReadingFoldsDirections) {
   };
   for (const Case& c : cases) {
     CDForceTable table;
-    CTextArchive ar = CTextArchive::ForReading(c.text + "/end\n");
+    vorn::CTextArchive ar = vorn::CTextArchive::ForReading(c.text + "/end\n");
     std::string line;
     EXPECT_EQ(table.ReadText(ar, line), 1);
     ASSERT_EQ(table.GetRowCount(), static_cast<int>(c.bits.size())) << c.text;
@@ -106,7 +106,7 @@ TEST(DForceTable, ReadingFoldsDirections) {
     }
   }
   CDForceTable empty;
-  CTextArchive ar = CTextArchive::ForReading("");
+  vorn::CTextArchive ar = vorn::CTextArchive::ForReading("");
   std::string line;
   EXPECT_EQ(empty.ReadText(ar, line), 0);
   EXPECT_EQ(empty.GetMaxAbsValue(), 0);
@@ -130,11 +130,11 @@ TEST(QuakeTable, HasNumberAsksTheExcitedNodesOfTheLeadingRows) {
 TEST(DForceTable, ExchangeSectionIsPassedOver) {
   CDForceTable table;
   std::string line;
-  CTextArchive ar = CTextArchive::ForReading("         5,1,2\n\n\"NODE\"\n         1,  0.0,  0.0,  0.0\n");
+  vorn::CTextArchive ar = vorn::CTextArchive::ForReading("         5,1,2\n\n\"NODE\"\n         1,  0.0,  0.0,  0.0\n");
   EXPECT_EQ(table.ReadTagged(ar, line), 1);
   EXPECT_EQ(line, "\"NODE\"");
   EXPECT_EQ(table.GetRowCount(), 0);
-  ar = CTextArchive::ForReading("         5,1,2\n");
+  ar = vorn::CTextArchive::ForReading("         5,1,2\n");
   EXPECT_EQ(table.ReadTagged(ar, line), 0);
   EXPECT_EQ(table.GetRowCount(), 0);
 }

@@ -28,12 +28,12 @@ TEST(RigidTable, SectionWithNames) {
   EXPECT_EQ(table.ColumnLayout(1), 0);
   EXPECT_EQ(table.GetPrintColumnCount(), 0);
   EXPECT_EQ(table.m_strTag, "");
-  CTextArchive in = CTextArchive::ForReading("$P1\n    3  120\n    4  130\n$P9\n/ndequal\n");
+  vorn::CTextArchive in = vorn::CTextArchive::ForReading("$P1\n    3  120\n    4  130\n$P9\n/ndequal\n");
   std::string line;
   EXPECT_EQ(table.ReadText(in, line), 1);
   EXPECT_EQ(line, "/ndequal");
   ASSERT_EQ(table.GetRowCount(), 2);
-  CTextArchive out;
+  vorn::CTextArchive out;
   EXPECT_EQ(table.WriteText(out), 2);
   EXPECT_EQ(out.Text(), "/rigid\n$P1\n    3  120\n    4  130\n");
 }

@@ -38,7 +38,7 @@ TEST(SectionTable, Identity) {
 
 TEST(SectionTable, ReaderMeetsTheKeywordThatCutASectionShort) {
   LayoutScope layout(0);
-  auto ar = CTextArchive::ForReading(
+  auto ar = vorn::CTextArchive::ForReading(
       "    1    0    2    0\n"
       "    1    2 -1.000000         0  1.000000         0  0.100000    0    0\n"
       "/materials\n"

@@ -53,7 +53,7 @@ TEST(SupportTable, FindByNodeAndCountByNode) {
 TEST(SupportTable, Sections) {
   LayoutScope layout(0);
   CSupportTable table;
-  CTextArchive in = CTextArchive::ForReading(
+  vorn::CTextArchive in = vorn::CTextArchive::ForReading(
       "    1111000    5    2\n"
       "$pier\n"
       "\n"
@@ -67,7 +67,7 @@ TEST(SupportTable, Sections) {
   EXPECT_EQ(table.At(1)->GetComment(), "pier");
   EXPECT_TRUE(table.At(2)->IsEmpty());
 
-  CTextArchive text;
+  vorn::CTextArchive text;
   EXPECT_EQ(table.WriteText(text), 4);
   EXPECT_EQ(text.Text(),
             "/support\n"
@@ -75,7 +75,7 @@ TEST(SupportTable, Sections) {
             "$pier\n"
             "    0000000        0    0\n"
             "    8111111        0    0\n");
-  CTextArchive tagged;
+  vorn::CTextArchive tagged;
   table.WriteTagged(tagged);
   EXPECT_EQ(tagged.Text(),
             "\"FIX\"\n"

@@ -46,70 +46,70 @@ Qt::BrushStyle ToQBrushStyle(BrushStyle s) {
 
 }  // namespace
 
-QtCanvas::QtCanvas(QPainter& painter) : painter_(painter) {}
+QtCanvas::QtCanvas(QPainter& painter) : m_painter(painter) {}
 
 Pen QtCanvas::SelectPen(const Pen& pen) {
-  Pen old = pen_;
-  pen_ = pen;
+  Pen old = m_pen;
+  m_pen = pen;
   QPen q(ToQColor(pen.color));
   q.setStyle(ToQPenStyle(pen.style));
   q.setWidth(pen.width);
-  painter_.setPen(q);
+  m_painter.setPen(q);
   return old;
 }
 
 Brush QtCanvas::SelectBrush(const Brush& brush) {
-  Brush old = brush_;
-  brush_ = brush;
-  painter_.setBrush(QBrush(ToQColor(brush.color), ToQBrushStyle(brush.style)));
+  Brush old = m_brush;
+  m_brush = brush;
+  m_painter.setBrush(QBrush(ToQColor(brush.color), ToQBrushStyle(brush.style)));
   return old;
 }
 
 Font QtCanvas::SelectFont(const Font& font) {
-  Font old = font_;
-  font_ = font;
+  Font old = m_font;
+  m_font = font;
   QFont q(QString::fromStdString(font.face));
   q.setPixelSize(std::max(1, std::abs(font.height)));
   q.setWeight(font.weight >= 600 ? QFont::Bold : QFont::Normal);
   q.setItalic(font.italic);
-  painter_.setFont(q);
+  m_painter.setFont(q);
   return old;
 }
 
 RasterOp QtCanvas::SetRasterOp(RasterOp op) {
-  RasterOp old = op_;
-  op_ = op;
+  RasterOp old = m_op;
+  m_op = op;
   switch (op) {
-    case RasterOp::xorPen: painter_.setCompositionMode(QPainter::RasterOp_SourceXorDestination); break;
-    case RasterOp::notXorPen: painter_.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination); break;
-    case RasterOp::copyPen: painter_.setCompositionMode(QPainter::CompositionMode_SourceOver); break;
+    case RasterOp::xorPen: m_painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination); break;
+    case RasterOp::notXorPen: m_painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination); break;
+    case RasterOp::copyPen: m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver); break;
   }
   return old;
 }
 
 Color QtCanvas::SetTextColor(Color color) {
-  Color old = textColor_;
-  textColor_ = color;
+  Color old = m_textColor;
+  m_textColor = color;
   return old;
 }
 
 int QtCanvas::SetTextAlign(int align) {
-  int old = align_;
-  align_ = align;
+  int old = m_nAlign;
+  m_nAlign = align;
   return old;
 }
 
-void QtCanvas::MoveTo(Point p) { current_ = ToQPoint(p); }
+void QtCanvas::MoveTo(Point p) { m_current = ToQPoint(p); }
 
 void QtCanvas::LineTo(Point p) {
-  painter_.drawLine(current_, ToQPoint(p));
-  current_ = ToQPoint(p);
+  m_painter.drawLine(m_current, ToQPoint(p));
+  m_current = ToQPoint(p);
 }
 
-void QtCanvas::Polyline(const std::vector<Point>& points) { painter_.drawPolyline(ToQPolygon(points)); }
-void QtCanvas::Polygon(const std::vector<Point>& points) { painter_.drawPolygon(ToQPolygon(points)); }
-void QtCanvas::Rectangle(const Rect& r) { painter_.drawRect(ToQRect(r)); }
-void QtCanvas::Ellipse(const Rect& r) { painter_.drawEllipse(ToQRect(r)); }
+void QtCanvas::Polyline(const std::vector<Point>& points) { m_painter.drawPolyline(ToQPolygon(points)); }
+void QtCanvas::Polygon(const std::vector<Point>& points) { m_painter.drawPolygon(ToQPolygon(points)); }
+void QtCanvas::Rectangle(const Rect& r) { m_painter.drawRect(ToQRect(r)); }
+void QtCanvas::Ellipse(const Rect& r) { m_painter.drawEllipse(ToQRect(r)); }
 
 void QtCanvas::Arc(const Rect& r, Point start, Point end) {
   QRectF bounds = ToQRect(r);
@@ -118,7 +118,7 @@ void QtCanvas::Arc(const Rect& r, Point start, Point end) {
   double a1 = std::atan2(c.y() - end.y, end.x - c.x()) * 180.0 / M_PI;
   double span = a1 - a0;
   if (span <= 0) span += 360.0;
-  painter_.drawArc(bounds, static_cast<int>(std::lround(a0 * 16)), static_cast<int>(std::lround(span * 16)));
+  m_painter.drawArc(bounds, static_cast<int>(std::lround(a0 * 16)), static_cast<int>(std::lround(span * 16)));
 }
 
 void QtCanvas::PolyBezier(const std::vector<Point>& points) {
@@ -126,42 +126,42 @@ void QtCanvas::PolyBezier(const std::vector<Point>& points) {
   QPainterPath path(ToQPoint(points[0]));
   for (size_t i = 1; i + 2 < points.size(); i += 3)
     path.cubicTo(ToQPoint(points[i]), ToQPoint(points[i + 1]), ToQPoint(points[i + 2]));
-  QBrush brush = painter_.brush();
-  painter_.setBrush(Qt::NoBrush);
-  painter_.drawPath(path);
-  painter_.setBrush(brush);
+  QBrush brush = m_painter.brush();
+  m_painter.setBrush(Qt::NoBrush);
+  m_painter.drawPath(path);
+  m_painter.setBrush(brush);
 }
 
 void QtCanvas::TextOut(Point p, const std::string& utf8) {
   QString text = QString::fromStdString(utf8);
-  QFontMetrics metrics(painter_.font());
+  QFontMetrics metrics(m_painter.font());
   int x = p.x;
   int y = p.y;
   int width = metrics.horizontalAdvance(text);
-  if (align_ & static_cast<int>(TextAlign::center)) x -= width / 2;
-  else if (align_ & static_cast<int>(TextAlign::right)) x -= width;
-  if (align_ & static_cast<int>(TextAlign::bottom)) y -= metrics.descent();
-  else if (align_ & static_cast<int>(TextAlign::vcenter)) y += (metrics.ascent() - metrics.descent()) / 2;
-  else if (!(align_ & static_cast<int>(TextAlign::baseline))) y += metrics.ascent();
-  QPen pen = painter_.pen();
-  painter_.setPen(ToQColor(textColor_));
-  if (font_.escapement != 0) {
-    painter_.save();
-    painter_.translate(p.x, p.y);
-    painter_.rotate(-font_.escapement / 10.0);
-    painter_.drawText(QPoint(x - p.x, y - p.y), text);
-    painter_.restore();
+  if (m_nAlign & static_cast<int>(TextAlign::center)) x -= width / 2;
+  else if (m_nAlign & static_cast<int>(TextAlign::right)) x -= width;
+  if (m_nAlign & static_cast<int>(TextAlign::bottom)) y -= metrics.descent();
+  else if (m_nAlign & static_cast<int>(TextAlign::vcenter)) y += (metrics.ascent() - metrics.descent()) / 2;
+  else if (!(m_nAlign & static_cast<int>(TextAlign::baseline))) y += metrics.ascent();
+  QPen pen = m_painter.pen();
+  m_painter.setPen(ToQColor(m_textColor));
+  if (m_font.escapement != 0) {
+    m_painter.save();
+    m_painter.translate(p.x, p.y);
+    m_painter.rotate(-m_font.escapement / 10.0);
+    m_painter.drawText(QPoint(x - p.x, y - p.y), text);
+    m_painter.restore();
   } else {
-    painter_.drawText(QPoint(x, y), text);
+    m_painter.drawText(QPoint(x, y), text);
   }
-  painter_.setPen(pen);
+  m_painter.setPen(pen);
 }
 
 int QtCanvas::TextWidth(const std::string& utf8) {
-  return QFontMetrics(painter_.font()).horizontalAdvance(QString::fromStdString(utf8));
+  return QFontMetrics(m_painter.font()).horizontalAdvance(QString::fromStdString(utf8));
 }
 
-void QtCanvas::SetClip(const Rect& r) { painter_.setClipRect(ToQRect(r)); }
-void QtCanvas::ResetClip() { painter_.setClipping(false); }
+void QtCanvas::SetClip(const Rect& r) { m_painter.setClipRect(ToQRect(r)); }
+void QtCanvas::ResetClip() { m_painter.setClipping(false); }
 
 }  // namespace vorn

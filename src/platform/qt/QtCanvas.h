@@ -31,14 +31,14 @@ class QtCanvas : public Canvas {
   void ResetClip() override;
 
  private:
-  QPainter& painter_;
-  Pen pen_;
-  Brush brush_;
-  Font font_;
-  RasterOp op_ = RasterOp::copyPen;
-  Color textColor_ = 0;
-  int align_ = 0;
-  QPoint current_;
+  QPainter& m_painter;
+  Pen m_pen;
+  Brush m_brush;
+  Font m_font;
+  RasterOp m_op = RasterOp::copyPen;
+  Color m_textColor = 0;
+  int m_nAlign = 0;
+  QPoint m_current;
 };
 
 }  // namespace vorn

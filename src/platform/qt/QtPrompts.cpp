@@ -32,7 +32,7 @@ QMessageBox::Icon ToIcon(Icon i) {
 }  // namespace
 
 Answer QtPrompts::Message(const std::string& text, Buttons buttons, Icon icon) {
-  QMessageBox box(ToIcon(icon), QApplication::applicationDisplayName(), Q(text), ToButtons(buttons), parent_);
+  QMessageBox box(ToIcon(icon), QApplication::applicationDisplayName(), Q(text), ToButtons(buttons), m_pParent);
   switch (box.exec()) {
     case QMessageBox::Yes: return Answer::yes;
     case QMessageBox::No: return Answer::no;
@@ -43,14 +43,14 @@ Answer QtPrompts::Message(const std::string& text, Buttons buttons, Icon icon) {
 
 std::optional<std::string> QtPrompts::OpenFileName(const std::string& title, const std::string& filter,
                                                    const std::string& start) {
-  QString name = QFileDialog::getOpenFileName(parent_, Q(title), Q(start), Q(filter));
+  QString name = QFileDialog::getOpenFileName(m_pParent, Q(title), Q(start), Q(filter));
   if (name.isEmpty()) return std::nullopt;
   return name.toStdString();
 }
 
 std::optional<std::string> QtPrompts::SaveFileName(const std::string& title, const std::string& filter,
                                                    const std::string& start) {
-  QString name = QFileDialog::getSaveFileName(parent_, Q(title), Q(start), Q(filter));
+  QString name = QFileDialog::getSaveFileName(m_pParent, Q(title), Q(start), Q(filter));
   if (name.isEmpty()) return std::nullopt;
   return name.toStdString();
 }

@@ -8,8 +8,8 @@ namespace vorn {
 // Message boxes and file dialogs of the running program.
 class QtPrompts : public Prompts {
  public:
-  explicit QtPrompts(QWidget* parent = nullptr) : parent_(parent) {}
-  void SetParent(QWidget* parent) { parent_ = parent; }
+  explicit QtPrompts(QWidget* parent = nullptr) : m_pParent(parent) {}
+  void SetParent(QWidget* parent) { m_pParent = parent; }
 
   Answer Message(const std::string& text, Buttons buttons, Icon icon) override;
   std::optional<std::string> OpenFileName(const std::string& title, const std::string& filter,
@@ -18,7 +18,7 @@ class QtPrompts : public Prompts {
                                           const std::string& start) override;
 
  private:
-  QWidget* parent_;
+  QWidget* m_pParent;
 };
 
 }  // namespace vorn

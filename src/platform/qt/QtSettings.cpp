@@ -7,24 +7,24 @@ QString Key(const std::string& section, const std::string& name) {
 }
 }  // namespace
 
-QtSettings::QtSettings() : settings_(QStringLiteral("Mirvu"), QStringLiteral("Fem/Vorn")) {}
+QtSettings::QtSettings() : m_settings(QStringLiteral("Mirvu"), QStringLiteral("Fem/Vorn")) {}
 
 int QtSettings::GetInt(const std::string& section, const std::string& name, int fallback) {
   bool ok = false;
-  int value = settings_.value(Key(section, name), fallback).toInt(&ok);
+  int value = m_settings.value(Key(section, name), fallback).toInt(&ok);
   return ok ? value : fallback;
 }
 
 void QtSettings::SetInt(const std::string& section, const std::string& name, int value) {
-  settings_.setValue(Key(section, name), value);
+  m_settings.setValue(Key(section, name), value);
 }
 
 std::string QtSettings::GetText(const std::string& section, const std::string& name, const std::string& fallback) {
-  return settings_.value(Key(section, name), QString::fromStdString(fallback)).toString().toStdString();
+  return m_settings.value(Key(section, name), QString::fromStdString(fallback)).toString().toStdString();
 }
 
 void QtSettings::SetText(const std::string& section, const std::string& name, const std::string& value) {
-  settings_.setValue(Key(section, name), QString::fromStdString(value));
+  m_settings.setValue(Key(section, name), QString::fromStdString(value));
 }
 
 }  // namespace vorn

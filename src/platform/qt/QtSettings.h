@@ -15,7 +15,7 @@ class QtSettings : public Settings {
   void SetText(const std::string& section, const std::string& name, const std::string& value) override;
 
  private:
-  QSettings settings_;
+  QSettings m_settings;
 };
 
 }  // namespace vorn

@@ -1,0 +1,336 @@
+#include "drawing/ChildPrstFrame.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTreeWidget>
+#include <algorithm>
+
+#include "app/ZVornDoc.h"
+#include "drawing/InitStressBars.h"
+#include "drawing/InitStressDialogs.h"
+#include "drawing/PrstView.h"
+#include "model/DataMng.h"
+#include "platform/NumberText.h"
+#include "platform/Prompts.h"
+
+CChildPrstFrame* g_pPrstFrame = nullptr;
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+const char* KindText(int kind) { return kind == 0 ? "全断面" : kind > 0 ? "鉄筋" : "ﾌﾞﾛｯｸ"; }
+
+// The kind choice that shows a stored row's kind.
+int ChoiceOfKind(int kind) {
+  return kind > 0 ? CInitStressBar::kRebar : kind < 0 ? CInitStressBar::kBlock : CInitStressBar::kWhole;
+}
+
+const char kSelectLoadCase[] = "荷重ｹｰｽを選択してください";
+
+}  // namespace
+
+CChildPrstFrame::CChildPrstFrame(CZVornDoc& doc, QWidget* parent)
+    : QMdiSubWindow(parent), m_doc(doc), m_pCaseBar(new CInitStressCaseBar), m_pBar(new CInitStressBar) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QStringLiteral("初期応力"));
+  g_pPrstFrame = this;
+  m_pView = new CPrstView(*this);
+  auto* body = new QWidget;
+  auto* layout = new QHBoxLayout(body);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(m_pCaseBar);
+  layout->addWidget(m_pView, 1);
+  layout->addWidget(m_pBar);
+  setWidget(body);
+
+  connect(m_pCaseBar->m_pLoadCases, &QListWidget::itemSelectionChanged, this, &CChildPrstFrame::FillElementList);
+  connect(m_pCaseBar->m_pDefinedOnly, &QCheckBox::clicked, this, &CChildPrstFrame::FillElementList);
+  connect(m_pCaseBar->m_pElements, &QTreeWidget::currentItemChanged, this,
+          [this](QTreeWidgetItem* current) { OnElementChanged(current); });
+  for (QRadioButton* radio : m_pBar->m_apKinds) connect(radio, &QRadioButton::clicked, this, &CChildPrstFrame::OnKindClicked);
+  connect(m_pBar->m_pValues, &QTreeWidget::itemSelectionChanged, this, &CChildPrstFrame::OnValueChanged);
+  connect(m_pBar->m_pRegister, &QPushButton::clicked, this, &CChildPrstFrame::OnRegister);
+  connect(m_pBar->m_pDelete, &QPushButton::clicked, this, &CChildPrstFrame::OnDelete);
+  connect(m_pCaseBar->m_pAdd, &QPushButton::clicked, this, &CChildPrstFrame::OnAddLoadCase);
+  connect(m_pCaseBar->m_pClear, &QPushButton::clicked, this, &CChildPrstFrame::OnClearLoadCase);
+  connect(this, &CChildPrstFrame::refreshView, m_pView, &CPrstView::OnRefreshView);
+  m_pView->OnInitialUpdate();
+}
+
+CChildPrstFrame::~CChildPrstFrame() {
+  if (g_pPrstFrame == this) g_pPrstFrame = nullptr;
+}
+
+CMxDataMng& CChildPrstFrame::Model() { return m_doc.DataMng(); }
+
+const CMxElement* CChildPrstFrame::ElementRow(int number) const {
+  if (number == 0) return nullptr;
+  int nodeI = 0, nodeJ = 0;
+  return m_doc.DataMng().m_elements.FindElement(number, nodeI, nodeJ);
+}
+
+const CMxSection* CChildPrstFrame::SectionOf(const CMxElement& element) const {
+  // The sections are the first table the binding searches, so an element
+  // whose property number names a fibre section is bound to it.
+  return m_doc.DataMng().m_sections.FindByNumber(element.m_nProperty);
+}
+
+void CChildPrstFrame::OnPrstInit() {
+  FillElementList();
+  FillLoadCaseList();
+  m_pBar->ShowKind(CInitStressBar::kWhole);
+}
+
+void CChildPrstFrame::FillLoadCaseList() {
+  const CPrestressTable& table = Model().m_prestress;
+  QSignalBlocker block(m_pCaseBar->m_pLoadCases);
+  for (int i = 0; i < table.GetRowCount(); ++i) {
+    const CMxPrestress* row = table.At(i);
+    if (!row) break;
+    if (!row->IsComment()) m_pCaseBar->FindOrInsertLoadCase(row->m_nLset);
+  }
+}
+
+void CChildPrstFrame::FillElementList() {
+  m_pCaseBar->ReadControls();
+  QTreeWidget* list = m_pCaseBar->m_pElements;
+  QSignalBlocker block(list);
+  list->clear();
+  CMxDataMng& model = Model();
+  model.BindProperties();
+  const int loadCase = m_pCaseBar->GetSelectedLoadCase();
+  if (loadCase <= 0) return;
+  list->setSortingEnabled(false);
+  QList<QTreeWidgetItem*> items;
+  for (int i = 0; i < model.m_elements.GetRowCount(); ++i) {
+    const CMxElement* element = model.m_elements.At(i);
+    if (!element) break;
+    if (element->IsComment()) continue;
+    const CMxSection* section = SectionOf(*element);
+    if (!section) continue;
+    for (int k = 0;; ++k) {
+      const int number = element->GetNumberAt(k);
+      if (number == 0) break;
+      const CMxPrestress* row = model.m_prestress.FindByElement(loadCase, number);
+      if (!row && m_pCaseBar->m_bDefinedOnly) continue;
+      auto* item = new QTreeWidgetItem;
+      item->setText(0, Q(SortedNumberText(number)));
+      item->setText(1, Q(vorn::StrFormat("%d", element->m_nProperty)));
+      if (row) item->setText(2, QString::fromUtf8(KindText(row->m_nKind)));
+      item->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
+      item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+      item->setData(0, Qt::UserRole, number);
+      items.append(item);
+    }
+  }
+  list->addTopLevelItems(items);
+  list->setSortingEnabled(true);
+  list->sortByColumn(0, Qt::AscendingOrder);
+  list->header()->setSortIndicatorShown(false);
+}
+
+void CChildPrstFrame::OnElementChanged(QTreeWidgetItem* item) {
+  if (!item) return;
+  m_nCurElement = item->data(0, Qt::UserRole).toInt();
+  const CMxPrestress* row =
+      Model().m_prestress.FindByElement(m_pCaseBar->GetSelectedLoadCase(), vorn::TextToInt(item->text(0).toStdString()));
+  m_pBar->ShowKind(row ? ChoiceOfKind(row->m_nKind) : CInitStressBar::kNone);
+  ResetValueList();
+  if (row) FillValueList(*row);
+  emit refreshView();
+}
+
+void CChildPrstFrame::AddValueRow(const std::string& stress, const std::string& part) {
+  auto* item = new QTreeWidgetItem({Q(stress), Q(part)});
+  item->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
+  item->setFlags(item->flags() | Qt::ItemIsEditable);
+  m_pBar->m_pValues->addTopLevelItem(item);
+}
+
+void CChildPrstFrame::ResetValueList() {
+  const int kind = m_pBar->ReadKind();
+  QTreeWidget* values = m_pBar->m_pValues;
+  QSignalBlocker block(values);
+  values->clear();
+  const std::string zero = StressText(0);
+  if (kind == CInitStressBar::kWhole) {
+    AddValueRow(zero, "0");
+    return;
+  }
+  const CMxElement* element = ElementRow(m_nCurElement);
+  const CMxSection* section = element ? SectionOf(*element) : nullptr;
+  if (!section || (kind != CInitStressBar::kRebar && kind != CInitStressBar::kBlock)) return;
+  const int count = kind == CInitStressBar::kRebar ? section->GetRebarCount() : section->GetBlockCount();
+  for (int i = 0; i < count; ++i) AddValueRow(zero, vorn::StrFormat("%d", i + 1));
+}
+
+void CChildPrstFrame::FillValueList(const CMxPrestress& row) {
+  QTreeWidget* values = m_pBar->m_pValues;
+  QSignalBlocker block(values);
+  if (row.m_nKind != 0) {
+    for (const CMxPrstEntry& entry : row.Entries()) {
+      const QString text = Q(StressText(entry.m_dStress));
+      if (entry.m_nPart < 1) continue;  // a part before the first has no row
+      if (entry.m_nPart - 1 < values->topLevelItemCount())
+        values->topLevelItem(entry.m_nPart - 1)->setText(0, text);
+      else
+        AddValueRow(text.toStdString(), vorn::StrFormat("%d[ERROR]", entry.m_nPart));
+    }
+  } else if (values->topLevelItemCount() > 0) {
+    values->topLevelItem(0)->setText(0, Q(StressText(row.m_dPstre)));
+  }
+  values->setCurrentItem(nullptr, 0, QItemSelectionModel::NoUpdate);
+}
+
+void CChildPrstFrame::OnKindClicked() {
+  const int choice = m_pBar->ReadKind();
+  ResetValueList();
+  if (QTreeWidgetItem* hot = m_pCaseBar->m_pElements->currentItem()) {
+    const CMxPrestress* row = Model().m_prestress.FindByElement(m_pCaseBar->GetSelectedLoadCase(),
+                                                                vorn::TextToInt(hot->text(0).toStdString()));
+    if (row && ChoiceOfKind(row->m_nKind) == choice) FillValueList(*row);
+  }
+  emit refreshView();
+}
+
+void CChildPrstFrame::OnValueChanged() { emit refreshView(); }
+
+std::vector<int> CChildPrstFrame::SelectedElementRows() const {
+  std::vector<int> numbers;
+  QTreeWidget* list = m_pCaseBar->m_pElements;
+  for (int i = 0; i < list->topLevelItemCount(); ++i) {
+    const QTreeWidgetItem* item = list->topLevelItem(i);
+    if (!item->isSelected()) continue;
+    // A later element of a generated row stands for the row's first element.
+    // Each row once, so that a second item of it cannot reach another row.
+    const CMxElement* element = ElementRow(item->data(0, Qt::UserRole).toInt());
+    if (element && std::find(numbers.begin(), numbers.end(), element->m_nNo) == numbers.end())
+      numbers.push_back(element->m_nNo);
+  }
+  return numbers;
+}
+
+void CChildPrstFrame::OnRegister() {
+  const int loadCase = m_pCaseBar->GetSelectedLoadCase();
+  if (loadCase <= 0) {
+    vorn::CurrentPrompts().Message(kSelectLoadCase);
+    return;
+  }
+  QTreeWidget* values = m_pBar->m_pValues;
+  std::vector<double> stresses;
+  int nonzero = 0;
+  for (int i = 0; i < values->topLevelItemCount(); ++i) {
+    stresses.push_back(vorn::TextToReal(values->topLevelItem(i)->text(0).toStdString()));
+    if (stresses.back() != 0) ++nonzero;
+  }
+  if (nonzero == 0) return OnDelete();
+  const int choice = m_pBar->ReadKind();
+  int kind = 0;
+  if (choice == CInitStressBar::kRebar)
+    kind = nonzero;
+  else if (choice == CInitStressBar::kBlock)
+    kind = -nonzero;
+  else if (choice != CInitStressBar::kWhole) {
+    vorn::CurrentPrompts().Message("種類を選択してください");
+    return;
+  }
+  CPrestressTable& table = Model().m_prestress;
+  for (const int element : SelectedElementRows()) {
+    CMxPrestress* row = table.FindByElement(loadCase, element);
+    if (!row) {
+      if (!table.CanHold(1)) {
+        vorn::CurrentPrompts().Message("初期応力をこれ以上登録できません", vorn::Buttons::ok, vorn::Icon::warning);
+        break;
+      }
+      row = new CMxPrestress;
+      row->m_nLset = loadCase;
+      row->m_nElem = element;
+      table.AddRow(row);
+    }
+    // A stored row keeps its element, End and Inc: the range it covers stays.
+    row->m_nKind = kind;
+    row->ClearStresses();
+    for (size_t i = 0; i < stresses.size(); ++i) {
+      if (stresses[i] == 0) continue;
+      if (kind != 0) {
+        row->AddStress(static_cast<int>(i) + 1, stresses[i]);
+      } else {
+        row->m_dPstre = stresses[i];
+        break;
+      }
+    }
+  }
+  g_bModified = 1;
+  FillElementList();
+}
+
+void CChildPrstFrame::OnDelete() {
+  const int loadCase = m_pCaseBar->GetSelectedLoadCase();
+  if (loadCase <= 0) {
+    vorn::CurrentPrompts().Message(kSelectLoadCase);
+    return;
+  }
+  const int defined = m_pCaseBar->CountDefinedSelected();
+  if (defined == 0) return;
+  if (vorn::CurrentPrompts().Message(vorn::StrFormat("%d 個の初期応力を削除します", defined), vorn::Buttons::okCancel,
+                                     vorn::Icon::question) != vorn::Answer::ok)
+    return;
+  for (const int element : SelectedElementRows()) Model().m_prestress.DeleteByElement(loadCase, element);
+  g_bModified = 1;
+  FillElementList();
+}
+
+void CChildPrstFrame::OnAddLoadCase() {
+  CInitStressCaseDlg dialog(this);
+  if (dialog.exec() == QDialog::Accepted) AddLoadCase(dialog.m_nLoadCase);
+}
+
+void CChildPrstFrame::AddLoadCase(int loadCase) {
+  QListWidget* list = m_pCaseBar->m_pLoadCases;
+  const int index = m_pCaseBar->FindOrInsertLoadCase(loadCase);
+  list->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+}
+
+void CChildPrstFrame::OnClearLoadCase() {
+  const int loadCase = m_pCaseBar->GetSelectedLoadCase();
+  if (vorn::CurrentPrompts().Message(vorn::StrFormat("荷重ｹｰｽ %d の内容をクリアします", loadCase),
+                                     vorn::Buttons::okCancel, vorn::Icon::question) != vorn::Answer::ok)
+    return;
+  Model().m_prestress.DeleteLoadCase(loadCase);
+  g_bModified = 1;
+  FillElementList();
+}
+
+const CMxSection* CChildPrstFrame::GetSection() const {
+  const CMxElement* element = ElementRow(m_nCurElement);
+  return element ? SectionOf(*element) : nullptr;
+}
+
+int CChildPrstFrame::GetKind() { return m_pBar->ReadKind(); }
+
+bool CChildPrstFrame::IsRowSelected(int row) const {
+  QTreeWidget* values = m_pBar->m_pValues;
+  return row >= 0 && row < values->topLevelItemCount() && values->topLevelItem(row)->isSelected();
+}
+
+int CChildPrstFrame::SelectRow(int mode, int row) {
+  QTreeWidget* values = m_pBar->m_pValues;
+  if (mode == 0 || mode == 2) values->clearSelection();
+  if (mode == 2) return 1;
+  if (row < 0 || row >= values->topLevelItemCount()) return 0;
+  QTreeWidgetItem* item = values->topLevelItem(row);
+  item->setSelected(!item->isSelected());
+  values->setCurrentItem(item, 0, QItemSelectionModel::NoUpdate);
+  return row;
+}
+
+void CChildPrstFrame::SetStress(double value) { m_pBar->SetSelectedValues(value); }
+
+int CChildPrstFrame::CountSelected() const { return static_cast<int>(m_pBar->m_pValues->selectedItems().size()); }

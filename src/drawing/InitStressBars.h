@@ -1,0 +1,92 @@
+#pragma once
+// The two bars of the initial-stress editor: on the left the load cases and
+// the elements, on the right the kind of stress and the list of values.
+#include <QStyledItemDelegate>
+#include <QWidget>
+#include <array>
+#include <string>
+
+class QCheckBox;
+class QGroupBox;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QTreeWidget;
+
+// Numbers right-aligned in six characters, so that the lists' ascending text
+// order is the numeric order.
+std::string SortedNumberText(int number);
+// A stress as the value list shows it and registration reads it.
+std::string StressText(double stress);
+
+class CInitStressCaseBar : public QWidget {
+  Q_OBJECT
+ public:
+  explicit CInitStressCaseBar(QWidget* parent = nullptr);
+
+  // The load case of the first selected item; 0 when none is selected.
+  int GetSelectedLoadCase() const;
+  // The row of the load case's item, or -1.
+  int FindLoadCase(int loadCase) const;
+  // That row; an item is inserted in its sorted place when there is none.
+  int FindOrInsertLoadCase(int loadCase);
+  // Selected element items that show a kind.
+  int CountDefinedSelected() const;
+  // Reads the check box into the defined-only flag.
+  void ReadControls();
+
+  int m_bDefinedOnly = 0;
+  QPushButton* m_pAdd;
+  QPushButton* m_pClear;
+  QListWidget* m_pLoadCases;
+  QCheckBox* m_pDefinedOnly;
+  QTreeWidget* m_pElements;
+};
+
+class CInitStressBar;
+
+// The value list's in-place editor: the edited text goes to the selected
+// rows instead of the edited one.
+class CStressEditDelegate : public QStyledItemDelegate {
+ public:
+  explicit CStressEditDelegate(CInitStressBar& bar) : QStyledItemDelegate(nullptr), m_bar(bar) {}
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+  void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+
+ private:
+  CInitStressBar& m_bar;
+};
+
+class CInitStressBar : public QWidget {
+  Q_OBJECT
+ public:
+  enum Kind { kNone = -1, kWhole = 0, kRebar = 1, kBlock = 2 };
+
+  explicit CInitStressBar(QWidget* parent = nullptr);
+
+  // Reads the radios into the kind choice and returns it.
+  int ReadKind();
+  // Checks the radio of the choice; none for kNone.
+  void ShowKind(int kind);
+  // Writes the value into column 0 of every selected row.
+  void SetSelectedValues(double value);
+  // The end of an edit in the value list: a number goes to the selected
+  // rows; a text that is no number is refused with a message.
+  void OnValueEndEdit(const QString& text);
+  // Starts editing the current row, with the character as its text, or with
+  // its own text when the character is empty.
+  bool StartValueEdit(const QString& first);
+
+  int m_nKind = kNone;
+  QPushButton* m_pRegister;
+  QPushButton* m_pDelete;
+  QGroupBox* m_pKindBox;
+  std::array<QRadioButton*, 3> m_apKinds{};  // by kind choice
+  QTreeWidget* m_pValues;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  CStressEditDelegate* m_pDelegate;
+};

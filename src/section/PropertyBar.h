@@ -1,0 +1,78 @@
+#pragma once
+// A property bar of the section editor: the fields of one property kind,
+// docked at the right of the editor, each control known by its number.
+#include <QComboBox>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+class QAbstractButton;
+
+enum class BarControl {
+  edit,       // a line edit
+  number,     // the editable property-number combo
+  kind,       // the kind combo
+  material,   // the material combo, filled when it drops down
+  direction,  // the nonlinear spring's direction list
+  radio,      // a radio button of its group
+  button,     // a push button
+  caption,    // a text of its own, no control
+};
+
+struct BarField {
+  int id;
+  const char* label;
+  BarControl type;
+  const char* group = nullptr;  // the group box the field stands in
+};
+
+struct BarSpec {
+  int kind;
+  int templateId;
+  int controlId;
+  std::vector<BarField> fields;
+};
+
+// The specs of the five bars, in the order of the kind table's offered rows.
+const std::vector<BarSpec>& PropertyBarSpecs();
+
+
+class CPropertyBar : public QWidget {
+  Q_OBJECT
+ public:
+  CPropertyBar(const BarSpec& spec, QWidget* parent = nullptr);
+
+  int Kind() const { return m_nKind; }
+  int ControlId() const { return m_nControlId; }
+  QWidget* Control(int id) const;
+  QComboBox* Combo(int id) const;
+
+  // Texts of edits and combos, in UTF-8.
+  std::string Text(int id) const;
+  void SetText(int id, const std::string& text);
+  int IntField(int id) const;
+  double RealField(int id) const;
+  void SetInt(int id, int value);
+  void SetReal(int id, double value);
+  bool IsChecked(int id) const;
+  void SetChecked(int id, bool on);
+  // The material combo: the number inside its "[%3d]:" text, 0 when empty.
+  int MaterialNumber() const;
+  // Leaves exactly this text in the material combo, selected.
+  void SetMaterialText(const std::string& text);
+
+ signals:
+  // A push button: 1058 register, 1062 delete, 1357 section information.
+  void command(int id);
+  void kindSelected();
+  void materialDropDown();
+
+ private:
+  QWidget* MakeControl(const BarField& field);
+
+  int m_nKind;
+  int m_nControlId;
+  std::map<int, QWidget*> m_controls;
+};

@@ -1,0 +1,70 @@
+#pragma once
+// The section editor on a document of its own for the window tests: the
+// application, scripted answers, and the colour file kept in a scratch
+// directory.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <filesystem>
+#include <memory>
+
+#include "app/ProgramPaths.h"
+#include "app/ShellTestSupport.h"
+#include "app/ZVornDoc.h"
+#include "model/DataMng.h"
+#include "platform/Prompts.h"
+#include "section/ChildSecFrame.h"
+#include "section/PropertyBar.h"
+#include "section/SecView.h"
+
+inline QApplication& SectionTestApp() { return TestApplication(); }
+
+class SectionEditorTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    SectionTestApp();
+    dir_ = testing::TempDir() + "vorn-section-" + std::to_string(::getpid()) + "-" +
+           testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    g_strDataDir = dir_;
+    vorn::SetCurrentPrompts(&prompts_);
+    g_bModified = 0;
+    g_bColorByMaterial = 0;
+    g_bOutlineOnly = 0;
+  }
+  void TearDown() override {
+    frame_.reset();
+    vorn::SetCurrentPrompts(nullptr);
+  }
+
+  CChildSecFrame& OpenFrame() {
+    frame_ = std::make_unique<CChildSecFrame>(doc_);
+    frame_->resize(1100, 700);
+    frame_->show();
+    QApplication::processEvents();
+    return *frame_;
+  }
+  CMxDataMng& Model() { return doc_.DataMng(); }
+
+  std::string dir_;
+  vorn::ScriptedPrompts prompts_;
+  CZVornDoc doc_;
+  std::unique_ptr<CChildSecFrame> frame_;
+};
+
+template <class Row, class Table>
+Row* AddProperty(Table& table, int number, const std::string& name = "") {
+  auto* row = new Row();
+  row->m_nNo = number;
+  row->SetComment(name);
+  table.AddRow(row);
+  return row;
+}
+
+inline CMxSecBlock StripBlock(double yi, double zi, double yj, double zj, double t, int nt = 1, int nw = 1) {
+  CMxSecBlock b;
+  b.m_dYi = yi, b.m_dZi = zi, b.m_dYj = yj, b.m_dZj = zj, b.m_dThick = t, b.m_nNT = nt, b.m_nNW = nw;
+  return b;
+}

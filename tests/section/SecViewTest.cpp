@@ -1,0 +1,277 @@
+// The section drawing: fitting, selection, in-place editing, pan and zoom,
+// the colour file keys, the rubber-band frame and pictures of two sections.
+#include <QClipboard>
+#include <QDir>
+#include <QMimeData>
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+#include <QWheelEvent>
+#include <filesystem>
+#include <fstream>
+
+#include "app/CellEdit.h"
+#include "records/SteelBoxGenerator.h"
+#include "section/SecTestSupport.h"
+#include "section/XorFrame.h"
+
+namespace {
+
+QPoint Centre(const QWidget& w) { return QPoint(w.width() / 2, w.height() / 2); }
+
+QPoint Middle(const vorn::Rect& r) { return QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2); }
+
+// Paints the view now, so that the items hold this drawing's places.
+void Paint(CSecView& view) { (void)view.grab(); }
+
+CMxMaterial* AddMaterial(CMxDataMng& model, int number, int type, const char* name) {
+  auto* material = new CMxMaterial;
+  material->m_nNo = number, material->m_nType = type;
+  material->SetComment(name);
+  model.m_materials.AddRow(material);
+  return material;
+}
+
+void SavePicture(QWidget& widget, const char* name) {
+  QDir().mkpath(QStringLiteral("grabs"));
+  EXPECT_TRUE(widget.grab().save(QDir::current().absoluteFilePath(QStringLiteral("grabs/") + name)));
+}
+
+int InkedPixels(const QImage& image) {
+  int inked = 0;
+  for (int y = 0; y < image.height(); y += 2)
+    for (int x = 0; x < image.width(); x += 2) inked += image.pixel(x, y) != qRgb(255, 255, 255);
+  return inked;
+}
+
+}  // namespace
+
+TEST_F(SectionEditorTest, AnEmptySectionFitsAtScaleOneAroundTheOrigin) {
+  CChildSecFrame& frame = OpenFrame();
+  Paint(*frame.View());
+  EXPECT_EQ(frame.View()->Scale(), 1.0);
+  EXPECT_EQ(frame.View()->CenterY(), 0.0);
+  EXPECT_EQ(frame.Info().area, 0.0);
+  EXPECT_EQ(frame.Info().itemCount, 0);
+  // Items on one vertical line fit by their height alone.
+  frame.m_WorkSection.AddBlock(StripBlock(2, 0, 2, 10, 0));
+  frame.View()->ReloadItems();
+  Paint(*frame.View());
+  EXPECT_DOUBLE_EQ(frame.View()->Scale(), frame.View()->height() / 10.0 * 0.9);
+  EXPECT_EQ(frame.View()->CenterY(), 2.0);
+}
+
+TEST_F(SectionEditorTest, ThicknessEditedInPlaceChangesTheItemAndTheProperties) {
+  CChildSecFrame& frame = OpenFrame();
+  CSecView& view = *frame.View();
+  frame.m_WorkSection.AddBlock(StripBlock(0, 0, 10, 0, 2, 2, 10));
+  view.ReloadItems();
+  Paint(view);
+  EXPECT_EQ(frame.Info().area, 20);
+
+  QTest::mouseClick(&view, Qt::LeftButton, {}, Centre(view));
+  CSecEditItem& item = *view.Items().GetAt(0);
+  ASSERT_TRUE(item.m_bSelected);
+  Paint(view);  // the selected block's balloons show its numbers
+  ASSERT_FALSE(item.m_Thick.m_rect == vorn::Rect{});
+  QTest::mouseClick(&view, Qt::LeftButton, {}, Middle(item.m_Thick.m_rect));
+  CCellEdit& editor = *view.CellEdit();
+  ASSERT_TRUE(editor.isVisible());
+  EXPECT_EQ(editor.text(), QStringLiteral("2."));
+  QTest::keyClicks(&editor, "4");
+  QTest::keyClick(&editor, Qt::Key_Return);
+  EXPECT_FALSE(editor.isVisible());
+  EXPECT_EQ(item.m_Thick.m_dValue, 4);
+  EXPECT_EQ(item.m_Thick.m_strText, "4.");
+  Paint(view);
+  EXPECT_EQ(frame.Info().area, 40);
+  EXPECT_NEAR(frame.Info().Iy, 10.0 * 64 / 12, 1e-9);
+
+  // Escape drops an edit: the cell keeps its value.
+  Paint(view);
+  QTest::mouseClick(&view, Qt::LeftButton, {}, Middle(item.m_Y2.m_rect));
+  ASSERT_TRUE(editor.isVisible());
+  QTest::keyClicks(&editor, "99");
+  QTest::keyClick(&editor, Qt::Key_Escape);
+  QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(item.m_Y2.m_dValue, 10);
+
+  // Registering takes the edited item.
+  frame.Bar(0)->SetText(1153, "1");
+  ASSERT_EQ(frame.RegisterProperty(), 1);
+  EXPECT_EQ(Model().m_sections.At(0)->GetBlock(0)->m_dThick, 4);
+}
+
+TEST_F(SectionEditorTest, AClickSelectsTheSmallestItemAndEmptySpaceDeselects) {
+  CChildSecFrame& frame = OpenFrame();
+  CSecView& view = *frame.View();
+  frame.m_WorkSection.AddBlock(StripBlock(-5, 0, 5, 0, 4));
+  CMxSecRebar bar;
+  bar.m_nCount = 1, bar.m_dY1 = 0, bar.m_dZ1 = 0, bar.m_dY2 = 0, bar.m_dZ2 = 0, bar.m_dArea = 0.5;
+  frame.m_WorkSection.AddRebar(bar);
+  view.ReloadItems();
+  Paint(view);
+  QTest::mouseClick(&view, Qt::LeftButton, {}, Centre(view));
+  EXPECT_FALSE(view.Items().GetAt(0)->m_bSelected);
+  EXPECT_TRUE(view.Items().GetAt(1)->m_bSelected);
+  QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(3, 3));
+  EXPECT_FALSE(view.Items().GetAt(1)->m_bSelected);
+}
+
+TEST_F(SectionEditorTest, DragsPanBeyondThreePixelsAndWheelZoomStaysPositive) {
+  CChildSecFrame& frame = OpenFrame();
+  CSecView& view = *frame.View();
+  frame.m_WorkSection.AddBlock(StripBlock(0, 0, 10, 0, 2));
+  view.ReloadItems();
+  Paint(view);
+  const double scale = view.Scale(), centre = view.CenterY();
+  const QPoint start = Centre(view) + QPoint(0, 100);
+  for (int move : {3, 4}) {
+    QTest::mousePress(&view, Qt::LeftButton, {}, start);
+    QTest::mouseMove(&view, start + QPoint(move, 0));
+    QTest::mouseRelease(&view, Qt::LeftButton, {}, start + QPoint(move, 0));
+  }
+  EXPECT_DOUBLE_EQ(view.CenterY(), centre - 4 / scale);
+
+  QWheelEvent away(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, -120 * 400), Qt::NoButton, Qt::NoModifier,
+                   Qt::NoScrollPhase, false);
+  QApplication::sendEvent(&view, &away);
+  EXPECT_EQ(view.Scale(), 1e-10);
+  QTest::keyClick(&view, Qt::Key_Return);  // fit again
+  Paint(view);
+  EXPECT_DOUBLE_EQ(view.Scale(), scale);
+}
+
+TEST_F(SectionEditorTest, ZoomBoxCentresAndScalesTheBox) {
+  CChildSecFrame& frame = OpenFrame();
+  CSecView& view = *frame.View();
+  frame.m_WorkSection.AddBlock(StripBlock(0, 0, 10, 0, 2));
+  view.ReloadItems();
+  Paint(view);
+  const double scale = view.Scale();
+  const int w = view.width(), h = view.height();
+  const QPoint from(w / 4, h / 4), to(w / 4 + w / 2, h / 4 + h / 2);
+  QTest::mousePress(&view, Qt::LeftButton, Qt::ShiftModifier, from);
+  QTest::mouseMove(&view, to);
+  QTest::mouseRelease(&view, Qt::LeftButton, Qt::ShiftModifier, to);
+  EXPECT_NEAR(view.Scale(), 2 * scale, 2 * scale * 0.01);
+}
+
+TEST_F(SectionEditorTest, F9KeepsTheColoursForTheNextWindowAndShiftF9DropsThem) {
+  CChildSecFrame& frame = OpenFrame();
+  const SecColorTable shown = frame.View()->Colors();
+  QTest::keyClick(frame.View(), Qt::Key_F9);
+  const std::string file = dir_ + "RGB.txt";
+  ASSERT_TRUE(std::filesystem::exists(file));
+  EXPECT_EQ(prompts_.shown, std::vector<std::string>{"配色を保存しました。"});
+  {
+    std::ofstream(file, std::ios::app) << "";  // the file as written
+    CChildSecFrame second(doc_);
+    EXPECT_EQ(second.View()->Colors(), shown);
+  }
+  std::ofstream(file) << "1 2 3\n";
+  {
+    CChildSecFrame third(doc_);
+    EXPECT_EQ(third.View()->Colors()[5], vorn::MakeColor(1, 2, 3));
+  }
+  QTest::keyClick(frame.View(), Qt::Key_F9, Qt::ShiftModifier);
+  EXPECT_FALSE(std::filesystem::exists(file));
+  EXPECT_EQ(prompts_.shown.back(), "配色を削除しました。");
+}
+
+TEST_F(SectionEditorTest, CopyPutsThePictureOnTheClipboardAndOutlinesToggle) {
+  CChildSecFrame& frame = OpenFrame();
+  frame.m_WorkSection.AddBlock(StripBlock(0, 0, 10, 0, 2));
+  frame.View()->ReloadItems();
+  frame.View()->setFocus();
+  CCmdUI copy(57634), outline(32847), axis(32843);
+  EXPECT_TRUE(frame.OnUpdateCommand(copy));
+  EXPECT_TRUE(copy.m_bEnabled);
+  EXPECT_TRUE(frame.OnUpdateCommand(axis));
+  EXPECT_FALSE(axis.m_bEnabled);
+  ASSERT_TRUE(frame.OnCommand(57634));
+  const QMimeData* data = QApplication::clipboard()->mimeData();
+  ASSERT_NE(data, nullptr);
+  EXPECT_TRUE(data->hasImage());
+  EXPECT_TRUE(data->data(QStringLiteral("image/svg+xml")).contains("Z-Vorn"));
+  ASSERT_TRUE(frame.OnCommand(32847));
+  EXPECT_EQ(g_bOutlineOnly, 1);
+  frame.OnUpdateCommand(outline);
+  EXPECT_TRUE(outline.m_bChecked);
+}
+
+TEST(XorFrame, DrawnTwiceRestoresThePicture) {
+  SectionTestApp();
+  QImage image(60, 40, QImage::Format_RGB32);
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 60; ++x) image.setPixel(x, y, qRgb(x * 4, y * 6, 77));
+  const QImage before = image.copy();
+  QPainter painter(&image);
+  DrawXorFrame(painter, 50, 30, 10, 5, 2);
+  painter.end();
+  EXPECT_NE(image, before);
+  EXPECT_EQ(image.pixel(10, 20), before.pixel(10, 20) ^ 0x00FFFFFF);  // left band
+  EXPECT_EQ(image.pixel(10, 5), before.pixel(10, 5));                 // a corner, inverted twice
+  painter.begin(&image);
+  DrawXorFrame(painter, 50, 30, 10, 5, 2);
+  DrawXorFrame(painter, 10, 10, 30, 30, 0);
+  DrawXorFrame(painter, 10, 10, 10, 10, 3);
+  painter.end();
+  EXPECT_EQ(image, before);
+}
+
+TEST_F(SectionEditorTest, PictureOfAGeneratedSteelBox) {
+  AddMaterial(Model(), 1, 0, "SM490");
+  CChildSecFrame& frame = OpenFrame();
+  SteelBoxParams box;
+  box.ty = 0.032, box.by = 2.4, box.tz = 0.028, box.bz = 1.8;
+  box.ny = 4, box.rty = 0.022, box.rwy = 0.22, box.nz = 3, box.rtz = 0.02, box.rwz = 0.2;
+  MakeSteelBox(frame.m_WorkSection, box);
+  frame.View()->ReloadItems();
+  Paint(*frame.View());
+  EXPECT_GT(frame.Info().itemCount, 4 + 8 + 6 - 1);
+  EXPECT_GT(frame.Info().area, 0.0);
+  EXPECT_NEAR(frame.Info().centroidY, 0, 1e-9);
+  EXPECT_NEAR(frame.Info().centroidZ, 0, 1e-9);
+  EXPECT_GT(InkedPixels(frame.View()->grab().toImage()), 1000);
+  SavePicture(frame, "section_steel_box.png");
+}
+
+TEST_F(SectionEditorTest, PictureOfAReinforcedConcretePierInMaterialColours) {
+  AddMaterial(Model(), 1, 1, "C30");
+  AddMaterial(Model(), 2, 5, "SD345");
+  CChildSecFrame& frame = OpenFrame();
+  CMxSection& pier = frame.m_WorkSection;
+  pier.m_nMaterial = 1;
+  pier.AddBlock(StripBlock(-1.25, 0, 1.25, 0, 1.8, 9, 12));  // a 2.5 x 1.8 wall pier
+  CMxSecBlock nose;  // rounded ends
+  nose.m_nCoord = -1, nose.m_dYi = 0, nose.m_dYj = 0.9, nose.m_dZi = -90, nose.m_dZj = 90, nose.m_dCy = 1.25;
+  nose.m_nNT = 3, nose.m_nNW = 6;
+  pier.AddBlock(nose);
+  nose.m_dZi = 90, nose.m_dZj = 270, nose.m_dCy = -1.25;
+  pier.AddBlock(nose);
+  for (double z : {-0.8, 0.8}) {
+    CMxSecRebar row;
+    row.m_nMaterial = 2, row.m_nCount = 11, row.m_dArea = 0.000794, row.m_nNW = 1;
+    row.m_dY1 = -1.25, row.m_dY2 = 1.25, row.m_dZ1 = z, row.m_dZ2 = z;
+    pier.AddRebar(row);
+  }
+  for (auto [cy, from] : {std::pair{1.25, -80.0}, std::pair{-1.25, 100.0}}) {
+    CMxSecRebar arc;
+    arc.m_nCoord = -1, arc.m_nMaterial = 2, arc.m_nCount = 7, arc.m_dArea = 0.000794, arc.m_nNW = 1;
+    arc.m_dCy = cy, arc.m_dY1 = 0.8, arc.m_dZ1 = from, arc.m_dZ2 = from + 160;
+    pier.AddRebar(arc);
+  }
+  frame.View()->ReloadItems();
+  Paint(*frame.View());
+  const double area = 2.5 * 1.8 + 3.14159265358979 * 0.81;
+  EXPECT_NEAR(frame.Info().area, area, 1e-6);
+  EXPECT_NEAR(frame.Info().centroidY, 0, 1e-12);
+  EXPECT_EQ(frame.Info().itemCount, 7);
+  SavePicture(frame, "section_rc_pier.png");
+  QTest::keyClick(frame.View(), Qt::Key_F5);
+  EXPECT_EQ(g_bColorByMaterial, 1);
+  EXPECT_GT(InkedPixels(frame.View()->grab().toImage()), 1000);
+  SavePicture(frame, "section_rc_pier_colours.png");
+  g_bColorByMaterial = 0;
+}
