@@ -16,6 +16,7 @@
 #include "model/DataMng.h"
 #include "platform/NumberText.h"
 #include "tables/NodesTable.h"
+#include "platform/qt/DialogButtons.h"
 
 CDynaParamDlg::CDynaParamDlg(CMxDataMng* model, QWidget* parent) : QDialog(parent), m_pDataMng(model) {
   setWindowTitle(QStringLiteral("動的解析ﾊﾟﾗﾒｰﾀの設定"));
@@ -75,18 +76,7 @@ void CDynaParamDlg::CreateControls() {
   propagationLayout->addWidget(m_pPropagationFields);
   m_pPages->addWidget(propagation);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
-  ok->setObjectName(QStringLiteral("ok"));
-  ok->setDefault(true);
-  auto* cancel = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
-  cancel->setObjectName(QStringLiteral("cancel"));
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
-  layout->addLayout(buttons);
-  connect(ok, &QPushButton::clicked, this, &CDynaParamDlg::accept);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  layout->addWidget(NewOkCancelButtons(this));
   connect(m_pTabs, &QTabBar::currentChanged, m_pPages, &QStackedWidget::setCurrentIndex);
   connect(m_pGravity, &QCheckBox::toggled, this, &CDynaParamDlg::EnableDependents);
   connect(m_pPropagation, &QCheckBox::toggled, this, &CDynaParamDlg::EnableDependents);

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include "platform/qt/DialogButtons.h"
 
 CFindDlg::CFindDlg(QWidget* parent)
     : QDialog(parent), m_pText(new QLineEdit), m_pDirection(new QButtonGroup(this)), m_pExact(new QCheckBox) {
@@ -25,11 +26,7 @@ CFindDlg::CFindDlg(QWidget* parent)
   directionLayout->addWidget(up);
   directionLayout->addWidget(down);
 
-  auto* buttons = new QDialogButtonBox;
-  buttons->addButton(QStringLiteral("検索"), QDialogButtonBox::AcceptRole)->setDefault(true);
-  buttons->addButton(QStringLiteral("ｷｬﾝｾﾙ"), QDialogButtonBox::RejectRole);
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  QDialogButtonBox* buttons = NewOkCancelButtons(this, QStringLiteral("検索"));
 
   auto* layout = new QGridLayout(this);
   layout->addWidget(new QLabel(QStringLiteral("検索する文字列")), 0, 0);

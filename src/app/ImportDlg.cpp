@@ -16,6 +16,7 @@
 
 #include "platform/NumberText.h"
 #include "platform/Prompts.h"
+#include "platform/qt/DialogButtons.h"
 
 namespace {
 
@@ -207,12 +208,7 @@ CImportDlg::CImportDlg(QWidget* parent) : QDialog(parent) {
   inGroup->addLayout(duplicates);
   inGroup->addLayout(reading);
 
-  auto* buttons = new QDialogButtonBox;
-  QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-  ok->setDefault(true);
-  buttons->addButton(QStringLiteral("ｷｬﾝｾﾙ"), QDialogButtonBox::RejectRole);
-  connect(buttons, &QDialogButtonBox::accepted, this, &CImportDlg::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &CImportDlg::reject);
+  QDialogButtonBox* buttons = NewOkCancelButtons(this);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(at(1464));

@@ -18,6 +18,7 @@
 #include "platform/Codec.h"
 #include "platform/NumberText.h"
 #include "platform/Prompts.h"
+#include "platform/qt/DialogButtons.h"
 
 namespace {
 
@@ -101,18 +102,7 @@ void CInitStateDlg::CreateControls() {
   layout->addWidget(m_pReadGroup);
   layout->addStretch();
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
-  ok->setObjectName(QStringLiteral("ok"));
-  ok->setDefault(true);
-  auto* cancel = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
-  cancel->setObjectName(QStringLiteral("cancel"));
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
-  layout->addLayout(buttons);
-  connect(ok, &QPushButton::clicked, this, &CInitStateDlg::accept);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  layout->addWidget(NewOkCancelButtons(this));
   connect(m_pTabs, &QTabBar::currentChanged, this, &CInitStateDlg::OnTabChanged);
   connect(m_pWrite, &QCheckBox::toggled, this, &CInitStateDlg::EnableDependents);
   connect(m_pRead, &QCheckBox::toggled, this, &CInitStateDlg::EnableDependents);

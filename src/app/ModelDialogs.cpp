@@ -18,23 +18,13 @@
 #include "platform/Codec.h"
 #include "platform/NumberText.h"
 #include "platform/Prompts.h"
+#include "platform/qt/DialogButtons.h"
 
 namespace {
 
 // OK and Cancel at the bottom right, wired to the dialog.
 void AddButtons(QDialog* dlg, QVBoxLayout* layout) {
-  auto* row = new QHBoxLayout;
-  row->addStretch();
-  auto* ok = new QPushButton(QStringLiteral("OK"), dlg);
-  ok->setObjectName(QStringLiteral("ok"));
-  ok->setDefault(true);
-  auto* cancel = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), dlg);
-  cancel->setObjectName(QStringLiteral("cancel"));
-  row->addWidget(ok);
-  row->addWidget(cancel);
-  layout->addLayout(row);
-  QObject::connect(ok, &QPushButton::clicked, dlg, &QDialog::accept);
-  QObject::connect(cancel, &QPushButton::clicked, dlg, &QDialog::reject);
+  layout->addWidget(NewOkCancelButtons(dlg));
 }
 
 QComboBox* List(QWidget* parent, const char* name, std::initializer_list<const char*> entries) {

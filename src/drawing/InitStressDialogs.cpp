@@ -9,6 +9,7 @@
 #include "app/DialogFields.h"
 #include "platform/NumberText.h"
 #include "platform/Prompts.h"
+#include "platform/qt/DialogButtons.h"
 
 namespace {
 
@@ -19,12 +20,7 @@ QLineEdit* AddPrompted(QDialog& dialog, const char* label, const char* name) {
   layout->addWidget(new QLabel(QString::fromUtf8(label)));
   QLineEdit* edit = NewEditField(&dialog, name);
   layout->addWidget(edit);
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-  buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("ｷｬﾝｾﾙ"));
-  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-  layout->addWidget(buttons);
+  layout->addWidget(NewOkCancelButtons(&dialog));
   return edit;
 }
 

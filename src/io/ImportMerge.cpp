@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -122,25 +123,13 @@ void ForPropertyTables(CMxDataMng& m, Fn fn) {
 }
 
 // The tables whose rows carry a member-axis vector (the vectors turn with a
-// placement).
+// placement): every property table but the rigid bodies'.
 template <class Fn>
 void ForAxisTables(CMxDataMng& m, Fn fn) {
-  fn(m.m_sections);
-  fn(m.m_gproperty);
-  fn(m.m_scalar);
-  fn(m.m_nspring);
-  fn(m.m_nsp2);
-  fn(m.m_gap);
-  fn(m.m_movableBearings);
-  fn(m.m_fixedBearings);
-  fn(m.m_collisionSprings);
-  fn(m.m_cables);
-  fn(m.m_pivotBearings);
-  fn(m.m_pinRollers);
-  fn(m.m_fixedPins);
-  fn(m.m_pivotBpb);
-  fn(m.m_rbcks);
-  fn(m.m_trusses);
+  using RigidTable = std::decay_t<decltype(m.m_rigid)>;
+  ForPropertyTables(m, [&](auto& table) {
+    if constexpr (!std::is_same_v<std::decay_t<decltype(table)>, RigidTable>) fn(table);
+  });
 }
 
 // Calls visit(int&) on every number of the imported rows that the

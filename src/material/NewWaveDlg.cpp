@@ -21,6 +21,7 @@
 #include "platform/Prompts.h"
 #include "records/CardFormat.h"
 #include "records/WaveImport.h"
+#include "platform/qt/DialogButtons.h"
 
 namespace {
 
@@ -124,12 +125,7 @@ CNewWaveDlg::CNewWaveDlg(QWidget* parent) : QDialog(parent) {
   m_pPreview->setMinimumSize(560, 200);
   layout->addWidget(m_pPreview, 1);
 
-  auto* buttons = new QDialogButtonBox(this);
-  buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-  buttons->addButton(QStringLiteral("ｷｬﾝｾﾙ"), QDialogButtonBox::RejectRole);
-  connect(buttons, &QDialogButtonBox::accepted, this, &CNewWaveDlg::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &CNewWaveDlg::reject);
-  layout->addWidget(buttons);
+  layout->addWidget(NewOkCancelButtons(this));
 
   for (int id : {kStepGiven, kStepFromFile, kDelimited, kFixed, kRangesChoice})
     connect(c.Radio(id), &QRadioButton::clicked, this, [this, id] {

@@ -2,12 +2,11 @@
 
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include "platform/qt/DialogButtons.h"
 
 QDialogButtonBox* CIdDialog::OkCancelButtons() {
-  auto* buttons = new QDialogButtonBox;
-  Add(kIdOk, buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole))->setDefault(true);
-  Add(kIdCancel, buttons->addButton(QStringLiteral("ｷｬﾝｾﾙ"), QDialogButtonBox::RejectRole));
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  QDialogButtonBox* buttons = NewOkCancelButtons(this);
+  Add(kIdOk, buttons->button(QDialogButtonBox::Ok));
+  Add(kIdCancel, buttons->button(QDialogButtonBox::Cancel));
   return buttons;
 }
