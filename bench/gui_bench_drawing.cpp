@@ -52,6 +52,34 @@ void BM_DrawLargeModel(benchmark::State& state) {
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.SetComplexityN(state.range(0));
 }
+// The whole model with one more layer per step, to show what each layer costs.
+void BM_DrawLayers(benchmark::State& state) {
+  static const std::pair<unsigned, const char*> kSteps[] = {
+      {drawing::kElements, "elements"},
+      {drawing::kNodes, "+nodes"},
+      {drawing::kSupports, "+supports"},
+      {drawing::kNodalLoads, "+nodal loads"},
+      {drawing::kDistributedLoads, "+distributed loads"},
+      {drawing::kMasses, "+masses"},
+      {drawing::kNodeNumbers | drawing::kElementNumbers, "+numbers"},
+  };
+  drawing::FigScene scene;
+  scene.model = &Model();
+  scene.flags = drawing::kFit | drawing::kTriad;
+  for (int i = 0; i <= state.range(0); ++i) scene.flags |= kSteps[i].first;
+  state.SetLabel(kSteps[state.range(0)].second);
+  scene.Rotate();
+  QImage image(1920, 1080, QImage::Format_RGB32);
+  for (auto _ : state) {
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    vorn::QtCanvas canvas(painter);
+    scene.view.rect = {0, 0, 1920, 1080};
+    drawing::DrawFigure(scene, canvas);
+  }
+}
+BENCHMARK(BM_DrawLayers)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
+
 drawing::FigScene WholeModelScene() {
   drawing::FigScene scene;
   scene.model = &Model();
@@ -84,6 +112,16 @@ void BM_CopyLargeModel(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CopyLargeModel)->Unit(benchmark::kMillisecond);
+
+// The copy and then a paste that asks for the SVG.
+void BM_CopyLargeModelAndPasteSvg(benchmark::State& state) {
+  drawing::FigScene scene = WholeModelScene();
+  for (auto _ : state) {
+    std::unique_ptr<QMimeData> data(drawing::FigureMimeData(scene, QSize(1920, 1080), 96, 96));
+    benchmark::DoNotOptimize(data->data(QStringLiteral("image/svg+xml")).size());
+  }
+}
+BENCHMARK(BM_CopyLargeModelAndPasteSvg)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_DrawLargeModel)->Arg(16384)->Arg(32768)->Arg(65536)->Arg(262144)->Unit(benchmark::kMillisecond)->Complexity();
 

@@ -33,6 +33,16 @@ class CPrintCanvas : public vorn::Canvas {
   }
   void PolyBezier(const std::vector<vorn::Point>& points) override { m_base.PolyBezier(Flip(points)); }
   void TextOut(vorn::Point p, const std::string& utf8) override { m_base.TextOut(Flip(p), utf8); }
+  void Lines(const std::vector<vorn::Point>& ends) override { m_base.Lines(Flip(ends)); }
+  void Polylines(const std::vector<vorn::Point>& points, const std::vector<int>& counts) override {
+    m_base.Polylines(Flip(points), counts);
+  }
+  void Polygons(const std::vector<vorn::Point>& points, const std::vector<int>& counts) override {
+    m_base.Polygons(Flip(points), counts);
+  }
+  void PolyBeziers(const std::vector<vorn::Point>& points, const std::vector<int>& counts) override {
+    m_base.PolyBeziers(Flip(points), counts);
+  }
   int TextWidth(const std::string& utf8) override { return m_base.TextWidth(utf8); }
   void SetClip(const vorn::Rect& r) override { m_base.SetClip(Flip(r)); }
   void ResetClip() override { m_base.ResetClip(); }

@@ -2,7 +2,8 @@
 // One drawing of the structure: the layers walk the tables with an index from
 // node number to projected point built once per drawing.
 #include <string>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "drawing/FigScene.h"
 
@@ -49,7 +50,8 @@ class FigPainter {
   int TextHeight() const { return m_scene.font.height; }
   bool Screen(const NodeAt& n, vorn::Point& p) const { return m_scene.view.ToScreen(n.x, n.y, p); }
   bool ClippedSegment(int nodeA, int nodeB, vorn::Point& a, vorn::Point& b) const;
-  void DrawNode(vorn::Point p, int number);
+  // The node's circle (unless `circle` is false), number and support glyph.
+  void DrawNode(vorn::Point p, int number, bool circle);
   void DrawSupport(vorn::Point p, const std::string& restraint);
   void DrawElementLabels(vorn::Point a, vorn::Point b, int propertyNumber, const std::string& propertyName,
                          const CMxSection* section, int number);
@@ -71,7 +73,12 @@ class FigPainter {
 
   const FigScene& m_scene;
   vorn::Canvas& m_canvas;
-  std::unordered_map<int, NodeAt> m_nodes;
+  // Node number to projected point: a table by number where the numbers lie
+  // close together, else number and place sorted by number.
+  std::vector<NodeAt> m_nodes;
+  int m_nFirstNumber = 0;
+  std::vector<int> m_aSlots;                  // number - first → place + 1 in m_nodes, 0 for none
+  std::vector<std::pair<int, int>> m_aSorted;  // (number, place), when the numbers lie far apart
 };
 
 }  // namespace drawing

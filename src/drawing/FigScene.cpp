@@ -4,6 +4,7 @@
 
 #include "drawing/FigPainter.h"
 #include "model/DataMng.h"
+#include "platform/CanvasBatch.h"
 
 namespace drawing {
 
@@ -27,7 +28,9 @@ void FigScene::Fit() {
   FitExtent(view, minX, minY, maxX, maxY);
 }
 
-void DrawFigure(FigScene& scene, vorn::Canvas& canvas) {
+void DrawFigure(FigScene& scene, vorn::Canvas& target) {
+  // Thousands of items of one colour reach the device as a few calls.
+  vorn::CanvasBatch canvas(target);
   const vorn::Font oldFont = canvas.SelectFont(scene.font);
   const int oldAlign = canvas.SetTextAlign(static_cast<int>(vorn::TextAlign::bottom) | static_cast<int>(vorn::TextAlign::center));
   if (scene.Has(kFit)) scene.Fit();
@@ -46,6 +49,7 @@ void DrawFigure(FigScene& scene, vorn::Canvas& canvas) {
   painter.DrawTitle();
   canvas.SetTextAlign(oldAlign);
   canvas.SelectFont(oldFont);
+  canvas.Flush();
 }
 
 }  // namespace drawing

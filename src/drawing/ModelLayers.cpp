@@ -2,6 +2,7 @@
 // elements with their labels, and the title.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "drawing/FigPainter.h"
 #include "drawing/PainterState.h"
@@ -16,23 +17,48 @@ namespace drawing {
 FigPainter::FigPainter(const FigScene& scene, vorn::Canvas& canvas) : m_scene(scene), m_canvas(canvas) {
   if (!scene.model) return;
   CNodesTable& nodes = scene.model->m_nodes;
-  m_nodes.reserve(static_cast<size_t>(nodes.GetRowCount()) * 2);
+  std::vector<int> numbers;
+  numbers.reserve(static_cast<size_t>(nodes.GetRowCount()) * 2);
+  m_nodes.reserve(numbers.capacity());
   for (int i = 0; i < nodes.GetRowCount(); ++i) {
     CMxNode* row = nodes.At(i);
     if (!row || !row->GetComment().empty()) continue;
     const int count = row->GetCount();
     for (int k = 0; k < count; ++k) {
-      const int number = row->m_nNo + k * row->m_nInc;
       const double x = row->m_nInc ? row->m_dDrawX + k * row->m_dStepX : row->m_dDrawX;
       const double y = row->m_nInc ? row->m_dDrawY + k * row->m_dStepY : row->m_dDrawY;
-      m_nodes.emplace(number, NodeAt{row, x, y});  // the first row holding a number wins
+      numbers.push_back(row->m_nNo + k * row->m_nInc);
+      m_nodes.push_back({row, x, y});
     }
   }
+  if (numbers.empty()) return;
+  const auto [low, high] = std::minmax_element(numbers.begin(), numbers.end());
+  const int64_t span = int64_t{*high} - *low + 1;
+  // The first row holding a number wins.
+  if (span <= 4 * static_cast<int64_t>(numbers.size()) + 1024) {
+    m_nFirstNumber = *low;
+    m_aSlots.assign(static_cast<size_t>(span), 0);
+    for (size_t place = 0; place < numbers.size(); ++place) {
+      int& slot = m_aSlots[static_cast<size_t>(numbers[place] - m_nFirstNumber)];
+      if (slot == 0) slot = static_cast<int>(place) + 1;
+    }
+    return;
+  }
+  m_aSorted.reserve(numbers.size());
+  for (size_t place = 0; place < numbers.size(); ++place) m_aSorted.emplace_back(numbers[place], static_cast<int>(place));
+  std::stable_sort(m_aSorted.begin(), m_aSorted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 }
 
 const FigPainter::NodeAt* FigPainter::Node(int number) const {
-  const auto it = m_nodes.find(number);
-  return it == m_nodes.end() ? nullptr : &it->second;
+  if (!m_aSlots.empty()) {
+    const int64_t at = int64_t{number} - m_nFirstNumber;
+    if (at < 0 || at >= static_cast<int64_t>(m_aSlots.size())) return nullptr;
+    const int slot = m_aSlots[static_cast<size_t>(at)];
+    return slot ? &m_nodes[static_cast<size_t>(slot - 1)] : nullptr;
+  }
+  const auto it = std::lower_bound(m_aSorted.begin(), m_aSorted.end(), number,
+                                   [](const std::pair<int, int>& entry, int n) { return entry.first < n; });
+  return it != m_aSorted.end() && it->first == number ? &m_nodes[static_cast<size_t>(it->second)] : nullptr;
 }
 
 bool FigPainter::ClippedSegment(int nodeA, int nodeB, Point& a, Point& b) const {
@@ -74,6 +100,11 @@ void FigPainter::DrawNodes() {
   m_canvas.SelectPen(SolidPen(0));
   m_canvas.SelectBrush(SolidBrush(m_scene.colors[kNodeColor]));
   m_canvas.SetTextColor(m_scene.colors[kNodeColor]);
+  struct Shown {
+    Point p;
+    int number;
+  };
+  std::vector<Shown> shown;
   CNodesTable& nodes = m_scene.model->m_nodes;
   for (int i = 0; i < nodes.GetRowCount(); ++i) {
     CMxNode* row = nodes.At(i);
@@ -84,15 +115,18 @@ void FigPainter::DrawNodes() {
       if (!m_scene.nodeFilter.IsVisible(number)) continue;
       const NodeAt* node = Node(number);
       Point p;
-      if (node && node->row == row && Screen(*node, p)) DrawNode(p, number);
+      if (node && node->row == row && Screen(*node, p) && m_scene.view.Contains(p)) shown.push_back({p, number});
     }
   }
+  // A node's circle that the next node's circle paints over exactly, as the
+  // close nodes of a generated row do when zoomed out, is left out.
+  for (size_t i = 0; i < shown.size(); ++i)
+    DrawNode(shown[i].p, shown[i].number, i + 1 == shown.size() || !(shown[i + 1].p == shown[i].p));
 }
 
-void FigPainter::DrawNode(Point p, int number) {
-  if (!m_scene.view.Contains(p)) return;
+void FigPainter::DrawNode(Point p, int number, bool circle) {
   const int r = m_scene.symbols.nodeRadius;
-  if (m_scene.Has(kNodes)) m_canvas.Ellipse({p.x - r, p.y - r, p.x + r, p.y + r});
+  if (circle && m_scene.Has(kNodes)) m_canvas.Ellipse({p.x - r, p.y - r, p.x + r, p.y + r});
   if (m_scene.Has(kNodeNumbers)) {
     m_canvas.SetTextAlign(kBottomCenter);
     m_canvas.TextOut({p.x, p.y - r}, vorn::StrFormat("%d", number));

@@ -1,16 +1,12 @@
 #include "material/GraphView.h"
 
-#include <QBuffer>
-#include <QClipboard>
 #include <QContextMenuEvent>
-#include <QGuiApplication>
 #include <QMenu>
-#include <QMimeData>
 #include <QPainter>
-#include <QSvgGenerator>
 
 #include "app/CommandTable.h"
 #include "app/MainMenus.h"
+#include "platform/qt/PictureCopy.h"
 #include "platform/qt/QtCanvas.h"
 
 namespace {
@@ -60,47 +56,13 @@ void CGraphView::paintEvent(QPaintEvent*) {
   OnDraw(dc, ToRect(rect()));
 }
 
-QByteArray CGraphView::RenderSvg() {
-  const vorn::Rect outer = m_plot.m_rcOuter;
-  const QSize size(std::max(1, outer.right - outer.left), std::max(1, outer.bottom - outer.top));
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  QSvgGenerator svg;
-  svg.setOutputDevice(&buffer);
-  svg.setSize(size);
-  svg.setViewBox(QRect(QPoint(0, 0), size));
-  svg.setResolution(logicalDpiX());
-  svg.setDescription(QStringLiteral("Z-Vorn"));
-  {
-    QPainter painter(&svg);
-    vorn::QtCanvas dc(painter);
-    OnDraw(dc, {0, 0, size.width(), size.height()});
-  }
-  m_plot.m_rcOuter = outer;
-  return bytes;
-}
-
-QImage CGraphView::RenderImage() {
-  const vorn::Rect outer = m_plot.m_rcOuter;
-  QImage image(std::max(1, outer.right - outer.left), std::max(1, outer.bottom - outer.top),
-               QImage::Format_RGB32);
-  {
-    QPainter painter(&image);
-    vorn::QtCanvas dc(painter);
-    OnDraw(dc, {0, 0, image.width(), image.height()});
-  }
-  m_plot.m_rcOuter = outer;
-  return image;
-}
-
 void CGraphView::OnEditCopy() {
   // The picture keeps the size of the last paint, also when the window was resized since.
   const vorn::Rect last = m_plot.m_rcOuter;
-  if (last.right <= last.left || last.bottom <= last.top) m_plot.m_rcOuter = ToRect(rect());
-  auto* data = new QMimeData;
-  data->setData(QStringLiteral("image/svg+xml"), RenderSvg());
-  data->setImageData(RenderImage());
-  QGuiApplication::clipboard()->setMimeData(data);
+  const vorn::Rect outer = last.right <= last.left || last.bottom <= last.top ? ToRect(rect()) : last;
+  const QSize size(std::max(1, outer.right - outer.left), std::max(1, outer.bottom - outer.top));
+  vorn::CopyPicture({size, logicalDpiX(), QStringLiteral("Z-Vorn"), QStringLiteral("Z-Vorn")},
+                    [&](vorn::Canvas& dc) { OnDraw(dc, {0, 0, size.width(), size.height()}); });
   m_plot.m_rcOuter = last;
 }
 

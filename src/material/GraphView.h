@@ -2,8 +2,6 @@
 // The view that shows one XY plotter filling its client area: painting, the
 // copy of the picture to the clipboard and the edit menu as context menu.
 // The waveform graph and the material graph derive from it.
-#include <QByteArray>
-#include <QImage>
 #include <QWidget>
 
 #include "material/XYPlotter.h"
@@ -25,10 +23,8 @@ class CGraphView : public QWidget {
   // Paints the graph into the client rectangle: background, plot rectangle
   // inside the room for the labels, scaling, then the plotter's elements.
   virtual void OnDraw(vorn::Canvas& dc, const vorn::Rect& client);
-  // The picture at the size of the last paint: as SVG and as an image on the clipboard.
+  // The picture at the size of the last paint on the clipboard, as SVG and as an image.
   void OnEditCopy();
-  QByteArray RenderSvg();
-  QImage RenderImage();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -76,6 +76,18 @@ class Canvas {
   // Cubic Bézier segments: first point, then three points per segment.
   virtual void PolyBezier(const std::vector<Point>& points) = 0;
   virtual void TextOut(Point p, const std::string& utf8) = 0;
+
+  // Many shapes in one call, for drawings of many items. `ends` holds each
+  // segment's two ends; `counts` the number of points of each shape in turn.
+  // Each shape looks as its single call draws it, but where shapes overlap
+  // an implementation may paint all fills before all outlines: callers batch
+  // only shapes whose pen and brush have one colour. These defaults make the
+  // single calls.
+  virtual void Lines(const std::vector<Point>& ends);
+  virtual void Polylines(const std::vector<Point>& points, const std::vector<int>& counts);
+  virtual void Polygons(const std::vector<Point>& points, const std::vector<int>& counts);
+  virtual void PolyBeziers(const std::vector<Point>& points, const std::vector<int>& counts);
+
   virtual int TextWidth(const std::string& utf8) = 0;
 
   virtual void SetClip(const Rect& r) = 0;

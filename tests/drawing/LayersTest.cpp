@@ -166,3 +166,21 @@ TEST_F(FigLayers, PropertyLabelFollowsRebinding) {
   model.BindProperties();  // what the view does on every update of the document
   EXPECT_TRUE(Has(Draw(kElements | kPropertyNumbers), "text (200,156) 特性:0"));
 }
+
+// Node numbers close together or far apart find their points alike; where two
+// rows hold one number, the first row's point is the one drawn.
+TEST_F(FigLayers, ElementsFindTheirNodesByNumberFarApartOrNot) {
+  for (const int far : {3, 2000000000}) {
+    model.ClearAll();
+    AddNode(1, 0, 0, 0);
+    AddNode(far, 10, 0, 0);
+    AddNode(far, 10, 5, 0);  // a second row with the same number
+    auto* element = new CMxElement();
+    element->m_nNo = 1, element->m_nNodeI = 1, element->m_nNodeJ = far;
+    model.m_elements.AddRow(element);
+    model.BindNodes();
+    const auto calls = Draw(kElements);
+    EXPECT_TRUE(Has(calls, "line (380,240)")) << far;  // fitted to both rows: the first row's point
+    EXPECT_EQ(Count(calls, "line"), 1) << far;
+  }
+}

@@ -1,6 +1,8 @@
 #include "platform/qt/QtCanvas.h"
 
 #include <QFontMetrics>
+#include <QPaintEngine>
+#include <algorithm>
 #include <QPolygon>
 #include <cmath>
 
@@ -42,6 +44,28 @@ Qt::BrushStyle ToQBrushStyle(BrushStyle s) {
     case BrushStyle::none: break;
   }
   return Qt::NoBrush;
+}
+
+
+// The cubic segments of a Bézier path as a polyline, with as many points per
+// segment as keep it within the tolerance of the curve.
+void FlattenBezier(const Point* p, int count, double tolerance, QPolygon& polyline) {
+  polyline.clear();
+  polyline << ToQPoint(p[0]);
+  for (int s = 0; s + 3 < count; s += 3) {
+    const QPointF p0(p[s].x, p[s].y), p1(p[s + 1].x, p[s + 1].y), p2(p[s + 2].x, p[s + 2].y),
+        p3(p[s + 3].x, p[s + 3].y);
+    const QPointF d1 = p0 - 2 * p1 + p2, d2 = p1 - 2 * p2 + p3;
+    const double bend = std::max(std::hypot(d1.x(), d1.y()), std::hypot(d2.x(), d2.y()));
+    const int steps = std::clamp(static_cast<int>(std::ceil(std::sqrt(0.75 * bend / tolerance))), 1, 256);
+    for (int i = 1; i < steps; ++i) {
+      const double t = static_cast<double>(i) / steps, u = 1 - t;
+      const QPointF q = u * u * u * p0 + 3 * u * u * t * p1 + 3 * u * t * t * p2 + t * t * t * p3;
+      const QPoint point = q.toPoint();
+      if (point != polyline.back()) polyline << point;
+    }
+    polyline << ToQPoint(p[s + 3]);
+  }
 }
 
 }  // namespace
@@ -122,19 +146,20 @@ void QtCanvas::Arc(const Rect& r, Point start, Point end) {
 }
 
 void QtCanvas::PolyBezier(const std::vector<Point>& points) {
-  if (points.size() < 4) return;
-  QPainterPath path(ToQPoint(points[0]));
-  for (size_t i = 1; i + 2 < points.size(); i += 3)
-    path.cubicTo(ToQPoint(points[i]), ToQPoint(points[i + 1]), ToQPoint(points[i + 2]));
-  QBrush brush = m_painter.brush();
-  m_painter.setBrush(Qt::NoBrush);
-  m_painter.drawPath(path);
-  m_painter.setBrush(brush);
+  PolyBeziers(points, {static_cast<int>(points.size())});
+}
+
+const QFontMetrics& QtCanvas::Metrics() {
+  if (!m_metrics || m_painter.font() != m_metricsFont) {
+    m_metricsFont = m_painter.font();
+    m_metrics.emplace(m_metricsFont);
+  }
+  return *m_metrics;
 }
 
 void QtCanvas::TextOut(Point p, const std::string& utf8) {
   QString text = QString::fromStdString(utf8);
-  QFontMetrics metrics(m_painter.font());
+  const QFontMetrics& metrics = Metrics();
   int x = p.x;
   int y = p.y;
   int width = metrics.horizontalAdvance(text);
@@ -158,7 +183,47 @@ void QtCanvas::TextOut(Point p, const std::string& utf8) {
 }
 
 int QtCanvas::TextWidth(const std::string& utf8) {
-  return QFontMetrics(m_painter.font()).horizontalAdvance(QString::fromStdString(utf8));
+  return Metrics().horizontalAdvance(QString::fromStdString(utf8));
+}
+
+void QtCanvas::Lines(const std::vector<Point>& ends) {
+  QVector<QLine> lines;
+  lines.reserve(static_cast<qsizetype>(ends.size() / 2));
+  for (size_t i = 0; i + 1 < ends.size(); i += 2) lines.append(QLine(ToQPoint(ends[i]), ToQPoint(ends[i + 1])));
+  m_painter.drawLines(lines);
+  if (!ends.empty()) m_current = ToQPoint(ends.size() % 2 ? ends[ends.size() - 2] : ends.back());
+}
+
+
+
+
+void QtCanvas::PolyBeziers(const std::vector<Point>& points, const std::vector<int>& counts) {
+  // On an image each curve becomes a polyline within half a pixel of it,
+  // which the raster engine draws far faster than curves; vector devices
+  // keep the curves.
+  const bool raster = m_painter.paintEngine() && m_painter.paintEngine()->type() == QPaintEngine::Raster;
+  const QTransform device = m_painter.combinedTransform();
+  const double scale = std::sqrt(std::abs(device.determinant()));
+  const double tolerance = 0.5 / (scale > 0 ? scale : 1.0);
+  QBrush brush = m_painter.brush();
+  m_painter.setBrush(Qt::NoBrush);
+  QPainterPath path;
+  QPolygon polyline;
+  size_t at = 0;
+  for (int count : counts) {
+    if (count < 0 || at + static_cast<size_t>(count) > points.size()) break;
+    if (count >= 4 && raster) {
+      FlattenBezier(&points[at], count, tolerance, polyline);
+      m_painter.drawPolyline(polyline);
+    } else if (count >= 4) {
+      path.moveTo(ToQPoint(points[at]));
+      for (size_t i = at + 1; i + 2 < at + count; i += 3)
+        path.cubicTo(ToQPoint(points[i]), ToQPoint(points[i + 1]), ToQPoint(points[i + 2]));
+    }
+    at += static_cast<size_t>(count);
+  }
+  if (!path.isEmpty()) m_painter.drawPath(path);
+  m_painter.setBrush(brush);
 }
 
 void QtCanvas::SetClip(const Rect& r) { m_painter.setClipRect(ToQRect(r)); }

@@ -1,6 +1,8 @@
 #pragma once
 #include <QPainter>
+#include <QFontMetrics>
 #include <QPainterPath>
+#include <optional>
 
 #include "platform/Canvas.h"
 
@@ -26,12 +28,19 @@ class QtCanvas : public Canvas {
   void Arc(const Rect& bounds, Point start, Point end) override;
   void PolyBezier(const std::vector<Point>& points) override;
   void TextOut(Point p, const std::string& utf8) override;
+  void Lines(const std::vector<Point>& ends) override;
+  void PolyBeziers(const std::vector<Point>& points, const std::vector<int>& counts) override;
   int TextWidth(const std::string& utf8) override;
   void SetClip(const Rect& r) override;
   void ResetClip() override;
 
  private:
+  // The metrics of the painter's font, kept while the font stays.
+  const QFontMetrics& Metrics();
+
   QPainter& m_painter;
+  QFont m_metricsFont;
+  std::optional<QFontMetrics> m_metrics;
   Pen m_pen;
   Brush m_brush;
   Font m_font;
