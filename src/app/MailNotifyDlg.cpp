@@ -4,12 +4,12 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "io/RunFiles.h"
 #include "platform/Codec.h"
 #include "platform/Prompts.h"
+#include "platform/qt/DialogButtons.h"
 
 namespace {
 
@@ -44,14 +44,7 @@ CMailNotifyDlg::CMailNotifyDlg(QWidget* parent)
   auto* form = new QFormLayout;
   form->addRow(QStringLiteral("掲題"), m_pSubject);
   form->addRow(QStringLiteral("通知先"), m_pRecipients);
-  auto* buttons = new QDialogButtonBox(this);
-  auto* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-  auto* cancel = buttons->addButton(QStringLiteral("ｷｬﾝｾﾙ"), QDialogButtonBox::RejectRole);
-  ok->setObjectName(QStringLiteral("button1"));
-  cancel->setObjectName(QStringLiteral("button2"));
-  ok->setDefault(true);
-  connect(buttons, &QDialogButtonBox::accepted, this, &CMailNotifyDlg::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &CMailNotifyDlg::reject);
+  QDialogButtonBox* buttons = NewOkCancelButtons(this);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addWidget(new QLabel(QStringLiteral("※複数を指定するときは半角空白で区切ってください"), this));

@@ -4,10 +4,10 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "app/DialogFields.h"
+#include "platform/qt/DialogButtons.h"
 
 CSolverOptionDlg::CSolverOptionDlg(QWidget* parent)
     : QDialog(parent), m_pRealSize(new QLineEdit(this)), m_pIntSize(new QLineEdit(this)) {
@@ -18,14 +18,7 @@ CSolverOptionDlg::CSolverOptionDlg(QWidget* parent)
   auto* form = new QFormLayout(group);
   form->addRow(QStringLiteral("実数配列の大きさ"), m_pRealSize);
   form->addRow(QStringLiteral("整数配列の大きさ"), m_pIntSize);
-  auto* buttons = new QDialogButtonBox(this);
-  auto* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-  auto* cancel = buttons->addButton(QStringLiteral("ｷｬﾝｾﾙ"), QDialogButtonBox::RejectRole);
-  ok->setObjectName(QStringLiteral("button1"));
-  cancel->setObjectName(QStringLiteral("button2"));
-  ok->setDefault(true);
-  connect(buttons, &QDialogButtonBox::accepted, this, &CSolverOptionDlg::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &CSolverOptionDlg::reject);
+  QDialogButtonBox* buttons = NewOkCancelButtons(this);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(group);
   layout->addWidget(buttons);

@@ -157,12 +157,12 @@ TEST_F(AnalysisDlgTest, PushoverRunButtonWithShiftAsksForMailSettings) {
       WhenShown<CMailNotifyDlg>([](CMailNotifyDlg& mail) {
         EXPECT_EQ(Text(mail, "edit1626"), "解析終了");
         Type(mail, "edit1214", "a@b.jp&rm");
-        Click(mail, "button1");
+        Click(mail, "ok");
         EXPECT_TRUE(mail.isVisible()) << "refused";
         Type(mail, "edit1214", "a@b.jp c@d.jp");
         Type(mail, "edit1626", "done");
         SaveGrab(mail, "mail-notify.png");
-        Click(mail, "button1");
+        Click(mail, "ok");
       });
     });
     Click(dlg, "button1", Qt::ShiftModifier | Qt::ControlModifier);
@@ -198,7 +198,7 @@ TEST_F(AnalysisDlgTest, DynamicDialogRefusesOutOfRangeValuesAndCtrlOpensTheSolve
       Type(options, "edit1630", "4000");
       Type(options, "edit1629", "300");
       SaveGrab(options, "solver-options.png");
-      Click(options, "button1");
+      Click(options, "ok");
       GoOnAfterTheCheck();
     });
     Click(dlg, "button3", Qt::ControlModifier);
