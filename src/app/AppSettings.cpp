@@ -1,5 +1,6 @@
 #include "app/AppSettings.h"
 
+#include "io/RunFiles.h"
 #include "platform/Settings.h"
 
 int g_nEnterMove = 0;
@@ -29,6 +30,8 @@ int ReadAppSettings(vorn::Settings& settings) {
   for (const SettingValue& v : kToolValues) *v.variable = settings.GetInt(v.section, v.name, *v.variable);
   const int showMaximized = settings.GetInt("Tool", "Maximize", 1);
   g_bCheckBeforeAnalysis = settings.GetInt("Analysis", "Check", g_bCheckBeforeAnalysis) != 0 ? 1 : 0;
+  g_nCopyKeyConstant = static_cast<uint32_t>(
+      settings.GetInt("Analysis", "CopyKey", static_cast<int>(kDefaultCopyKeyConstant)));
   return showMaximized;
 }
 
@@ -36,4 +39,5 @@ void WriteAppSettings(vorn::Settings& settings) {
   for (const SettingValue& v : kToolValues) settings.SetInt(v.section, v.name, *v.variable);
   settings.SetInt("Tool", "Maximize", g_bMaximized);
   settings.SetInt("Analysis", "Check", g_bCheckBeforeAnalysis);
+  settings.SetInt("Analysis", "CopyKey", static_cast<int>(g_nCopyKeyConstant));
 }

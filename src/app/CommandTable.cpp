@@ -4,6 +4,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "app/AnalysisCommands.h"
 #include "app/AppSettings.h"
 #include "app/ChildFrame.h"
 #include "app/DynaParamDlg.h"
@@ -297,6 +298,7 @@ std::vector<CommandEntry> BuildTable() {
          ui.SetCheck(ctx.frame.statusBar()->isVisible());
        }},
   };
+  AttachAnalysisCommands(t);
   // The recent-file list: one command per place.
   for (int i = 0; i < command::kRecentFileCount; ++i)
     t.push_back({command::kFileRecent1 + i, i == 0 ? "最新のﾌｧｲﾙ" : "", "このﾌｧｲﾙを開く", {}, nullptr,

@@ -5,6 +5,7 @@
 #include <string>
 
 class CMxDataMng;
+struct CRunRequest;
 struct ImportOptions;
 
 // The model was edited since it was loaded, created or saved; every editing
@@ -28,6 +29,18 @@ class CZVornDoc : public QObject {
   ~CZVornDoc() override;
 
   CMxDataMng& DataMng() { return *m_pDataMng; }
+
+  // The analysis commands (app/AnalysisCommands.cpp): each edits its
+  // conditions in a dialog and prepares the run of its analysis.
+  void OnStaticAnalysis();
+  void OnPushoverAnalysis();
+  void OnDynamicAnalysis();
+  void OnEigenAnalysis();
+  void OnShowAnalysisResults();
+  // Writes the files of the run with the program's dialogs.
+  void PrepareAnalysis(const CRunRequest& request);
+  // The document's file for a run; "" for a document never saved.
+  std::string RunDocumentPath() const;
 
   // The file this document was read from or saved to; "" for a new document,
   // kNewDocumentName after File/New.

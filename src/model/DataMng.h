@@ -279,6 +279,9 @@ class CMxDataMng {
   CDksTable m_dks;
   CDkkTable m_dkk;
   CDkmTable m_dkm;
+  // Handed from an analysis command to its run, never stored: the keys held
+  // at the run button (0 none, 1 Shift, 2 Ctrl) and the mail settings.
+  int m_nRunKeyState = 0;
   std::string m_strMailTo;
   std::string m_strMailSubject = "解析終了";
   int m_nUnused = 1;

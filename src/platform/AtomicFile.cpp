@@ -7,14 +7,15 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <stdexcept>
+#include <system_error>
 
 namespace vorn {
 namespace {
 
-std::runtime_error Failure(const std::string& what, const std::string& path, int error) {
-  return std::runtime_error(what + " " + path + ": " + std::strerror(error));
+// Carries the system's error number, so that a caller can tell the causes apart.
+std::system_error Failure(const std::string& what, const std::string& path, int error) {
+  return std::system_error(error, std::generic_category(), what + " " + path);
 }
 
 std::string FolderOf(const std::string& path) {

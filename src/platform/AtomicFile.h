@@ -13,8 +13,8 @@ namespace vorn {
 // A target that is a symbolic link is written through the link: its target
 // is replaced and the link stays. A replaced file keeps its permissions and,
 // where the system permits, its owner and group; a new file gets the usual
-// permissions. Every failure throws std::runtime_error with a message naming
-// the file.
+// permissions. Every failure throws std::system_error (a std::runtime_error)
+// with the system's error number and a message naming the file.
 class CAtomicFile {
  public:
   explicit CAtomicFile(const std::string& path);

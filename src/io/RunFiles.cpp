@@ -1,0 +1,174 @@
+#include "io/RunFiles.h"
+
+#include <cerrno>
+#include <ctime>
+#include <system_error>
+
+#include "model/DataMng.h"
+#include "platform/AtomicFile.h"
+#include "platform/Codec.h"
+#include "platform/FileRead.h"
+#include "platform/NumberText.h"
+#include "platform/TextArchive.h"
+
+uint32_t g_nCopyKeyConstant = kDefaultCopyKeyConstant;
+std::string g_szRunDate;
+uint32_t g_nCopyKey = 0;
+
+namespace {
+
+constexpr size_t kMaxCommandLine = 1023;
+
+// The system's error number of a failed file operation; 0 when it gave none.
+int ErrorNumberOf(const std::exception& error) {
+  if (const auto* system = dynamic_cast<const std::system_error*>(&error)) return system->code().value();
+  return 0;
+}
+
+// Writes the bytes through a temporary file; on failure returns the error number (EIO when unknown).
+int WriteBytes(const std::string& path, const std::string& bytes) {
+  try {
+    vorn::WriteFileAtomically(path, bytes);
+  } catch (const std::exception& error) {
+    const int number = ErrorNumberOf(error);
+    return number != 0 ? number : EIO;
+  }
+  return 0;
+}
+
+std::string FileNameOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+RunDate Today() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+std::string RunDateDigits(const RunDate& date) {
+  return vorn::StrFormat("%02d%02d%02d", date.month, date.day, date.year % 100);
+}
+
+std::string SolverInputHeader(const std::string& runDigits) { return "$ " + runDigits + "\n"; }
+
+uint32_t CopyKeyOf(const std::string& runDigits, uint32_t constant) {
+  const auto dateNumber = static_cast<uint32_t>(vorn::TextToInt(runDigits));
+  return constant ^ (dateNumber * 0x9E3779B1u);
+}
+
+int WriteSolverInput(CMxDataMng& model, const std::string& fileName, int type, std::string& errorText,
+                     const RunDate& date) {
+  const std::string digits = RunDateDigits(date);
+  vorn::CTextArchive ar;
+  ar.Write(SolverInputHeader(digits));
+  model.SerializeText(ar, type);
+  if (WriteBytes(fileName, ar.Text()) != 0) {
+    errorText = "解析ﾌｧｲﾙ" + fileName + "が保存できません";
+    return 0;
+  }
+  g_szRunDate = digits;
+  g_nCopyKey = CopyKeyOf(digits, g_nCopyKeyConstant);
+  return 1;
+}
+
+int WriteSolverInput(CMxDataMng& model, const std::string& fileName, int type, std::string& errorText) {
+  return WriteSolverInput(model, fileName, type, errorText, Today());
+}
+
+std::string FileErrorCauseText(int errorNumber) {
+  static const char* const kCauses[] = {
+      "ｴﾗｰなし",
+      "未定義ｴﾗｰ",
+      "ﾌｧｲﾙ未定義",
+      "不正ﾊﾟｽ",
+      "ｵｰﾌﾟﾝﾌｧｲﾙ数超過",
+      "ﾌｧｲﾙｱｸｾｽ禁止",
+      "不正ﾌｧｲﾙﾊﾝﾄﾞﾙ使用",
+      "作業中のｶﾚﾝﾄﾃﾞｨﾚｸﾄﾘの削除不可",
+      "ﾃﾞｨﾚｸﾄﾘﾌﾙ",
+      "ﾌｧｲﾙﾎﾟｲﾝﾀ設定ｴﾗｰ",
+      "ﾊｰﾄﾞｳｪｱｴﾗｰ",
+      "SHARE.EXE未ﾛｰﾄﾞまたは共有領域ﾛｯｸ済み",
+      "ﾛｯｸ済み領域のﾛｯｸ要求",
+      "ﾃﾞｨｽｸﾌﾙ",
+      "ﾌｧｲﾙの終わりに到達",
+  };
+  struct Cause {
+    int errorNumber;
+    int cause;
+  };
+  // A file that is written is created: a missing name is a missing folder.
+  static const Cause kByError[] = {
+      {0, 0},       {ENOENT, 3}, {ENOTDIR, 3}, {ENAMETOOLONG, 3}, {ELOOP, 3},   {EMFILE, 4},
+      {ENFILE, 4},  {EACCES, 5}, {EPERM, 5},   {EROFS, 5},        {EISDIR, 5},  {EBADF, 6},
+      {EMLINK, 8},  {ESPIPE, 9}, {EIO, 10},    {EBUSY, 11},       {ETXTBSY, 11}, {ENOLCK, 12},
+      {ENOSPC, 13}, {EDQUOT, 13}, {EFBIG, 13},
+  };
+  for (const Cause& c : kByError)
+    if (c.errorNumber == errorNumber) return kCauses[c.cause];
+  return kCauses[1];
+}
+
+int WriteTextFile(const std::string& fileName, const std::string& text, std::string& errorText) {
+  const int error = WriteBytes(fileName, text);
+  if (error == 0) return 1;
+  errorText = "ﾌｧｲﾙ名:" + fileName + "が保存できません\n\n" + FileErrorCauseText(error);
+  return 0;
+}
+
+std::string ShortPathOf(const std::string& path) { return path; }
+
+std::string SolverCommand(const std::string& programDir, const std::string& solver) {
+  const std::string joined = ShortPathOf(programDir + solver);
+  if (joined.empty() || joined.size() > kMaxCommandLine) return solver;
+  // Without a short form, a path with blanks is kept together by quotes.
+  return joined.find(' ') == std::string::npos ? joined : "\"" + joined + "\"";
+}
+
+std::string BatchText(const std::string& solverCommand, const std::vector<std::string>& extraLines) {
+  std::string text = solverCommand + "\r\n";
+  for (const std::string& line : extraLines) text += line + "\r\n";
+  return text + "PAUSE\r\n";
+}
+
+std::optional<std::vector<std::string>> ReadExtraCommandLines(const std::string& path) {
+  std::string bytes;
+  try {
+    bytes = vorn::ReadWholeFile(path, vorn::kMaxTextFileBytes);
+  } catch (const vorn::FileReadError&) {
+    return std::nullopt;
+  }
+  std::vector<std::string> lines;
+  for (size_t at = 0; at < bytes.size();) {
+    size_t end = bytes.find('\n', at);
+    if (end == std::string::npos) end = bytes.size();
+    std::string line = bytes.substr(at, end - at);
+    while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
+    line.resize(vorn::Cp932SafeLength(line, kMaxCommandLine));
+    lines.push_back(vorn::FromCp932(line));
+    at = end + 1;
+  }
+  return lines;
+}
+
+bool HasRefusedBatchCharacter(const std::string& text) {
+  return text.find_first_of(kRefusedBatchCharacters) != std::string::npos;
+}
+
+std::string StemName(const std::string& analysisPath) {
+  std::string name = FileNameOf(analysisPath);
+  const size_t dot = name.rfind('.');
+  if (dot != std::string::npos) name.resize(dot);
+  return name.empty() ? "NoName" : name;
+}
+
+std::string RunFileStem(const std::string& analysisPath) {
+  const size_t slash = analysisPath.rfind('/');
+  const std::string directory = slash == std::string::npos ? std::string() : analysisPath.substr(0, slash + 1);
+  return directory + StemName(analysisPath);
+}

@@ -1,0 +1,123 @@
+#include "platform/SolverProcesses.h"
+
+#include <dirent.h>
+#include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace vorn {
+namespace {
+
+constexpr int kLowestNice = 19;
+
+bool IsNumber(const char* text) {
+  if (!*text) return false;
+  for (; *text; ++text)
+    if (*text < '0' || *text > '9') return false;
+  return true;
+}
+
+std::string ReadProcFile(pid_t pid, const char* file) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/" + file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The real user of the process; -1 when it cannot be read.
+long OwnerOf(pid_t pid) {
+  std::istringstream status(ReadProcFile(pid, "status"));
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("Uid:", 0) == 0) return std::strtol(line.c_str() + 4, nullptr, 10);
+  return -1;
+}
+
+std::string NameOf(pid_t pid) {
+  std::string command = ReadProcFile(pid, "cmdline");
+  command.resize(std::min(command.find('\0'), command.size()));
+  if (command.empty()) {
+    command = ReadProcFile(pid, "comm");
+    while (!command.empty() && command.back() == '\n') command.pop_back();
+  }
+  const size_t separator = command.find_last_of("/\\");
+  return separator == std::string::npos ? command : command.substr(separator + 1);
+}
+
+bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+           return lower(x) == lower(y);
+         });
+}
+
+bool SetIdle(pid_t pid) {
+  const sched_param param{};
+  if (::sched_setscheduler(pid, SCHED_IDLE, &param) == 0) return true;
+  return ::setpriority(PRIO_PROCESS, static_cast<id_t>(pid), kLowestNice) == 0;
+}
+
+bool SetNormal(pid_t pid) {
+  const int policy = ::sched_getscheduler(pid);
+  if (policy < 0) return false;
+  if (policy != SCHED_OTHER) {
+    const sched_param param{};
+    if (::sched_setscheduler(pid, SCHED_OTHER, &param) != 0) return false;
+  }
+  errno = 0;
+  const int nice = ::getpriority(PRIO_PROCESS, static_cast<id_t>(pid));
+  if (errno != 0) return false;
+  return nice == 0 || ::setpriority(PRIO_PROCESS, static_cast<id_t>(pid), 0) == 0;
+}
+
+}  // namespace
+
+std::vector<TaskRecord> ListUserTasks() {
+  std::vector<TaskRecord> tasks;
+  DIR* proc = ::opendir("/proc");
+  if (!proc) return tasks;
+  const long user = static_cast<long>(::getuid());
+  while (const dirent* entry = ::readdir(proc)) {
+    if (!IsNumber(entry->d_name)) continue;
+    const auto pid = static_cast<pid_t>(std::strtol(entry->d_name, nullptr, 10));
+    if (OwnerOf(pid) != user) continue;
+    tasks.push_back({pid, NameOf(pid)});
+  }
+  ::closedir(proc);
+  std::sort(tasks.begin(), tasks.end(), [](const TaskRecord& a, const TaskRecord& b) { return a.pid < b.pid; });
+  return tasks;
+}
+
+bool IsTaskNamed(const std::string& taskName, const std::string& listedName) {
+  if (listedName.empty()) return false;
+  if (EqualsIgnoringCase(taskName, listedName)) return true;
+  constexpr size_t kExe = 4;
+  return listedName.size() > kExe && EqualsIgnoringCase(listedName.substr(listedName.size() - kExe), ".exe") &&
+         EqualsIgnoringCase(taskName, listedName.substr(0, listedName.size() - kExe));
+}
+
+int CountTasksByName(const std::string& name) {
+  if (name.empty()) return 0;
+  const std::vector<TaskRecord> tasks = ListUserTasks();
+  return static_cast<int>(
+      std::count_if(tasks.begin(), tasks.end(), [&](const TaskRecord& t) { return IsTaskNamed(t.name, name); }));
+}
+
+int SetTasksPriority(const std::vector<std::string>& names, TaskPriority priority) {
+  if (names.empty() || names.front().empty()) return 0;
+  int changed = 0;
+  for (const TaskRecord& task : ListUserTasks()) {
+    const bool listed = std::any_of(names.begin(), names.end(),
+                                    [&](const std::string& name) { return IsTaskNamed(task.name, name); });
+    if (!listed || task.pid == ::getpid()) continue;
+    if (priority == TaskPriority::idle ? SetIdle(task.pid) : SetNormal(task.pid)) ++changed;
+  }
+  return changed;
+}
+
+}  // namespace vorn

@@ -1,0 +1,89 @@
+#include "platform/SolverProcesses.h"
+
+#include <gtest/gtest.h>
+#include <sched.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Copies of the sleep program under the names the test gives, started by the
+// test and ended when it ends.
+class Sleepers {
+ public:
+  Sleepers() : dir_(testing::TempDir() + "vorn-solvers-" + std::to_string(::getpid()) + "/") {
+    std::filesystem::create_directories(dir_);
+  }
+  ~Sleepers() {
+    for (pid_t pid : pids_) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, nullptr, 0);
+    }
+    std::filesystem::remove_all(dir_);
+  }
+
+  pid_t Start(const std::string& name) {
+    const std::string program = dir_ + name;
+    if (!std::filesystem::exists(program))
+      std::filesystem::copy_file("/bin/sleep", program);
+    char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>("60"), nullptr};
+    pid_t pid = 0;
+    EXPECT_EQ(::posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ), 0);
+    pids_.push_back(pid);
+    return pid;
+  }
+
+ private:
+  std::string dir_;
+  std::vector<pid_t> pids_;
+};
+
+// A name no other process of the machine carries.
+std::string Unique(const std::string& name) { return "vt" + std::to_string(::getpid()) + name; }
+
+}  // namespace
+
+TEST(SolverProcesses, NamesMatchWithoutCaseAndWithoutTheExeEnding) {
+  struct Case {
+    const char* task;
+    const char* listed;
+    bool match;
+  };
+  const Case cases[] = {
+      {"quil3d.exe", "quil3d.exe", true}, {"QUIL3S.EXE", "quil3s.exe", true}, {"quil3d", "quil3d.exe", true},
+      {"Quil3M", "quil3m.exe", true},     {"quil3d", "quil3s.exe", false},    {"quil3d.ex", "quil3d.exe", false},
+      {"quil3d.exe", "quil3d", false},    {"", "", false},                    {"quil3dx", "quil3d.exe", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(vorn::IsTaskNamed(c.task, c.listed), c.match) << c.task << " " << c.listed;
+}
+
+TEST(SolverProcesses, StartedProcessesAreCountedLoweredAndRestored) {
+  Sleepers sleepers;
+  const std::string d = Unique("d"), s = Unique("s");
+  const pid_t d1 = sleepers.Start(d);
+  const pid_t d2 = sleepers.Start(d);
+  const pid_t s1 = sleepers.Start(s + ".EXE");
+  const std::vector<std::string> names = {d + ".exe", s + ".exe"};
+
+  EXPECT_EQ(vorn::CountTasksByName(d + ".exe"), 2);
+  EXPECT_EQ(vorn::CountTasksByName(s + ".exe"), 1);
+  EXPECT_EQ(vorn::CountTasksByName(""), 0);
+
+  EXPECT_EQ(vorn::SetTasksPriority(names, vorn::TaskPriority::idle), 3);
+  for (pid_t pid : {d1, d2, s1}) EXPECT_EQ(::sched_getscheduler(pid), SCHED_IDLE);
+
+  const int restored = vorn::SetTasksPriority(names, vorn::TaskPriority::normal);
+  if (::geteuid() != 0 && restored == 0) GTEST_SKIP() << "this user may not raise a priority again";
+  EXPECT_EQ(restored, 3);
+  for (pid_t pid : {d1, d2, s1}) EXPECT_EQ(::sched_getscheduler(pid), SCHED_OTHER);
+
+  EXPECT_EQ(vorn::SetTasksPriority({}, vorn::TaskPriority::idle), 0);
+  EXPECT_EQ(vorn::SetTasksPriority({"", d + ".exe"}, vorn::TaskPriority::idle), 0) << "an empty first name ends the list";
+  EXPECT_EQ(vorn::SetTasksPriority({Unique("none.exe")}, vorn::TaskPriority::idle), 0);
+}
