@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "DlgTestSupport.h"
 #include "ShellTestSupport.h"
 #include "app/AnalysisRun.h"
 #include "app/DynamicCondDlg.h"
@@ -19,34 +20,6 @@
 #include "platform/FileRead.h"
 
 namespace {
-
-// Runs the action on the dialog of the class once it shows.
-template <class Dlg>
-void WhenShown(std::function<void(Dlg&)> action) {
-  QTimer::singleShot(0, [action] {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* dlg = qobject_cast<Dlg*>(w); dlg && dlg->isVisible()) {
-        action(*dlg);
-        return;
-      }
-    ADD_FAILURE() << "the dialog did not show";
-  });
-}
-
-template <class Widget = QWidget>
-Widget* Child(QWidget& parent, const char* name) {
-  auto* widget = parent.findChild<Widget*>(QString::fromLatin1(name));
-  EXPECT_NE(widget, nullptr) << name;
-  return widget;
-}
-
-void Type(QWidget& dlg, const char* name, const QString& text) {
-  auto* edit = Child<QLineEdit>(dlg, name);
-  edit->setFocus();
-  edit->selectAll();
-  QTest::keyClick(edit, Qt::Key_Delete);
-  QTest::keyClicks(edit, text);
-}
 
 void Click(QWidget& dlg, const char* button, Qt::KeyboardModifiers keys = {}) {
   QTest::mouseClick(Child<QPushButton>(dlg, button), Qt::LeftButton, keys);
@@ -62,13 +35,6 @@ void GoOnAfterTheCheck(std::function<void()> next = {}) {
 }
 
 QString Text(QWidget& dlg, const char* name) { return Child<QLineEdit>(dlg, name)->text(); }
-bool Checked(QWidget& dlg, const char* name) { return Child<QAbstractButton>(dlg, name)->isChecked(); }
-
-void SaveGrab(QWidget& dlg, const char* name) {
-  const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/grabs");
-  QDir().mkpath(dir);
-  EXPECT_TRUE(dlg.grab().save(dir + QStringLiteral("/") + QString::fromLatin1(name)));
-}
 
 class AnalysisDlgTest : public ShellTest {
  protected:
