@@ -83,7 +83,7 @@ bool CFunctionsTable::LoadLibrary(const std::string& path) {
   CFunctionsTable loaded;
   try {
     loaded.Serialize(ar);
-  } catch (const std::runtime_error& e) {
+  } catch (const std::exception& e) {  // a lack of memory included
     throw vorn::ArchiveError("波形ライブラリ " + path + " が壊れています: " + e.what());
   }
   if (!ar.AtEnd())
