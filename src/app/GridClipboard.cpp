@@ -4,7 +4,6 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMenu>
 #include <algorithm>
 
 #include "app/FlexView.h"
@@ -12,7 +11,7 @@
 #include "app/GridCommands.h"
 #include "app/GridFindDlg.h"
 #include "app/GridGlobals.h"
-#include "app/MainMenus.h"
+#include "app/EditMenuPopup.h"
 #include "history/UndoStep.h"
 #include "tables/DataTable.h"
 #include "platform/NumberText.h"
@@ -24,7 +23,6 @@ const char* const kUnencodablePasted = "シフトJISで表せない文字が含�
 const char* const kLinesNotPasted = "行数の上限(%d行)を超えるため、%d行は貼り付けられませんでした。";
 const char* const kRowsNotInserted = "行数の上限(%d行)を超えるため、行を挿入できません。";
 const char* const kNotFound = "が見つかりません。";
-constexpr size_t kEditMenu = 1;  // "編集(&E)", the second menu
 
 std::string Trimmed(const std::string& text) {
   const auto first = text.find_first_not_of(" \t\r\n");
@@ -393,18 +391,10 @@ bool CFlexView::event(QEvent* e) {
 // The main menu's Edit menu as a popup, the view receiving its commands.
 void CFlexView::contextMenuEvent(QContextMenuEvent* event) {
   if (!viewport()->geometry().contains(event->pos())) return;
-  QMenu menu(this);
-  for (const MenuItem& item : DocumentMenus().at(kEditMenu).items) {
-    const CommandEntry* command = FindCommand(item.id);
-    if (!command) {
-      menu.addSeparator();
-      continue;
-    }
-    QAction* action = menu.addAction(QString::fromUtf8(command->text));
-    action->setData(item.id);
+  const int chosen = ExecEditMenuPopup(this, event->globalPos(), [this](int command) {
     bool enabled = true, checked = false;
-    GetCommandState(item.id, enabled, checked);
-    action->setEnabled(enabled);
-  }
-  if (QAction* chosen = menu.exec(event->globalPos())) OnCommand(chosen->data().toInt());
+    GetCommandState(command, enabled, checked);
+    return enabled;
+  });
+  if (chosen) OnCommand(chosen);
 }

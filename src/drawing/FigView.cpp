@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QMenu>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -13,7 +12,7 @@
 
 #include "app/AppSettings.h"
 #include "app/CommandTable.h"
-#include "app/MainMenus.h"
+#include "app/EditMenuPopup.h"
 #include "app/ZVornDoc.h"
 #include "drawing/ChildFigFrame.h"
 #include "drawing/FigControl.h"
@@ -24,7 +23,6 @@
 namespace {
 
 constexpr int kAxisUpX = 32842, kAxisUpZ = 32844, kCursorDown = 32831, kCursorRight = 32832, kEditCopy = 57634;
-constexpr size_t kEditMenu = 1;  // "編集(&E)", the second menu
 
 vorn::Rect ClientRect(const QWidget& widget) { return {0, 0, widget.width(), widget.height()}; }
 
@@ -186,18 +184,8 @@ void CFigView::mouseReleaseEvent(QMouseEvent* event) {
 // The Edit menu as a popup in which only the copy can be chosen.
 void CFigView::contextMenuEvent(QContextMenuEvent* event) {
   if (!rect().contains(event->pos())) return;
-  QMenu menu(this);
-  for (const MenuItem& item : DocumentMenus().at(kEditMenu).items) {
-    const CommandEntry* command = FindCommand(item.id);
-    if (!command) {
-      menu.addSeparator();
-      continue;
-    }
-    QAction* action = menu.addAction(QString::fromUtf8(command->text));
-    action->setData(item.id);
-    action->setEnabled(item.id == kEditCopy);
-  }
-  if (QAction* chosen = menu.exec(event->globalPos())) OnCommand(chosen->data().toInt());
+  const int chosen = ExecEditMenuPopup(this, event->globalPos(), [](int command) { return command == kEditCopy; });
+  if (chosen) OnCommand(chosen);
 }
 
 void CFigView::focusInEvent(QFocusEvent* event) {
