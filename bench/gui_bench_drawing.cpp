@@ -12,11 +12,12 @@
 #include <QPainter>
 #include <QPrinter>
 #include <memory>
+#include <utility>
 
 #include "drawing/FigOutput.h"
 #include "drawing/FigScene.h"
 #include "model/DataMng.h"
-#include "platform/qt/QtCanvas.h"
+#include "platform/qt/ImageCanvas.h"
 #include "support/LargeModel.h"
 
 namespace {
@@ -44,10 +45,9 @@ void BM_DrawLargeModel(benchmark::State& state) {
   QImage image(1920, 1080, QImage::Format_RGB32);
   for (auto _ : state) {
     image.fill(Qt::white);
-    QPainter painter(&image);
-    vorn::QtCanvas canvas(painter);
+    vorn::ImageCanvas canvas(image);
     scene.view.rect = {0, 0, 1920, 1080};
-    drawing::DrawFigure(scene, canvas);
+    drawing::DrawFigure(scene, canvas.canvas());
   }
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.SetComplexityN(state.range(0));
@@ -72,10 +72,9 @@ void BM_DrawLayers(benchmark::State& state) {
   QImage image(1920, 1080, QImage::Format_RGB32);
   for (auto _ : state) {
     image.fill(Qt::white);
-    QPainter painter(&image);
-    vorn::QtCanvas canvas(painter);
+    vorn::ImageCanvas canvas(image);
     scene.view.rect = {0, 0, 1920, 1080};
-    drawing::DrawFigure(scene, canvas);
+    drawing::DrawFigure(scene, canvas.canvas());
   }
 }
 BENCHMARK(BM_DrawLayers)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
@@ -89,6 +88,49 @@ drawing::FigScene WholeModelScene() {
   scene.view.rect = {0, 0, 1920, 1080};
   return scene;
 }
+
+// The walk of the layers alone, every shape dropped: what the drawing costs
+// before a pixel is painted.
+class DroppingCanvas : public vorn::Canvas {
+ public:
+  vorn::Pen SelectPen(const vorn::Pen& pen) override { return std::exchange(m_pen, pen); }
+  vorn::Brush SelectBrush(const vorn::Brush& brush) override { return std::exchange(m_brush, brush); }
+  vorn::Font SelectFont(const vorn::Font& font) override { return std::exchange(m_font, font); }
+  vorn::RasterOp SetRasterOp(vorn::RasterOp op) override { return std::exchange(m_op, op); }
+  vorn::Color SetTextColor(vorn::Color color) override { return std::exchange(m_text, color); }
+  int SetTextAlign(int align) override { return std::exchange(m_align, align); }
+  void MoveTo(vorn::Point) override {}
+  void LineTo(vorn::Point) override {}
+  void Polyline(const std::vector<vorn::Point>&) override {}
+  void Polygon(const std::vector<vorn::Point>&) override {}
+  void Rectangle(const vorn::Rect&) override {}
+  void Ellipse(const vorn::Rect&) override {}
+  void Arc(const vorn::Rect&, vorn::Point, vorn::Point) override {}
+  void PolyBezier(const std::vector<vorn::Point>&) override {}
+  void TextOut(vorn::Point, const std::string&) override {}
+  void Lines(const std::vector<vorn::Point>&) override {}
+  void Polylines(const std::vector<vorn::Point>&, const std::vector<int>&) override {}
+  void Polygons(const std::vector<vorn::Point>&, const std::vector<int>&) override {}
+  void PolyBeziers(const std::vector<vorn::Point>&, const std::vector<int>&) override {}
+  int TextWidth(const std::string& text) override { return 8 * static_cast<int>(text.size()); }
+  void SetClip(const vorn::Rect&) override {}
+  void ResetClip() override {}
+
+ private:
+  vorn::Pen m_pen;
+  vorn::Brush m_brush;
+  vorn::Font m_font;
+  vorn::RasterOp m_op = vorn::RasterOp::copyPen;
+  vorn::Color m_text = 0;
+  int m_align = 0;
+};
+
+void BM_WalkLayers(benchmark::State& state) {
+  drawing::FigScene scene = WholeModelScene();
+  DroppingCanvas canvas;
+  for (auto _ : state) drawing::DrawFigure(scene, canvas);
+}
+BENCHMARK(BM_WalkLayers)->Unit(benchmark::kMillisecond);
 
 void BM_PrintLargeModel(benchmark::State& state) {
   drawing::FigScene scene = WholeModelScene();

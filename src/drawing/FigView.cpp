@@ -18,7 +18,7 @@
 #include "drawing/FigControl.h"
 #include "drawing/FigOutput.h"
 #include "model/DataMng.h"
-#include "platform/qt/QtCanvas.h"
+#include "platform/qt/ImageCanvas.h"
 
 namespace {
 
@@ -90,9 +90,10 @@ QImage CFigView::Render() {
   PrepareDraw();
   QImage image(size(), QImage::Format_RGB32);
   image.fill(Qt::white);
-  QPainter painter(&image);
-  vorn::QtCanvas canvas(painter);
-  drawing::DrawFigure(m_scene, canvas);
+  {
+    vorn::ImageCanvas canvas(image);
+    drawing::DrawFigure(m_scene, canvas.canvas());
+  }
   return image;
 }
 

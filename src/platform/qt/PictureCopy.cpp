@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "platform/CanvasRecord.h"
+#include "platform/qt/ImageCanvas.h"
 #include "platform/qt/QtCanvas.h"
 
 namespace vorn {
@@ -74,11 +75,12 @@ QMimeData* PictureMimeData(const PictureFormat& format, const std::function<void
   const QSize size(std::max(1, format.size.width()), std::max(1, format.size.height()));
   QImage image(size, QImage::Format_RGB32);
   image.fill(Qt::white);
-  QPainter painter(&image);
-  QtCanvas canvas(painter);
-  auto record = std::make_unique<CanvasRecord>(canvas);
-  draw(*record);
-  painter.end();
+  std::unique_ptr<CanvasRecord> record;
+  {
+    ImageCanvas canvas(image);
+    record = std::make_unique<CanvasRecord>(canvas.canvas());
+    draw(*record);
+  }
   PictureFormat sized = format;
   sized.size = size;
   auto* data = new PictureMime(sized, std::move(record));

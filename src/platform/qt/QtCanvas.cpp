@@ -6,6 +6,8 @@
 #include <QPolygon>
 #include <cmath>
 
+#include "platform/Bezier.h"
+
 namespace vorn {
 namespace {
 
@@ -44,28 +46,6 @@ Qt::BrushStyle ToQBrushStyle(BrushStyle s) {
     case BrushStyle::none: break;
   }
   return Qt::NoBrush;
-}
-
-
-// The cubic segments of a Bézier path as a polyline, with as many points per
-// segment as keep it within the tolerance of the curve.
-void FlattenBezier(const Point* p, int count, double tolerance, QPolygon& polyline) {
-  polyline.clear();
-  polyline << ToQPoint(p[0]);
-  for (int s = 0; s + 3 < count; s += 3) {
-    const QPointF p0(p[s].x, p[s].y), p1(p[s + 1].x, p[s + 1].y), p2(p[s + 2].x, p[s + 2].y),
-        p3(p[s + 3].x, p[s + 3].y);
-    const QPointF d1 = p0 - 2 * p1 + p2, d2 = p1 - 2 * p2 + p3;
-    const double bend = std::max(std::hypot(d1.x(), d1.y()), std::hypot(d2.x(), d2.y()));
-    const int steps = std::clamp(static_cast<int>(std::ceil(std::sqrt(0.75 * bend / tolerance))), 1, 256);
-    for (int i = 1; i < steps; ++i) {
-      const double t = static_cast<double>(i) / steps, u = 1 - t;
-      const QPointF q = u * u * u * p0 + 3 * u * u * t * p1 + 3 * u * t * t * p2 + t * t * t * p3;
-      const QPoint point = q.toPoint();
-      if (point != polyline.back()) polyline << point;
-    }
-    polyline << ToQPoint(p[s + 3]);
-  }
 }
 
 }  // namespace
@@ -208,12 +188,14 @@ void QtCanvas::PolyBeziers(const std::vector<Point>& points, const std::vector<i
   QBrush brush = m_painter.brush();
   m_painter.setBrush(Qt::NoBrush);
   QPainterPath path;
+  std::vector<Point> flat;
   QPolygon polyline;
   size_t at = 0;
   for (int count : counts) {
     if (count < 0 || at + static_cast<size_t>(count) > points.size()) break;
     if (count >= 4 && raster) {
-      FlattenBezier(&points[at], count, tolerance, polyline);
+      FlattenBezier(&points[at], count, tolerance, flat);
+      polyline = ToQPolygon(flat);
       m_painter.drawPolyline(polyline);
     } else if (count >= 4) {
       path.moveTo(ToQPoint(points[at]));

@@ -1,0 +1,15 @@
+#include "platform/qt/ImageCanvas.h"
+
+namespace vorn {
+
+PixelImage ImageCanvas::Pixels(QImage& image) {
+  Q_ASSERT(image.depth() == 32);
+  // bits() makes the image's pixels its own before anything draws on them.
+  return {reinterpret_cast<uint32_t*>(image.bits()), image.width(), image.height(),
+          static_cast<std::ptrdiff_t>(image.bytesPerLine() / 4)};
+}
+
+ImageCanvas::ImageCanvas(QImage& image)
+    : m_pixels(Pixels(image)), m_painter(&image), m_qt(m_painter), m_raster(m_pixels, m_qt) {}
+
+}  // namespace vorn
