@@ -88,6 +88,10 @@ class Canvas {
   virtual void Polygons(const std::vector<Point>& points, const std::vector<int>& counts);
   virtual void PolyBeziers(const std::vector<Point>& points, const std::vector<int>& counts);
 
+  // False where single calls cost no more than batched ones, so that a
+  // drawing need not gather its shapes first.
+  virtual bool WantsBatches() const { return true; }
+
   virtual int TextWidth(const std::string& utf8) = 0;
 
   virtual void SetClip(const Rect& r) = 0;

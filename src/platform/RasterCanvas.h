@@ -47,6 +47,7 @@ class RasterCanvas : public Canvas {
   void Polylines(const std::vector<Point>& points, const std::vector<int>& counts) override;
   void Polygons(const std::vector<Point>& points, const std::vector<int>& counts) override;
   void PolyBeziers(const std::vector<Point>& points, const std::vector<int>& counts) override;
+  bool WantsBatches() const override { return false; }
   int TextWidth(const std::string& utf8) override;
   void SetClip(const Rect& r) override;
   void ResetClip() override;
