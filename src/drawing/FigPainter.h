@@ -1,11 +1,13 @@
 #pragma once
 // One drawing of the structure: the layers walk the tables with an index from
-// node number to projected point built once per drawing.
+// node number to projected point built once per drawing in the scene's scratch tables.
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "drawing/FigScene.h"
+#include "drawing/FigScratch.h"
 
 class CMxNode;
 class CMxElement;
@@ -14,12 +16,13 @@ class CForcesTable;
 class CMxSection;
 class CMxSecBlock;
 class CMxSecRebar;
+class CMxSupport;
 
 namespace drawing {
 
 class FigPainter {
  public:
-  FigPainter(const FigScene& scene, vorn::Canvas& canvas);
+  FigPainter(const FigScene& scene, vorn::Canvas& canvas, FigScratch& work);
 
   void DrawAxisTriad();
   void DrawElements();
@@ -47,16 +50,19 @@ class FigPainter {
   template <class Table>
   void DrawLineRows(Table& rows);
 
-  struct NodeAt {
-    const CMxNode* row;
-    double x, y;  // projected point
-  };
+  using NodeAt = FigScratch::NodeAt;
   const NodeAt* Node(int number) const;
+  // The place of the number's node in the node table, or -1.
+  int PlaceOf(int64_t number) const;
+  // Each node's restraint in one pass over the supports, where that costs
+  // less than a lookup per node.
+  void FillSupports();
+  const CMxSupport* SupportAt(int place, int number) const;
   int TextHeight() const { return m_scene.font.height; }
   bool Screen(const NodeAt& n, vorn::Point& p) const { return m_scene.view.ToScreen(n.x, n.y, p); }
   bool ClippedSegment(int nodeA, int nodeB, vorn::Point& a, vorn::Point& b) const;
   // The node's circle (unless `circle` is false), number and support glyph.
-  void DrawNode(vorn::Point p, int number, bool circle);
+  void DrawNode(vorn::Point p, int number, int place, bool circle);
   void DrawSupport(vorn::Point p, const std::string& restraint);
   void DrawElementLabels(vorn::Point a, vorn::Point b, int propertyNumber, const std::string& propertyName,
                          const CMxSection* section, int number);
@@ -78,12 +84,7 @@ class FigPainter {
 
   const FigScene& m_scene;
   vorn::Canvas& m_canvas;
-  // Node number to projected point: a table by number where the numbers lie
-  // close together, else number and place sorted by number.
-  std::vector<NodeAt> m_nodes;
-  int m_nFirstNumber = 0;
-  std::vector<int> m_aSlots;                  // number - first → place + 1 in m_nodes, 0 for none
-  std::vector<std::pair<int, int>> m_aSorted;  // (number, place), when the numbers lie far apart
+  FigScratch& m_work;
 };
 
 }  // namespace drawing

@@ -1,6 +1,7 @@
 #include "drawing/FigScene.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "drawing/FigPainter.h"
 #include "model/DataMng.h"
@@ -29,12 +30,14 @@ void FigScene::Fit() {
 }
 
 void DrawFigure(FigScene& scene, vorn::Canvas& target) {
-  // Thousands of items of one colour reach the device as a few calls.
-  vorn::CanvasBatch canvas(target);
+  // Thousands of items of one colour reach a device that wants it as a few calls.
+  std::optional<vorn::CanvasBatch> batch;
+  if (target.WantsBatches()) batch.emplace(target);
+  vorn::Canvas& canvas = batch ? static_cast<vorn::Canvas&>(*batch) : target;
   const vorn::Font oldFont = canvas.SelectFont(scene.font);
   const int oldAlign = canvas.SetTextAlign(static_cast<int>(vorn::TextAlign::bottom) | static_cast<int>(vorn::TextAlign::center));
   if (scene.Has(kFit)) scene.Fit();
-  FigPainter painter(scene, canvas);
+  FigPainter painter(scene, canvas, scene.scratch);
   if (scene.Has(kTriad)) painter.DrawAxisTriad();
   if (scene.Has(kElements)) {
     painter.DrawElements();
@@ -49,7 +52,7 @@ void DrawFigure(FigScene& scene, vorn::Canvas& target) {
   painter.DrawTitle();
   canvas.SetTextAlign(oldAlign);
   canvas.SelectFont(oldFont);
-  canvas.Flush();
+  if (batch) batch->Flush();
 }
 
 }  // namespace drawing

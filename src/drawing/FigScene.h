@@ -2,6 +2,7 @@
 // What one structure drawing shows: the model, the view's angles, scale and
 // centre, its display flags, load case, filters and colours.
 #include "drawing/FigColors.h"
+#include "drawing/FigScratch.h"
 #include "drawing/Projection.h"
 #include "drawing/RangeFilter.h"
 
@@ -41,6 +42,7 @@ struct FigScene {
   vorn::Font font{"ＭＳ ゴシック", 13};
   double axis[3][2] = {{1, 0}, {0, 1}, {0, 0}};  // projected unit axes X, Y, Z
   FigSymbols symbols;
+  FigScratch scratch;  // the working tables of the last draw
 
   bool Has(unsigned bits) const { return (flags & bits) != 0; }
   void Project(double X, double Y, double Z, double& x, double& y) const {

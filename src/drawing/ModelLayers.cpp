@@ -8,18 +8,19 @@
 #include "drawing/PainterState.h"
 #include "model/DataMng.h"
 #include "platform/NumberText.h"
+#include "records/NumberSeries.h"
 #include "records/PlaneGeometry.h"
 
 using vorn::Point;
 
 namespace drawing {
 
-FigPainter::FigPainter(const FigScene& scene, vorn::Canvas& canvas) : m_scene(scene), m_canvas(canvas) {
+FigPainter::FigPainter(const FigScene& scene, vorn::Canvas& canvas, FigScratch& work)
+    : m_scene(scene), m_canvas(canvas), m_work(work) {
+  m_work.Clear();
   if (!scene.model) return;
   CNodesTable& nodes = scene.model->m_nodes;
-  std::vector<int> numbers;
-  numbers.reserve(static_cast<size_t>(nodes.GetRowCount()) * 2);
-  m_nodes.reserve(numbers.capacity());
+  std::vector<int>& numbers = m_work.numbers;
   for (int i = 0; i < nodes.GetRowCount(); ++i) {
     CMxNode* row = nodes.At(i);
     if (!row || !row->GetComment().empty()) continue;
@@ -28,7 +29,7 @@ FigPainter::FigPainter(const FigScene& scene, vorn::Canvas& canvas) : m_scene(sc
       const double x = row->m_nInc ? row->m_dDrawX + k * row->m_dStepX : row->m_dDrawX;
       const double y = row->m_nInc ? row->m_dDrawY + k * row->m_dStepY : row->m_dDrawY;
       numbers.push_back(row->m_nNo + k * row->m_nInc);
-      m_nodes.push_back({row, x, y});
+      m_work.nodes.push_back({row, x, y});
     }
   }
   if (numbers.empty()) return;
@@ -36,29 +37,66 @@ FigPainter::FigPainter(const FigScene& scene, vorn::Canvas& canvas) : m_scene(sc
   const int64_t span = int64_t{*high} - *low + 1;
   // The first row holding a number wins.
   if (span <= 4 * static_cast<int64_t>(numbers.size()) + 1024) {
-    m_nFirstNumber = *low;
-    m_aSlots.assign(static_cast<size_t>(span), 0);
+    m_work.firstNumber = *low;
+    m_work.slotOf.assign(static_cast<size_t>(span), 0);
     for (size_t place = 0; place < numbers.size(); ++place) {
-      int& slot = m_aSlots[static_cast<size_t>(numbers[place] - m_nFirstNumber)];
+      int& slot = m_work.slotOf[static_cast<size_t>(numbers[place] - m_work.firstNumber)];
       if (slot == 0) slot = static_cast<int>(place) + 1;
     }
-    return;
+  } else {
+    for (size_t place = 0; place < numbers.size(); ++place)
+      m_work.sorted.emplace_back(numbers[place], static_cast<int>(place));
+    std::stable_sort(m_work.sorted.begin(), m_work.sorted.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
   }
-  m_aSorted.reserve(numbers.size());
-  for (size_t place = 0; place < numbers.size(); ++place) m_aSorted.emplace_back(numbers[place], static_cast<int>(place));
-  std::stable_sort(m_aSorted.begin(), m_aSorted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  if (scene.Has(kSupports)) FillSupports();
+}
+
+int FigPainter::PlaceOf(int64_t number) const {
+  if (!m_work.slotOf.empty()) {
+    const int64_t at = number - m_work.firstNumber;
+    if (at < 0 || at >= static_cast<int64_t>(m_work.slotOf.size())) return -1;
+    return m_work.slotOf[static_cast<size_t>(at)] - 1;
+  }
+  const auto it = std::lower_bound(m_work.sorted.begin(), m_work.sorted.end(), number,
+                                   [](const std::pair<int, int>& entry, int64_t n) { return entry.first < n; });
+  return it != m_work.sorted.end() && it->first == number ? it->second : -1;
 }
 
 const FigPainter::NodeAt* FigPainter::Node(int number) const {
-  if (!m_aSlots.empty()) {
-    const int64_t at = int64_t{number} - m_nFirstNumber;
-    if (at < 0 || at >= static_cast<int64_t>(m_aSlots.size())) return nullptr;
-    const int slot = m_aSlots[static_cast<size_t>(at)];
-    return slot ? &m_nodes[static_cast<size_t>(slot - 1)] : nullptr;
+  const int place = PlaceOf(number);
+  return place >= 0 ? &m_work.nodes[static_cast<size_t>(place)] : nullptr;
+}
+
+void FigPainter::FillSupports() {
+  const CSupportTable& supports = m_scene.model->m_supports;
+  const auto [low, high] = std::minmax_element(m_work.numbers.begin(), m_work.numbers.end());
+  // The supports' items among the node numbers; a table of few rows that
+  // stand for very many items is left to the lookups.
+  int64_t items = 0;
+  const int64_t budget = 4 * static_cast<int64_t>(m_work.nodes.size()) + supports.GetRowCount() + 1024;
+  for (int i = 0; i < supports.GetRowCount() && items <= budget; ++i)
+    if (const CMxSupport* row = supports.At(i))
+      items += NumberSeries::Generated(row->m_nNode, row->m_nEnd, row->m_nInc).IndexesWithin(*low, *high).Count();
+  if (items > budget) return;
+  m_work.supports.assign(m_work.nodes.size(), nullptr);
+  // The first row whose series holds a node is its restraint, as the table finds it.
+  for (int i = 0; i < supports.GetRowCount(); ++i) {
+    const CMxSupport* row = supports.At(i);
+    if (!row) continue;
+    const NumberSeries series = NumberSeries::Generated(row->m_nNode, row->m_nEnd, row->m_nInc);
+    const NumberSeries within = series.IndexesWithin(*low, *high);
+    for (int64_t j = 0; j < within.Count(); ++j) {
+      const int place = PlaceOf(series.Item(within.Item(j)));
+      if (place >= 0 && !m_work.supports[static_cast<size_t>(place)]) m_work.supports[static_cast<size_t>(place)] = row;
+    }
   }
-  const auto it = std::lower_bound(m_aSorted.begin(), m_aSorted.end(), number,
-                                   [](const std::pair<int, int>& entry, int n) { return entry.first < n; });
-  return it != m_aSorted.end() && it->first == number ? &m_nodes[static_cast<size_t>(it->second)] : nullptr;
+  m_work.supportsByPlace = true;
+}
+
+const CMxSupport* FigPainter::SupportAt(int place, int number) const {
+  if (m_work.supportsByPlace) return m_work.supports[static_cast<size_t>(place)];
+  return m_scene.model->m_supports.FindByNode(number);
 }
 
 bool FigPainter::ClippedSegment(int nodeA, int nodeB, Point& a, Point& b) const {
@@ -100,11 +138,8 @@ void FigPainter::DrawNodes() {
   m_canvas.SelectPen(SolidPen(0));
   m_canvas.SelectBrush(SolidBrush(m_scene.colors[kNodeColor]));
   m_canvas.SetTextColor(m_scene.colors[kNodeColor]);
-  struct Shown {
-    Point p;
-    int number;
-  };
-  std::vector<Shown> shown;
+  std::vector<FigScratch::Shown>& shown = m_work.shown;
+  shown.clear();
   CNodesTable& nodes = m_scene.model->m_nodes;
   for (int i = 0; i < nodes.GetRowCount(); ++i) {
     CMxNode* row = nodes.At(i);
@@ -115,16 +150,17 @@ void FigPainter::DrawNodes() {
       if (!m_scene.nodeFilter.IsVisible(number)) continue;
       const NodeAt* node = Node(number);
       Point p;
-      if (node && node->row == row && Screen(*node, p) && m_scene.view.Contains(p)) shown.push_back({p, number});
+      if (node && node->row == row && Screen(*node, p) && m_scene.view.Contains(p))
+        shown.push_back({p, number, static_cast<int>(node - m_work.nodes.data())});
     }
   }
   // A node's circle that the next node's circle paints over exactly, as the
   // close nodes of a generated row do when zoomed out, is left out.
   for (size_t i = 0; i < shown.size(); ++i)
-    DrawNode(shown[i].p, shown[i].number, i + 1 == shown.size() || !(shown[i + 1].p == shown[i].p));
+    DrawNode(shown[i].p, shown[i].number, shown[i].place, i + 1 == shown.size() || !(shown[i + 1].p == shown[i].p));
 }
 
-void FigPainter::DrawNode(Point p, int number, bool circle) {
+void FigPainter::DrawNode(Point p, int number, int place, bool circle) {
   const int r = m_scene.symbols.nodeRadius;
   if (circle && m_scene.Has(kNodes)) m_canvas.Ellipse({p.x - r, p.y - r, p.x + r, p.y + r});
   if (m_scene.Has(kNodeNumbers)) {
@@ -132,7 +168,7 @@ void FigPainter::DrawNode(Point p, int number, bool circle) {
     m_canvas.TextOut({p.x, p.y - r}, vorn::StrFormat("%d", number));
   }
   if (m_scene.Has(kSupports))
-    if (const CMxSupport* support = m_scene.model->m_supports.FindByNode(number))
+    if (const CMxSupport* support = SupportAt(place, number))
       DrawSupport(p, support->GetRestraintText());
 }
 

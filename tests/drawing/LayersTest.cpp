@@ -184,3 +184,72 @@ TEST_F(FigLayers, ElementsFindTheirNodesByNumberFarApartOrNot) {
     EXPECT_EQ(Count(calls, "line"), 1) << far;
   }
 }
+
+// Each node shows the restraint of the first support row whose series holds
+// it, whether the rows are few items or stand for very many, and whether the
+// node numbers lie close together or far apart.
+TEST_F(FigLayers, NodesShowTheRestraintOfTheFirstRowHoldingThem) {
+  struct Row {
+    int node, end, inc, restraint;
+  };
+  const struct {
+    const char* name;
+    std::vector<Row> rows;
+    const char* texts[3];  // at nodes 1, 3 (five units along X), 2
+  } cases[] = {
+      {"single rows", {{3, 0, 0, 63}}, {"111000", "111111", nullptr}},
+      {"the first row wins", {{1, 0, 0, 63}, {3, 0, 0, 56}, {3, 0, 0, 1}, {2, 0, 0, 56}}, {"111000", "000111", "000111"}},
+      {"a generated row", {{3, 2, -1, 1}}, {"111000", "100000", "100000"}},
+      {"a row of very many items", {{1, 2000000000, 1, 56}}, {"111000", "000111", "000111"}},
+  };
+  for (const int far : {3, 2000000000}) {
+    for (const auto& c : cases) {
+      model.ClearAll();
+      AddNode(1, 0, 0, 0);
+      AddNode(2, 10, 0, 0);
+      AddNode(far, 5, 0, 0);
+      auto add = [&](Row r) {
+        auto* support = new CMxSupport();
+        const bool onFar = r.node == 3;
+        support->m_nNode = onFar ? far : r.node, support->m_nEnd = r.end, support->m_nInc = r.inc;
+        if (onFar && r.end != 0) support->m_nEnd = 2, support->m_nInc = 2 - far;  // from the far node to node 2
+        support->m_nRestraint = r.restraint;
+        model.m_supports.AddRow(support);
+      };
+      add({1, 0, 0, 7});
+      for (const Row& r : c.rows) add(r);
+      model.BindNodes();
+      const auto calls = Draw(kSupports);
+      const int xs[3] = {20, 200, 380};
+      for (int n = 0; n < 3; ++n) {
+        const std::string at = "text (" + std::to_string(xs[n]) + ",160) ";
+        if (c.texts[n])
+          EXPECT_TRUE(Has(calls, at + c.texts[n])) << c.name << " far " << far << " at " << xs[n];
+        else
+          EXPECT_EQ(Count(calls, at), 0) << c.name << " far " << far << " at " << xs[n];
+      }
+    }
+  }
+}
+
+// The tables a draw builds are kept by the scene for the next draw; after the
+// model changed they show the model as it is now, as a new scene does.
+TEST_F(FigLayers, RedrawAfterAnEditMatchesANewScene) {
+  const unsigned flags = kElements | kNodes | kSupports | kNodeNumbers | kNodalLoads | kMasses;
+  auto* mass = new CMxMass();
+  mass->m_nNode = 2, mass->m_nDirs = 7, mass->m_dMass = 3.0;
+  model.m_mass.AddRow(mass);
+  const auto before = Draw(flags);
+  TableRemoveRecord(model.m_nodes, model.m_nodes.At(0));  // node 1
+  AddNode(3, 5, 0, 0);
+  AddNode(4, 10, 10, 0);
+  model.m_supports.At(0)->m_nNode = 2;
+  mass->m_nNode = 4;
+  model.BindNodes();
+  const auto after = Draw(flags);
+  EXPECT_NE(after, before);
+  FigScene fresh = scene;
+  vorn::RecordingCanvas canvas;
+  DrawFigure(fresh, canvas);
+  EXPECT_EQ(after, canvas.calls);
+}

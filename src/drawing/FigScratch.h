@@ -1,0 +1,52 @@
+#pragma once
+// The working tables of one drawing: node number to projected point, the
+// nodes' restraints and the nodes shown. The scene keeps them between draws
+// so that their memory is reused; each draw fills them anew from the model.
+#include <utility>
+#include <vector>
+
+#include "platform/Canvas.h"
+
+class CMxNode;
+class CMxSupport;
+
+namespace drawing {
+
+struct FigScratch {
+  struct NodeAt {
+    const CMxNode* row;
+    double x, y;  // projected point
+  };
+  struct Shown {
+    vorn::Point p;
+    int number;
+    int place;  // in nodes
+  };
+
+  // Every node item in table order, and its number.
+  std::vector<NodeAt> nodes;
+  std::vector<int> numbers;
+  // Number to place: a table by number where the numbers lie close
+  // together, else number and place sorted by number.
+  int firstNumber = 0;
+  std::vector<int> slotOf;                  // number - first → place + 1 in nodes, 0 for none
+  std::vector<std::pair<int, int>> sorted;  // (number, place), when the numbers lie far apart
+  // The restraint of the node at each place, when filled for this draw.
+  std::vector<const CMxSupport*> supports;
+  bool supportsByPlace = false;
+  std::vector<Shown> shown;
+
+  // Empties every table, keeping its memory.
+  void Clear() {
+    nodes.clear(), numbers.clear(), slotOf.clear(), sorted.clear(), supports.clear(), shown.clear();
+    firstNumber = 0;
+    supportsByPlace = false;
+  }
+
+  FigScratch() = default;
+  // A copied scene starts with tables of its own.
+  FigScratch(const FigScratch&) {}
+  FigScratch& operator=(const FigScratch&) { return *this; }
+};
+
+}  // namespace drawing
