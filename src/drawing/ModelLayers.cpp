@@ -140,19 +140,16 @@ void FigPainter::DrawNodes() {
   m_canvas.SetTextColor(m_scene.colors[kNodeColor]);
   std::vector<FigScratch::Shown>& shown = m_work.shown;
   shown.clear();
-  CNodesTable& nodes = m_scene.model->m_nodes;
-  for (int i = 0; i < nodes.GetRowCount(); ++i) {
-    CMxNode* row = nodes.At(i);
-    if (!row || !row->GetComment().empty()) continue;
-    const int count = row->GetCount();
-    for (int k = 0; k < count; ++k) {
-      const int number = row->m_nNo + k * row->m_nInc;
-      if (!m_scene.nodeFilter.IsVisible(number)) continue;
-      const NodeAt* node = Node(number);
-      Point p;
-      if (node && node->row == row && Screen(*node, p) && m_scene.view.Contains(p))
-        shown.push_back({p, number, static_cast<int>(node - m_work.nodes.data())});
-    }
+  // The node table holds every item of the node rows in table order; a
+  // number that two rows hold is drawn once, at the first row's item.
+  for (size_t item = 0; item < m_work.nodes.size(); ++item) {
+    const int number = m_work.numbers[item];
+    if (!m_scene.nodeFilter.IsVisible(number)) continue;
+    const int place = PlaceOf(number);
+    const NodeAt& node = m_work.nodes[static_cast<size_t>(place)];
+    Point p;
+    if (node.row == m_work.nodes[item].row && Screen(node, p) && m_scene.view.Contains(p))
+      shown.push_back({p, number, place});
   }
   // A node's circle that the next node's circle paints over exactly, as the
   // close nodes of a generated row do when zoomed out, is left out.
@@ -238,6 +235,7 @@ std::string PropertyNameOf(CMxCQLine& row) { return row.GetSectionComment(); }
 template <class Table>
 void FigPainter::DrawLineRows(Table& rows) {
   const bool glyphs = m_scene.Has(kAxisVectors | kLocalAxes | kSections);
+  const bool labels = m_scene.Has(kPropertyNumbers | kPropertyNames | kMaterialNumbers | kMaterialNames | kElementNumbers);
   for (int pass = glyphs ? 0 : 1; pass < 2; ++pass) {
     PainterState state(m_canvas);
     m_canvas.SelectPen(SolidPen(m_scene.colors[kElementColor]));
@@ -246,6 +244,11 @@ void FigPainter::DrawLineRows(Table& rows) {
       auto* row = rows.At(i);
       if (!row || !row->GetComment().empty()) continue;
       if (row->m_nInc == 0 && (!row->m_pNodeI || !row->m_pNodeJ)) continue;
+      // What every item of the row shares, looked up once for the row.
+      const CMxSection* section = pass == 0 || labels ? SectionOf(*row) : nullptr;
+      const std::string name = pass == 1 && labels ? PropertyNameOf(*row) : std::string();
+      double v[3] = {};
+      if (pass == 0) AxisOf(*row, v);
       const int count = row->GetCount();
       for (int k = 0; k < count; ++k) {
         const int number = row->m_nNo + k * row->m_nInc;
@@ -253,17 +256,13 @@ void FigPainter::DrawLineRows(Table& rows) {
         const int ni = row->m_nNodeI + k * row->m_nInc, nj = row->m_nNodeJ + k * row->m_nInc;
         Point a, b;
         if (!ClippedSegment(ni, nj, a, b)) continue;
-        const CMxSection* section = SectionOf(*row);
         if (pass == 0) {
-          double v[3];
-          AxisOf(*row, v);
           DrawGlyphs({(a.x + b.x) / 2, (a.y + b.y) / 2}, v, ni, nj, section);
           continue;
         }
-        m_canvas.SelectPen(SolidPen(m_scene.colors[kElementColor]));
         m_canvas.MoveTo(a);
         m_canvas.LineTo(b);
-        DrawElementLabels(a, b, PropertyNumberOf(*row, section), PropertyNameOf(*row), section, number);
+        if (labels) DrawElementLabels(a, b, PropertyNumberOf(*row, section), name, section, number);
       }
     }
   }

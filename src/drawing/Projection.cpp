@@ -38,27 +38,9 @@ void ProjectVector(const AngleTrig& t, int axisUp, double X, double Y, double Z,
   y = (a * t.s3 + b * t.c3) * t.c1 - c * t.s1;
 }
 
-int DeviceOffset(double v) {
-  if (!std::isfinite(v)) return 0;
-  return static_cast<int>(std::clamp(v, -kDeviceLimit, kDeviceLimit));
-}
-
-bool Viewport::ToScreen(double x, double y, vorn::Point& p) const {
-  if (!std::isfinite(x) || !std::isfinite(y)) return false;
-  p.x = DeviceOffset((x - centerX) * scale + MidX());
-  p.y = DeviceOffset(MidY() - Flip() * (y - centerY) * scale);
-  return true;
-}
-
 void Viewport::ToModel(int px, int py, double& x, double& y) const {
   x = (px - MidX()) / scale + centerX;
   y = centerY - Flip() * (py - MidY()) / scale;
-}
-
-bool Viewport::Contains(vorn::Point p) const {
-  const int left = std::min(rect.left, rect.right), right = std::max(rect.left, rect.right);
-  const int top = std::min(rect.top, rect.bottom), bottom = std::max(rect.top, rect.bottom);
-  return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom;
 }
 
 void FitExtent(Viewport& view, double minX, double minY, double maxX, double maxY) {

@@ -1,6 +1,9 @@
 #pragma once
 // The projection of the structure drawing: view angles to a plane, and the
 // mapping between projected model coordinates and device points.
+#include <algorithm>
+#include <cmath>
+
 #include "platform/Canvas.h"
 
 namespace drawing {
@@ -43,7 +46,23 @@ struct Viewport {
 // Device offsets beyond this are clamped: deep zoom must not overflow.
 constexpr double kDeviceLimit = 1.0e7;
 // A real device offset as an integer, truncated and clamped; 0 for non-finite.
-int DeviceOffset(double v);
+inline int DeviceOffset(double v) {
+  if (!std::isfinite(v)) return 0;
+  return static_cast<int>(std::clamp(v, -kDeviceLimit, kDeviceLimit));
+}
+
+inline bool Viewport::ToScreen(double x, double y, vorn::Point& p) const {
+  if (!std::isfinite(x) || !std::isfinite(y)) return false;
+  p.x = DeviceOffset((x - centerX) * scale + MidX());
+  p.y = DeviceOffset(MidY() - Flip() * (y - centerY) * scale);
+  return true;
+}
+
+inline bool Viewport::Contains(vorn::Point p) const {
+  const int left = std::min(rect.left, rect.right), right = std::max(rect.left, rect.right);
+  const int top = std::min(rect.top, rect.bottom), bottom = std::max(rect.top, rect.bottom);
+  return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom;
+}
 
 // Centres the extent and scales it to 90 % of the rectangle in the limiting direction.
 void FitExtent(Viewport& view, double minX, double minY, double maxX, double maxY);
