@@ -2,6 +2,7 @@
 // One drawing of the structure: the layers walk the tables with an index from
 // node number to projected point built once per drawing in the scene's scratch tables.
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -58,6 +59,11 @@ class FigPainter {
   // less than a lookup per node.
   void FillSupports();
   const CMxSupport* SupportAt(int place, int number) const;
+  // The points of a small shape, in the scratch list that keeps its memory.
+  const std::vector<vorn::Point>& Shape(std::initializer_list<vorn::Point> points) {
+    m_work.shape.assign(points);
+    return m_work.shape;
+  }
   int TextHeight() const { return m_scene.font.height; }
   bool Screen(const NodeAt& n, vorn::Point& p) const { return m_scene.view.ToScreen(n.x, n.y, p); }
   bool ClippedSegment(int nodeA, int nodeB, vorn::Point& a, vorn::Point& b) const;

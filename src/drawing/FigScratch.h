@@ -35,10 +35,13 @@ struct FigScratch {
   std::vector<const CMxSupport*> supports;
   bool supportsByPlace = false;
   std::vector<Shown> shown;
+  // The points of one small shape or one moment's circle on its way to the canvas.
+  std::vector<vorn::Point> shape, curve;
 
   // Empties every table, keeping its memory.
   void Clear() {
     nodes.clear(), numbers.clear(), slotOf.clear(), sorted.clear(), supports.clear(), shown.clear();
+    shape.clear(), curve.clear();
     firstNumber = 0;
     supportsByPlace = false;
   }

@@ -21,9 +21,9 @@ void FigPainter::DrawArrow(Point from, Point to, int style) {
   }
   auto head = [&](Point p1, Point apex, Point p3) {
     if (style & 1) {
-      m_canvas.Polygon({p1, apex, p3});
+      m_canvas.Polygon(Shape({p1, apex, p3}));
     } else {
-      m_canvas.Polyline({p1, apex, p3});
+      m_canvas.Polyline(Shape({p1, apex, p3}));
     }
   };
   const int ad = static_cast<int>(a - d), bc = static_cast<int>(b + c), a_d = static_cast<int>(a + d),

@@ -81,7 +81,7 @@ void FigPainter::DrawForceRows(CForcesTable& table) {
         }
         continue;
       }
-      std::vector<Point> circle;
+      std::vector<Point>& circle = m_work.curve;
       if (!GetMomentCircle(row->m_nDir, node->x, node->y, std::abs(v), circle)) continue;
       m_canvas.MoveTo(p);
       m_canvas.LineTo(circle[0]);
@@ -139,7 +139,7 @@ void FigPainter::DrawDistributedLoads() {
         const std::pair<Point, std::pair<double, double>> ends[2] = {{A, {ax, ay}}, {B, {bx, by}}};
         const double sizes[2] = {sA, sB};
         for (int e = 0; e < 2; ++e) {
-          std::vector<Point> circle;
+          std::vector<Point>& circle = m_work.curve;
           if (!GetMomentCircle(dir, ends[e].second.first, ends[e].second.second, sizes[e], circle)) continue;
           m_canvas.MoveTo(ends[e].first);
           m_canvas.LineTo(circle[0]);
@@ -148,7 +148,7 @@ void FigPainter::DrawDistributedLoads() {
         }
       }
       m_canvas.SelectBrush(hatched);
-      m_canvas.Polygon({A, B, B2, A2});
+      m_canvas.Polygon(Shape({A, B, B2, A2}));
       if (m_scene.Has(kValueTexts)) {
         DrawValueText(A2, A2.y >= A.y ? kTopCenter : kBottomCenter, row->m_dLoadI);
         DrawValueText(B2, B2.y >= B.y ? kTopCenter : kBottomCenter, row->m_dLoadJ);

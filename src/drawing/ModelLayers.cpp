@@ -177,7 +177,7 @@ void FigPainter::DrawSupport(Point p, const std::string& restraint) {
   m_canvas.SelectPen(SolidPen(color));
   m_canvas.SetTextColor(color);
   m_canvas.SelectBrush(SolidBrush(restraint.compare(0, 3, "111") == 0 ? color : white));
-  m_canvas.Polygon({p, {p.x - d / 2, p.y + f * d}, {p.x + d / 2, p.y + f * d}});
+  m_canvas.Polygon(Shape({p, {p.x - d / 2, p.y + f * d}, {p.x + d / 2, p.y + f * d}}));
   m_canvas.SelectBrush(SolidBrush(restraint.size() >= 6 && restraint.compare(3, 3, "111") == 0 ? color : white));
   m_canvas.Ellipse({p.x - r, p.y - r, p.x + r, p.y + r});
   m_canvas.SetTextAlign(kTopCenter);

@@ -78,10 +78,4 @@ bool RangeFilter::Match(int number, bool include) const {
   return false;
 }
 
-bool RangeFilter::IsVisible(int number) const {
-  if (m_entries.empty()) return true;
-  if (m_nExclusions > 0 && Match(number, false)) return false;
-  return m_nExclusions == static_cast<int>(m_entries.size()) || Match(number, true);
-}
-
 }  // namespace drawing

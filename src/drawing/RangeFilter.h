@@ -20,7 +20,11 @@ class RangeFilter {
   bool Match(int number, bool include) const;
   // The decision: nothing typed, or no exclusion matches and an inclusion
   // does (or every entry is an exclusion).
-  bool IsVisible(int number) const;
+  bool IsVisible(int number) const {
+    if (m_entries.empty()) return true;
+    if (m_nExclusions > 0 && Match(number, false)) return false;
+    return m_nExclusions == static_cast<int>(m_entries.size()) || Match(number, true);
+  }
 
   const std::vector<Entry>& Entries() const { return m_entries; }
   int ExclusionCount() const { return m_nExclusions; }
