@@ -1,9 +1,11 @@
 #pragma once
 // A canvas that paints straight into the 32-bit pixels of an off-screen
 // picture: solid one-pixel lines, solid and hatched fills, ellipses and
-// flattened curves, the bulk of a structure drawing. What it does not paint
-// itself (text, dashed or wide pens, raster operations, arcs) it hands to
-// another canvas that draws on the same pixels, in the order of the calls.
+// flattened curves, the bulk of a structure drawing. Its shapes are gathered
+// and painted together (each pixel once, see PixelPainter) before anything
+// it hands to the other canvas, which draws on the same pixels: text, dashed
+// or wide pens, raster operations, arcs and rectangles. So the picture is
+// that of the calls in their order.
 //
 // Lines fall on the pixels a one-pixel cosmetic pen of the screen's painter
 // covers; fills take the pixels whose centres lie inside the shape.
@@ -13,20 +15,19 @@
 #include <vector>
 
 #include "platform/Canvas.h"
+#include "platform/PixelPainter.h"
 
 namespace vorn {
-
-// Rows of 0xFFRRGGBB words, `stride` words apart.
-struct PixelImage {
-  uint32_t* bits = nullptr;
-  int width = 0;
-  int height = 0;
-  std::ptrdiff_t stride = 0;
-};
 
 class RasterCanvas : public Canvas {
  public:
   RasterCanvas(PixelImage image, Canvas& other);
+  ~RasterCanvas() override;
+  RasterCanvas(const RasterCanvas&) = delete;
+  RasterCanvas& operator=(const RasterCanvas&) = delete;
+
+  // Paints the gathered shapes; the destructor does it too.
+  void Flush();
 
   Pen SelectPen(const Pen& pen) override;
   Brush SelectBrush(const Brush& brush) override;
@@ -56,16 +57,12 @@ class RasterCanvas : public Canvas {
   // The pen and the brush this canvas paints itself.
   bool OwnPen() const;
   bool OwnBrush() const;
-  // The other canvas gets the state of the moment before it draws.
+  // The other canvas gets the state of the moment, after the shapes gathered so far.
   Canvas& Other();
-
-  void Span(int y, int x0, int x1, uint32_t pixel);  // x0 .. x1 inclusive
-  void FillSpan(int y, int x0, int x1);              // with the brush, hatched or solid
-  void Line(Point a, Point b);
-  void Outline(const Point* points, int count, bool closed);
-  void Fill(const Point* points, int count);
-  void DrawPolyline(const Point* points, int count);
-  void DrawPolygon(const Point* points, int count);
+  // A shape of the pen and brush of the moment.
+  void Add(PixelShape::Kind kind, const Point* points, int count);
+  void AddPolyline(const Point* points, int count);
+  void AddPolygon(const Point* points, int count);
 
   PixelImage m_image;
   Canvas& m_other;
@@ -77,7 +74,6 @@ class RasterCanvas : public Canvas {
   Color m_textColor = 0;
   int m_nAlign = 0;
   Point m_at;
-  uint32_t m_penPixel = 0xFF000000, m_brushPixel = 0xFF000000;
   // What the other canvas holds, to be brought up to date when it draws.
   std::optional<Pen> m_otherPen;
   std::optional<Brush> m_otherBrush;
@@ -85,8 +81,8 @@ class RasterCanvas : public Canvas {
   std::optional<RasterOp> m_otherOp;
   std::optional<Color> m_otherTextColor;
   std::optional<int> m_otherAlign;
+  PixelShapes m_shapes;        // gathered, not yet painted
   std::vector<Point> m_curve;  // scratch for flattened curves
-  std::vector<int64_t> m_crossings;  // scratch for fills
 };
 
 }  // namespace vorn

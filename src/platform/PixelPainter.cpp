@@ -1,0 +1,438 @@
+#include "platform/PixelPainter.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <thread>
+#include <unordered_map>
+#include <utility>
+
+namespace vorn {
+namespace {
+
+// Lists with fewer points than this are painted on the calling thread, and
+// the smallest in their order without a mask.
+constexpr size_t kBandedWork = 4096;
+constexpr size_t kMaskedWork = 256;
+constexpr int kMostBands = 8;
+constexpr int kFewestBandRows = 32;
+// Rough costs for balancing bands, in pixels of a span: a line's pixels are
+// stepped and tested one by one; a row of a fill or an ellipse costs its
+// setting up and its width.
+constexpr double kLinePixelCost = 8, kRowCost = 16;
+// Ellipses up to this size keep their rows.
+constexpr int64_t kKeptEllipse = 256;
+
+// The eight rows of a hatch, bit k for the pixels whose x is k modulo 8; the
+// pattern starts at the device's origin, as on the screen. 0xFF for solid.
+unsigned HatchRow(BrushStyle style, int y) {
+  const int row = y & 7;
+  const unsigned horizontal = row == 3 ? 0xFFu : 0u, vertical = 1u << 4;
+  const unsigned forward = 1u << row, backward = 1u << (7 - row);
+  switch (style) {
+    case BrushStyle::horizontal: return horizontal;
+    case BrushStyle::vertical: return vertical;
+    case BrushStyle::forwardDiagonal: return forward;
+    case BrushStyle::backwardDiagonal: return backward;
+    case BrushStyle::cross: return horizontal | vertical;
+    case BrushStyle::diagonalCross: return forward | backward;
+    case BrushStyle::solid:
+    case BrushStyle::none: break;
+  }
+  return 0xFFu;
+}
+
+int64_t FloorDiv(int64_t a, int64_t b) {  // b > 0
+  return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+
+int64_t CeilDiv(int64_t a, int64_t b) { return -FloorDiv(-a, b); }
+
+// A line along its major axis u (minor v), ends in 1/64 pixel, as the
+// screen's one-pixel pen draws it: a pixel for each u from the pixel nearest
+// the first end to the one nearest the last, both included, its v taken in
+// 16.16 fixed point half a pixel on. plot(u, v) is called for the pixels
+// with u in [uLow, uHigh) and v in [vLow, vHigh) only.
+template <class Plot>
+void StepLine(int64_t u1, int64_t v1, int64_t u2, int64_t v2, int64_t uLow, int64_t uHigh, int64_t vLow,
+              int64_t vHigh, Plot plot) {
+  if (u1 > u2) {
+    std::swap(u1, u2);
+    std::swap(v1, v2);
+  }
+  const int64_t inc = u2 == u1 ? 0 : (v2 - v1) * 65536 / (u2 - u1);
+  int64_t v = v1 * 1024 - (inc >> 1);
+  u1 -= 32;
+  u2 += 32;
+  const int64_t first = (u1 + 32) >> 6, end = (u2 + 32) >> 6;
+  v += (first * 64 + (inc > 0 ? 32 : 0) - u1) * inc >> 6;
+  int64_t from = std::max(first, uLow), to = std::min(end, uHigh);
+  // Only the steps whose v falls in [vLow, vHigh).
+  const int64_t lowV = vLow * 65536, highV = vHigh * 65536;
+  if (inc > 0) {
+    from = std::max(from, first + CeilDiv(lowV - v, inc));
+    to = std::min(to, first + CeilDiv(highV - v, inc));
+  } else if (inc < 0) {
+    from = std::max(from, first + CeilDiv(v - highV + 1, -inc));
+    to = std::min(to, first + CeilDiv(v - lowV + 1, -inc));
+  } else if (v < lowV || v >= highV) {
+    return;
+  }
+  v += (from - first) * inc;
+  for (int64_t u = from; u < to; ++u, v += inc) plot(u, v >> 16);
+}
+
+// The rows of the list's shapes, one past the last.
+std::pair<int, int> RowsOf(const PixelShapes& list) {
+  int top = list.points.front().y, bottom = top;
+  for (const Point& p : list.points) {
+    top = std::min(top, p.y);
+    bottom = std::max(bottom, p.y);
+  }
+  return {top, bottom == INT32_MAX ? bottom : bottom + 1};
+}
+
+// The painting of one band of rows: masked, from the last shape to the
+// first with a coverage mask of its own; else in the shapes' order.
+class BandPainter {
+ public:
+  BandPainter(PixelImage image, const Rect& clip, bool masked)
+      : m_image(image), m_clip(clip), m_words((image.width + 63) / 64), m_bMasked(masked),
+        m_mask(masked ? static_cast<size_t>(m_words) * static_cast<size_t>(std::max(0, clip.bottom - clip.top)) : 0) {}
+
+  void Paint(const PixelShapes& list) {
+    if (!m_bMasked) {
+      for (const PixelShape& shape : list.shapes) Paint(shape, list.points.data() + shape.first);
+      return;
+    }
+    for (auto shape = list.shapes.rbegin(); shape != list.shapes.rend(); ++shape)
+      Paint(*shape, list.points.data() + shape->first);
+  }
+
+ private:
+  void Paint(const PixelShape& shape, const Point* points) {
+    const int count = static_cast<int>(shape.count);
+    switch (shape.kind) {
+      case PixelShape::Kind::lines:
+        for (int i = 0; i + 1 < count; i += 2) Line(points[i], points[i + 1], shape.penPixel);
+        break;
+      case PixelShape::Kind::polyline:
+        Outline(points, count, false, shape.penPixel);
+        break;
+      case PixelShape::Kind::polygon:
+        // The edge lies over the inside: painted first under a mask, it keeps its pixels.
+        if (shape.outline && m_bMasked) Outline(points, count, true, shape.penPixel);
+        if (shape.brush != BrushStyle::none) Fill(points, count, shape.brush, shape.brushPixel);
+        if (shape.outline && !m_bMasked) Outline(points, count, true, shape.penPixel);
+        break;
+      case PixelShape::Kind::ellipse:
+        if (count == 2) Ellipse(shape, points[0], points[1]);
+        break;
+    }
+  }
+
+  uint64_t* MaskRow(int64_t y) { return m_mask.data() + (y - m_clip.top) * m_words; }
+
+  void Plot(int64_t x, int64_t y, uint32_t pixel) {
+    if (!m_bMasked) {
+      m_image.bits[y * m_image.stride + x] = pixel;
+      return;
+    }
+    uint64_t& word = MaskRow(y)[x >> 6];
+    const uint64_t bit = uint64_t{1} << (x & 63);
+    if (word & bit) return;
+    word |= bit;
+    m_image.bits[y * m_image.stride + x] = pixel;
+  }
+
+  // The free pixels of x0 .. x1 on row y that the hatch row (0xFF: all) takes.
+  void Cover(int64_t y, int64_t x0, int64_t x1, uint32_t pixel, unsigned hatch = 0xFFu) {
+    if (y < m_clip.top || y >= m_clip.bottom) return;
+    x0 = std::max<int64_t>(x0, m_clip.left);
+    x1 = std::min<int64_t>(x1, m_clip.right - 1);
+    if (x0 > x1) return;
+    uint32_t* row = m_image.bits + y * m_image.stride;
+    if (!m_bMasked) {
+      if (hatch == 0xFFu) return std::fill(row + x0, row + x1 + 1, pixel);
+      for (int64_t x = x0; x <= x1; ++x)
+        if (hatch >> (x & 7) & 1u) row[x] = pixel;
+      return;
+    }
+    uint64_t* mask = MaskRow(y);
+    const uint64_t pattern = uint64_t{hatch} * 0x0101010101010101ull;
+    const int64_t firstWord = x0 >> 6, lastWord = x1 >> 6;
+    for (int64_t w = firstWord; w <= lastWord; ++w) {
+      uint64_t range = pattern;
+      if (w == firstWord) range &= ~uint64_t{0} << (x0 & 63);
+      if (w == lastWord) range &= ~uint64_t{0} >> (63 - (x1 & 63));
+      uint64_t fresh = range & ~mask[w];
+      if (!fresh) continue;
+      mask[w] |= fresh;
+      uint32_t* at = row + w * 64;
+      if (fresh == ~uint64_t{0}) {
+        std::fill(at, at + 64, pixel);
+        continue;
+      }
+      for (; fresh; fresh &= fresh - 1) at[std::countr_zero(fresh)] = pixel;
+    }
+  }
+
+  // Whether every pixel of x0 .. x1 on row y is taken already (never so unmasked).
+  bool Covered(int64_t y, int64_t x0, int64_t x1) {
+    if (!m_bMasked || y < m_clip.top || y >= m_clip.bottom) return false;
+    x0 = std::max<int64_t>(x0, m_clip.left);
+    x1 = std::min<int64_t>(x1, m_clip.right - 1);
+    if (x0 > x1) return true;
+    const uint64_t* mask = MaskRow(y);
+    const int64_t firstWord = x0 >> 6, lastWord = x1 >> 6;
+    for (int64_t w = firstWord; w <= lastWord; ++w) {
+      uint64_t range = ~uint64_t{0};
+      if (w == firstWord) range &= ~uint64_t{0} << (x0 & 63);
+      if (w == lastWord) range &= ~uint64_t{0} >> (63 - (x1 & 63));
+      if (range & ~mask[w]) return false;
+    }
+    return true;
+  }
+
+  void Line(Point a, Point b, uint32_t pixel) {
+    if (std::max(a.y, b.y) < m_clip.top - 1 || std::min(a.y, b.y) > m_clip.bottom) return;
+    const int64_t x1 = int64_t{a.x} * 64, y1 = int64_t{a.y} * 64, x2 = int64_t{b.x} * 64, y2 = int64_t{b.y} * 64;
+    if (std::abs(x2 - x1) < std::abs(y2 - y1))
+      StepLine(y1, x1, y2, x2, m_clip.top, m_clip.bottom, m_clip.left, m_clip.right,
+               [&](int64_t y, int64_t x) { Plot(x, y, pixel); });
+    else
+      StepLine(x1, y1, x2, y2, m_clip.left, m_clip.right, m_clip.top, m_clip.bottom,
+               [&](int64_t x, int64_t y) { Plot(x, y, pixel); });
+  }
+
+  // Each edge is drawn as a line of its own.
+  void Outline(const Point* points, int count, bool closed, uint32_t pixel) {
+    for (int i = 0; i + 1 < count; ++i) Line(points[i], points[i + 1], pixel);
+    if (closed && count > 2) Line(points[count - 1], points[0], pixel);
+  }
+
+  // Odd-even fill of the pixels whose centres lie inside the polygon; a
+  // centre on a left edge is in, on a right edge out.
+  void Fill(const Point* points, int count, BrushStyle brush, uint32_t pixel) {
+    if (count < 3) return;
+    int top = points[0].y, bottom = points[0].y;
+    for (int i = 1; i < count; ++i) {
+      top = std::min(top, points[i].y);
+      bottom = std::max(bottom, points[i].y);
+    }
+    top = std::max(top, m_clip.top);
+    bottom = std::min(bottom, m_clip.bottom);
+    if (top >= bottom) return;
+    // Each edge's crossing with the row's centre line, stepped from row to
+    // row in whole pixels and a remainder: the first pixel right of it is
+    // floor(x + 1/2) = floor(n / d).
+    m_edges.clear();
+    for (int i = 0; i < count; ++i) {
+      Point a = points[i], b = points[(i + 1) % count];
+      if (a.y == b.y) continue;
+      if (a.y > b.y) std::swap(a, b);
+      if (b.y <= top || a.y >= bottom) continue;
+      Edge edge;
+      edge.first = std::max<int64_t>(a.y, top);
+      edge.end = b.y;
+      edge.d = 4 * (int64_t{b.y} - a.y);
+      const int64_t n = int64_t{a.x} * edge.d + 2 * (2 * (edge.first - a.y) + 1) * (int64_t{b.x} - a.x) + edge.d / 2;
+      edge.x = FloorDiv(n, edge.d);
+      edge.rest = n - edge.x * edge.d;
+      const int64_t step = 4 * (int64_t{b.x} - a.x);
+      edge.stepX = FloorDiv(step, edge.d);
+      edge.stepRest = step - edge.stepX * edge.d;
+      m_edges.push_back(edge);
+    }
+    for (int y = top; y < bottom; ++y) {
+      m_crossings.clear();
+      for (Edge& edge : m_edges) {
+        if (y < edge.first || y >= edge.end) continue;
+        m_crossings.push_back(edge.x);
+        edge.x += edge.stepX;
+        edge.rest += edge.stepRest;
+        if (edge.rest >= edge.d) {
+          edge.rest -= edge.d;
+          ++edge.x;
+        }
+      }
+      std::sort(m_crossings.begin(), m_crossings.end());
+      const unsigned hatch = HatchRow(brush, y);
+      for (size_t k = 0; k + 1 < m_crossings.size(); k += 2) Cover(y, m_crossings[k], m_crossings[k + 1] - 1, pixel, hatch);
+    }
+  }
+
+  struct Span {
+    int64_t first = 1, last = 0;  // empty
+    bool empty() const { return first > last; }
+  };
+
+  // Row j of the ellipse through the edges of a w x h box, as offsets from
+  // its left: the pixels within a quarter pixel outside the curve.
+  static Span EllipseRow(int64_t w, int64_t h, int64_t j) {
+    if (j < 0 || j > h) return {};
+    const double rx = static_cast<double>(w) / 2 + 0.25, ry = static_cast<double>(h) / 2 + 0.25;
+    const double v = (static_cast<double>(j) - static_cast<double>(h) / 2) / ry;
+    const double half = rx * std::sqrt(std::max(0.0, 1 - v * v));
+    return {static_cast<int64_t>(std::ceil(static_cast<double>(w) / 2 - half)),
+            static_cast<int64_t>(std::floor(static_cast<double>(w) / 2 + half))};
+  }
+
+  // The rows of the small ellipses, kept by size: a drawing has few sizes.
+  const std::vector<Span>* EllipseRows(int64_t w, int64_t h) {
+    if (w > kKeptEllipse || h > kKeptEllipse) return nullptr;
+    std::vector<Span>& rows = m_ellipseRows[static_cast<uint64_t>(w) << 32 | static_cast<uint64_t>(h)];
+    if (rows.empty())
+      for (int64_t j = 0; j <= h; ++j) rows.push_back(EllipseRow(w, h, j));
+    return &rows;
+  }
+
+  // The ellipse of the two corners, whose pen covers left .. right and top ..
+  // bottom: the pen takes the pixels of the shape that touch a pixel outside
+  // it, the brush the rest.
+  void Ellipse(const PixelShape& shape, Point a, Point b) {
+    const int64_t left = std::min(a.x, b.x), right = std::max(a.x, b.x);
+    const int64_t top = std::min(a.y, b.y), bottom = std::max(a.y, b.y);
+    const std::vector<Span>* kept = EllipseRows(right - left, bottom - top);
+    auto row = [&](int64_t y) {
+      Span r;
+      if (y < top || y > bottom) return r;
+      r = kept ? (*kept)[static_cast<size_t>(y - top)] : EllipseRow(right - left, bottom - top, y - top);
+      r.first += left;
+      r.last += left;
+      return r;
+    };
+    const int64_t from = std::max<int64_t>(top, m_clip.top), to = std::min<int64_t>(bottom, m_clip.bottom - 1);
+    if (from > to) return;
+    Span above = row(from - 1), here = row(from);
+    for (int64_t y = from; y <= to; ++y) {
+      const Span below = row(y + 1);
+      if (!here.empty() && !Covered(y, here.first, here.last)) {
+        const unsigned hatch = HatchRow(shape.brush, static_cast<int>(y));
+        if (!shape.outline) {
+          if (shape.brush != BrushStyle::none) Cover(y, here.first, here.last, shape.brushPixel, hatch);
+        } else {
+          const bool inner = !above.empty() && !below.empty();
+          const int64_t in0 = inner ? std::max({here.first + 1, above.first, below.first}) : 1;
+          const int64_t in1 = inner ? std::min({here.last - 1, above.last, below.last}) : 0;
+          if (in0 > in1) {
+            Cover(y, here.first, here.last, shape.penPixel);
+          } else {
+            Cover(y, here.first, in0 - 1, shape.penPixel);
+            Cover(y, in1 + 1, here.last, shape.penPixel);
+            if (shape.brush != BrushStyle::none) Cover(y, in0, in1, shape.brushPixel, hatch);
+          }
+        }
+      }
+      above = here;
+      here = below;
+    }
+  }
+
+  PixelImage m_image;
+  Rect m_clip;
+  int m_words;
+  bool m_bMasked;
+  std::vector<uint64_t> m_mask;
+  struct Edge {
+    int64_t first, end;  // rows
+    int64_t x, rest, d;  // crossing x + rest / d on the row at hand
+    int64_t stepX, stepRest;
+  };
+  std::vector<Edge> m_edges;
+  std::vector<int64_t> m_crossings;
+  std::unordered_map<uint64_t, std::vector<Span>> m_ellipseRows;
+};
+
+// Band limits with about as much work in each: the rows weighed by what the
+// shapes paint on them.
+std::vector<int> BandLimits(const PixelShapes& list, int top, int bottom, int bands) {
+  const int rows = bottom - top;
+  std::vector<double> density(static_cast<size_t>(rows) + 1, 0.0);
+  auto add = [&](int64_t y0, int64_t y1, double perRow) {  // rows y0 .. y1
+    y0 = std::max<int64_t>(y0, top);
+    y1 = std::min<int64_t>(y1, bottom - 1);
+    if (y0 > y1) return;
+    density[static_cast<size_t>(y0 - top)] += perRow;
+    density[static_cast<size_t>(y1 - top + 1)] -= perRow;
+  };
+  auto addSpan = [&](Point a, Point b, double perRow) { add(std::min(a.y, b.y), std::max(a.y, b.y), perRow); };
+  for (const PixelShape& shape : list.shapes) {
+    const Point* p = list.points.data() + shape.first;
+    const int count = static_cast<int>(shape.count);
+    if (shape.kind == PixelShape::Kind::ellipse && count == 2) {
+      addSpan(p[0], p[1], kRowCost + std::abs(static_cast<double>(p[1].x) - p[0].x));
+      continue;
+    }
+    if (shape.kind == PixelShape::Kind::polygon && shape.brush != BrushStyle::none) {
+      int left = p[0].x, right = p[0].x, top = p[0].y, bottom = p[0].y;
+      for (int i = 1; i < count; ++i) {
+        left = std::min(left, p[i].x), right = std::max(right, p[i].x);
+        top = std::min(top, p[i].y), bottom = std::max(bottom, p[i].y);
+      }
+      add(top, bottom, kRowCost + (static_cast<double>(right) - left));
+    }
+    const int step = shape.kind == PixelShape::Kind::lines ? 2 : 1;
+    for (int i = 0; i + 1 < count; i += step) {
+      const double dx = std::abs(static_cast<double>(p[i + 1].x) - p[i].x), dy = std::abs(static_cast<double>(p[i + 1].y) - p[i].y);
+      addSpan(p[i], p[i + 1], kLinePixelCost * (1.0 + std::max(dx, dy)) / (1.0 + dy));
+    }
+  }
+  double total = 0;
+  for (int r = 0; r < rows; ++r) {
+    if (r > 0) density[static_cast<size_t>(r)] += density[static_cast<size_t>(r - 1)];
+    total += density[static_cast<size_t>(r)];
+  }
+  std::vector<int> limits{top};
+  double sum = 0;
+  for (int r = 0; r < rows && static_cast<int>(limits.size()) < bands; ++r) {
+    sum += density[static_cast<size_t>(r)];
+    if (sum >= total * static_cast<double>(limits.size()) / bands && r + 1 - (limits.back() - top) >= kFewestBandRows)
+      limits.push_back(top + r + 1);
+  }
+  limits.push_back(bottom);
+  return limits;
+}
+
+}  // namespace
+
+void PixelShapes::clear() {
+  shapes.clear();
+  points.clear();
+}
+
+void PixelShapes::Add(PixelShape shape, const Point* from, int count) {
+  if (count <= 0) return;
+  shape.first = static_cast<uint32_t>(points.size());
+  shape.count = static_cast<uint32_t>(count);
+  points.insert(points.end(), from, from + count);
+  shapes.push_back(shape);
+}
+
+void PaintShapes(const PixelShapes& list, PixelImage image, const Rect& clip) {
+  if (list.empty() || list.points.empty()) return;
+  const auto [top, bottom] = RowsOf(list);
+  const Rect area{std::max(clip.left, 0), std::max({clip.top, 0, top}), std::min(clip.right, image.width),
+                  std::min({clip.bottom, image.height, bottom})};
+  if (area.left >= area.right || area.top >= area.bottom) return;
+  // Asking for the processors reads a file: once is enough.
+  static const int threads = std::min<int>(kMostBands, static_cast<int>(std::thread::hardware_concurrency()));
+  const int rows = area.bottom - area.top;
+  if (threads < 2 || list.points.size() < kBandedWork || rows < 2 * kFewestBandRows) {
+    BandPainter(image, area, list.points.size() >= kMaskedWork).Paint(list);
+    return;
+  }
+  const std::vector<int> limits = BandLimits(list, area.top, area.bottom, threads);
+  auto paintBand = [&](size_t band) {
+    Rect rows = area;
+    rows.top = limits[band];
+    rows.bottom = limits[band + 1];
+    BandPainter(image, rows, true).Paint(list);
+  };
+  std::vector<std::thread> workers;
+  for (size_t band = 1; band + 1 < limits.size(); ++band) workers.emplace_back(paintBand, band);
+  paintBand(0);
+  for (std::thread& worker : workers) worker.join();
+}
+
+}  // namespace vorn

@@ -1,0 +1,45 @@
+#pragma once
+// Paints a list of shapes into 32-bit pixels as if each were painted over the
+// ones before it, but from the last to the first, so that every pixel is
+// written once however many shapes cover it: a coverage mask of one bit a
+// pixel says which are taken. Large lists are painted in bands of rows on
+// several threads; the pixels are the same.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "platform/Canvas.h"
+
+namespace vorn {
+
+// Rows of 0xFFRRGGBB words, `stride` words apart.
+struct PixelImage {
+  uint32_t* bits = nullptr;
+  int width = 0;
+  int height = 0;
+  std::ptrdiff_t stride = 0;
+};
+
+struct PixelShape {
+  enum class Kind : uint8_t { lines, polyline, polygon, ellipse };
+  Kind kind = Kind::lines;
+  bool outline = true;                   // the pen draws its edge
+  BrushStyle brush = BrushStyle::none;   // none: not filled
+  uint32_t penPixel = 0, brushPixel = 0;
+  uint32_t first = 0, count = 0;         // its points: two a line; an ellipse's two bounding corners
+};
+
+struct PixelShapes {
+  std::vector<PixelShape> shapes;
+  std::vector<Point> points;
+
+  bool empty() const { return shapes.empty(); }
+  void clear();
+  // A shape of the points, or nothing when there are none.
+  void Add(PixelShape shape, const Point* points, int count);
+};
+
+// Paints within the clip (right and bottom excluded).
+void PaintShapes(const PixelShapes& list, PixelImage image, const Rect& clip);
+
+}  // namespace vorn

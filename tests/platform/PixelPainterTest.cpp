@@ -1,0 +1,65 @@
+// A list of shapes painted at once, from the last to the first and in bands
+// on several threads, gives the pixels of its shapes painted one by one in
+// their order.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "platform/PixelPainter.h"
+
+using namespace vorn;
+
+namespace {
+
+struct Image {
+  int width, height;
+  std::vector<uint32_t> pixels;
+  Image(int w, int h) : width(w), height(h), pixels(static_cast<size_t>(w * h), 0xFFFFFFFF) {}
+  PixelImage View() { return {pixels.data(), width, height, width}; }
+};
+
+PixelShapes RandomShapes(int count, int width, int height, unsigned seed) {
+  std::mt19937 random(seed);
+  auto coordinate = [&](int extent) { return static_cast<int>(random() % static_cast<unsigned>(extent + 40)) - 20; };
+  const uint32_t colours[] = {0xFF000000, 0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFF808080};
+  const BrushStyle brushes[] = {BrushStyle::none, BrushStyle::solid, BrushStyle::forwardDiagonal, BrushStyle::cross};
+  PixelShapes list;
+  for (int i = 0; i < count; ++i) {
+    PixelShape shape;
+    shape.kind = static_cast<PixelShape::Kind>(random() % 4);
+    shape.outline = random() % 5 != 0;
+    shape.brush = brushes[random() % 4];
+    shape.penPixel = colours[random() % 5];
+    shape.brushPixel = colours[random() % 5];
+    const int points = shape.kind == PixelShape::Kind::ellipse ? 2 : shape.kind == PixelShape::Kind::lines ? 2 * (1 + random() % 3) : 2 + static_cast<int>(random() % 4);
+    std::vector<Point> at;
+    const Point centre{coordinate(width), coordinate(height)};
+    const int reach = 2 + static_cast<int>(random() % 60);
+    for (int k = 0; k < points; ++k)
+      at.push_back({centre.x + static_cast<int>(random() % (2 * reach)) - reach, centre.y + static_cast<int>(random() % (2 * reach)) - reach});
+    list.Add(shape, at.data(), points);
+  }
+  return list;
+}
+
+TEST(PixelPainter, AListPaintedAtOnceMatchesItsShapesPaintedInOrder) {
+  // A hundred shapes are painted under a mask on one thread, thousands in bands.
+  const int counts[] = {100, 3000, 3000, 3000};
+  for (unsigned seed = 0; seed < 4; ++seed) {
+    const int width = 300, height = 260;
+    const PixelShapes list = RandomShapes(counts[seed], width, height, seed);
+    const Rect clip{7, 5, 290, 251};
+
+    Image atOnce(width, height), oneByOne(width, height);
+    PaintShapes(list, atOnce.View(), clip);
+    for (const PixelShape& shape : list.shapes) {
+      PixelShapes single;
+      single.Add(shape, list.points.data() + shape.first, static_cast<int>(shape.count));
+      PaintShapes(single, oneByOne.View(), clip);
+    }
+    EXPECT_EQ(atOnce.pixels, oneByOne.pixels) << "seed " << seed;
+  }
+}
+
+}  // namespace
