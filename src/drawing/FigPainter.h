@@ -59,6 +59,14 @@ class FigPainter {
   // less than a lookup per node.
   void FillSupports();
   const CMxSupport* SupportAt(int place, int number) const;
+  // Row i of a table, with a row further on already asked from memory: the
+  // rows lie apart on the heap and a walk would otherwise wait on each.
+  template <class Table>
+  static auto* RowAt(const Table& rows, int i) {
+    constexpr int kAhead = 8;
+    if (i + kAhead < rows.GetRowCount()) __builtin_prefetch(rows.At(i + kAhead));
+    return rows.At(i);
+  }
   // The points of a small shape, in the scratch list that keeps its memory.
   const std::vector<vorn::Point>& Shape(std::initializer_list<vorn::Point> points) {
     m_work.shape.assign(points);

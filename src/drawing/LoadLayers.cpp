@@ -50,7 +50,7 @@ void FigPainter::DrawForcedDisplacements() {
 void FigPainter::DrawForceRows(CForcesTable& table) {
   const int oldAlign = m_canvas.SetTextAlign(kBottomCenter);
   for (int i = 0; i < table.GetRowCount(); ++i) {
-    CMxForce* row = table.At(i);
+    CMxForce* row = RowAt(table, i);
     if (!row || !row->GetComment().empty() || row->m_nLoad != m_scene.loadCase) continue;
     if (row->m_nDir < 1 || row->m_nDir > 6 || !std::isfinite(row->m_dValue)) continue;
     const int count = row->GetCount();
@@ -104,7 +104,7 @@ void FigPainter::DrawDistributedLoads() {
   const CElementsTable& elements = m_scene.model->m_elements;
   CPLoadTable& loads = m_scene.model->m_pload;
   for (int i = 0; i < loads.GetRowCount(); ++i) {
-    CMxPLoad* row = loads.At(i);
+    CMxPLoad* row = RowAt(loads, i);
     if (!row || !row->GetComment().empty() || row->m_nLoad != m_scene.loadCase) continue;
     if (row->m_nDir < 1 || row->m_nDir > 6) return;  // a row of no direction ends the layer
     const double values[4] = {row->m_dLoadI, row->m_dLoadJ, row->m_dPosI, row->m_dPosJ};
@@ -169,7 +169,7 @@ void FigPainter::DrawMasses() {
   m_canvas.SetTextAlign(kBottomCenter);
   const double factor = m_scene.loadScale / largest * m_scene.symbols.massRadius;
   for (int i = 0; i < masses.GetRowCount(); ++i) {
-    CMxMass* row = masses.At(i);
+    CMxMass* row = RowAt(masses, i);
     if (!row || !row->GetComment().empty() || !std::isfinite(row->m_dMass)) continue;
     const int count = row->GetCount();
     for (int k = 0; k < count; ++k) {

@@ -22,7 +22,7 @@ FigPainter::FigPainter(const FigScene& scene, vorn::Canvas& canvas, FigScratch& 
   CNodesTable& nodes = scene.model->m_nodes;
   std::vector<int>& numbers = m_work.numbers;
   for (int i = 0; i < nodes.GetRowCount(); ++i) {
-    CMxNode* row = nodes.At(i);
+    CMxNode* row = RowAt(nodes, i);
     if (!row || !row->GetComment().empty()) continue;
     const int count = row->GetCount();
     for (int k = 0; k < count; ++k) {
@@ -241,7 +241,7 @@ void FigPainter::DrawLineRows(Table& rows) {
     m_canvas.SelectPen(SolidPen(m_scene.colors[kElementColor]));
     m_canvas.SetTextColor(m_scene.colors[kElementColor]);
     for (int i = 0; i < rows.GetRowCount(); ++i) {
-      auto* row = rows.At(i);
+      auto* row = RowAt(rows, i);
       if (!row || !row->GetComment().empty()) continue;
       if (row->m_nInc == 0 && (!row->m_pNodeI || !row->m_pNodeJ)) continue;
       // What every item of the row shares, looked up once for the row.
@@ -281,7 +281,7 @@ void FigPainter::DrawShells() {
       m_canvas.SetTextColor(m_scene.colors[kElementColor]);
     }
     for (int i = 0; i < shells.GetRowCount(); ++i) {
-      CMxCQuad* row = shells.At(i);
+      CMxCQuad* row = RowAt(shells, i);
       if (!row || !row->GetComment().empty()) continue;
       const int count = row->GetCount();
       for (int k = 0; k < count; ++k) {
