@@ -88,7 +88,9 @@ void FigPainter::FillSupports() {
     const NumberSeries within = series.IndexesWithin(*low, *high);
     for (int64_t j = 0; j < within.Count(); ++j) {
       const int place = PlaceOf(series.Item(within.Item(j)));
-      if (place >= 0 && !m_work.supports[static_cast<size_t>(place)]) m_work.supports[static_cast<size_t>(place)] = row;
+      if (place < 0) continue;
+      const CMxSupport*& support = m_work.supports[static_cast<size_t>(place)];
+      if (!support) support = row;
     }
   }
   m_work.supportsByPlace = true;
@@ -235,7 +237,8 @@ std::string PropertyNameOf(CMxCQLine& row) { return row.GetSectionComment(); }
 template <class Table>
 void FigPainter::DrawLineRows(Table& rows) {
   const bool glyphs = m_scene.Has(kAxisVectors | kLocalAxes | kSections);
-  const bool labels = m_scene.Has(kPropertyNumbers | kPropertyNames | kMaterialNumbers | kMaterialNames | kElementNumbers);
+  const bool labels =
+      m_scene.Has(kPropertyNumbers | kPropertyNames | kMaterialNumbers | kMaterialNames | kElementNumbers);
   for (int pass = glyphs ? 0 : 1; pass < 2; ++pass) {
     PainterState state(m_canvas);
     m_canvas.SelectPen(SolidPen(m_scene.colors[kElementColor]));
