@@ -20,6 +20,8 @@ constexpr int kFewestBandRows = 32;
 // stepped and tested one by one; a row of a fill or an ellipse costs its
 // setting up and its width.
 constexpr double kLinePixelCost = 8, kRowCost = 16;
+// Lines are kept in shapes of this many ends.
+constexpr int kLinesChunk = 64;
 // Ellipses up to this size keep their rows.
 constexpr int64_t kKeptEllipse = 256;
 
@@ -84,10 +86,10 @@ void StepLine(int64_t u1, int64_t v1, int64_t u2, int64_t v2, int64_t uLow, int6
 
 // The rows of the list's shapes, one past the last.
 std::pair<int, int> RowsOf(const PixelShapes& list) {
-  int top = list.points.front().y, bottom = top;
-  for (const Point& p : list.points) {
-    top = std::min(top, p.y);
-    bottom = std::max(bottom, p.y);
+  int top = list.shapes.front().top, bottom = list.shapes.front().bottom;
+  for (const PixelShape& shape : list.shapes) {
+    top = std::min(top, shape.top);
+    bottom = std::max(bottom, shape.bottom);
   }
   return {top, bottom == INT32_MAX ? bottom : bottom + 1};
 }
@@ -106,7 +108,7 @@ class BandPainter {
       return;
     }
     for (auto shape = list.shapes.rbegin(); shape != list.shapes.rend(); ++shape)
-      Paint(*shape, list.points.data() + shape->first);
+      if (shape->bottom >= m_clip.top && shape->top < m_clip.bottom) Paint(*shape, list.points.data() + shape->first);
   }
 
  private:
@@ -403,10 +405,19 @@ void PixelShapes::clear() {
 
 void PixelShapes::Add(PixelShape shape, const Point* from, int count) {
   if (count <= 0) return;
-  shape.first = static_cast<uint32_t>(points.size());
-  shape.count = static_cast<uint32_t>(count);
-  points.insert(points.end(), from, from + count);
-  shapes.push_back(shape);
+  const int chunk = shape.kind == PixelShape::Kind::lines ? kLinesChunk : count;
+  for (int at = 0; at < count; at += chunk) {
+    const int n = std::min(chunk, count - at);
+    shape.first = static_cast<uint32_t>(points.size());
+    shape.count = static_cast<uint32_t>(n);
+    shape.top = shape.bottom = from[at].y;
+    for (int i = at; i < at + n; ++i) {
+      shape.top = std::min(shape.top, from[i].y);
+      shape.bottom = std::max(shape.bottom, from[i].y);
+    }
+    points.insert(points.end(), from + at, from + at + n);
+    shapes.push_back(shape);
+  }
 }
 
 void PaintShapes(const PixelShapes& list, PixelImage image, const Rect& clip) {
