@@ -1,6 +1,7 @@
 #include "platform/PixelPainter.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <thread>
@@ -14,13 +15,14 @@ namespace {
 // the smallest in their order without a mask.
 constexpr size_t kBandedWork = 4096;
 constexpr size_t kMaskedWork = 256;
-constexpr int kMostBands = 8;
-constexpr int kFewestBandRows = 32;
+constexpr int kMostThreads = 8;
+constexpr int kBandsPerThread = 2;
+constexpr int kFewestBandRows = 16;
 // Rough costs for balancing bands, in pixels of a span: a line's pixels are
 // stepped and tested one by one; a row of a fill or an ellipse costs its
 // setting up and its width.
 constexpr double kLinePixelCost = 8, kRowCost = 16;
-// Lines are kept in shapes of this many ends.
+// Lines and polylines are kept in shapes of this many points.
 constexpr int kLinesChunk = 64;
 // Ellipses up to this size keep their rows.
 constexpr int64_t kKeptEllipse = 256;
@@ -405,8 +407,11 @@ void PixelShapes::clear() {
 
 void PixelShapes::Add(PixelShape shape, const Point* from, int count) {
   if (count <= 0) return;
-  const int chunk = shape.kind == PixelShape::Kind::lines ? kLinesChunk : count;
-  for (int at = 0; at < count; at += chunk) {
+  // Lines split anywhere; a polyline's pieces share their end points.
+  int chunk = count, step = count;
+  if (shape.kind == PixelShape::Kind::lines) chunk = step = kLinesChunk;
+  if (shape.kind == PixelShape::Kind::polyline) chunk = kLinesChunk, step = kLinesChunk - 1;
+  for (int at = 0; at < count; at += step) {
     const int n = std::min(chunk, count - at);
     shape.first = static_cast<uint32_t>(points.size());
     shape.count = static_cast<uint32_t>(n);
@@ -417,6 +422,7 @@ void PixelShapes::Add(PixelShape shape, const Point* from, int count) {
     }
     points.insert(points.end(), from + at, from + at + n);
     shapes.push_back(shape);
+    if (at + n == count) break;
   }
 }
 
@@ -427,22 +433,26 @@ void PaintShapes(const PixelShapes& list, PixelImage image, const Rect& clip) {
                   std::min({clip.bottom, image.height, bottom})};
   if (area.left >= area.right || area.top >= area.bottom) return;
   // Asking for the processors reads a file: once is enough.
-  static const int threads = std::min<int>(kMostBands, static_cast<int>(std::thread::hardware_concurrency()));
+  static const int threads = std::min<int>(kMostThreads, static_cast<int>(std::thread::hardware_concurrency()));
   const int rows = area.bottom - area.top;
   if (threads < 2 || list.points.size() < kBandedWork || rows < 2 * kFewestBandRows) {
     BandPainter(image, area, list.points.size() >= kMaskedWork).Paint(list);
     return;
   }
-  const std::vector<int> limits = BandLimits(list, area.top, area.bottom, threads);
-  auto paintBand = [&](size_t band) {
-    Rect rows = area;
-    rows.top = limits[band];
-    rows.bottom = limits[band + 1];
-    BandPainter(image, rows, true).Paint(list);
+  // A few bands a thread, taken in turn, even out what the weights miss.
+  const std::vector<int> limits = BandLimits(list, area.top, area.bottom, kBandsPerThread * threads);
+  std::atomic<size_t> next{0};
+  auto paintBands = [&] {
+    for (size_t band; (band = next++) + 1 < limits.size();) {
+      Rect rows = area;
+      rows.top = limits[band];
+      rows.bottom = limits[band + 1];
+      BandPainter(image, rows, true).Paint(list);
+    }
   };
   std::vector<std::thread> workers;
-  for (size_t band = 1; band + 1 < limits.size(); ++band) workers.emplace_back(paintBand, band);
-  paintBand(0);
+  for (int t = 1; t < threads; ++t) workers.emplace_back(paintBands);
+  paintBands();
   for (std::thread& worker : workers) worker.join();
 }
 

@@ -36,9 +36,9 @@ struct PixelShapes {
 
   bool empty() const { return shapes.empty(); }
   void clear();
-  // A shape of the points, or nothing when there are none; many lines
-  // become shapes of a few lines each, so that a band of rows finds the
-  // lines it paints without looking at every other.
+  // A shape of the points, or nothing when there are none; many lines, or a
+  // long polyline, become shapes of a few lines each, so that a band of rows
+  // finds the lines it paints without looking at every other.
   void Add(PixelShape shape, const Point* points, int count);
 };
 
