@@ -110,7 +110,15 @@ class BandPainter {
       return;
     }
     for (auto shape = list.shapes.rbegin(); shape != list.shapes.rend(); ++shape)
-      if (shape->bottom >= m_clip.top && shape->top < m_clip.bottom) Paint(*shape, list.points.data() + shape->first);
+      Paint(*shape, list.points.data() + shape->first);
+  }
+
+  // The shapes of the given places, last first.
+  void Paint(const PixelShapes& list, const uint32_t* places, size_t count) {
+    for (size_t k = 0; k < count; ++k) {
+      const PixelShape& shape = list.shapes[places[k]];
+      Paint(shape, list.points.data() + shape.first);
+    }
   }
 
  private:
@@ -398,6 +406,39 @@ std::vector<int> BandLimits(const PixelShapes& list, int top, int bottom, int ba
   return limits;
 }
 
+// The places of each band's shapes, last first: band b's are
+// places[starts[b] .. starts[b + 1]).
+struct BandShapes {
+  std::vector<size_t> starts;
+  std::vector<uint32_t> places;
+};
+
+BandShapes ShapesByBand(const PixelShapes& list, const std::vector<int>& limits) {
+  const size_t bands = limits.size() - 1;
+  auto bandOf = [&](int row) {  // the band holding the row, clamped to the first and last
+    const auto after = std::upper_bound(limits.begin() + 1, limits.end() - 1, row);
+    return static_cast<size_t>(after - limits.begin() - 1);
+  };
+  BandShapes result;
+  result.starts.assign(bands + 1, 0);
+  std::vector<std::pair<uint32_t, uint32_t>> spans(list.shapes.size());
+  for (size_t i = 0; i < list.shapes.size(); ++i) {
+    const PixelShape& shape = list.shapes[i];
+    if (shape.bottom < limits.front() || shape.top >= limits.back()) {
+      spans[i] = {1, 0};
+      continue;
+    }
+    spans[i] = {static_cast<uint32_t>(bandOf(shape.top)), static_cast<uint32_t>(bandOf(shape.bottom))};
+    for (uint32_t b = spans[i].first; b <= spans[i].second; ++b) ++result.starts[b + 1];
+  }
+  for (size_t b = 0; b < bands; ++b) result.starts[b + 1] += result.starts[b];
+  result.places.resize(result.starts[bands]);
+  std::vector<size_t> fill(result.starts.begin(), result.starts.end() - 1);
+  for (size_t i = list.shapes.size(); i-- > 0;)
+    for (uint32_t b = spans[i].first; b <= spans[i].second; ++b) result.places[fill[b]++] = static_cast<uint32_t>(i);
+  return result;
+}
+
 }  // namespace
 
 void PixelShapes::clear() {
@@ -441,13 +482,14 @@ void PaintShapes(const PixelShapes& list, PixelImage image, const Rect& clip) {
   }
   // A few bands a thread, taken in turn, even out what the weights miss.
   const std::vector<int> limits = BandLimits(list, area.top, area.bottom, kBandsPerThread * threads);
+  const BandShapes bands = ShapesByBand(list, limits);
   std::atomic<size_t> next{0};
   auto paintBands = [&] {
     for (size_t band; (band = next++) + 1 < limits.size();) {
       Rect rows = area;
       rows.top = limits[band];
       rows.bottom = limits[band + 1];
-      BandPainter(image, rows, true).Paint(list);
+      BandPainter(image, rows, true).Paint(list, bands.places.data() + bands.starts[band], bands.starts[band + 1] - bands.starts[band]);
     }
   };
   std::vector<std::thread> workers;
