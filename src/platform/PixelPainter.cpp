@@ -1,6 +1,7 @@
 #include "platform/PixelPainter.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <thread>
@@ -14,12 +15,15 @@ namespace {
 // the smallest in their order without a mask.
 constexpr size_t kBandedWork = 4096;
 constexpr size_t kMaskedWork = 256;
-constexpr int kMostBands = 8;
-constexpr int kFewestBandRows = 32;
+constexpr int kMostThreads = 8;
+constexpr int kBandsPerThread = 2;
+constexpr int kFewestBandRows = 16;
 // Rough costs for balancing bands, in pixels of a span: a line's pixels are
 // stepped and tested one by one; a row of a fill or an ellipse costs its
 // setting up and its width.
 constexpr double kLinePixelCost = 8, kRowCost = 16;
+// Lines and polylines are kept in shapes of this many points.
+constexpr int kLinesChunk = 64;
 // Ellipses up to this size keep their rows.
 constexpr int64_t kKeptEllipse = 256;
 
@@ -84,10 +88,10 @@ void StepLine(int64_t u1, int64_t v1, int64_t u2, int64_t v2, int64_t uLow, int6
 
 // The rows of the list's shapes, one past the last.
 std::pair<int, int> RowsOf(const PixelShapes& list) {
-  int top = list.points.front().y, bottom = top;
-  for (const Point& p : list.points) {
-    top = std::min(top, p.y);
-    bottom = std::max(bottom, p.y);
+  int top = list.shapes.front().top, bottom = list.shapes.front().bottom;
+  for (const PixelShape& shape : list.shapes) {
+    top = std::min(top, shape.top);
+    bottom = std::max(bottom, shape.bottom);
   }
   return {top, bottom == INT32_MAX ? bottom : bottom + 1};
 }
@@ -107,6 +111,14 @@ class BandPainter {
     }
     for (auto shape = list.shapes.rbegin(); shape != list.shapes.rend(); ++shape)
       Paint(*shape, list.points.data() + shape->first);
+  }
+
+  // The shapes of the given places, last first.
+  void Paint(const PixelShapes& list, const uint32_t* places, size_t count) {
+    for (size_t k = 0; k < count; ++k) {
+      const PixelShape& shape = list.shapes[places[k]];
+      Paint(shape, list.points.data() + shape.first);
+    }
   }
 
  private:
@@ -394,6 +406,39 @@ std::vector<int> BandLimits(const PixelShapes& list, int top, int bottom, int ba
   return limits;
 }
 
+// The places of each band's shapes, last first: band b's are
+// places[starts[b] .. starts[b + 1]).
+struct BandShapes {
+  std::vector<size_t> starts;
+  std::vector<uint32_t> places;
+};
+
+BandShapes ShapesByBand(const PixelShapes& list, const std::vector<int>& limits) {
+  const size_t bands = limits.size() - 1;
+  auto bandOf = [&](int row) {  // the band holding the row, clamped to the first and last
+    const auto after = std::upper_bound(limits.begin() + 1, limits.end() - 1, row);
+    return static_cast<size_t>(after - limits.begin() - 1);
+  };
+  BandShapes result;
+  result.starts.assign(bands + 1, 0);
+  std::vector<std::pair<uint32_t, uint32_t>> spans(list.shapes.size());
+  for (size_t i = 0; i < list.shapes.size(); ++i) {
+    const PixelShape& shape = list.shapes[i];
+    if (shape.bottom < limits.front() || shape.top >= limits.back()) {
+      spans[i] = {1, 0};
+      continue;
+    }
+    spans[i] = {static_cast<uint32_t>(bandOf(shape.top)), static_cast<uint32_t>(bandOf(shape.bottom))};
+    for (uint32_t b = spans[i].first; b <= spans[i].second; ++b) ++result.starts[b + 1];
+  }
+  for (size_t b = 0; b < bands; ++b) result.starts[b + 1] += result.starts[b];
+  result.places.resize(result.starts[bands]);
+  std::vector<size_t> fill(result.starts.begin(), result.starts.end() - 1);
+  for (size_t i = list.shapes.size(); i-- > 0;)
+    for (uint32_t b = spans[i].first; b <= spans[i].second; ++b) result.places[fill[b]++] = static_cast<uint32_t>(i);
+  return result;
+}
+
 }  // namespace
 
 void PixelShapes::clear() {
@@ -403,10 +448,37 @@ void PixelShapes::clear() {
 
 void PixelShapes::Add(PixelShape shape, const Point* from, int count) {
   if (count <= 0) return;
-  shape.first = static_cast<uint32_t>(points.size());
-  shape.count = static_cast<uint32_t>(count);
-  points.insert(points.end(), from, from + count);
-  shapes.push_back(shape);
+  // Lines of one pen drawn one after another join the shape before.
+  if (shape.kind == PixelShape::Kind::lines && !shapes.empty()) {
+    PixelShape& last = shapes.back();
+    if (last.kind == PixelShape::Kind::lines && last.penPixel == shape.penPixel && last.outline == shape.outline &&
+        last.count + static_cast<uint32_t>(count) <= static_cast<uint32_t>(kLinesChunk)) {
+      for (int i = 0; i < count; ++i) {
+        last.top = std::min(last.top, from[i].y);
+        last.bottom = std::max(last.bottom, from[i].y);
+      }
+      points.insert(points.end(), from, from + count);
+      last.count += static_cast<uint32_t>(count);
+      return;
+    }
+  }
+  // Lines split anywhere; a polyline's pieces share their end points.
+  int chunk = count, step = count;
+  if (shape.kind == PixelShape::Kind::lines) chunk = step = kLinesChunk;
+  if (shape.kind == PixelShape::Kind::polyline) chunk = kLinesChunk, step = kLinesChunk - 1;
+  for (int at = 0; at < count; at += step) {
+    const int n = std::min(chunk, count - at);
+    shape.first = static_cast<uint32_t>(points.size());
+    shape.count = static_cast<uint32_t>(n);
+    shape.top = shape.bottom = from[at].y;
+    for (int i = at; i < at + n; ++i) {
+      shape.top = std::min(shape.top, from[i].y);
+      shape.bottom = std::max(shape.bottom, from[i].y);
+    }
+    points.insert(points.end(), from + at, from + at + n);
+    shapes.push_back(shape);
+    if (at + n == count) break;
+  }
 }
 
 void PaintShapes(const PixelShapes& list, PixelImage image, const Rect& clip) {
@@ -416,22 +488,27 @@ void PaintShapes(const PixelShapes& list, PixelImage image, const Rect& clip) {
                   std::min({clip.bottom, image.height, bottom})};
   if (area.left >= area.right || area.top >= area.bottom) return;
   // Asking for the processors reads a file: once is enough.
-  static const int threads = std::min<int>(kMostBands, static_cast<int>(std::thread::hardware_concurrency()));
+  static const int threads = std::min<int>(kMostThreads, static_cast<int>(std::thread::hardware_concurrency()));
   const int rows = area.bottom - area.top;
   if (threads < 2 || list.points.size() < kBandedWork || rows < 2 * kFewestBandRows) {
     BandPainter(image, area, list.points.size() >= kMaskedWork).Paint(list);
     return;
   }
-  const std::vector<int> limits = BandLimits(list, area.top, area.bottom, threads);
-  auto paintBand = [&](size_t band) {
-    Rect rows = area;
-    rows.top = limits[band];
-    rows.bottom = limits[band + 1];
-    BandPainter(image, rows, true).Paint(list);
+  // A few bands a thread, taken in turn, even out what the weights miss.
+  const std::vector<int> limits = BandLimits(list, area.top, area.bottom, kBandsPerThread * threads);
+  const BandShapes bands = ShapesByBand(list, limits);
+  std::atomic<size_t> next{0};
+  auto paintBands = [&] {
+    for (size_t band; (band = next++) + 1 < limits.size();) {
+      Rect rows = area;
+      rows.top = limits[band];
+      rows.bottom = limits[band + 1];
+      BandPainter(image, rows, true).Paint(list, bands.places.data() + bands.starts[band], bands.starts[band + 1] - bands.starts[band]);
+    }
   };
   std::vector<std::thread> workers;
-  for (size_t band = 1; band + 1 < limits.size(); ++band) workers.emplace_back(paintBand, band);
-  paintBand(0);
+  for (int t = 1; t < threads; ++t) workers.emplace_back(paintBands);
+  paintBands();
   for (std::thread& worker : workers) worker.join();
 }
 

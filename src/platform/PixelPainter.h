@@ -27,6 +27,7 @@ struct PixelShape {
   BrushStyle brush = BrushStyle::none;   // none: not filled
   uint32_t penPixel = 0, brushPixel = 0;
   uint32_t first = 0, count = 0;         // its points: two a line; an ellipse's two bounding corners
+  int top = 0, bottom = 0;               // the rows of its points
 };
 
 struct PixelShapes {
@@ -35,7 +36,9 @@ struct PixelShapes {
 
   bool empty() const { return shapes.empty(); }
   void clear();
-  // A shape of the points, or nothing when there are none.
+  // A shape of the points, or nothing when there are none; many lines, or a
+  // long polyline, become shapes of a few lines each, so that a band of rows
+  // finds the lines it paints without looking at every other.
   void Add(PixelShape shape, const Point* points, int count);
 };
 

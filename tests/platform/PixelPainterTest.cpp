@@ -1,6 +1,6 @@
-// A list of shapes painted at once, from the last to the first and in bands
-// on several threads, gives the pixels of its shapes painted one by one in
-// their order.
+// A list of shapes painted at once, from the last to the first, in bands on
+// several threads and with long polylines kept in pieces, gives the pixels of
+// its shapes painted one by one in their order.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -19,12 +19,17 @@ struct Image {
   PixelImage View() { return {pixels.data(), width, height, width}; }
 };
 
-PixelShapes RandomShapes(int count, int width, int height, unsigned seed) {
+struct Drawn {
+  PixelShape shape;
+  std::vector<Point> points;
+};
+
+std::vector<Drawn> RandomShapes(int count, int width, int height, unsigned seed) {
   std::mt19937 random(seed);
   auto coordinate = [&](int extent) { return static_cast<int>(random() % static_cast<unsigned>(extent + 40)) - 20; };
   const uint32_t colours[] = {0xFF000000, 0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFF808080};
   const BrushStyle brushes[] = {BrushStyle::none, BrushStyle::solid, BrushStyle::forwardDiagonal, BrushStyle::cross};
-  PixelShapes list;
+  std::vector<Drawn> list;
   for (int i = 0; i < count; ++i) {
     PixelShape shape;
     shape.kind = static_cast<PixelShape::Kind>(random() % 4);
@@ -32,15 +37,33 @@ PixelShapes RandomShapes(int count, int width, int height, unsigned seed) {
     shape.brush = brushes[random() % 4];
     shape.penPixel = colours[random() % 5];
     shape.brushPixel = colours[random() % 5];
-    const int points = shape.kind == PixelShape::Kind::ellipse ? 2 : shape.kind == PixelShape::Kind::lines ? 2 * (1 + random() % 3) : 2 + static_cast<int>(random() % 4);
+    int points = shape.kind == PixelShape::Kind::ellipse ? 2 : shape.kind == PixelShape::Kind::lines ? 2 * (1 + random() % 3) : 2 + static_cast<int>(random() % 4);
+    // Now and then a long polyline or many lines, which are kept in pieces.
+    if (shape.kind != PixelShape::Kind::ellipse && shape.kind != PixelShape::Kind::polygon && random() % 20 == 0) points = 150;
     std::vector<Point> at;
     const Point centre{coordinate(width), coordinate(height)};
     const int reach = 2 + static_cast<int>(random() % 60);
     for (int k = 0; k < points; ++k)
       at.push_back({centre.x + static_cast<int>(random() % (2 * reach)) - reach, centre.y + static_cast<int>(random() % (2 * reach)) - reach});
-    list.Add(shape, at.data(), points);
+    list.push_back({shape, at});
   }
   return list;
+}
+
+// The shape painted on its own, a polyline or lines segment by segment.
+void PaintAlone(const Drawn& drawn, PixelImage image, const Rect& clip) {
+  const bool segments = drawn.shape.kind == PixelShape::Kind::polyline || drawn.shape.kind == PixelShape::Kind::lines;
+  const int step = drawn.shape.kind == PixelShape::Kind::lines ? 2 : 1;
+  if (!segments) {
+    PixelShapes single;
+    single.Add(drawn.shape, drawn.points.data(), static_cast<int>(drawn.points.size()));
+    return PaintShapes(single, image, clip);
+  }
+  for (size_t i = 0; i + 1 < drawn.points.size(); i += step) {
+    PixelShapes single;
+    single.Add(drawn.shape, drawn.points.data() + i, 2);
+    PaintShapes(single, image, clip);
+  }
 }
 
 TEST(PixelPainter, AListPaintedAtOnceMatchesItsShapesPaintedInOrder) {
@@ -48,16 +71,14 @@ TEST(PixelPainter, AListPaintedAtOnceMatchesItsShapesPaintedInOrder) {
   const int counts[] = {100, 3000, 3000, 3000};
   for (unsigned seed = 0; seed < 4; ++seed) {
     const int width = 300, height = 260;
-    const PixelShapes list = RandomShapes(counts[seed], width, height, seed);
+    const std::vector<Drawn> drawn = RandomShapes(counts[seed], width, height, seed);
     const Rect clip{7, 5, 290, 251};
 
+    PixelShapes list;
+    for (const Drawn& one : drawn) list.Add(one.shape, one.points.data(), static_cast<int>(one.points.size()));
     Image atOnce(width, height), oneByOne(width, height);
     PaintShapes(list, atOnce.View(), clip);
-    for (const PixelShape& shape : list.shapes) {
-      PixelShapes single;
-      single.Add(shape, list.points.data() + shape.first, static_cast<int>(shape.count));
-      PaintShapes(single, oneByOne.View(), clip);
-    }
+    for (const Drawn& one : drawn) PaintAlone(one, oneByOne.View(), clip);
     EXPECT_EQ(atOnce.pixels, oneByOne.pixels) << "seed " << seed;
   }
 }

@@ -52,6 +52,10 @@ Qt::BrushStyle ToQBrushStyle(BrushStyle s) {
 
 QtCanvas::QtCanvas(QPainter& painter) : m_painter(painter) {}
 
+bool QtCanvas::Raster() const {
+  return m_painter.paintEngine() && m_painter.paintEngine()->type() == QPaintEngine::Raster;
+}
+
 Pen QtCanvas::SelectPen(const Pen& pen) {
   Pen old = m_pen;
   m_pen = pen;
@@ -137,6 +141,27 @@ const QFontMetrics& QtCanvas::Metrics() {
   return *m_metrics;
 }
 
+const QStaticText* QtCanvas::LaidOut(const QString& text) {
+  constexpr qsizetype kMostLaidOut = 4096;
+  if (m_painter.font() != m_laidOutFont || m_laidOut.size() >= kMostLaidOut) {
+    m_laidOut.clear();
+    m_laidOutFont = m_painter.font();
+  }
+  // A text seen for the first time is not laid out: most never come again.
+  auto kept = m_laidOut.find(text);
+  if (kept == m_laidOut.end()) {
+    m_laidOut.insert(text, std::nullopt);
+    return nullptr;
+  }
+  if (!*kept) {
+    QStaticText laidOut(text);
+    laidOut.setTextFormat(Qt::PlainText);
+    laidOut.prepare(m_painter.transform(), m_laidOutFont);
+    *kept = laidOut;
+  }
+  return &**kept;
+}
+
 void QtCanvas::TextOut(Point p, const std::string& utf8) {
   QString text = QString::fromStdString(utf8);
   const QFontMetrics& metrics = Metrics();
@@ -156,6 +181,9 @@ void QtCanvas::TextOut(Point p, const std::string& utf8) {
     m_painter.rotate(-m_font.escapement / 10.0);
     m_painter.drawText(QPoint(x - p.x, y - p.y), text);
     m_painter.restore();
+  } else if (const QStaticText* laidOut = Raster() ? LaidOut(text) : nullptr) {
+    // Labels repeat (restraints, values): laid out once, they paint several times faster.
+    m_painter.drawStaticText(QPoint(x, y - metrics.ascent()), *laidOut);
   } else {
     m_painter.drawText(QPoint(x, y), text);
   }
@@ -181,7 +209,7 @@ void QtCanvas::PolyBeziers(const std::vector<Point>& points, const std::vector<i
   // On an image each curve becomes a polyline within half a pixel of it,
   // which the raster engine draws far faster than curves; vector devices
   // keep the curves.
-  const bool raster = m_painter.paintEngine() && m_painter.paintEngine()->type() == QPaintEngine::Raster;
+  const bool raster = Raster();
   const QTransform device = m_painter.combinedTransform();
   const double scale = std::sqrt(std::abs(device.determinant()));
   const double tolerance = 0.5 / (scale > 0 ? scale : 1.0);

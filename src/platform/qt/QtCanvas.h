@@ -1,7 +1,9 @@
 #pragma once
 #include <QPainter>
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainterPath>
+#include <QStaticText>
 #include <optional>
 
 #include "platform/Canvas.h"
@@ -37,10 +39,17 @@ class QtCanvas : public Canvas {
  private:
   // The metrics of the painter's font, kept while the font stays.
   const QFontMetrics& Metrics();
+  // The painter draws on an image.
+  bool Raster() const;
+  // The text laid out in the painter's font, kept while the font stays;
+  // nothing the first time a text comes.
+  const QStaticText* LaidOut(const QString& text);
 
   QPainter& m_painter;
   QFont m_metricsFont;
   std::optional<QFontMetrics> m_metrics;
+  QFont m_laidOutFont;
+  QHash<QString, std::optional<QStaticText>> m_laidOut;
   Pen m_pen;
   Brush m_brush;
   Font m_font;
