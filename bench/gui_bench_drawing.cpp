@@ -89,8 +89,8 @@ drawing::FigScene WholeModelScene() {
   return scene;
 }
 
-// The walk of the layers alone, every shape dropped: what the drawing costs
-// before a pixel is painted.
+// The walk of the layers alone, every shape dropped as the screen's canvas
+// takes them, one by one: what the drawing costs before a pixel is painted.
 class DroppingCanvas : public vorn::Canvas {
  public:
   vorn::Pen SelectPen(const vorn::Pen& pen) override { return std::exchange(m_pen, pen); }
@@ -112,6 +112,7 @@ class DroppingCanvas : public vorn::Canvas {
   void Polylines(const std::vector<vorn::Point>&, const std::vector<int>&) override {}
   void Polygons(const std::vector<vorn::Point>&, const std::vector<int>&) override {}
   void PolyBeziers(const std::vector<vorn::Point>&, const std::vector<int>&) override {}
+  bool WantsBatches() const override { return false; }
   int TextWidth(const std::string& text) override { return 8 * static_cast<int>(text.size()); }
   void SetClip(const vorn::Rect&) override {}
   void ResetClip() override {}
