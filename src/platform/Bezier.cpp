@@ -4,6 +4,16 @@
 #include <cmath>
 
 namespace vorn {
+namespace {
+
+// Halves away from zero, as std::lround, without its call. The points lie
+// between int points, so the clamp only keeps the cast defined.
+int Round(double d) {
+  d = std::clamp(d, -2147483647.0, 2147483647.0);
+  return d >= 0 ? static_cast<int>(d + 0.5) : -static_cast<int>(0.5 - d);
+}
+
+}  // namespace
 
 void FlattenBezier(const Point* points, int count, double tolerance, std::vector<Point>& polyline) {
   polyline.clear();
@@ -18,8 +28,8 @@ void FlattenBezier(const Point* points, int count, double tolerance, std::vector
     for (int i = 1; i < steps; ++i) {
       const double t = static_cast<double>(i) / steps, u = 1 - t;
       const double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
-      const Point q{static_cast<int>(std::lround(a * p[0].x + b * p[1].x + c * p[2].x + d * p[3].x)),
-                    static_cast<int>(std::lround(a * p[0].y + b * p[1].y + c * p[2].y + d * p[3].y))};
+      const Point q{Round(a * p[0].x + b * p[1].x + c * p[2].x + d * p[3].x),
+                    Round(a * p[0].y + b * p[1].y + c * p[2].y + d * p[3].y)};
       if (!(q == polyline.back())) polyline.push_back(q);
     }
     polyline.push_back(p[3]);

@@ -52,14 +52,18 @@ int64_t FloorDiv(int64_t a, int64_t b) {  // b > 0
 
 int64_t CeilDiv(int64_t a, int64_t b) { return -FloorDiv(-a, b); }
 
-// A line along its major axis u (minor v), ends in 1/64 pixel, as the
-// screen's one-pixel pen draws it: a pixel for each u from the pixel nearest
-// the first end to the one nearest the last, both included, its v taken in
-// 16.16 fixed point half a pixel on. plot(u, v) is called for the pixels
-// with u in [uLow, uHigh) and v in [vLow, vHigh) only.
-template <class Plot>
-void StepLine(int64_t u1, int64_t v1, int64_t u2, int64_t v2, int64_t uLow, int64_t uHigh, int64_t vLow,
-              int64_t vHigh, Plot plot) {
+// The steps of a line along its major axis u (minor v): a pixel at each u in
+// [from, to), its v in 16.16 fixed point starting at v and moving by inc.
+struct LineSteps {
+  int64_t from = 0, to = 0, v = 0, inc = 0;
+};
+
+// A line with ends in 1/64 pixel as the screen's one-pixel pen draws it: a
+// pixel for each u from the pixel nearest the first end to the one nearest
+// the last, both included, its v taken half a pixel on; only the steps with u
+// in [uLow, uHigh) and v in [vLow, vHigh).
+LineSteps StepsOf(int64_t u1, int64_t v1, int64_t u2, int64_t v2, int64_t uLow, int64_t uHigh, int64_t vLow,
+                  int64_t vHigh) {
   if (u1 > u2) {
     std::swap(u1, u2);
     std::swap(v1, v2);
@@ -71,7 +75,6 @@ void StepLine(int64_t u1, int64_t v1, int64_t u2, int64_t v2, int64_t uLow, int6
   const int64_t first = (u1 + 32) >> 6, end = (u2 + 32) >> 6;
   v += (first * 64 + (inc > 0 ? 32 : 0) - u1) * inc >> 6;
   int64_t from = std::max(first, uLow), to = std::min(end, uHigh);
-  // Only the steps whose v falls in [vLow, vHigh).
   const int64_t lowV = vLow * 65536, highV = vHigh * 65536;
   if (inc > 0) {
     from = std::max(from, first + CeilDiv(lowV - v, inc));
@@ -80,10 +83,9 @@ void StepLine(int64_t u1, int64_t v1, int64_t u2, int64_t v2, int64_t uLow, int6
     from = std::max(from, first + CeilDiv(v - highV + 1, -inc));
     to = std::min(to, first + CeilDiv(v - lowV + 1, -inc));
   } else if (v < lowV || v >= highV) {
-    return;
+    return {};
   }
-  v += (from - first) * inc;
-  for (int64_t u = from; u < to; ++u, v += inc) plot(u, v >> 16);
+  return {from, to, v + (from - first) * inc, inc};
 }
 
 // The rows of the list's shapes, one past the last.
@@ -145,18 +147,6 @@ class BandPainter {
 
   uint64_t* MaskRow(int64_t y) { return m_mask.data() + (y - m_clip.top) * m_words; }
 
-  void Plot(int64_t x, int64_t y, uint32_t pixel) {
-    if (!m_bMasked) {
-      m_image.bits[y * m_image.stride + x] = pixel;
-      return;
-    }
-    uint64_t& word = MaskRow(y)[x >> 6];
-    const uint64_t bit = uint64_t{1} << (x & 63);
-    if (word & bit) return;
-    word |= bit;
-    m_image.bits[y * m_image.stride + x] = pixel;
-  }
-
   // The free pixels of x0 .. x1 on row y that the hatch row (0xFF: all) takes.
   void Cover(int64_t y, int64_t x0, int64_t x1, uint32_t pixel, unsigned hatch = 0xFFu) {
     if (y < m_clip.top || y >= m_clip.bottom) return;
@@ -210,11 +200,27 @@ class BandPainter {
     if (std::max(a.y, b.y) < m_clip.top - 1 || std::min(a.y, b.y) > m_clip.bottom) return;
     const int64_t x1 = int64_t{a.x} * 64, y1 = int64_t{a.y} * 64, x2 = int64_t{b.x} * 64, y2 = int64_t{b.y} * 64;
     if (std::abs(x2 - x1) < std::abs(y2 - y1))
-      StepLine(y1, x1, y2, x2, m_clip.top, m_clip.bottom, m_clip.left, m_clip.right,
-               [&](int64_t y, int64_t x) { Plot(x, y, pixel); });
+      PaintSteps<true>(StepsOf(y1, x1, y2, x2, m_clip.top, m_clip.bottom, m_clip.left, m_clip.right), pixel);
     else
-      StepLine(x1, y1, x2, y2, m_clip.left, m_clip.right, m_clip.top, m_clip.bottom,
-               [&](int64_t x, int64_t y) { Plot(x, y, pixel); });
+      PaintSteps<false>(StepsOf(x1, y1, x2, y2, m_clip.left, m_clip.right, m_clip.top, m_clip.bottom), pixel);
+  }
+
+  // A line's pixels, all inside the clip: down its rows when steep, else
+  // along its columns.
+  template <bool steep>
+  void PaintSteps(const LineSteps& steps, uint32_t pixel) {
+    int64_t v = steps.v;
+    for (int64_t u = steps.from; u < steps.to; ++u, v += steps.inc) {
+      const int64_t x = steep ? v >> 16 : u, y = steep ? u : v >> 16;
+      uint32_t& at = m_image.bits[y * m_image.stride + x];
+      if (m_bMasked) {
+        uint64_t& word = MaskRow(y)[x >> 6];
+        const uint64_t bit = uint64_t{1} << (x & 63);
+        if (word & bit) continue;
+        word |= bit;
+      }
+      at = pixel;
+    }
   }
 
   // Each edge is drawn as a line of its own.
@@ -356,39 +362,36 @@ class BandPainter {
   std::unordered_map<uint64_t, std::vector<Span>> m_ellipseRows;
 };
 
-// Band limits with about as much work in each: the rows weighed by what the
-// shapes paint on them.
-std::vector<int> BandLimits(const PixelShapes& list, int top, int bottom, int bands) {
+// Working lists of the painting in bands, kept from one painting to the next.
+struct BandScratch {
+  std::vector<double> density;
+  std::vector<std::pair<uint32_t, uint32_t>> spans;  // each shape's first and last band
+  std::vector<size_t> starts, fill;
+  std::vector<uint32_t> places;  // band b's shapes, last first: places[starts[b] .. starts[b + 1])
+};
+
+// Band limits with about as much work in each: the rows weighed by a rough
+// cost of what each shape paints on them.
+std::vector<int> BandLimits(const PixelShapes& list, int top, int bottom, int bands, BandScratch& scratch) {
   const int rows = bottom - top;
-  std::vector<double> density(static_cast<size_t>(rows) + 1, 0.0);
-  auto add = [&](int64_t y0, int64_t y1, double perRow) {  // rows y0 .. y1
-    y0 = std::max<int64_t>(y0, top);
-    y1 = std::min<int64_t>(y1, bottom - 1);
-    if (y0 > y1) return;
+  std::vector<double>& density = scratch.density;
+  density.assign(static_cast<size_t>(rows) + 1, 0.0);
+  for (const PixelShape& shape : list.shapes) {
+    const int64_t y0 = std::max(shape.top, top), y1 = std::min(shape.bottom, bottom - 1);
+    if (y0 > y1) continue;
+    const double height = 1.0 + shape.bottom - shape.top;
+    const Point* p = list.points.data() + shape.first;
+    double perRow = 0;
+    if (shape.kind == PixelShape::Kind::ellipse) {
+      perRow = kRowCost + std::abs(static_cast<double>(p[shape.count - 1].x) - p[0].x);
+    } else {
+      // A line paints at least a pixel a row; each line adds its ends.
+      const double lines = shape.kind == PixelShape::Kind::lines ? shape.count / 2.0 : shape.count - 1.0;
+      perRow = kLinePixelCost * (height + lines) / height;
+      if (shape.kind == PixelShape::Kind::polygon && shape.brush != BrushStyle::none) perRow += kRowCost;
+    }
     density[static_cast<size_t>(y0 - top)] += perRow;
     density[static_cast<size_t>(y1 - top + 1)] -= perRow;
-  };
-  auto addSpan = [&](Point a, Point b, double perRow) { add(std::min(a.y, b.y), std::max(a.y, b.y), perRow); };
-  for (const PixelShape& shape : list.shapes) {
-    const Point* p = list.points.data() + shape.first;
-    const int count = static_cast<int>(shape.count);
-    if (shape.kind == PixelShape::Kind::ellipse && count == 2) {
-      addSpan(p[0], p[1], kRowCost + std::abs(static_cast<double>(p[1].x) - p[0].x));
-      continue;
-    }
-    if (shape.kind == PixelShape::Kind::polygon && shape.brush != BrushStyle::none) {
-      int left = p[0].x, right = p[0].x, top = p[0].y, bottom = p[0].y;
-      for (int i = 1; i < count; ++i) {
-        left = std::min(left, p[i].x), right = std::max(right, p[i].x);
-        top = std::min(top, p[i].y), bottom = std::max(bottom, p[i].y);
-      }
-      add(top, bottom, kRowCost + (static_cast<double>(right) - left));
-    }
-    const int step = shape.kind == PixelShape::Kind::lines ? 2 : 1;
-    for (int i = 0; i + 1 < count; i += step) {
-      const double dx = std::abs(static_cast<double>(p[i + 1].x) - p[i].x), dy = std::abs(static_cast<double>(p[i + 1].y) - p[i].y);
-      addSpan(p[i], p[i + 1], kLinePixelCost * (1.0 + std::max(dx, dy)) / (1.0 + dy));
-    }
   }
   double total = 0;
   for (int r = 0; r < rows; ++r) {
@@ -406,37 +409,29 @@ std::vector<int> BandLimits(const PixelShapes& list, int top, int bottom, int ba
   return limits;
 }
 
-// The places of each band's shapes, last first: band b's are
-// places[starts[b] .. starts[b + 1]).
-struct BandShapes {
-  std::vector<size_t> starts;
-  std::vector<uint32_t> places;
-};
-
-BandShapes ShapesByBand(const PixelShapes& list, const std::vector<int>& limits) {
+// Sorts the shapes' places by band into the scratch, last first.
+void ShapesByBand(const PixelShapes& list, const std::vector<int>& limits, BandScratch& scratch) {
   const size_t bands = limits.size() - 1;
   auto bandOf = [&](int row) {  // the band holding the row, clamped to the first and last
     const auto after = std::upper_bound(limits.begin() + 1, limits.end() - 1, row);
-    return static_cast<size_t>(after - limits.begin() - 1);
+    return static_cast<uint32_t>(after - limits.begin() - 1);
   };
-  BandShapes result;
-  result.starts.assign(bands + 1, 0);
-  std::vector<std::pair<uint32_t, uint32_t>> spans(list.shapes.size());
+  scratch.starts.assign(bands + 1, 0);
+  scratch.spans.resize(list.shapes.size());
   for (size_t i = 0; i < list.shapes.size(); ++i) {
     const PixelShape& shape = list.shapes[i];
-    if (shape.bottom < limits.front() || shape.top >= limits.back()) {
-      spans[i] = {1, 0};
-      continue;
-    }
-    spans[i] = {static_cast<uint32_t>(bandOf(shape.top)), static_cast<uint32_t>(bandOf(shape.bottom))};
-    for (uint32_t b = spans[i].first; b <= spans[i].second; ++b) ++result.starts[b + 1];
+    auto& span = scratch.spans[i];
+    span = {1, 0};
+    if (shape.bottom < limits.front() || shape.top >= limits.back()) continue;
+    span = {bandOf(shape.top), bandOf(shape.bottom)};
+    for (uint32_t b = span.first; b <= span.second; ++b) ++scratch.starts[b + 1];
   }
-  for (size_t b = 0; b < bands; ++b) result.starts[b + 1] += result.starts[b];
-  result.places.resize(result.starts[bands]);
-  std::vector<size_t> fill(result.starts.begin(), result.starts.end() - 1);
+  for (size_t b = 0; b < bands; ++b) scratch.starts[b + 1] += scratch.starts[b];
+  scratch.places.resize(scratch.starts[bands]);
+  scratch.fill.assign(scratch.starts.begin(), scratch.starts.end() - 1);
   for (size_t i = list.shapes.size(); i-- > 0;)
-    for (uint32_t b = spans[i].first; b <= spans[i].second; ++b) result.places[fill[b]++] = static_cast<uint32_t>(i);
-  return result;
+    for (uint32_t b = scratch.spans[i].first; b <= scratch.spans[i].second; ++b)
+      scratch.places[scratch.fill[b]++] = static_cast<uint32_t>(i);
 }
 
 }  // namespace
@@ -495,15 +490,18 @@ void PaintShapes(const PixelShapes& list, PixelImage image, const Rect& clip) {
     return;
   }
   // A few bands a thread, taken in turn, even out what the weights miss.
-  const std::vector<int> limits = BandLimits(list, area.top, area.bottom, kBandsPerThread * threads);
-  const BandShapes bands = ShapesByBand(list, limits);
+  thread_local BandScratch scratch;
+  const std::vector<int> limits = BandLimits(list, area.top, area.bottom, kBandsPerThread * threads, scratch);
+  ShapesByBand(list, limits, scratch);
+  const std::vector<size_t>& starts = scratch.starts;
+  const std::vector<uint32_t>& places = scratch.places;
   std::atomic<size_t> next{0};
   auto paintBands = [&] {
     for (size_t band; (band = next++) + 1 < limits.size();) {
       Rect rows = area;
       rows.top = limits[band];
       rows.bottom = limits[band + 1];
-      BandPainter(image, rows, true).Paint(list, bands.places.data() + bands.starts[band], bands.starts[band + 1] - bands.starts[band]);
+      BandPainter(image, rows, true).Paint(list, places.data() + starts[band], starts[band + 1] - starts[band]);
     }
   };
   std::vector<std::thread> workers;
