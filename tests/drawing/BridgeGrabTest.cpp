@@ -6,22 +6,14 @@
 #include <QDir>
 #include <QImage>
 
-#include "app/ShellTestSupport.h"
-#include "app/ZVornDoc.h"
 #include "drawing/BridgeModel.h"
-#include "drawing/FigView.h"
-#include "model/DataMng.h"
 
 TEST(FigViewGrab, DrawsAGeneratedBridge) {
   TestApplication();
-  CZVornDoc doc;
-  bridge_model::FillBridge(doc.DataMng());
-  CFigView view(doc);
-  view.resize(1200, 700);
-  view.SetFlag(drawing::kSupports | drawing::kNodalLoads | drawing::kDistributedLoads | drawing::kMasses |
-                   drawing::kValueTexts | drawing::kElementNumbers | drawing::kLocalAxes | drawing::kSections,
-               true);
-  doc.UpdateAllViews();  // rebinds the links and re-projects
+  bridge_model::BridgeView bridge(drawing::kSupports | drawing::kNodalLoads | drawing::kDistributedLoads |
+                                  drawing::kMasses | drawing::kValueTexts | drawing::kElementNumbers |
+                                  drawing::kLocalAxes | drawing::kSections);
+  CFigView& view = bridge.view;
   const QImage image = view.Render();
   // Something beyond the white background was drawn.
   int inked = 0;

@@ -1,6 +1,9 @@
 #pragma once
 // A generated bridge for the drawing tests: a continuous girder on five piers
 // with bearings, supports, loads and masses.
+#include "app/ShellTestSupport.h"
+#include "app/ZVornDoc.h"
+#include "drawing/FigView.h"
 #include "model/DataMng.h"
 
 namespace bridge_model {
@@ -54,5 +57,18 @@ inline void FillBridge(CMxDataMng& m) {
   masses->m_nNode = 1, masses->m_nEnd = 41, masses->m_nInc = 5, masses->m_nDirs = 7, masses->m_dMass = 40;
 }
 
+
+// The bridge in a drawing window of 1200 x 700 with the given layers shown
+// as well, its links bound and projected.
+struct BridgeView {
+  CZVornDoc doc;
+  CFigView view{doc};
+  explicit BridgeView(unsigned flags) {
+    FillBridge(doc.DataMng());
+    view.resize(1200, 700);
+    view.SetFlag(flags, true);
+    doc.UpdateAllViews();
+  }
+};
 
 }  // namespace bridge_model

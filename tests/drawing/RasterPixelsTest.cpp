@@ -8,11 +8,8 @@
 #include <QPainter>
 #include <random>
 
-#include "app/ShellTestSupport.h"
-#include "app/ZVornDoc.h"
 #include "drawing/BridgeModel.h"
 #include "drawing/FigScene.h"
-#include "drawing/FigView.h"
 #include "platform/qt/ImageCanvas.h"
 #include "platform/qt/QtCanvas.h"
 
@@ -51,12 +48,9 @@ TEST(RasterPixels, LinesFallOnTheScreenPaintersPixels) {
 
 TEST(RasterPixels, ABridgeDiffersFromTheScreenPaintersInFewPixels) {
   TestApplication();
-  CZVornDoc doc;
-  bridge_model::FillBridge(doc.DataMng());
-  CFigView view(doc);
-  view.resize(1200, 700);
-  view.SetFlag(drawing::kSupports | drawing::kNodalLoads | drawing::kDistributedLoads | drawing::kMasses, true);
-  doc.UpdateAllViews();
+  bridge_model::BridgeView bridge(drawing::kSupports | drawing::kNodalLoads | drawing::kDistributedLoads |
+                                  drawing::kMasses);
+  CFigView& view = bridge.view;
   const QImage ours = view.Render();
   QImage screens = WhiteImage(ours.width(), ours.height());
   {
