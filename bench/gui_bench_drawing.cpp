@@ -1,7 +1,8 @@
 // Drawing the largest model (65,536 rows of nodes and elements with loads and
-// masses) into a 1920x1080 image with the raster engine, whole and by halves
-// and quarters of the element rows to show the growth with the element count;
-// then the same picture printed on an A4 page as PDF and copied as SVG and PNG.
+// masses) into a 1920x1080 image as the screen draws it, whole and by parts of
+// the element rows to show the growth with the element count, layer by layer,
+// and the walk of the layers alone; then the same picture printed on an A4
+// page as PDF and copied as SVG and PNG.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
