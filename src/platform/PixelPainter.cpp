@@ -254,9 +254,12 @@ class BandPainter {
       edge.first = std::max<int64_t>(a.y, top);
       edge.end = b.y;
       edge.d = 4 * (int64_t{b.y} - a.y);
-      const int64_t n = int64_t{a.x} * edge.d + 2 * (2 * (edge.first - a.y) + 1) * (int64_t{b.x} - a.x) + edge.d / 2;
-      edge.x = FloorDiv(n, edge.d);
-      edge.rest = n - edge.x * edge.d;
+      // Far corners make this product pass 64 bits; the steps stay within them.
+      const __int128 n = static_cast<__int128>(a.x) * edge.d +
+                         static_cast<__int128>(2 * (2 * (edge.first - a.y) + 1)) * (int64_t{b.x} - a.x) + edge.d / 2;
+      const __int128 x = n >= 0 ? n / edge.d : -((-n + edge.d - 1) / edge.d);
+      edge.x = static_cast<int64_t>(x);
+      edge.rest = static_cast<int64_t>(n - x * edge.d);
       const int64_t step = 4 * (int64_t{b.x} - a.x);
       edge.stepX = FloorDiv(step, edge.d);
       edge.stepRest = step - edge.stepX * edge.d;

@@ -167,12 +167,15 @@ TEST(RasterCanvas, ShapesStayInsideTheClipAndFarCoordinatesCostNothing) {
     c.ResetClip();
     c.Lines({{-2000000000, 5}, {2000000000, 5}, {7, -2000000000}, {7, 2000000000}});
     c.Ellipse({-2000000000, -2000000000, -1900000000, -1900000000});
+    c.SelectPen({PenStyle::none, 0, 0});
+    // A wedge to the right of (6, 2) whose far corners pass 64-bit products.
+    c.Polygon({{6, 2}, {2000000000, -2000000000}, {2000000000, 2000000000}});
   }).Rows();
   EXPECT_EQ(rows, (Rows{
-                ".......#",
-                "..rrrr.#",
-                "..rrrr.#",
-                "..rrrr.#",
+                ".......r",
+                "..rrrrrr",
+                "..rrrrrr",
+                "..rrrr.r",
                 "..rrrr.#",
                 "########",
             }));
