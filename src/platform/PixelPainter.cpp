@@ -26,6 +26,7 @@ constexpr double kLinePixelCost = 8, kRowCost = 16;
 constexpr int kLinesChunk = 64;
 // Ellipses up to this size keep their rows.
 constexpr int64_t kKeptEllipse = 256;
+constexpr size_t kKeptEllipseSizes = 4096;
 
 // The eight rows of a hatch, bit k for the pixels whose x is k modulo 8; the
 // pattern starts at the device's origin, as on the screen. 0xFF for solid.
@@ -299,10 +300,13 @@ class BandPainter {
             static_cast<int64_t>(std::floor(static_cast<double>(w) / 2 + half))};
   }
 
-  // The rows of the small ellipses, kept by size: a drawing has few sizes.
-  const std::vector<Span>* EllipseRows(int64_t w, int64_t h) {
+  // The rows of the small ellipses, kept by size from one painting to the
+  // next: a drawing has few sizes.
+  static const std::vector<Span>* EllipseRows(int64_t w, int64_t h) {
     if (w > kKeptEllipse || h > kKeptEllipse) return nullptr;
-    std::vector<Span>& rows = m_ellipseRows[static_cast<uint64_t>(w) << 32 | static_cast<uint64_t>(h)];
+    thread_local std::unordered_map<uint64_t, std::vector<Span>> kept;
+    if (kept.size() >= kKeptEllipseSizes) kept.clear();
+    std::vector<Span>& rows = kept[static_cast<uint64_t>(w) << 32 | static_cast<uint64_t>(h)];
     if (rows.empty())
       for (int64_t j = 0; j <= h; ++j) rows.push_back(EllipseRow(w, h, j));
     return &rows;
@@ -362,7 +366,6 @@ class BandPainter {
   };
   std::vector<Edge> m_edges;
   std::vector<int64_t> m_crossings;
-  std::unordered_map<uint64_t, std::vector<Span>> m_ellipseRows;
 };
 
 // Working lists of the painting in bands, kept from one painting to the next.
