@@ -65,7 +65,7 @@ TEST(RasterPixels, ABridgeDiffersFromTheScreenPaintersInFewPixels) {
       differing += ours.pixel(x, y) != screens.pixel(x, y);
     }
   EXPECT_GT(inked, 5000);
-  EXPECT_LT(differing, inked / 20) << differing << " of " << inked;
+  EXPECT_LT(differing, inked / 50) << differing << " of " << inked;
   QDir().mkpath(QStringLiteral("grabs"));
   EXPECT_TRUE(screens.save(QDir::current().absoluteFilePath(QStringLiteral("grabs/structure_drawing_bridge_qt.png"))));
 }
