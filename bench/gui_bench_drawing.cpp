@@ -34,6 +34,17 @@ CMxDataMng& Model() {
   return *model;
 }
 
+// Draws the scene into a 1920x1080 image once an iteration, as the screen does.
+void DrawFrames(benchmark::State& state, drawing::FigScene& scene) {
+  QImage image(1920, 1080, QImage::Format_RGB32);
+  for (auto _ : state) {
+    image.fill(Qt::white);
+    vorn::ImageCanvas canvas(image);
+    scene.view.rect = {0, 0, 1920, 1080};
+    drawing::DrawFigure(scene, canvas.canvas());
+  }
+}
+
 void BM_DrawLargeModel(benchmark::State& state) {
   CMxDataMng& model = Model();
   drawing::FigScene scene;
@@ -43,13 +54,7 @@ void BM_DrawLargeModel(benchmark::State& state) {
   // Only the first share of element rows is drawn: elements 1 .. rows.
   scene.elementFilter.Parse("1-" + std::to_string(state.range(0)));
   scene.Rotate();
-  QImage image(1920, 1080, QImage::Format_RGB32);
-  for (auto _ : state) {
-    image.fill(Qt::white);
-    vorn::ImageCanvas canvas(image);
-    scene.view.rect = {0, 0, 1920, 1080};
-    drawing::DrawFigure(scene, canvas.canvas());
-  }
+  DrawFrames(state, scene);
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.SetComplexityN(state.range(0));
 }
@@ -70,13 +75,7 @@ void BM_DrawLayers(benchmark::State& state) {
   for (int i = 0; i <= state.range(0); ++i) scene.flags |= kSteps[i].first;
   state.SetLabel(kSteps[state.range(0)].second);
   scene.Rotate();
-  QImage image(1920, 1080, QImage::Format_RGB32);
-  for (auto _ : state) {
-    image.fill(Qt::white);
-    vorn::ImageCanvas canvas(image);
-    scene.view.rect = {0, 0, 1920, 1080};
-    drawing::DrawFigure(scene, canvas.canvas());
-  }
+  DrawFrames(state, scene);
 }
 BENCHMARK(BM_DrawLayers)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
 

@@ -80,7 +80,8 @@ class FigPainter {
   void DrawSupport(vorn::Point p, const std::string& restraint);
   void DrawElementLabels(vorn::Point a, vorn::Point b, int propertyNumber, const std::string& propertyName,
                          const CMxSection* section, int number);
-  void DrawForceRows(CForcesTable& table);
+  // Forces or forced displacements of the chosen load case, in one colour.
+  void DrawForceRows(CForcesTable& table, vorn::Color color);
   void DrawValueText(vorn::Point at, int align, double value);
   // Glyphs at the middle of an element; the section outline needs its fiber section.
   void DrawGlyphs(vorn::Point mid, const double v[3], int nodeI, int nodeJ, const CMxSection* section);

@@ -29,25 +29,17 @@ void FigPainter::DrawValueText(Point at, int align, double value) {
   m_canvas.TextOut(at, ValueText(value));
 }
 
-void FigPainter::DrawNodalLoads() {
-  PainterState state(m_canvas);
-  const vorn::Color color = m_scene.colors[kNodalLoadColor];
-  m_canvas.SelectPen(SolidPen(color));
-  m_canvas.SelectBrush(SolidBrush(color));
-  m_canvas.SetTextColor(color);
-  DrawForceRows(m_scene.model->m_forces);
-}
+void FigPainter::DrawNodalLoads() { DrawForceRows(m_scene.model->m_forces, m_scene.colors[kNodalLoadColor]); }
 
 void FigPainter::DrawForcedDisplacements() {
+  DrawForceRows(m_scene.model->m_endisp, m_scene.colors[kForcedDisplacementColor]);
+}
+
+void FigPainter::DrawForceRows(CForcesTable& table, vorn::Color color) {
   PainterState state(m_canvas);
-  const vorn::Color color = m_scene.colors[kForcedDisplacementColor];
   m_canvas.SelectPen(SolidPen(color));
   m_canvas.SelectBrush(SolidBrush(color));
   m_canvas.SetTextColor(color);
-  DrawForceRows(m_scene.model->m_endisp);
-}
-
-void FigPainter::DrawForceRows(CForcesTable& table) {
   const int oldAlign = m_canvas.SetTextAlign(kBottomCenter);
   for (int i = 0; i < table.GetRowCount(); ++i) {
     CMxForce* row = RowAt(table, i);

@@ -1,21 +1,6 @@
 #include "platform/Canvas.h"
 
 namespace vorn {
-namespace {
-
-// Calls draw once for each shape's run of points.
-template <class Draw>
-void EachShape(const std::vector<Point>& points, const std::vector<int>& counts, Draw draw) {
-  size_t at = 0;
-  for (int count : counts) {
-    if (count < 0 || at + static_cast<size_t>(count) > points.size()) return;
-    draw(std::vector<Point>(points.begin() + static_cast<std::ptrdiff_t>(at),
-                            points.begin() + static_cast<std::ptrdiff_t>(at + count)));
-    at += static_cast<size_t>(count);
-  }
-}
-
-}  // namespace
 
 void Canvas::Lines(const std::vector<Point>& ends) {
   for (size_t i = 0; i + 1 < ends.size(); i += 2) {
@@ -25,15 +10,15 @@ void Canvas::Lines(const std::vector<Point>& ends) {
 }
 
 void Canvas::Polylines(const std::vector<Point>& points, const std::vector<int>& counts) {
-  EachShape(points, counts, [this](const std::vector<Point>& shape) { Polyline(shape); });
+  ForEachRun(points, counts, [this](const Point* run, int count) { Polyline(std::vector<Point>(run, run + count)); });
 }
 
 void Canvas::Polygons(const std::vector<Point>& points, const std::vector<int>& counts) {
-  EachShape(points, counts, [this](const std::vector<Point>& shape) { Polygon(shape); });
+  ForEachRun(points, counts, [this](const Point* run, int count) { Polygon(std::vector<Point>(run, run + count)); });
 }
 
 void Canvas::PolyBeziers(const std::vector<Point>& points, const std::vector<int>& counts) {
-  EachShape(points, counts, [this](const std::vector<Point>& shape) { PolyBezier(shape); });
+  ForEachRun(points, counts, [this](const Point* run, int count) { PolyBezier(std::vector<Point>(run, run + count)); });
 }
 
 }  // namespace vorn

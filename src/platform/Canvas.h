@@ -2,6 +2,7 @@
 // Drawing surface of the drawings and the printed pages: the screen, a
 // printer, an SVG clipboard copy, or a recording for tests. Coordinates are
 // device units with y growing downward.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -97,5 +98,17 @@ class Canvas {
   virtual void SetClip(const Rect& r) = 0;
   virtual void ResetClip() = 0;
 };
+
+// Calls draw(first point, count) for each shape's run of points in a batched
+// call; a count that runs past the points ends the walk.
+template <class Draw>
+void ForEachRun(const std::vector<Point>& points, const std::vector<int>& counts, Draw draw) {
+  size_t at = 0;
+  for (int count : counts) {
+    if (count < 0 || at + static_cast<size_t>(count) > points.size()) return;
+    draw(points.data() + at, count);
+    at += static_cast<size_t>(count);
+  }
+}
 
 }  // namespace vorn

@@ -47,11 +47,12 @@ unsigned HatchRow(BrushStyle style, int y) {
   return 0xFFu;
 }
 
-int64_t FloorDiv(int64_t a, int64_t b) {  // b > 0
+template <class Int>
+Int FloorDiv(Int a, Int b) {  // b > 0
   return a >= 0 ? a / b : -((-a + b - 1) / b);
 }
 
-int64_t CeilDiv(int64_t a, int64_t b) { return -FloorDiv(-a, b); }
+int64_t CeilDiv(int64_t a, int64_t b) { return -FloorDiv<int64_t>(-a, b); }
 
 // The steps of a line along its major axis u (minor v): a pixel at each u in
 // [from, to), its v in 16.16 fixed point starting at v and moving by inc.
@@ -258,11 +259,11 @@ class BandPainter {
       // Far corners make this product pass 64 bits; the steps stay within them.
       const __int128 n = static_cast<__int128>(a.x) * edge.d +
                          static_cast<__int128>(2 * (2 * (edge.first - a.y) + 1)) * (int64_t{b.x} - a.x) + edge.d / 2;
-      const __int128 x = n >= 0 ? n / edge.d : -((-n + edge.d - 1) / edge.d);
+      const __int128 x = FloorDiv<__int128>(n, edge.d);
       edge.x = static_cast<int64_t>(x);
       edge.rest = static_cast<int64_t>(n - x * edge.d);
       const int64_t step = 4 * (int64_t{b.x} - a.x);
-      edge.stepX = FloorDiv(step, edge.d);
+      edge.stepX = FloorDiv<int64_t>(step, edge.d);
       edge.stepRest = step - edge.stepX * edge.d;
       m_edges.push_back(edge);
     }

@@ -109,23 +109,12 @@ void RasterCanvas::Polygon(const std::vector<Point>& points) {
   AddPolygon(points.data(), static_cast<int>(points.size()));
 }
 
-// Calls draw(points, count) for each shape's run of points.
-template <class Draw>
-static void EachRun(const std::vector<Point>& points, const std::vector<int>& counts, Draw draw) {
-  size_t at = 0;
-  for (int count : counts) {
-    if (count < 0 || at + static_cast<size_t>(count) > points.size()) return;
-    draw(points.data() + at, count);
-    at += static_cast<size_t>(count);
-  }
-}
-
 void RasterCanvas::Polylines(const std::vector<Point>& points, const std::vector<int>& counts) {
-  EachRun(points, counts, [this](const Point* run, int count) { AddPolyline(run, count); });
+  ForEachRun(points, counts, [this](const Point* run, int count) { AddPolyline(run, count); });
 }
 
 void RasterCanvas::Polygons(const std::vector<Point>& points, const std::vector<int>& counts) {
-  EachRun(points, counts, [this](const Point* run, int count) { AddPolygon(run, count); });
+  ForEachRun(points, counts, [this](const Point* run, int count) { AddPolygon(run, count); });
 }
 
 void RasterCanvas::PolyBezier(const std::vector<Point>& points) {
@@ -134,7 +123,7 @@ void RasterCanvas::PolyBezier(const std::vector<Point>& points) {
 
 void RasterCanvas::PolyBeziers(const std::vector<Point>& points, const std::vector<int>& counts) {
   if (!OwnPen()) return Other().PolyBeziers(points, counts);
-  EachRun(points, counts, [this](const Point* run, int count) {
+  ForEachRun(points, counts, [this](const Point* run, int count) {
     if (count < 4) return;
     FlattenBezier(run, count, 0.5, m_curve);
     Add(PixelShape::Kind::polyline, m_curve.data(), static_cast<int>(m_curve.size()));

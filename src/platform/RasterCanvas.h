@@ -9,8 +9,6 @@
 //
 // Lines fall on the pixels a one-pixel cosmetic pen of the screen's painter
 // covers; fills take the pixels whose centres lie inside the shape.
-#include <cstddef>
-#include <cstdint>
 #include <optional>
 #include <vector>
 

@@ -11,13 +11,14 @@
 #include "app/ShellTestSupport.h"
 #include "drawing/FigOutput.h"
 #include "drawing/FigView.h"
+#include "drawing/RecordedCalls.h"
 #include "platform/RecordingCanvas.h"
 
 using namespace drawing;
 
 namespace {
 
-class FigOutput : public ::testing::Test {
+class FigOutput : public ::testing::Test, protected RecordedCalls {
  protected:
   void SetUp() override {
     TestApplication();
@@ -40,9 +41,6 @@ class FigOutput : public ::testing::Test {
     view->Scene().angles = {0, 0, 0};
     view->Scene().flags |= kNodalLoads;
     view->Render();
-  }
-  static bool Has(const std::vector<std::string>& calls, const std::string& call) {
-    return std::find(calls.begin(), calls.end(), call) != calls.end();
   }
   static int Inked(const QImage& image) {
     int inked = 0;

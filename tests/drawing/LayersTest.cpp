@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "drawing/FigScene.h"
+#include "drawing/RecordedCalls.h"
 #include "model/DataMng.h"
 #include "platform/RecordingCanvas.h"
 
@@ -14,7 +15,7 @@ using namespace drawing;
 
 namespace {
 
-class FigLayers : public ::testing::Test {
+class FigLayers : public ::testing::Test, protected RecordedCalls {
  protected:
   void SetUp() override {
     AddNode(1, 0, 0, 0);
@@ -45,13 +46,6 @@ class FigLayers : public ::testing::Test {
     vorn::RecordingCanvas canvas;
     DrawFigure(scene, canvas);
     return canvas.calls;
-  }
-  static bool Has(const std::vector<std::string>& calls, const std::string& call) {
-    return std::find(calls.begin(), calls.end(), call) != calls.end();
-  }
-  static int Count(const std::vector<std::string>& calls, const std::string& prefix) {
-    return static_cast<int>(std::count_if(calls.begin(), calls.end(),
-                                          [&](const std::string& c) { return c.rfind(prefix, 0) == 0; }));
   }
 
   CMxDataMng model;

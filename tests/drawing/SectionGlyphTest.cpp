@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "drawing/FigScene.h"
+#include "drawing/RecordedCalls.h"
 #include "model/DataMng.h"
 #include "platform/RecordingCanvas.h"
 
@@ -13,7 +14,7 @@ using namespace drawing;
 
 namespace {
 
-class SectionGlyph : public ::testing::Test {
+class SectionGlyph : public ::testing::Test, protected RecordedCalls {
  protected:
   void SetUp() override {
     AddNode(1, 0, 0, 0);
@@ -42,13 +43,6 @@ class SectionGlyph : public ::testing::Test {
     vorn::RecordingCanvas canvas;
     DrawFigure(scene, canvas);
     return canvas.calls;
-  }
-  static bool Has(const std::vector<std::string>& calls, const std::string& call) {
-    return std::find(calls.begin(), calls.end(), call) != calls.end();
-  }
-  static int Count(const std::vector<std::string>& calls, const std::string& prefix) {
-    return static_cast<int>(std::count_if(calls.begin(), calls.end(),
-                                          [&](const std::string& c) { return c.rfind(prefix, 0) == 0; }));
   }
   // The calls from a marker on, up to another one when given.
   static std::vector<std::string> After(const std::vector<std::string>& calls, const std::string& first,

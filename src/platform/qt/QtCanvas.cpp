@@ -202,9 +202,6 @@ void QtCanvas::Lines(const std::vector<Point>& ends) {
   if (!ends.empty()) m_current = ToQPoint(ends.size() % 2 ? ends[ends.size() - 2] : ends.back());
 }
 
-
-
-
 void QtCanvas::PolyBeziers(const std::vector<Point>& points, const std::vector<int>& counts) {
   // On an image each curve becomes a polyline within half a pixel of it,
   // which the raster engine draws far faster than curves; vector devices
@@ -218,20 +215,17 @@ void QtCanvas::PolyBeziers(const std::vector<Point>& points, const std::vector<i
   QPainterPath path;
   std::vector<Point> flat;
   QPolygon polyline;
-  size_t at = 0;
-  for (int count : counts) {
-    if (count < 0 || at + static_cast<size_t>(count) > points.size()) break;
-    if (count >= 4 && raster) {
-      FlattenBezier(&points[at], count, tolerance, flat);
+  ForEachRun(points, counts, [&](const Point* run, int count) {
+    if (count < 4) return;
+    if (raster) {
+      FlattenBezier(run, count, tolerance, flat);
       polyline = ToQPolygon(flat);
       m_painter.drawPolyline(polyline);
-    } else if (count >= 4) {
-      path.moveTo(ToQPoint(points[at]));
-      for (size_t i = at + 1; i + 2 < at + count; i += 3)
-        path.cubicTo(ToQPoint(points[i]), ToQPoint(points[i + 1]), ToQPoint(points[i + 2]));
+      return;
     }
-    at += static_cast<size_t>(count);
-  }
+    path.moveTo(ToQPoint(run[0]));
+    for (int i = 1; i + 2 < count; i += 3) path.cubicTo(ToQPoint(run[i]), ToQPoint(run[i + 1]), ToQPoint(run[i + 2]));
+  });
   if (!path.isEmpty()) m_painter.drawPath(path);
   m_painter.setBrush(brush);
 }
