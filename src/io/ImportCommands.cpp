@@ -86,7 +86,7 @@ bool ExportData(CMxDataMng& model, const std::string& documentPath, std::string_
   if (!chosen) return false;
   // A name typed without an extension takes the format's.
   std::string path = *chosen;
-  if (RemoveExtension(path) == path) path += "." + std::string(kind);
+  if (RemoveExtension(path) == path) path.append(".").append(kind);
   if (!WriteFile(model, kind, path, mode).empty()) {
     Warn(path + kCannotOpenSuffix);
     return false;
