@@ -98,7 +98,6 @@ void FigPainter::DrawDistributedLoads() {
   for (int i = 0; i < loads.GetRowCount(); ++i) {
     CMxPLoad* row = RowAt(loads, i);
     if (!row || !row->GetComment().empty() || row->m_nLoad != m_scene.loadCase) continue;
-    if (row->m_nDir < 1 || row->m_nDir > 6) return;  // a row of no direction ends the layer
     const double values[4] = {row->m_dLoadI, row->m_dLoadJ, row->m_dPosI, row->m_dPosJ};
     if (!std::all_of(values, values + 4, [](double x) { return std::isfinite(x); })) continue;
     const int count = row->GetCount();
@@ -110,6 +109,7 @@ void FigPainter::DrawDistributedLoads() {
       const NodeAt* pi = Node(ni);
       const NodeAt* pj = Node(nj);
       if (!pi || !pj) continue;
+      if (row->m_nDir < 1 || row->m_nDir > 6) return;  // a drawn item of no direction ends the layer
       const double ax = pi->x + (pj->x - pi->x) * row->m_dPosI, ay = pi->y + (pj->y - pi->y) * row->m_dPosI;
       const double bx = row->m_dPosJ == 0 ? pj->x : pi->x + (pj->x - pi->x) * row->m_dPosJ;
       const double by = row->m_dPosJ == 0 ? pj->y : pi->y + (pj->y - pi->y) * row->m_dPosJ;

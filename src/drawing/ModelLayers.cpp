@@ -143,15 +143,12 @@ void FigPainter::DrawNodes() {
   std::vector<FigScratch::Shown>& shown = m_work.shown;
   shown.clear();
   // The node table holds every item of the node rows in table order; a
-  // number that two rows hold is drawn once, at the first row's item.
+  // number that two rows hold is drawn for each row, at that row's item.
   for (size_t item = 0; item < m_work.nodes.size(); ++item) {
     const int number = m_work.numbers[item];
     if (!m_scene.nodeFilter.IsVisible(number)) continue;
-    const int place = PlaceOf(number);
-    const NodeAt& node = m_work.nodes[static_cast<size_t>(place)];
     Point p;
-    if (node.row == m_work.nodes[item].row && Screen(node, p) && m_scene.view.Contains(p))
-      shown.push_back({p, number, place});
+    if (Screen(m_work.nodes[item], p) && m_scene.view.Contains(p)) shown.push_back({p, number, PlaceOf(number)});
   }
   // A node's circle that the next node's circle paints over exactly, as the
   // close nodes of a generated row do when zoomed out, is left out.
@@ -231,6 +228,12 @@ int PropertyNumberOf(CMxElement& row, const CMxSection*) { return row.GetPropert
 int PropertyNumberOf(CMxCQLine&, const CMxSection* section) { return section ? section->m_nNo : 0; }
 std::string PropertyNameOf(CMxElement& row) { return row.GetPropertyName(); }
 std::string PropertyNameOf(CMxCQLine& row) { return row.GetSectionComment(); }
+// The items of a generated element row, from its own number, End and Inc:
+// shell and curved rows count as one row in their tables whatever these are.
+template <class Row>
+int ItemCount(const Row& row) {
+  return NumberSeries::Generated(row.m_nNo, row.m_nEnd, row.m_nInc).CountInt();
+}
 
 }  // namespace
 
@@ -252,7 +255,7 @@ void FigPainter::DrawLineRows(Table& rows) {
       const std::string name = pass == 1 && labels ? PropertyNameOf(*row) : std::string();
       double v[3] = {};
       if (pass == 0) AxisOf(*row, v);
-      const int count = row->GetCount();
+      const int count = ItemCount(*row);
       for (int k = 0; k < count; ++k) {
         const int number = row->m_nNo + k * row->m_nInc;
         if (!m_scene.elementFilter.IsVisible(number)) continue;
@@ -286,7 +289,7 @@ void FigPainter::DrawShells() {
     for (int i = 0; i < shells.GetRowCount(); ++i) {
       CMxCQuad* row = RowAt(shells, i);
       if (!row || !row->GetComment().empty()) continue;
-      const int count = row->GetCount();
+      const int count = ItemCount(*row);
       for (int k = 0; k < count; ++k) {
         const int number = row->m_nNo + k * row->m_nInc;
         if (!m_scene.shellFilter.IsVisible(number)) continue;

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "drawing/FigScene.h"
 #include "drawing/RecordedCalls.h"
@@ -139,13 +142,28 @@ TEST_F(FigLayers, NonFiniteNodesAndLoadsAreSkipped) {
   EXPECT_EQ(Count(canvas.calls, "ellipse"), 2);
 }
 
+// Node 1 at the middle of the window, node 2 some 1e201 device units to the
+// right: the element runs from node 1 to the window's edge, node 1 and its
+// mass keep their sizes, and node 2 with its load is off the window.
 TEST_F(FigLayers, DeepZoomKeepsDeviceCoordinatesBounded) {
+  auto* mass = new CMxMass();
+  mass->m_nNode = 1, mass->m_nDirs = 7, mass->m_dMass = 2.0;
+  model.m_mass.AddRow(mass);
   scene.flags = kElements | kNodes | kNodalLoads | kMasses;
   scene.view.scale = 1e200;
   scene.Rotate();
   vorn::RecordingCanvas canvas;
   DrawFigure(scene, canvas);
-  EXPECT_FALSE(canvas.calls.empty());
+  const auto& calls = canvas.calls;
+  const auto move = std::find(calls.begin(), calls.end(), "move (200,150)");
+  ASSERT_NE(move, calls.end());
+  ASSERT_NE(move + 1, calls.end());
+  EXPECT_EQ(*(move + 1), "line (400,150)");
+  EXPECT_EQ(Count(calls, "line"), 1);
+  EXPECT_EQ(Count(calls, "polygon"), 0);
+  EXPECT_TRUE(Has(calls, "ellipse (197,147,203,153)"));
+  EXPECT_TRUE(Has(calls, "ellipse (180,130,220,170)"));  // the largest mass: radius 20
+  EXPECT_EQ(Count(calls, "ellipse"), 2);
 }
 
 TEST_F(FigLayers, PropertyLabelFollowsRebinding) {
@@ -246,4 +264,98 @@ TEST_F(FigLayers, RedrawAfterAnEditMatchesANewScene) {
   vorn::RecordingCanvas canvas;
   DrawFigure(fresh, canvas);
   EXPECT_EQ(after, canvas.calls);
+}
+
+// A second model around the first: nodes 11-15 two units above the X axis
+// and 21-25 two below, every 2.5 units from x 0 to 10 (device x 20, 110,
+// 200, 290, 380; y 78 above, 222 below; the scale stays 36). A generated row
+// of four shells between them, a generated row of three curved elements
+// along the lower nodes, a forced displacement and a distributed load.
+TEST_F(FigLayers, ShellsCurvedElementsLoadsAndTheirTexts) {
+  for (int i = 0; i < 5; ++i) {
+    AddNode(11 + i, 2.5 * i, 2, 0);
+    AddNode(21 + i, 2.5 * i, -2, 0);
+  }
+  auto* shells = new CMxCQuad();  // shells 1-4 on corners 11, 12, 22, 21, each advancing by 1
+  shells->m_nNo = 1, shells->m_nEnd = 4, shells->m_nInc = 1;
+  shells->m_nNode1 = 11, shells->m_nNode2 = 12, shells->m_nNode3 = 22, shells->m_nNode4 = 21;
+  model.m_cquad.AddRow(shells);
+  auto* curved = new CMxCQLine();  // curved elements 1-3 from node 21 + k to 22 + k
+  curved->m_nNo = 1, curved->m_nEnd = 3, curved->m_nInc = 1;
+  curved->m_nNodeI = 21, curved->m_nNodeJ = 22, curved->m_nNodeK = 23;
+  model.m_cqline.AddRow(curved);
+  auto* displacement = new CMxForce();  // two units along X from node 1
+  displacement->m_nLoad = 1, displacement->m_nNode = 1, displacement->m_nDir = 1, displacement->m_dValue = 2;
+  model.m_endisp.AddRow(displacement);
+  auto* spread = new CMxPLoad();  // one unit along -Y under element 1
+  spread->m_nLoad = 1, spread->m_nElem = 1, spread->m_nDir = 2, spread->m_dLoadI = 1, spread->m_dLoadJ = 1;
+  model.m_pload.AddRow(spread);
+  model.BindNodes();
+
+  const struct {
+    const char* name;
+    unsigned flags;
+    std::vector<std::string> calls;  // drawn, in this order
+    const char* counted;
+    int count;
+  } cases[] = {
+      // The fourth shell: its upper edge 14-15 and its right edge 15-25.
+      {"every shell of a generated row", kElements,
+       {"move (290,78)", "line (380,78)", "move (380,78)", "line (380,222)"}, "line", 1 + 4 * 4 + 3},
+      // The third curved element: 23 to 24.
+      {"every curved element of a generated row", kElements, {"move (200,222)", "line (290,222)"}, "line", 20},
+      // The fourth shell's number boxed at the middle of its diagonal 14-25.
+      {"shell numbers", kElements | kShellNumbers, {"rectangle (329,140,341,159)", "text (335,156) 4"},
+       "rectangle", 4},
+      {"curved element numbers", kElements | kElementNumbers, {"text (245,228) 3"}, "text", 1 + 3 + 1},
+      {"forced displacements", kForcedDisplacements, {"pen 0 1 0000FF", "move (20,150)", "line (92,150)"}, "polygon", 1},
+      {"value texts of loads", kNodalLoads | kForcedDisplacements | kDistributedLoads | kValueTexts,
+       {"text (380,114) 1.", "text (92,150) 2.", "text (20,186) 1.", "text (380,186) 1."}, "text", 4 + 1},
+      {"no value texts without their flag", kNodalLoads | kForcedDisplacements | kDistributedLoads,
+       {"move (20,186)", "line (20,150)"}, "text", 1},
+  };
+  for (const auto& c : cases) {
+    const auto calls = Draw(c.flags);
+    auto at = calls.begin();
+    for (const std::string& call : c.calls) {
+      at = std::find(at, calls.end(), call);
+      const bool drawn = at != calls.end();
+      EXPECT_TRUE(drawn) << c.name << ": " << call;
+      if (!drawn) break;
+    }
+    EXPECT_EQ(Count(calls, c.counted), c.count) << c.name;
+  }
+}
+
+// A distributed-load row of no direction ends the layer only where one of
+// its items is drawn: on an element that does not exist it draws nothing and
+// stops nothing.
+TEST_F(FigLayers, ADistributedLoadOfNoDirectionEndsTheLayerOnlyOnAnElementThatExists) {
+  const struct {
+    int element, direction;
+    bool drawn;  // the valid row after it
+  } cases[] = {{99, 7, true}, {99, 0, true}, {1, 0, false}, {1, 7, false}};
+  for (const auto& c : cases) {
+    model.m_pload.Clear();
+    for (const auto& [element, direction] : {std::pair{c.element, c.direction}, std::pair{1, 2}}) {
+      auto* row = new CMxPLoad();
+      row->m_nLoad = 1, row->m_nElem = element, row->m_nDir = direction, row->m_dLoadI = 1, row->m_dLoadJ = 1;
+      model.m_pload.AddRow(row);
+    }
+    // The valid row: an arrow from one unit below node 1 up onto it.
+    EXPECT_EQ(Has(Draw(kDistributedLoads), "move (20,186)"), c.drawn) << c.element << " " << c.direction;
+  }
+}
+
+// A node number that two node rows hold: each row's node is drawn at its own
+// point, with its number and its support.
+TEST_F(FigLayers, ANodeNumberInTwoRowsIsDrawnForEachRow) {
+  AddNode(2, 5, 0, 0);
+  model.BindNodes();
+  const auto calls = Draw(kNodes | kNodeNumbers | kSupports);
+  EXPECT_TRUE(Has(calls, "ellipse (377,147,383,153)"));
+  EXPECT_TRUE(Has(calls, "ellipse (197,147,203,153)"));
+  EXPECT_TRUE(Has(calls, "text (380,147) 2"));
+  EXPECT_TRUE(Has(calls, "text (200,147) 2"));
+  EXPECT_EQ(Count(calls, "polygon"), 1);  // node 1's support alone
 }
