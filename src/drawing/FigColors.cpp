@@ -1,10 +1,12 @@
 #include "drawing/FigColors.h"
 
 #include <QStandardPaths>
+#include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <vector>
+
+#include "platform/FileRead.h"
 
 namespace drawing {
 
@@ -58,13 +60,22 @@ FigColors ParseFigColors(const std::string& text) {
   return colors;
 }
 
+FigColors LoadFigColors(const std::string& path) {
+  // Only the head of the file holds colours: 26 lines of at most 254 characters.
+  constexpr size_t kHeadBytes = size_t{64} << 10;
+  try {
+    vorn::CFileReader file(path, SIZE_MAX);
+    std::string head(kHeadBytes, '\0');
+    head.resize(file.Read(head.data(), head.size()));
+    return ParseFigColors(head);
+  } catch (const vorn::FileReadError&) {
+    return DefaultFigColors();
+  }
+}
+
 FigColors LoadFigColors() {
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-  std::ifstream file((folder + "/fem.clr").toStdString(), std::ios::binary);
-  if (!file) return DefaultFigColors();
-  std::ostringstream text;
-  text << file.rdbuf();
-  return ParseFigColors(text.str());
+  return LoadFigColors((folder + "/fem.clr").toStdString());
 }
 
 }  // namespace drawing

@@ -24,7 +24,10 @@ const FigColors& DefaultFigColors();
 // A line with fewer than three numbers keeps that colour's default.
 FigColors ParseFigColors(const std::string& text);
 
-// "fem.clr" of the user's configuration folder; the defaults when it is absent.
+// The colours of the file at the path; the defaults when it is absent or
+// cannot be read (a directory, a device or a named pipe is not read at all).
+FigColors LoadFigColors(const std::string& path);
+// "fem.clr" of the user's configuration folder.
 FigColors LoadFigColors();
 
 }  // namespace drawing
