@@ -13,13 +13,14 @@
 #include "drawing/ChildFigFrame.h"
 #include "drawing/FigBar.h"
 #include "drawing/FigView.h"
+#include "drawing/PicturePixels.h"
 #include "platform/RecordingCanvas.h"
 
 using namespace drawing;
 
 namespace {
 
-class FigFrameTest : public ShellTest {
+class FigFrameTest : public ShellTest, protected PicturePixels {
  protected:
   // Two nodes and an element, nodal loads of cases 1 and 3, the drawing open.
   CChildFigFrame* Open() {
@@ -167,13 +168,39 @@ TEST_F(FigFrameTest, AxisUpCommandsAreTheDrawingsAndGridCommandsAreOff) {
   EXPECT_EQ(g_pFigFrame, nullptr);
 }
 
+// The picture shows both nodes filled green, node 1's number above it, and
+// the load of case 1 on node 2 as a magenta arrow half a model unit (the
+// load scale 0.5) along the projected X axis, all at their projected places.
 TEST_F(FigFrameTest, PictureOfTheWindow) {
   CChildFigFrame* frame = Open();
   ASSERT_NE(frame, nullptr);
   frame->resize(900, 640);
   QTest::mouseClick(frame->Bar()->CheckBox(1231), Qt::LeftButton);
   QTest::mouseClick(frame->Bar()->CheckBox(1249), Qt::LeftButton);
+  frame->Bar()->m_pLoadScale->selectAll();
+  QTest::keyClicks(frame->Bar()->m_pLoadScale, "0.5");  // the arrow within the window
   Settle();
+  const QImage picture = frame->grab().toImage();
   QDir().mkpath(QStringLiteral("grabs"));
-  EXPECT_TRUE(frame->grab().save(QDir::current().absoluteFilePath(QStringLiteral("grabs/structure_drawing_frame.png"))));
+  EXPECT_TRUE(picture.save(QDir::current().absoluteFilePath(QStringLiteral("grabs/structure_drawing_frame.png"))));
+
+  CFigView* view = frame->ActiveView();
+  ASSERT_NE(view, nullptr);
+  const FigScene& scene = view->Scene();
+  auto inFrame = [&](double x, double y) {
+    vorn::Point p;
+    EXPECT_TRUE(scene.view.ToScreen(x, y, p));
+    return view->mapTo(frame, QPoint(p.x, p.y));
+  };
+  const CNodesTable& nodes = Doc()->DataMng().m_nodes;
+  const QPoint node1 = inFrame(nodes.At(0)->m_dDrawX, nodes.At(0)->m_dDrawY);
+  const QPoint node2 = inFrame(nodes.At(1)->m_dDrawX, nodes.At(1)->m_dDrawY);
+  const QRgb green = qRgb(0, 192, 0), magenta = qRgb(255, 0, 255);
+  EXPECT_EQ(picture.pixel(node1), green);
+  EXPECT_GE(CountColor(picture, QRect(node1.x() - 8, node1.y() - 20, 17, 16), green), 3);  // the number "1"
+  const QPoint tip =
+      inFrame(nodes.At(1)->m_dDrawX + 0.5 * scene.axis[0][0], nodes.At(1)->m_dDrawY + 0.5 * scene.axis[0][1]);
+  ASSERT_GT((tip - node2).manhattanLength(), 20);
+  EXPECT_TRUE(HasColorNear(picture, (node2 + tip) / 2, magenta));
+  EXPECT_TRUE(HasColorNear(picture, tip, magenta));
 }

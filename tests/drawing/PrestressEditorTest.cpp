@@ -8,6 +8,7 @@
 
 #include "drawing/InitStressDialogs.h"
 
+#include "drawing/PicturePixels.h"
 #include "drawing/PrestressTestSupport.h"
 
 TEST_F(PrestressEditorTest, OpensWithTheStoredLoadCasesAndEmptyLists) {
@@ -189,6 +190,9 @@ TEST_F(PrestressEditorTest, TypedValuesGoToTheSelectedRowsAndBadTextIsRefused) {
   EXPECT_EQ(Model().m_prestress.At(0)->m_nKind, 2);  // nothing registered
 }
 
+// Blocks are being edited and the second block's value row is selected: the
+// picture shows that block red, the first block white inside its black
+// outline, and the bars grey, each at its place in the section view.
 TEST_F(PrestressEditorTest, PictureOfTheWindow) {
   OpenFrame();
   SelectLoadCase(3);
@@ -196,8 +200,20 @@ TEST_F(PrestressEditorTest, PictureOfTheWindow) {
   ClickKind(CInitStressBar::kBlock);
   ClickValueRow(1);
   QApplication::processEvents();
+  const QImage picture = frame_->grab().toImage();
   QDir().mkpath(QStringLiteral("grabs"));
-  EXPECT_TRUE(frame_->grab().save(QDir::current().absoluteFilePath(QStringLiteral("grabs/initial_stress_editor.png"))));
+  EXPECT_TRUE(picture.save(QDir::current().absoluteFilePath(QStringLiteral("grabs/initial_stress_editor.png"))));
+
+  auto at = [&](double y, double z) {
+    const vorn::Point p = frame_->View().ToDevice(y, z);
+    return frame_->View().mapTo(frame_.get(), QPoint(p.x, p.y));
+  };
+  EXPECT_EQ(picture.pixel(at(5, 10)), qRgb(255, 0, 0));
+  EXPECT_EQ(picture.pixel(at(2, 0)), qRgb(255, 255, 255));
+  EXPECT_TRUE(PicturePixels::HasColorNear(picture, at(2, 1), qRgb(0, 0, 0)));  // the upper edge
+  EXPECT_EQ(picture.pixel(at(1, 5)), qRgb(192, 192, 192));
+  EXPECT_EQ(picture.pixel(at(5, 7)), qRgb(192, 192, 192));
+  EXPECT_EQ(picture.pixel(at(3, 5)), qRgb(255, 255, 255));  // between the blocks and the bars
 }
 
 TEST_F(PrestressEditorTest, AddedLoadCaseIsSelectedAfterAnOutOfRangeNumberIsRefused) {
