@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <sstream>
 
 namespace vorn {
@@ -75,6 +76,40 @@ bool SetNormal(pid_t pid) {
   return nice == 0 || ::setpriority(PRIO_PROCESS, static_cast<id_t>(pid), 0) == 0;
 }
 
+// The threads of the process by their ids; none once it has ended.
+std::vector<pid_t> ThreadsOf(pid_t pid) {
+  std::vector<pid_t> threads;
+  DIR* tasks = ::opendir(("/proc/" + std::to_string(pid) + "/task").c_str());
+  if (!tasks) return threads;
+  while (const dirent* entry = ::readdir(tasks))
+    if (IsNumber(entry->d_name)) threads.push_back(static_cast<pid_t>(std::strtol(entry->d_name, nullptr, 10)));
+  ::closedir(tasks);
+  return threads;
+}
+
+// Sets every thread of the process: on Linux a priority belongs to a thread,
+// not to the process. Threads started meanwhile are caught by a further
+// look, as long as new ones turn up. True when at least one thread took the
+// priority and none refused it (a thread that ended meanwhile refuses nothing).
+bool SetEveryThread(pid_t pid, bool (*set)(pid_t)) {
+  constexpr int kMaxLooks = 8;
+  std::set<pid_t> done;
+  bool took = false, refused = false;
+  for (int look = 0; look < kMaxLooks; ++look) {
+    bool found = false;
+    for (pid_t thread : ThreadsOf(pid)) {
+      if (!done.insert(thread).second) continue;
+      found = true;
+      if (set(thread))
+        took = true;
+      else if (errno != ESRCH)
+        refused = true;
+    }
+    if (!found) break;
+  }
+  return took && !refused;
+}
+
 }  // namespace
 
 std::vector<TaskRecord> ListUserTasks() {
@@ -115,7 +150,7 @@ int SetTasksPriority(const std::vector<std::string>& names, TaskPriority priorit
     const bool listed = std::any_of(names.begin(), names.end(),
                                     [&](const std::string& name) { return IsTaskNamed(task.name, name); });
     if (!listed || task.pid == ::getpid()) continue;
-    if (priority == TaskPriority::idle ? SetIdle(task.pid) : SetNormal(task.pid)) ++changed;
+    if (SetEveryThread(task.pid, priority == TaskPriority::idle ? SetIdle : SetNormal)) ++changed;
   }
   return changed;
 }
