@@ -8,7 +8,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -128,7 +127,6 @@ TEST(SolverProcesses, EveryThreadOfASolverIsLoweredAndRestoredAndItsProcessCount
   EXPECT_EQ(restored, 1);
   for (pid_t thread : threads) {
     EXPECT_EQ(::sched_getscheduler(thread), SCHED_OTHER) << "thread " << thread;
-    errno = 0;
     EXPECT_EQ(::getpriority(PRIO_PROCESS, static_cast<id_t>(thread)), 0) << "thread " << thread;
   }
 }
