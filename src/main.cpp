@@ -1,5 +1,8 @@
 #include <QApplication>
 #include <QStandardPaths>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "app/MainFrame.h"
 #include "app/ZVornApp.h"
@@ -7,7 +10,25 @@
 #include "platform/qt/QtPrompts.h"
 #include "platform/qt/QtSettings.h"
 
+namespace {
+
+// Qt gives up with a crash when it finds no display; the program says so
+// instead. A platform chosen by the user (QT_QPA_PLATFORM, -platform) is left to Qt.
+bool HasDisplay(int argc, char* argv[]) {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    if (const char* value = std::getenv(name); value && *value) return true;
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], "-platform") == 0) return true;
+  return false;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+  if (!HasDisplay(argc, argv)) {
+    std::fputs("vorn: no display (DISPLAY or WAYLAND_DISPLAY is not set); start it in a graphical session\n", stderr);
+    return 1;
+  }
   QApplication application(argc, argv);
   QApplication::setOrganizationName(QStringLiteral("Mirvu"));
   QApplication::setApplicationName(QStringLiteral("Fem/Vorn"));

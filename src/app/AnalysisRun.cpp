@@ -68,7 +68,7 @@ std::optional<std::string> ChooseAnalysisFile(const CRunRequest& request) {
   const auto chosen = Ask().SaveFileName(kAnalysisFileTitle, DialogFilter(kAnalysisFileFilter),
                                          ProposedAnalysisFile(request.documentPath, request.loadFactor));
   if (!chosen) return std::nullopt;
-  std::string path = *chosen;
+  std::string path = AbsolutePath(*chosen);
   if (RemoveExtension(path) == path) path += ".da_";  // the dialog's default extension
   if (SameFile(path, request.documentPath)) {
     Warn(path + kDocumentAsAnalysisFile);

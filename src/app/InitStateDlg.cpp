@@ -66,6 +66,9 @@ void CInitStateDlg::CreateControls() {
   auto* layout = new QVBoxLayout(this);
   m_pTabs = new QTabBar(this);
   m_pTabs->setObjectName(QStringLiteral("tabs"));
+  // Every tab in sight: the tab bar, and with it the dialog, is as wide as its tabs.
+  m_pTabs->setUsesScrollButtons(false);
+  m_pTabs->setElideMode(Qt::ElideNone);
   for (const char* title : {"静的解析で保存", "固有値解析で読込み", "動的解析で読込み"})
     m_pTabs->addTab(QString::fromUtf8(title));
   layout->addWidget(m_pTabs);
@@ -107,7 +110,6 @@ void CInitStateDlg::CreateControls() {
   connect(m_pWrite, &QCheckBox::toggled, this, &CInitStateDlg::EnableDependents);
   connect(m_pRead, &QCheckBox::toggled, this, &CInitStateDlg::EnableDependents);
   connect(m_pBrowse, &QPushButton::clicked, this, &CInitStateDlg::OnBrowse);
-  resize(360, 240);
 }
 
 void CInitStateDlg::ShowStore(int tab) {

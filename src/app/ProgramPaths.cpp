@@ -24,3 +24,10 @@ void SetProgramDirectories(const std::string& programDir, const std::string& use
   std::filesystem::create_directories(userDataDir, ignored);
   g_strDataDir = WithSlash(userDataDir);
 }
+
+std::string AbsolutePath(const std::string& path) {
+  if (path.empty()) return path;
+  std::error_code failed;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, failed);
+  return failed ? path : absolute.lexically_normal().string();
+}

@@ -12,3 +12,9 @@ extern std::string g_strDataDir;
 
 // Sets both directories. The user's data directory is made when it is used.
 void SetProgramDirectories(const std::string& programDir, const std::string& userDataDir);
+
+// The path as an absolute one, taken from the current folder when it is
+// relative, with "." and ".." worked out by its text; "" stays "". A path
+// that enters the program is made absolute at once, so that a change of the
+// current folder later never changes the file it names.
+std::string AbsolutePath(const std::string& path);

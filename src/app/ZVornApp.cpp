@@ -93,7 +93,10 @@ int CZVornApp::ExitInstance() {
   return 0;
 }
 
-CZVornDoc* CZVornApp::OpenDocumentFile(const std::string& path) {
+CZVornDoc* CZVornApp::OpenDocumentFile(const std::string& name) {
+  // Every way of opening passes here: the command line, File/Open, the
+  // recent-file list and files dropped on the window.
+  const std::string path = AbsolutePath(name);
   std::string bytes;
   try {
     bytes = vorn::ReadWholeFile(path);
@@ -213,7 +216,7 @@ bool CZVornApp::DoSave(bool askName) {
     const auto chosen =
         Ask().SaveFileName("名前を付けて保存", kDocumentFilter, directory.empty() ? proposed : directory + "/" + proposed);
     if (!chosen) return false;
-    path = *chosen;
+    path = AbsolutePath(*chosen);
     if (FileName(path).find('.') == std::string::npos) path += kDocumentExtension;
   }
   try {
@@ -222,6 +225,7 @@ bool CZVornApp::DoSave(bool askName) {
     Warn(e.what());
     return false;
   }
+  g_strLastPath = path;
   AddToRecentFiles(path);
   return true;
 }
@@ -258,7 +262,7 @@ void CZVornApp::AddToRecentFiles(const std::string& path) {
 void CZVornApp::ReadRecentFiles() {
   m_recentFiles.clear();
   for (int i = 1; i <= command::kRecentFileCount; ++i) {
-    std::string path = m_settings.GetText(kRecentSection, vorn::StrFormat("File%d", i), "");
+    const std::string path = AbsolutePath(m_settings.GetText(kRecentSection, vorn::StrFormat("File%d", i), ""));
     if (!path.empty()) m_recentFiles.push_back(path);
   }
 }

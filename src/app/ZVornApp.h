@@ -19,7 +19,7 @@ namespace vorn {
 class Settings;
 }
 
-// The path of the document most recently opened; "" until a file is opened.
+// The path of the document most recently opened or saved; "" until then.
 extern std::string g_strLastPath;
 
 class CZVornApp : public QObject {

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <sstream>
 
 namespace vorn {
@@ -56,39 +57,70 @@ bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
          });
 }
 
-bool SetIdle(pid_t pid) {
+// The priority setters act on one thread, given by its id.
+bool SetIdle(pid_t thread) {
   const sched_param param{};
-  if (::sched_setscheduler(pid, SCHED_IDLE, &param) == 0) return true;
-  return ::setpriority(PRIO_PROCESS, static_cast<id_t>(pid), kLowestNice) == 0;
+  if (::sched_setscheduler(thread, SCHED_IDLE, &param) == 0) return true;
+  return ::setpriority(PRIO_PROCESS, static_cast<id_t>(thread), kLowestNice) == 0;
 }
 
-bool SetNormal(pid_t pid) {
-  const int policy = ::sched_getscheduler(pid);
+bool SetNormal(pid_t thread) {
+  const int policy = ::sched_getscheduler(thread);
   if (policy < 0) return false;
   if (policy != SCHED_OTHER) {
     const sched_param param{};
-    if (::sched_setscheduler(pid, SCHED_OTHER, &param) != 0) return false;
+    if (::sched_setscheduler(thread, SCHED_OTHER, &param) != 0) return false;
   }
   errno = 0;
-  const int nice = ::getpriority(PRIO_PROCESS, static_cast<id_t>(pid));
+  const int nice = ::getpriority(PRIO_PROCESS, static_cast<id_t>(thread));
   if (errno != 0) return false;
-  return nice == 0 || ::setpriority(PRIO_PROCESS, static_cast<id_t>(pid), 0) == 0;
+  return nice == 0 || ::setpriority(PRIO_PROCESS, static_cast<id_t>(thread), 0) == 0;
+}
+
+// The ids named by the entries of a /proc folder: the processes in /proc,
+// the threads of a process in its "task" folder; none when it cannot be read.
+std::vector<pid_t> IdsIn(const std::string& folder) {
+  std::vector<pid_t> ids;
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return ids;
+  while (const dirent* entry = ::readdir(dir))
+    if (IsNumber(entry->d_name)) ids.push_back(static_cast<pid_t>(std::strtol(entry->d_name, nullptr, 10)));
+  ::closedir(dir);
+  return ids;
+}
+
+std::vector<pid_t> ThreadsOf(pid_t pid) { return IdsIn("/proc/" + std::to_string(pid) + "/task"); }
+
+// Sets every thread of the process: on Linux a priority belongs to a thread,
+// not to the process. Threads started meanwhile are caught by a further
+// look, as long as new ones turn up. True when at least one thread took the
+// priority and none refused it (a thread that ended meanwhile refuses nothing).
+bool SetEveryThread(pid_t pid, bool (*set)(pid_t)) {
+  constexpr int kMaxLooks = 8;
+  std::set<pid_t> done;
+  bool took = false, refused = false;
+  for (int look = 0; look < kMaxLooks; ++look) {
+    bool found = false;
+    for (pid_t thread : ThreadsOf(pid)) {
+      if (!done.insert(thread).second) continue;
+      found = true;
+      if (set(thread))
+        took = true;
+      else if (errno != ESRCH)
+        refused = true;
+    }
+    if (!found) break;
+  }
+  return took && !refused;
 }
 
 }  // namespace
 
 std::vector<TaskRecord> ListUserTasks() {
   std::vector<TaskRecord> tasks;
-  DIR* proc = ::opendir("/proc");
-  if (!proc) return tasks;
   const long user = static_cast<long>(::getuid());
-  while (const dirent* entry = ::readdir(proc)) {
-    if (!IsNumber(entry->d_name)) continue;
-    const auto pid = static_cast<pid_t>(std::strtol(entry->d_name, nullptr, 10));
-    if (OwnerOf(pid) != user) continue;
-    tasks.push_back({pid, NameOf(pid)});
-  }
-  ::closedir(proc);
+  for (pid_t pid : IdsIn("/proc"))
+    if (OwnerOf(pid) == user) tasks.push_back({pid, NameOf(pid)});
   std::sort(tasks.begin(), tasks.end(), [](const TaskRecord& a, const TaskRecord& b) { return a.pid < b.pid; });
   return tasks;
 }
@@ -115,7 +147,7 @@ int SetTasksPriority(const std::vector<std::string>& names, TaskPriority priorit
     const bool listed = std::any_of(names.begin(), names.end(),
                                     [&](const std::string& name) { return IsTaskNamed(task.name, name); });
     if (!listed || task.pid == ::getpid()) continue;
-    if (priority == TaskPriority::idle ? SetIdle(task.pid) : SetNormal(task.pid)) ++changed;
+    if (SetEveryThread(task.pid, priority == TaskPriority::idle ? SetIdle : SetNormal)) ++changed;
   }
   return changed;
 }

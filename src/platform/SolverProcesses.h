@@ -31,9 +31,10 @@ bool IsTaskNamed(const std::string& taskName, const std::string& listedName);
 int CountTasksByName(const std::string& name);
 
 enum class TaskPriority { idle, normal };
-// Sets the priority of every process of the user that stands for one of the
-// names; returns the number of processes whose priority is now the one asked
-// for. A process that ended or that this user may not change does not count.
+// Sets the priority of every thread of every process of the user that stands
+// for one of the names; returns the number of processes whose threads now all
+// have the priority asked for, each counted once. A process that ended or
+// that this user may not change does not count.
 // Idle: the idle scheduling class (where that is refused: the lowest nice
 // value); normal: the normal class at nice 0.
 int SetTasksPriority(const std::vector<std::string>& names, TaskPriority priority);

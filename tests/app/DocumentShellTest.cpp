@@ -45,7 +45,7 @@ TEST_F(ShellTest, CommandLineFileOpensAndSavesToTheSameBytes) {
   EXPECT_EQ(Doc()->GetPathName(), Path("copy.fem"));
   EXPECT_EQ(Doc()->DataMng().m_print.documentPath, Path("copy.fem")) << "printed headers show the new path";
   EXPECT_EQ(Doc()->DataMng().m_print.documentDirectory, dir_) << "the data check looks in the new directory";
-  EXPECT_EQ(g_strLastPath, Path("model.fem")) << "Save As leaves the last opened path";
+  EXPECT_EQ(g_strLastPath, Path("copy.fem")) << "the last path follows the document saved under a new name";
   EXPECT_EQ(App().RecentFiles().front(), Path("copy.fem"));
 
   // Save writes to the document's file without asking.
@@ -235,6 +235,47 @@ TEST_F(ShellTest, FilesDroppedOnTheWindowAreOpened) {
   ASSERT_NE(Doc(), nullptr);
   EXPECT_EQ(Doc()->DataMng().m_nodes.GetRowCount(), 6);
   EXPECT_EQ(g_strLastPath, Path("dropped.fem"));
+}
+
+namespace {
+
+// The process's current folder for the span of a test.
+class CurrentFolder {
+ public:
+  explicit CurrentFolder(const std::string& folder) : previous_(std::filesystem::current_path()) {
+    std::filesystem::current_path(folder);
+  }
+  ~CurrentFolder() { std::filesystem::current_path(previous_); }
+
+ private:
+  std::filesystem::path previous_;
+};
+
+}  // namespace
+
+TEST_F(ShellTest, RelativePathsAreTakenFromTheCurrentFolderWhenTheyComeIn) {
+  WriteBytes(Path("model.fem"), ModelFileBytes(1));
+  WriteBytes(Path("restart.dat"), "state\n");
+  settings_.SetText("Recent File List", "File1", "older.fem");
+  CurrentFolder current(dir_);
+  ASSERT_TRUE(Start("model.fem"));
+  std::filesystem::current_path(ProgramDir());  // the current folder moves on later
+
+  ASSERT_NE(Doc(), nullptr);
+  EXPECT_EQ(Doc()->GetPathName(), Path("model.fem"));
+  EXPECT_EQ(g_strLastPath, Path("model.fem"));
+  EXPECT_EQ(App().RecentFiles(), (std::vector<std::string>{Path("model.fem"), Path("older.fem")}));
+  CMxDataMng& model = Doc()->DataMng();
+  EXPECT_EQ(model.m_strDocDir, dir_);
+  // The static analysis's restart file beside the document is found.
+  model.m_restart2.m_bDefault = 0;
+  model.m_restart2.m_strFile = "restart.dat";
+  model.m_errors.Clear();
+  EXPECT_EQ(model.CheckStaticFiles(), 0);
+
+  ASSERT_TRUE(CloseMainWindow());
+  EXPECT_EQ(vorn::ReadWholeFile(ProgramDir() + "/run.dat").substr(0, Path("model.dat\r\n").size()),
+            Path("model.dat\r\n"));
 }
 
 TEST_F(ShellTest, TheRecentFileListHoldsFourAndOpensFromTheMenu) {

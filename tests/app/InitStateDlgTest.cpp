@@ -3,6 +3,10 @@
 #include "app/InitStateDlg.h"
 #include "model/DataMng.h"
 
+#include <QImage>
+#include <QSet>
+#include <QToolButton>
+
 namespace {
 
 class InitStateDlgTest : public DlgTest {
@@ -40,6 +44,31 @@ TEST_F(InitStateDlgTest, TheAnalysisCodeSelectsTheTab) {
   EXPECT_EQ(g_bModified, 0) << "a time of at most three decimals comes back exactly";
   EXPECT_FALSE(model.m_restart1.IsEmpty());
   EXPECT_EQ(model.m_restart1.m_strFile, "re.dat");
+}
+
+TEST_F(InitStateDlgTest, AllThreeTabsShowWithoutScrolling) {
+  WhenShown<CInitStateDlg>([](CInitStateDlg& dlg) {
+    auto* tabs = Child<QTabBar>(dlg, "tabs");
+    for (QToolButton* arrow : tabs->findChildren<QToolButton*>()) EXPECT_FALSE(arrow->isVisible());
+    const QImage picture = dlg.grab().toImage();
+    SaveGrab(dlg, "initial-state-tabs.png");
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+      const QRect rect = tabs->tabRect(tab);
+      EXPECT_TRUE(tabs->rect().contains(rect)) << "tab " << tab;
+      const QRect shown(tabs->mapTo(&dlg, rect.topLeft()), rect.size());
+      EXPECT_TRUE(dlg.rect().contains(shown)) << "tab " << tab;
+      // The caption is drawn: more than the tab's face and frame colours.
+      QSet<QRgb> colours;
+      for (int y = shown.top(); y <= shown.bottom(); ++y)
+        for (int x = shown.left(); x <= shown.right(); ++x)
+          if (picture.rect().contains(x, y)) colours.insert(picture.pixel(x, y));
+      EXPECT_GT(colours.size(), 3) << "tab " << tab;
+    }
+    ClickTab(dlg, 2);
+    EXPECT_EQ(tabs->currentIndex(), 2);
+    Press(dlg, "cancel");
+  });
+  EXPECT_FALSE(EditInitialState(model, 0, nullptr));
 }
 
 TEST_F(InitStateDlgTest, TheStaticCheckpointTypedOnTabZero) {

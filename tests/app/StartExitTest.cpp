@@ -128,6 +128,16 @@ TEST_F(ShellTest, RunDataNamesTheLastOpenedDocumentInTheProgramsCodePage) {
                                                                  ".out\r\n" + stem + ".fem\r\n" + stem + ".ind.in\r\n");
 }
 
+TEST_F(ShellTest, RunDataNamesANewDocumentOnceItIsSaved) {
+  ASSERT_TRUE(Start());
+  prompts_.fileNames.push_back(Path("pier.fem"));
+  Frame().RunCommand(57604);  // Save As
+  ASSERT_TRUE(CloseMainWindow());
+  const std::string stem = Path("pier");
+  EXPECT_EQ(vorn::ReadWholeFile(ProgramDir() + "/run.dat"), stem + ".dat\r\n" + stem + ".ana\r\n" + stem +
+                                                                 ".out\r\n" + stem + ".fem\r\n" + stem + ".ind.in\r\n");
+}
+
 TEST_F(ShellTest, RunDataThatCannotBeWrittenIsReportedOnceAndClosingGoesOn) {
   ASSERT_TRUE(Start());
   // A directory that no one can write into, not even root: its parent is a file.

@@ -4,6 +4,7 @@
 #include <sched.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,8 +14,8 @@
 
 namespace {
 
-// Copies of the sleep program under the names the test gives, started by the
-// test and ended when it ends.
+// Copies of the sleep program, and a sleeper with threads, under the names the
+// test gives, started by the test and ended when it ends.
 class Sleepers {
  public:
   Sleepers() : dir_(testing::TempDir() + "vorn-solvers-" + std::to_string(::getpid()) + "/") {
@@ -32,14 +33,37 @@ class Sleepers {
     const std::string program = dir_ + name;
     if (!std::filesystem::exists(program))
       std::filesystem::copy_file("/bin/sleep", program);
-    char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>("60"), nullptr};
+    return Spawn(program, program, "60");
+  }
+
+  // A sleeper that runs the given number of threads, started under the name
+  // (its first argument, which is where the finder reads the name); returns
+  // once every thread is there.
+  pid_t StartThreaded(const std::string& name, int threads) {
+    const pid_t pid = Spawn(VORN_THREADED_SLEEPER, dir_ + name, std::to_string(threads));
+    for (int wait = 0; wait < 500 && ThreadsOf(pid).size() < static_cast<size_t>(threads); ++wait)
+      ::usleep(10000);
+    EXPECT_EQ(ThreadsOf(pid).size(), static_cast<size_t>(threads));
+    return pid;
+  }
+
+  static std::vector<pid_t> ThreadsOf(pid_t pid) {
+    std::vector<pid_t> threads;
+    std::error_code gone;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", gone))
+      threads.push_back(std::stoi(entry.path().filename().string()));
+    return threads;
+  }
+
+ private:
+  pid_t Spawn(const std::string& program, const std::string& name, const std::string& argument) {
+    char* argv[] = {const_cast<char*>(name.c_str()), const_cast<char*>(argument.c_str()), nullptr};
     pid_t pid = 0;
     EXPECT_EQ(::posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ), 0);
     pids_.push_back(pid);
     return pid;
   }
 
- private:
   std::string dir_;
   std::vector<pid_t> pids_;
 };
@@ -86,4 +110,23 @@ TEST(SolverProcesses, StartedProcessesAreCountedLoweredAndRestored) {
   EXPECT_EQ(vorn::SetTasksPriority({}, vorn::TaskPriority::idle), 0);
   EXPECT_EQ(vorn::SetTasksPriority({"", d + ".exe"}, vorn::TaskPriority::idle), 0) << "an empty first name ends the list";
   EXPECT_EQ(vorn::SetTasksPriority({Unique("none.exe")}, vorn::TaskPriority::idle), 0);
+}
+
+TEST(SolverProcesses, EveryThreadOfASolverIsLoweredAndRestoredAndItsProcessCountedOnce) {
+  Sleepers sleepers;
+  const std::string name = Unique("m");
+  const pid_t solver = sleepers.StartThreaded(name + ".exe", 4);
+  const std::vector<pid_t> threads = Sleepers::ThreadsOf(solver);
+  ASSERT_EQ(threads.size(), 4u);
+
+  EXPECT_EQ(vorn::SetTasksPriority({name + ".exe"}, vorn::TaskPriority::idle), 1);
+  for (pid_t thread : threads) EXPECT_EQ(::sched_getscheduler(thread), SCHED_IDLE) << "thread " << thread;
+
+  const int restored = vorn::SetTasksPriority({name + ".exe"}, vorn::TaskPriority::normal);
+  if (::geteuid() != 0 && restored == 0) GTEST_SKIP() << "this user may not raise a priority again";
+  EXPECT_EQ(restored, 1);
+  for (pid_t thread : threads) {
+    EXPECT_EQ(::sched_getscheduler(thread), SCHED_OTHER) << "thread " << thread;
+    EXPECT_EQ(::getpriority(PRIO_PROCESS, static_cast<id_t>(thread)), 0) << "thread " << thread;
+  }
 }

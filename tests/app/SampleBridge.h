@@ -1,0 +1,197 @@
+#pragma once
+// The sample bridge shipped in res/sample: a three-span continuous steel box
+// girder (40 + 50 + 40 m) built monolithically into two round reinforced
+// concrete piers, on abutment supports at both ends, with its dead load, a
+// live load, masses, a ground motion and the conditions of every analysis.
+// Units: kN, m, s.
+#include <cmath>
+#include <string>
+
+#include "model/DataMng.h"
+
+namespace sample_bridge {
+
+inline constexpr char kRelativePath[] = "res/sample/bridge.fem";
+
+inline constexpr int kGirderNodes = 27;  // nodes 1..27 every 5 m
+inline constexpr double kGirderHeight = 12.0;
+inline constexpr double kPanel = 5.0;
+
+// The two piers: their girder node, their first node and element number.
+struct Pier {
+  int girderNode;
+  int firstNumber;
+};
+inline constexpr Pier kPiers[] = {{9, 101}, {19, 201}};
+inline constexpr int kPierPieces = 4;
+
+template <class Row, class Table>
+Row& Add(Table& table) {
+  auto* row = new Row();
+  table.AddRow(row);
+  return *row;
+}
+
+inline void AddMaterials(CMxDataMng& m) {
+  CMxMaterial& concrete = Add<CMxMaterial>(m.m_materials);  // committee model, 30 N/mm2
+  concrete.SetComment("橋脚コンクリート");
+  concrete.m_nNo = 1, concrete.m_nType = 1, concrete.m_dShearCoef = 1.2, concrete.m_dUnitWeight = 24.5;
+  const double concreteLaw[] = {30000, 0.002, 7000000, 0.0035, 0.0001, 0.0002, 0.0005};
+  std::copy(std::begin(concreteLaw), std::end(concreteLaw), concrete.m_dP);
+
+  CMxMaterial& bars = Add<CMxMaterial>(m.m_materials);  // SD345 bars, Menegotto-Pinto
+  bars.SetComment("鉄筋 SD345");
+  bars.m_nNo = 2, bars.m_nType = 4, bars.m_dShearCoef = 1.0, bars.m_dUnitWeight = 77.0;
+  const double barLaw[] = {345000, 0.001725, 490000, 0.1};
+  std::copy(std::begin(barLaw), std::end(barLaw), bars.m_dP);
+
+  CMxMaterial& steel = Add<CMxMaterial>(m.m_materials);  // SM490Y plates, trilinear
+  steel.SetComment("鋼材 SM490Y");
+  steel.m_nNo = 3, steel.m_nType = 0, steel.m_dShearCoef = 1.0, steel.m_dUnitWeight = 77.0;
+  const double steelLaw[] = {355000, 0.001775, 400000, 0.02, 490000, 0.1};
+  std::copy(std::begin(steelLaw), std::end(steelLaw), steel.m_dP);
+}
+
+inline CMxSecBlock Plate(double yi, double zi, double yj, double zj, double thickness, int nt, int nw) {
+  CMxSecBlock b;
+  b.m_dYi = yi, b.m_dZi = zi, b.m_dYj = yj, b.m_dZj = zj, b.m_dThick = thickness, b.m_nNT = nt, b.m_nNW = nw;
+  return b;
+}
+
+inline void AddSections(CMxDataMng& m) {
+  // Section 1: the pier, a round column of 2.0 m with 32 bars of D32 on a ring.
+  CMxSection& pier = Add<CMxSection>(m.m_sections);
+  pier.SetComment("橋脚 φ2.0m");
+  pier.m_nNo = 1, pier.m_nMaterial = 1, pier.m_dVy = 1;
+  CMxSecBlock core;
+  core.m_nCoord = -1, core.m_dYi = 0, core.m_dYj = 1.0, core.m_dZi = 0, core.m_dZj = 360, core.m_nNT = 5,
+  core.m_nNW = 16;
+  pier.AddBlock(core);
+  CMxSecRebar ring;
+  ring.m_nCoord = -1, ring.m_nMaterial = 2, ring.m_nCount = 32, ring.m_dY1 = 0.9, ring.m_dZ1 = 0,
+  ring.m_dZ2 = 348.75, ring.m_dArea = 0.0007942;
+  pier.AddRebar(ring);
+
+  // Section 2: the girder, a steel box 3.0 m wide and 2.2 m deep.
+  CMxSection& girder = Add<CMxSection>(m.m_sections);
+  girder.SetComment("鋼箱桁");
+  girder.m_nNo = 2, girder.m_nMaterial = 3, girder.m_dVz = 1;
+  girder.AddBlock(Plate(-1.5, 1.1, 1.5, 1.1, 0.024, 2, 8));    // upper flange
+  girder.AddBlock(Plate(-1.5, -1.1, 1.5, -1.1, 0.028, 2, 8));  // lower flange
+  girder.AddBlock(Plate(-1.5, -1.1, -1.5, 1.1, 0.014, 1, 8));  // webs
+  girder.AddBlock(Plate(1.5, -1.1, 1.5, 1.1, 0.014, 1, 8));
+}
+
+inline void AddGeometry(CMxDataMng& m) {
+  CMxNode& girder = Add<CMxNode>(m.m_nodes);
+  girder.SetComment("主桁");
+  girder.m_nNo = 1, girder.m_nEnd = kGirderNodes, girder.m_nInc = 1, girder.m_dZ = kGirderHeight,
+  girder.m_dDX = kPanel;
+  CMxElement& beams = Add<CMxElement>(m.m_elements);
+  beams.SetComment("主桁");
+  beams.m_nNo = 1, beams.m_nEnd = kGirderNodes - 1, beams.m_nInc = 1, beams.m_nNodeI = 1, beams.m_nNodeJ = 2,
+  beams.m_nProperty = 2;
+
+  // Each pier: a base node and three more up to the girder, four elements.
+  for (const Pier& p : kPiers) {
+    const double x = kPanel * (p.girderNode - 1);
+    const double piece = kGirderHeight / kPierPieces;
+    CMxNode& column = Add<CMxNode>(m.m_nodes);
+    column.m_nNo = p.firstNumber, column.m_nEnd = p.firstNumber + kPierPieces - 1, column.m_nInc = 1;
+    column.m_dX = x, column.m_dDZ = piece;
+    for (int k = 0; k < kPierPieces; ++k) {
+      CMxElement& e = Add<CMxElement>(m.m_elements);
+      e.m_nNo = p.firstNumber + k, e.m_nProperty = 1, e.m_nNodeI = p.firstNumber + k;
+      e.m_nNodeJ = k + 1 < kPierPieces ? p.firstNumber + k + 1 : p.girderNode;
+    }
+  }
+}
+
+inline void AddSupports(CMxDataMng& m) {
+  constexpr int kFixed = 0x3F;
+  constexpr int kMovableAbutment = 0x02 | 0x04 | 0x08;  // y, z and the twist held; x and the bending free
+  constexpr int kFixedAbutment = 0x01 | kMovableAbutment;
+  const struct {
+    int node;
+    int restraint;
+  } supports[] = {{1, kFixedAbutment}, {kGirderNodes, kMovableAbutment}, {kPiers[0].firstNumber, kFixed},
+                  {kPiers[1].firstNumber, kFixed}};
+  for (const auto& s : supports) {
+    CMxSupport& row = Add<CMxSupport>(m.m_supports);
+    row.m_nNode = s.node, row.m_nRestraint = s.restraint;
+  }
+}
+
+inline void AddLoads(CMxDataMng& m) {
+  // Case 1: the dead load of the deck on every girder element; case 2: a
+  // live load in the middle span and a vehicle on it.
+  CMxPLoad& deck = Add<CMxPLoad>(m.m_pload);
+  deck.SetComment("死荷重");
+  deck.m_nLoad = 1, deck.m_nElem = 1, deck.m_nEnd = kGirderNodes - 1, deck.m_nInc = 1, deck.m_nDir = 3,
+  deck.m_dLoadI = -120, deck.m_dLoadJ = -120;
+  CMxPLoad& live = Add<CMxPLoad>(m.m_pload);
+  live.SetComment("活荷重");
+  live.m_nLoad = 2, live.m_nElem = 9, live.m_nEnd = 18, live.m_nInc = 1, live.m_nDir = 3, live.m_dLoadI = -35,
+  live.m_dLoadJ = -35;
+  CMxForce& vehicle = Add<CMxForce>(m.m_forces);
+  vehicle.m_nLoad = 2, vehicle.m_nNode = 14, vehicle.m_nDir = 3, vehicle.m_dValue = -200;
+
+  for (int loadCase : {1, 2}) {
+    auto& c = Add<CMxLoadCase>(m.m_analysis.m_loadCases);
+    c.m_nCase = loadCase, c.m_nMethod = 0, c.m_nSteps = 10;
+  }
+}
+
+inline void AddMasses(CMxDataMng& m) {
+  CMxMass& girder = Add<CMxMass>(m.m_mass);
+  girder.SetComment("上部構造");
+  girder.m_nNode = 1, girder.m_nEnd = kGirderNodes, girder.m_nInc = 1, girder.m_nDirs = 7, girder.m_dMass = 65;
+  for (const Pier& p : kPiers) {
+    CMxMass& pier = Add<CMxMass>(m.m_mass);
+    pier.m_nNode = p.firstNumber + 1, pier.m_nEnd = p.firstNumber + kPierPieces - 1, pier.m_nInc = 1,
+    pier.m_nDirs = 7, pier.m_dMass = 24;
+  }
+}
+
+// A ground acceleration of 10 s: a 1 Hz swing that grows over the first
+// second and dies away after the fourth, up to 3 m/s2, every 0.01 s.
+inline void AddGroundMotion(CMxDataMng& m) {
+  CMxWave& wave = Add<CMxWave>(m.m_functions);
+  wave.SetComment("正弦波 1Hz");
+  wave.m_nNo = 1, wave.m_dDt = 0.01, wave.m_dScale = 1.0;
+  constexpr int kPoints = 1000;
+  const double pi = std::acos(-1.0);
+  for (int i = 0; i < kPoints; ++i) {
+    const double t = i * wave.m_dDt;
+    const double envelope = t < 1 ? t : t < 4 ? 1.0 : std::exp(-(t - 4));
+    wave.m_aValues.push_back(3.0 * envelope * std::sin(2 * pi * t));
+  }
+  for (int node : {1, kGirderNodes, kPiers[0].firstNumber, kPiers[1].firstNumber}) {
+    CMxQuake& q = Add<CMxQuake>(m.m_quake);
+    q.m_nNode = node, q.m_nWave = 1, q.m_nDir = 1, q.m_dMult = 1.0;
+  }
+}
+
+inline void SetConditions(CMxDataMng& m) {
+  m.m_dynamic.m_nSteps = 1000;
+  m.m_dynamic.m_dEnd = 10.0;
+  m.m_eigen.m_nModes = 10;
+  CMxWeight& w = m.m_weight;  // the capacity check of the piers after a pushover run
+  w.m_nInitialDisp = 1, w.m_dPeriod = 0.8, w.m_dPierWeight = 1850, w.m_dUpperWeight = 15600, w.m_nGround = 2,
+  w.m_nSafety = 2, w.m_nRegion = 1, w.m_nUnits = 1, w.m_dPierHeight = kGirderHeight, w.m_nDeadLoadAxial = 1;
+  w.m_nPushoverCase = 1, w.m_dLoadFactor = 1.0;
+}
+
+inline void Build(CMxDataMng& m) {
+  m.m_title.m_strTitle = "3径間連続鋼箱桁橋 サンプル";
+  AddMaterials(m);
+  AddSections(m);
+  AddGeometry(m);
+  AddSupports(m);
+  AddLoads(m);
+  AddMasses(m);
+  AddGroundMotion(m);
+  SetConditions(m);
+}
+
+}  // namespace sample_bridge
