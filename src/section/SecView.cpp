@@ -5,7 +5,6 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <QSvgGenerator>
@@ -14,6 +13,7 @@
 #include <cstdio>
 
 #include "app/CellEdit.h"
+#include "app/EditMenuPopup.h"
 #include "app/ProgramPaths.h"
 #include "platform/Prompts.h"
 #include "section/ChildSecFrame.h"
@@ -23,6 +23,8 @@ int g_bOutlineOnly = 0;
 int g_bColorByMaterial = 0;
 
 namespace {
+
+constexpr int kEditCopy = 57634;
 
 vorn::Point ToPoint(const QPoint& p) { return {p.x(), p.y()}; }
 
@@ -305,19 +307,11 @@ void CSecView::EditItem(vorn::Point p) {
   update();
 }
 
+// The Edit menu as a popup in which only the copy can be chosen.
 void CSecView::contextMenuEvent(QContextMenuEvent* event) {
   if (!rect().contains(event->pos())) return;
-  QMenu menu(this);
-  const char* disabled[] = {"元に戻す", "やり直し", "切り取り", nullptr, "貼り付け", "行挿入", "行削除", "検索...",
-                            "次を検索"};
-  for (const char* text : disabled) {
-    if (!text) {
-      menu.addAction(QString::fromUtf8("ｺﾋﾟｰ(&C)\tCtrl+C"), this, &CSecView::OnEditCopy);
-      continue;
-    }
-    menu.addAction(QString::fromUtf8(text))->setEnabled(false);
-  }
-  menu.exec(event->globalPos());
+  const int chosen = ExecEditMenuPopup(this, event->globalPos(), [](int command) { return command == kEditCopy; });
+  if (chosen) OnCommand(chosen);
 }
 
 void CSecView::OnEditCopy() {
@@ -346,7 +340,7 @@ void CSecView::OnEditCopy() {
 }
 
 bool CSecView::OnCommand(int id) {
-  if (id == 57634) {
+  if (id == kEditCopy) {
     OnEditCopy();
     return true;
   }
@@ -360,7 +354,7 @@ bool CSecView::OnCommand(int id) {
 
 bool CSecView::OnUpdateCommand(CCmdUI& ui) {
   switch (ui.m_nID) {
-    case 57634: ui.Enable(); return true;
+    case kEditCopy: ui.Enable(); return true;
     case 32847: ui.Enable(); ui.SetCheck(g_bOutlineOnly != 0); return true;
     case 32842:
     case 32843:

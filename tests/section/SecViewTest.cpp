@@ -1,6 +1,9 @@
 // The section drawing: fitting, selection, in-place editing, pan and zoom,
 // the colour file keys, the rubber-band frame and pictures of two sections.
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTimer>
 #include <QDir>
 #include <QMimeData>
 #include <QImage>
@@ -198,6 +201,42 @@ TEST_F(SectionEditorTest, CopyPutsThePictureOnTheClipboardAndOutlinesToggle) {
   EXPECT_EQ(g_bOutlineOnly, 1);
   frame.OnUpdateCommand(outline);
   EXPECT_TRUE(outline.m_bChecked);
+}
+
+// The context menu is the document's Edit menu, with its shortcuts and
+// separators, in which only the copy can be chosen.
+TEST_F(SectionEditorTest, TheContextMenuIsTheEditMenuWithOnlyTheCopy) {
+  CChildSecFrame& frame = OpenFrame();
+  frame.m_WorkSection.AddBlock(StripBlock(0, 0, 10, 0, 2));
+  frame.View()->ReloadItems();
+  QApplication::clipboard()->clear();
+  QStringList texts, enabled;
+  int separators = 0;
+  QTimer::singleShot(0, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAction* copy = nullptr;
+    for (QAction* action : menu->actions()) {
+      if (action->isSeparator()) {
+        ++separators;
+        continue;
+      }
+      texts << action->text();
+      if (action->isEnabled()) enabled << action->text(), copy = action;
+    }
+    menu->setActiveAction(copy);
+    QTest::keyClick(menu, Qt::Key_Return);
+  });
+  CSecView& view = *frame.View();
+  QContextMenuEvent event(QContextMenuEvent::Mouse, Centre(view), view.mapToGlobal(Centre(view)));
+  QApplication::sendEvent(&view, &event);
+  EXPECT_TRUE(texts.contains(QString::fromUtf8("元に戻す\tCtrl+Z")));
+  EXPECT_TRUE(texts.contains(QString::fromUtf8("検索...\tCtrl+F")));
+  EXPECT_EQ(separators, 2);
+  EXPECT_EQ(enabled, QStringList{QString::fromUtf8("ｺﾋﾟｰ(&C)\tCtrl+C")});
+  const QMimeData* data = QApplication::clipboard()->mimeData();
+  ASSERT_NE(data, nullptr);
+  EXPECT_TRUE(data->hasImage()) << "the copy chosen in the menu";
 }
 
 TEST(XorFrame, DrawnTwiceRestoresThePicture) {
