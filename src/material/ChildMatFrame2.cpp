@@ -161,7 +161,8 @@ CDialogBar* CChildMatFrame2::CreateModelBar(const MaterialModel& model) {
   auto addRadios = [&] {
     for (const MaterialRadio& radio : model.radios) {
       auto* group = new QButtonGroup(bar);
-      bar->AddRadio(radio.first, radio.firstLabel, group);
+      // A new material's parameters read 0, which the first button shows.
+      bar->AddRadio(radio.first, radio.firstLabel, group)->setChecked(true);
       bar->AddRadio(radio.second, radio.secondLabel, group);
     }
   };
