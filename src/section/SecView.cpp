@@ -15,6 +15,7 @@
 #include "app/CellEdit.h"
 #include "app/EditMenuPopup.h"
 #include "app/ProgramPaths.h"
+#include "material/DialogBar.h"
 #include "platform/Prompts.h"
 #include "section/ChildSecFrame.h"
 #include "section/SectionDialogs.h"
@@ -44,10 +45,8 @@ CSecView::CSecView(CChildSecFrame& frame, QWidget* parent)
   m_CellEdit = new CCellEdit(this);
   m_CellEdit->setGeometry(0, 0, 10, 10);
   m_CellEdit->setFont(m_Font);
-  m_CellEdit->onCommit = [this] {
-    OnCellEditCommit();
-    return true;
-  };
+  // A refused value stays in the editor for correction.
+  m_CellEdit->onCommit = [this] { return OnCellEditCommit() || !m_pEditCell; };
   m_CellEdit->focusBack = this;
   m_CellEdit->hide();
 }
@@ -149,7 +148,13 @@ void CSecView::BeginCellEdit(CPropCell* cell) {
 
 bool CSecView::OnCellEditCommit() {
   if (!m_pEditCell) return false;
-  m_pEditCell->SetFromText(m_CellEdit->text().toStdString());
+  if (!m_pEditCell->SetFromText(m_CellEdit->text().toStdString())) {
+    const char* label = nullptr;
+    for (const auto& item : m_Items)
+      if (!label) label = item->CellLabel(m_pEditCell);
+    vorn::CurrentPrompts().Message(RefusedRealMessage(label ? label : ""), vorn::Buttons::ok, vorn::Icon::warning);
+    return false;
+  }
   m_pEditCell = nullptr;
   update();
   return true;
@@ -222,6 +227,7 @@ void CSecView::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
   if (m_bEditing && m_CellEdit->isVisible()) {
     OnCellEditCommit();
+    m_pEditCell = nullptr;  // a refused text goes with the editor
     m_CellEdit->Finish();
   }
   setFocus();

@@ -105,6 +105,50 @@ TEST_F(SectionEditorTest, ThicknessEditedInPlaceChangesTheItemAndTheProperties) 
   EXPECT_EQ(Model().m_sections.At(0)->GetBlock(0)->m_dThick, 4);
 }
 
+// A value that no card can carry, typed in place, is refused with the cell's
+// name and stays in the editor for correction; the block keeps its number.
+TEST_F(SectionEditorTest, AnInPlaceValueNoCardCanCarryIsRefused) {
+  CChildSecFrame& frame = OpenFrame();
+  CSecView& view = *frame.View();
+  frame.m_WorkSection.AddBlock(StripBlock(0, 0, 10, 0, 2, 2, 10));
+  view.ReloadItems();
+  Paint(view);
+  QTest::mouseClick(&view, Qt::LeftButton, {}, Centre(view));
+  CSecEditItem& item = *view.Items().GetAt(0);
+  Paint(view);
+  QTest::mouseClick(&view, Qt::LeftButton, {}, Middle(item.m_Thick.m_rect));
+  CCellEdit& editor = *view.CellEdit();
+  ASSERT_TRUE(editor.isVisible());
+  QTest::keyClicks(&editor, "1e999");
+  QTest::keyClick(&editor, Qt::Key_Return);
+  EXPECT_EQ(prompts_.shown, std::vector<std::string>{"厚さの値が大きすぎます"});
+  EXPECT_TRUE(editor.isVisible());
+  EXPECT_EQ(editor.text(), QStringLiteral("1e999"));
+  EXPECT_EQ(item.m_Thick.m_dValue, 2);
+  EXPECT_EQ(item.m_Thick.m_strText, "2.");
+  editor.selectAll();
+  QTest::keyClicks(&editor, "3");
+  QTest::keyClick(&editor, Qt::Key_Return);
+  EXPECT_FALSE(editor.isVisible());
+  EXPECT_EQ(item.m_Thick.m_dValue, 3);
+
+  // A press elsewhere drops a refused text with the editor.
+  Paint(view);
+  QTest::mouseClick(&view, Qt::LeftButton, {}, Middle(item.m_Y2.m_rect));
+  ASSERT_TRUE(editor.isVisible());
+  QTest::keyClicks(&editor, "-inf");
+  QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(prompts_.shown.back(), "yの値が大きすぎます");
+  EXPECT_FALSE(editor.isVisible());
+  EXPECT_EQ(item.m_Y2.m_dValue, 10);
+
+  frame.Bar(0)->SetText(1153, "1");
+  ASSERT_EQ(frame.RegisterProperty(), 1);
+  const CMxSecBlock& block = *Model().m_sections.At(0)->GetBlock(0);
+  EXPECT_EQ(block.m_dThick, 3);
+  EXPECT_EQ(block.m_dYj, 10);
+}
+
 TEST_F(SectionEditorTest, AClickSelectsTheSmallestItemAndEmptySpaceDeselects) {
   CChildSecFrame& frame = OpenFrame();
   CSecView& view = *frame.View();
