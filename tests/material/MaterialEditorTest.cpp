@@ -423,6 +423,23 @@ TEST_F(ShellTest, MaterialFindingOpensTheEditorOnItsRow) {
   Frame().OnGotoError(&finding);
   EXPECT_EQ(g_pMatListView2->GetSelectedMaterial(), materials.At(0));
   EXPECT_TRUE(g_CurrentError.IsEmpty());
+
+  // A finding whose material was deleted since selects nothing in its place:
+  // material 1 stays chosen, not the material now on the finding's row.
+  auto* third = new CMxMaterial;
+  third->m_nNo = 3, third->m_nType = 999;
+  third->SetComment("C");
+  materials.AddRow(third);
+  g_pMatListView2->Refill();
+  finding.Set(1, 4, 1, 0, 0, 0, 0, materials.At(1));
+  g_pMatListView2->setCurrentRow(1);
+  QTest::keyClick(g_pMatListView2, Qt::Key_Delete);
+  ASSERT_EQ(materials.At(1), third);
+  g_pMatListView2->setCurrentRow(0);
+  Frame().OnGotoError(&finding);
+  Settle();
+  EXPECT_EQ(g_pMatListView2->GetSelectedMaterial(), materials.At(0));
+  EXPECT_EQ(g_pMatFrame2->TopBar().Text(1063), "A");
 }
 
 }  // namespace
