@@ -39,6 +39,22 @@ std::vector<FindingJump> BuildJumps() {
   return jumps;
 }
 
+// Findings that lead to a dialog by their code, whatever table they name: the
+// capacity-calculation conditions are counted under the element table, with
+// the number of their bad fields as the row, and are edited in their dialog.
+struct CodeJump {
+  int code;
+  int command;
+  const char* place;
+};
+constexpr CodeJump kCodeJumps[] = {{1901, 32822, "保耐計算の条件"}};
+
+const CodeJump* FindCodeJump(int code) {
+  for (const CodeJump& jump : kCodeJumps)
+    if (jump.code == code) return &jump;
+  return nullptr;
+}
+
 const FindingJump* FindJump(int tableId) {
   static const std::vector<FindingJump> jumps = BuildJumps();
   for (const FindingJump& jump : jumps)
@@ -76,15 +92,19 @@ std::map<int, BlockDialogOpener>& BlockDialogs() {
   return dialogs;
 }
 
-// The table a finding's row is in; null for the blocks.
+// The table a finding's row is in; null for the blocks. The waveforms and the
+// elastic beams answer to no table id of their own.
 CDataTable* TableOf(CMxDataMng& model, int tableId) {
   if (tableId == 21) return &model.m_functions;
+  if (tableId == 10) return &model.m_gproperty;
   return model.GetTableById(tableId);
 }
 
 // Puts the target on its row as the table holds it now: where its row object
 // stands while the table still holds it, else at its row position. The row
-// object is then one the table holds, or null, never a row that is gone.
+// object is then one the table holds, or null: a finding whose row object is
+// gone keeps only its position, which the grids go to, and the editors'
+// lists, which go by row object, select nothing in its place.
 // False when the finding's row object is gone and its position with it.
 bool PlaceOnRow(CMxDataMng& model, CMxError& target) {
   CDataTable* table = TableOf(model, target.m_nTableId);
@@ -100,13 +120,15 @@ bool PlaceOnRow(CMxDataMng& model, CMxError& target) {
         return true;
       }
     if (target.m_nRow >= rows) return false;
+    target.m_pRow = nullptr;
+    return true;
   }
   target.m_pRow = target.m_nRow >= 0 && target.m_nRow < rows ? table->GetRow(target.m_nRow) : nullptr;
   return true;
 }
 
-void SayWhere(CMainFrame& frame, const FindingJump& jump, const CMxError& target) {
-  frame.SetStatusText(PlaceOf(jump) + ": " + CErrorListView::StatusText(target));
+void SayWhere(CMainFrame& frame, const std::string& place, const CMxError& target) {
+  frame.SetStatusText(place + ": " + CErrorListView::StatusText(target));
 }
 
 }  // namespace
@@ -120,11 +142,15 @@ BlockDialogOpener SetBlockDialog(int tableId, BlockDialogOpener opener) {
 }
 
 void JumpToFinding(CMainFrame& frame, CZVornDoc& doc, CMxError& target) {
+  if (const CodeJump* byCode = FindCodeJump(target.m_nCode)) {
+    if (!ByCommand(byCode->command)(frame, doc, target)) SayWhere(frame, byCode->place, target);
+    return;
+  }
   const FindingJump* jump = FindJump(target.m_nTableId);
   if (!jump) return;
   if (jump->kind == 0) {
     const BlockDialogOpener& opener = BlockDialogs()[jump->tableId];
-    if (!opener || !opener(frame, doc, target)) SayWhere(frame, *jump, target);
+    if (!opener || !opener(frame, doc, target)) SayWhere(frame, PlaceOf(*jump), target);
     return;
   }
   if (!PlaceOnRow(doc.DataMng(), target)) {
@@ -134,7 +160,7 @@ void JumpToFinding(CMainFrame& frame, CZVornDoc& doc, CMxError& target) {
   }
   const WindowKind* kind = FindWindowKind(jump->kind);
   if (!kind || !kind->Available()) {
-    SayWhere(frame, *jump, target);
+    SayWhere(frame, PlaceOf(*jump), target);
     return;
   }
   const bool wasOpen = frame.GetOpenFrame(jump->kind) != nullptr;

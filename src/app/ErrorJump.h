@@ -21,7 +21,8 @@ using BlockDialogOpener = std::function<bool(CMainFrame&, CZVornDoc&, const CMxE
 BlockDialogOpener SetBlockDialog(int tableId, BlockDialogOpener opener);
 
 // The window of a finding's table brought forward or opened with the
-// finding's cell current, or the dialog of its block; where neither is part
-// of the program yet, the status bar says where the finding is. Reads and
+// finding's cell current, or the dialog of its block (the capacity-calculation
+// conditions' dialog for theirs, whatever table they name); where neither is
+// part of the program yet, the status bar says where the finding is. Reads and
 // may adjust the pending target g_CurrentError, which the caller sets.
 void JumpToFinding(CMainFrame& frame, CZVornDoc& doc, CMxError& target);

@@ -23,6 +23,7 @@
 #include "platform/NumberText.h"
 #include "platform/Prompts.h"
 #include "records/CardFormat.h"
+#include "records/RowLayout.h"
 #include "tables/MaterialsTable.h"
 #include "tables/NSpringTable.h"
 
@@ -161,7 +162,8 @@ CDialogBar* CChildMatFrame2::CreateModelBar(const MaterialModel& model) {
   auto addRadios = [&] {
     for (const MaterialRadio& radio : model.radios) {
       auto* group = new QButtonGroup(bar);
-      bar->AddRadio(radio.first, radio.firstLabel, group);
+      // A new material's parameters read 0, which the first button shows.
+      bar->AddRadio(radio.first, radio.firstLabel, group)->setChecked(true);
       bar->AddRadio(radio.second, radio.secondLabel, group);
     }
   };
@@ -257,9 +259,9 @@ int CChildMatFrame2::ReadBars(CMxMaterial& material, std::string* problem) {
   const CDialogBar& bar = *m_aModelBars[index];
   std::string why;
   auto real = [&](const CDialogBar& from, int control, const char* label) {
-    const double value = vorn::TextToReal(from.Text(control));
-    if (!std::isfinite(value) && why.empty()) why = std::string(label) + "の値が大きすぎます";
-    return std::isfinite(value) ? value : 0.0;
+    double value = 0.0;
+    if (!ParseCellReal(from.Text(control), value) && why.empty()) why = RefusedRealMessage(label);
+    return value;
   };
 
   material.m_nType = model.type;

@@ -17,6 +17,8 @@ QString Q(const char* text) { return QString::fromUtf8(text); }
 
 }  // namespace
 
+std::string RefusedRealMessage(std::string_view label) { return std::string(label) + "の値が大きすぎます"; }
+
 CDialogBar::CDialogBar(int resource, QWidget* parent, bool inLine) : QWidget(parent), m_nResource(resource) {
   setObjectName(QStringLiteral("bar%1").arg(resource));
   m_pForm = new QFormLayout(this);

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <map>
 #include <string>
+#include <string_view>
 
 class QButtonGroup;
 class QFormLayout;
@@ -12,6 +13,11 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTreeWidget;
+
+// The editors read a typed real as the grid does (ParseCellReal): text that is
+// no number reads 0, and a value that no card can carry ("1e999", "nan") is
+// refused with this message, which names the field.
+std::string RefusedRealMessage(std::string_view label);
 
 // A combo box that tells when its list is about to drop down.
 class CDropDownCombo : public QComboBox {

@@ -199,7 +199,18 @@ int CMxDataMng::HasDynamicData() {
 
 void CMxDataMng::UpdateCheckpointStep() { ::UpdateCheckpointStep(m_ckpoint1, m_dynamic); }
 
-CMxMaterial* CMxDataMng::FindMaterial(int number) const { return m_materials.FindByNumber(number); }
+// Empty rows (a solver text's blank lines) hold the number 0 and are passed
+// over. The index gives the first row of the number, so only a search for 0
+// can meet one, and then walks on past it.
+CMxMaterial* CMxDataMng::FindMaterial(int number) const {
+  CMxMaterial* first = m_materials.FindByNumber(number);
+  if (!first || !first->IsEmpty()) return first;
+  for (int i = 0; i < m_materials.GetRowCount(); ++i) {
+    CMxMaterial* row = m_materials.At(i);
+    if (row && row->m_nNo == number && !row->IsEmpty()) return row;
+  }
+  return nullptr;
+}
 
 std::optional<int> ModelMaterialType(int materialNumber) {
   if (!g_pDataMng) return std::nullopt;

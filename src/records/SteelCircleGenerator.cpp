@@ -23,7 +23,8 @@ void AppendFill(SectionBuilder& builder, const SteelCircleParams& p) {
   double inner = 0;
   for (const Ring& ring : rings) {
     const double outer = inner + ring.width;
-    builder.HalfRings(inner, outer, 0, ring.div, p.mc);
+    // A ring without width (the outer ring at g = 0) would be blocks of no area.
+    if (outer != inner) builder.HalfRings(inner, outer, 0, ring.div, p.mc);
     inner = outer;
   }
 }

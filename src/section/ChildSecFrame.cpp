@@ -56,9 +56,25 @@ void ShowReals(CPropertyBar& bar, const Row& row, const RealField<Row> (&fields)
   for (const auto& f : fields) bar.SetReal(f.id, row.*f.member);
 }
 
+// Every real of the bar into the row, or none when one is refused.
 template <class Row, size_t N>
-void ReadReals(const CPropertyBar& bar, Row& row, const RealField<Row> (&fields)[N]) {
-  for (const auto& f : fields) row.*f.member = bar.RealField(f.id);
+bool ReadReals(const CPropertyBar& bar, Row& row, const RealField<Row> (&fields)[N]) {
+  double values[N] = {};
+  for (size_t i = 0; i < N; ++i)
+    if (!bar.ReadReal(fields[i].id, values[i])) return false;
+  for (size_t i = 0; i < N; ++i) row.*fields[i].member = values[i];
+  return true;
+}
+
+// The reals of the bar of a kind into its work record, or none.
+bool ReadKindReals(const CPropertyBar& bar, int kind, CSecWorkRecords& work) {
+  switch (kind) {
+    case kKindSection: return ReadReals(bar, work.section, kSectionReals);
+    case kKindGProperty: return ReadReals(bar, work.gproperty, kGPropertyReals);
+    case kKindScalar: return ReadReals(bar, work.scalar, kScalarReals);
+    case kKindNSpring: return ReadReals(bar, work.nspring, kNSpringReals);
+    default: return true;
+  }
 }
 
 void ShowDampingType(CPropertyBar& bar, int type) {
@@ -313,6 +329,8 @@ int CChildSecFrame::RegisterProperty() {
   CPropertyBar& bar = *Bar(m_nCurKind);
   const int number = bar.IntField(1153);
   if (number < 0) return -1;
+  // A refused value stops the registration before any property is replaced.
+  if (!ReadKindReals(bar, m_nCurKind, m_Work)) return -1;
   std::string itemText;
   if (m_pList->FindItemByNumber(number, itemText) &&
       !ClaimNumber(Model(), number, m_nCurKind, itemText, vorn::CurrentPrompts()))
@@ -341,7 +359,6 @@ int CChildSecFrame::RegisterFiberSection(CPropertyBar& bar) {
   work.m_nNo = bar.IntField(1153);
   work.m_nMaterial = bar.MaterialNumber();
   work.SetComment(bar.Text(1154));
-  ReadReals(bar, work, kSectionReals);
   work.m_nDampingType = ReadDampingType(bar);
   return StoreAndRefresh();
 }
@@ -351,7 +368,6 @@ int CChildSecFrame::RegisterGProperty(CPropertyBar& bar) {
   work.m_nNo = bar.IntField(1153);
   work.m_nMaterial = bar.MaterialNumber();
   work.SetComment(bar.Text(1154));
-  ReadReals(bar, work, kGPropertyReals);
   work.m_nDampingType = ReadDampingType(bar);
   return StoreAndRefresh();
 }
@@ -360,7 +376,6 @@ int CChildSecFrame::RegisterScalar(CPropertyBar& bar) {
   CMxScalar& work = m_Work.scalar;
   work.m_nNo = bar.IntField(1153);
   work.SetComment(bar.Text(1154));
-  ReadReals(bar, work, kScalarReals);
   work.m_nType = bar.IsChecked(1118) ? 0 : 1;
   return StoreAndRefresh();
 }
@@ -369,7 +384,6 @@ int CChildSecFrame::RegisterNSpring(CPropertyBar& bar) {
   CMxNSpring& work = m_Work.nspring;
   work.m_nNo = bar.IntField(1153);
   work.SetComment(bar.Text(1154));
-  ReadReals(bar, work, kNSpringReals);
   const int index = bar.Combo(1065)->currentIndex();
   if (index < 0) {
     vorn::CurrentPrompts().Message("方向を選んでください。");

@@ -2,6 +2,7 @@
 
 #include "platform/NumberText.h"
 #include "records/CardFormat.h"
+#include "records/RowLayout.h"
 
 std::string RealCellText(double value) { return TrimZeros(FormatReal10(value)); }
 
@@ -10,13 +11,24 @@ void CIntCell::SetValue(int value) {
   m_strText = vorn::StrFormat("%d", value);
 }
 
-void CIntCell::SetFromText(const std::string& text) { SetValue(vorn::TextToInt(text)); }
+bool CIntCell::SetFromText(const std::string& text) {
+  SetValue(vorn::TextToInt(text));
+  return true;
+}
 
 void CRealCell::SetValue(double value) {
   m_dValue = value;
   m_strText = RealCellText(value);
 }
 
-void CRealCell::SetFromText(const std::string& text) { SetValue(vorn::TextToReal(text)); }
+bool CRealCell::SetFromText(const std::string& text) {
+  double value = 0.0;
+  if (!ParseCellReal(text, value)) return false;
+  SetValue(value);
+  return true;
+}
 
-void CChoiceCell::SetFromText(const std::string& text) { m_nValue = vorn::TextToInt(text); }
+bool CChoiceCell::SetFromText(const std::string& text) {
+  m_nValue = vorn::TextToInt(text);
+  return true;
+}

@@ -11,6 +11,8 @@
 
 #include "material/DialogBar.h"
 #include "platform/NumberText.h"
+#include "platform/Prompts.h"
+#include "records/RowLayout.h"
 #include "section/PropCell.h"
 
 namespace {
@@ -165,6 +167,7 @@ QWidget* CPropertyBar::MakeControl(const BarField& field) {
   }
   control->setObjectName(QStringLiteral("c%1").arg(id));
   m_controls[id] = control;
+  m_labels[id] = field.label;
   return control;
 }
 
@@ -189,7 +192,14 @@ void CPropertyBar::SetText(int id, const std::string& text) {
 }
 
 int CPropertyBar::IntField(int id) const { return vorn::TextToInt(Text(id)); }
-double CPropertyBar::RealField(int id) const { return vorn::TextToReal(Text(id)); }
+bool CPropertyBar::ReadReal(int id, double& value) const {
+  if (ParseCellReal(Text(id), value)) return true;
+  const auto label = m_labels.find(id);
+  vorn::CurrentPrompts().Message(RefusedRealMessage(label == m_labels.end() ? "" : label->second),
+                                 vorn::Buttons::ok, vorn::Icon::warning);
+  if (QWidget* field = Control(id)) field->setFocus();
+  return false;
+}
 void CPropertyBar::SetInt(int id, int value) { SetText(id, vorn::StrFormat("%d", value)); }
 void CPropertyBar::SetReal(int id, double value) { SetText(id, RealCellText(value)); }
 

@@ -53,7 +53,10 @@ class CPropertyBar : public QWidget {
   std::string Text(int id) const;
   void SetText(int id, const std::string& text);
   int IntField(int id) const;
-  double RealField(int id) const;
+  // The real of an edit field; text that is no number reads 0. A value that
+  // no card can carry is refused with a message naming the field, which then
+  // takes the focus; `value` stays as it was.
+  bool ReadReal(int id, double& value) const;
   void SetInt(int id, int value);
   void SetReal(int id, double value);
   bool IsChecked(int id) const;
@@ -75,4 +78,5 @@ class CPropertyBar : public QWidget {
   int m_nKind;
   int m_nControlId;
   std::map<int, QWidget*> m_controls;
+  std::map<int, const char*> m_labels;
 };

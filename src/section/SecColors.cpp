@@ -1,10 +1,12 @@
 #include "section/SecColors.h"
 
-#include <fstream>
+#include <algorithm>
 #include <random>
+#include <string_view>
 #include <vector>
 
 #include "platform/AtomicFile.h"
+#include "platform/FileRead.h"
 #include "platform/NumberText.h"
 
 namespace {
@@ -12,8 +14,8 @@ namespace {
 // A line is read up to 254 characters; a longer one goes on as the next line.
 constexpr size_t kLineLimit = 254;
 
-bool ParseColor(const std::string& line, vorn::Color& color) {
-  std::vector<std::string> tokens;
+bool ParseColor(std::string_view line, vorn::Color& color) {
+  std::vector<std::string_view> tokens;
   size_t at = 0;
   while (tokens.size() < 3) {
     at = line.find_first_not_of(" \t\r\n", at);
@@ -54,11 +56,18 @@ void Repeat(SecColorTable& colors, size_t have) {
 }  // namespace
 
 bool ReadSecColors(const std::string& path, SecColorTable& colors) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
+  std::string text;
+  try {
+    text = vorn::ReadWholeFile(path);
+  } catch (const vorn::FileReadError&) {
+    return false;
+  }
   std::vector<vorn::Color> read;
-  std::string line;
-  while (std::getline(in, line)) {
+  const std::string_view all(text);
+  for (size_t begin = 0; begin < all.size();) {
+    const size_t end = std::min(all.find('\n', begin), all.size());
+    const std::string_view line = all.substr(begin, end - begin);
+    begin = end + 1;
     for (size_t start = 0;; start += kLineLimit) {
       vorn::Color color = 0;
       if (ParseColor(line.substr(start, kLineLimit), color) && read.size() < colors.size()) read.push_back(color);

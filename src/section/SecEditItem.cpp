@@ -353,6 +353,16 @@ CPropCell* CSecEditItem::CellAt(Point p) {
   return nullptr;
 }
 
+const char* CSecEditItem::CellLabel(const CPropCell* cell) const {
+  const bool arc = IsArc();
+  const std::pair<const CPropCell*, const char*> labels[] = {
+      {&m_Y1, arc ? "r" : "y"}, {&m_Y2, arc ? "r" : "y"}, {&m_Z1, arc ? "θ" : "z"}, {&m_Z2, arc ? "θ" : "z"},
+      {&m_Thick, "厚さ"},       {&m_CentreY, "中心y"},    {&m_CentreZ, "中心z"}};
+  for (const auto& [owned, label] : labels)
+    if (owned == cell) return label;
+  return nullptr;
+}
+
 // ---------------------------------------------------------------------------
 // Back into the section's parts.
 

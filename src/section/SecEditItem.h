@@ -70,6 +70,9 @@ class CSecEditItem {
   int HitBalloon(vorn::Point p) const;
   // The real cell whose number lies under the point, or null.
   CPropCell* CellAt(vorn::Point p);
+  // The name of one of the item's real cells as its balloons show it ("y",
+  // "θ", "厚さ"); null for a cell of another item.
+  const char* CellLabel(const CPropCell* cell) const;
 
   // Takes every number of the part; the selection and the drawing records stay.
   void FromBlock(const CMxSecBlock& block);

@@ -5,7 +5,6 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <QSvgGenerator>
@@ -14,7 +13,9 @@
 #include <cstdio>
 
 #include "app/CellEdit.h"
+#include "app/EditMenuPopup.h"
 #include "app/ProgramPaths.h"
+#include "material/DialogBar.h"
 #include "platform/Prompts.h"
 #include "section/ChildSecFrame.h"
 #include "section/SectionDialogs.h"
@@ -23,6 +24,8 @@ int g_bOutlineOnly = 0;
 int g_bColorByMaterial = 0;
 
 namespace {
+
+constexpr int kEditCopy = 57634;
 
 vorn::Point ToPoint(const QPoint& p) { return {p.x(), p.y()}; }
 
@@ -42,10 +45,8 @@ CSecView::CSecView(CChildSecFrame& frame, QWidget* parent)
   m_CellEdit = new CCellEdit(this);
   m_CellEdit->setGeometry(0, 0, 10, 10);
   m_CellEdit->setFont(m_Font);
-  m_CellEdit->onCommit = [this] {
-    OnCellEditCommit();
-    return true;
-  };
+  // A refused value stays in the editor for correction.
+  m_CellEdit->onCommit = [this] { return OnCellEditCommit() || !m_pEditCell; };
   m_CellEdit->focusBack = this;
   m_CellEdit->hide();
 }
@@ -147,7 +148,13 @@ void CSecView::BeginCellEdit(CPropCell* cell) {
 
 bool CSecView::OnCellEditCommit() {
   if (!m_pEditCell) return false;
-  m_pEditCell->SetFromText(m_CellEdit->text().toStdString());
+  if (!m_pEditCell->SetFromText(m_CellEdit->text().toStdString())) {
+    const char* label = nullptr;
+    for (const auto& item : m_Items)
+      if (!label) label = item->CellLabel(m_pEditCell);
+    vorn::CurrentPrompts().Message(RefusedRealMessage(label ? label : ""), vorn::Buttons::ok, vorn::Icon::warning);
+    return false;
+  }
   m_pEditCell = nullptr;
   update();
   return true;
@@ -220,6 +227,7 @@ void CSecView::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
   if (m_bEditing && m_CellEdit->isVisible()) {
     OnCellEditCommit();
+    m_pEditCell = nullptr;  // a refused text goes with the editor
     m_CellEdit->Finish();
   }
   setFocus();
@@ -305,19 +313,11 @@ void CSecView::EditItem(vorn::Point p) {
   update();
 }
 
+// The Edit menu as a popup in which only the copy can be chosen.
 void CSecView::contextMenuEvent(QContextMenuEvent* event) {
   if (!rect().contains(event->pos())) return;
-  QMenu menu(this);
-  const char* disabled[] = {"元に戻す", "やり直し", "切り取り", nullptr, "貼り付け", "行挿入", "行削除", "検索...",
-                            "次を検索"};
-  for (const char* text : disabled) {
-    if (!text) {
-      menu.addAction(QString::fromUtf8("ｺﾋﾟｰ(&C)\tCtrl+C"), this, &CSecView::OnEditCopy);
-      continue;
-    }
-    menu.addAction(QString::fromUtf8(text))->setEnabled(false);
-  }
-  menu.exec(event->globalPos());
+  const int chosen = ExecEditMenuPopup(this, event->globalPos(), [](int command) { return command == kEditCopy; });
+  if (chosen) OnCommand(chosen);
 }
 
 void CSecView::OnEditCopy() {
@@ -346,7 +346,7 @@ void CSecView::OnEditCopy() {
 }
 
 bool CSecView::OnCommand(int id) {
-  if (id == 57634) {
+  if (id == kEditCopy) {
     OnEditCopy();
     return true;
   }
@@ -360,7 +360,7 @@ bool CSecView::OnCommand(int id) {
 
 bool CSecView::OnUpdateCommand(CCmdUI& ui) {
   switch (ui.m_nID) {
-    case 57634: ui.Enable(); return true;
+    case kEditCopy: ui.Enable(); return true;
     case 32847: ui.Enable(); ui.SetCheck(g_bOutlineOnly != 0); return true;
     case 32842:
     case 32843:

@@ -20,6 +20,7 @@
 #include "app/FlexView.h"
 #include "app/GridGlobals.h"
 #include "app/InitStateDlg.h"
+#include "app/ModelDialogs.h"
 #include "app/WindowKinds.h"
 #include "io/CheckFixture.h"
 
@@ -404,6 +405,28 @@ TEST_F(ErrorList, BlockFindingsOpenTheDialogOfTheirBlockOnTheirPage) {
     EXPECT_EQ(pending, List().FindingOf(List().topLevelItem(c.item))->m_nCode) << c.item;
     EXPECT_TRUE(g_CurrentError.IsEmpty()) << c.item;
   }
+}
+
+// The capacity-calculation conditions are counted under the element table
+// with the number of their bad fields as the row: their finding opens their
+// dialog, not the element grid on that row.
+TEST_F(ErrorList, TheCapacityConditionsFindingOpensTheirDialog) {
+  FillFaultyModel();
+  // code, table, row (two bad fields), column, value 1, value 2, level
+  ShowFindings({{{1901, 2, 2, 0, 0, 0, 0}}});
+  if (QWidget* elements = Frame().GetOpenFrame(2)) elements->close();
+  Settle();
+  ASSERT_EQ(Frame().GetOpenFrame(2), nullptr);
+  bool shown = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    shown = qobject_cast<CCapacityCheckDlg*>(dialog) != nullptr;
+    if (dialog) QTest::keyClick(dialog, Qt::Key_Escape);
+  });
+  DoubleClick(0);
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(Frame().GetOpenFrame(2), nullptr);
+  EXPECT_TRUE(g_CurrentError.IsEmpty());
 }
 
 TEST_F(ErrorList, TheRunAsksWhenTheCheckFoundAnythingAndGoesWhereTheUserChooses) {

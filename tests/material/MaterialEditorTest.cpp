@@ -349,6 +349,30 @@ TEST_F(MaterialEditor, RadioEncodingsShowStoredValues) {
   EXPECT_EQ(g_pMatListView2, &frame->List());
 }
 
+// A new material shows the radio button whose value registering stores.
+TEST_F(MaterialEditor, ANewMaterialShowsTheRadioItStores) {
+  const struct {
+    int index;
+    int first, second;
+    int param;
+    double stored;
+    int divisor;  // the field of p1, which a derived E needs
+  } cases[] = {{4, 1301, 1302, 5, 0, 1068}, {8, 1121, 1298, 8, 1, 1141}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.index);
+    ChooseModel(c.index);
+    CDialogBar& bar = frame->ModelBar(c.index);
+    EXPECT_TRUE(bar.IsChecked(c.first));
+    EXPECT_FALSE(bar.IsChecked(c.second));
+    TypeTop(1215, std::to_string(c.index));
+    Type(bar.Edit(c.divisor), "1");
+    Click(1058);
+    const CMxMaterial* row = Model().m_materials.FindByNumber(c.index);
+    ASSERT_NE(row, nullptr) << (prompts.shown.empty() ? "" : prompts.shown.back());
+    EXPECT_EQ(row->m_dP[c.param], c.stored);
+  }
+}
+
 TEST_F(EditorTest, EditorsOfTheWindowRegistryAndTheirPointers) {
   const WindowKind* waves = FindWindowKind(14);
   ASSERT_TRUE(waves && waves->frame);
@@ -399,6 +423,23 @@ TEST_F(ShellTest, MaterialFindingOpensTheEditorOnItsRow) {
   Frame().OnGotoError(&finding);
   EXPECT_EQ(g_pMatListView2->GetSelectedMaterial(), materials.At(0));
   EXPECT_TRUE(g_CurrentError.IsEmpty());
+
+  // A finding whose material was deleted since selects nothing in its place:
+  // material 1 stays chosen, not the material now on the finding's row.
+  auto* third = new CMxMaterial;
+  third->m_nNo = 3, third->m_nType = 999;
+  third->SetComment("C");
+  materials.AddRow(third);
+  g_pMatListView2->Refill();
+  finding.Set(1, 4, 1, 0, 0, 0, 0, materials.At(1));
+  g_pMatListView2->setCurrentRow(1);
+  QTest::keyClick(g_pMatListView2, Qt::Key_Delete);
+  ASSERT_EQ(materials.At(1), third);
+  g_pMatListView2->setCurrentRow(0);
+  Frame().OnGotoError(&finding);
+  Settle();
+  EXPECT_EQ(g_pMatListView2->GetSelectedMaterial(), materials.At(0));
+  EXPECT_EQ(g_pMatFrame2->TopBar().Text(1063), "A");
 }
 
 }  // namespace

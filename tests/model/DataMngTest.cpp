@@ -340,3 +340,20 @@ TEST(DataMng, FindMaterialTakesTheFirstRowOfTheNumber) {
   EXPECT_EQ(ModelMaterialType(3), 1);
   EXPECT_EQ(ModelMaterialType(4), std::nullopt);
 }
+
+// An empty row (a blank line of a solver text) holds the number 0 but is no
+// material: the search for 0 passes over it to the comment row after it.
+TEST(DataMng, FindMaterialPassesOverEmptyRows) {
+  CMxDataMng dm;
+  dm.m_materials.AddRow(new CMxMaterial);
+  EXPECT_EQ(dm.FindMaterial(0), nullptr);
+  auto* steel = new CMxMaterial;
+  steel->m_nNo = 1;
+  dm.m_materials.AddRow(steel);
+  auto* comment = new CMxMaterial;
+  comment->SetComment("鋼材");
+  dm.m_materials.AddRow(comment);
+  dm.m_materials.AddRow(new CMxMaterial);
+  EXPECT_EQ(dm.FindMaterial(0), comment);
+  EXPECT_EQ(dm.FindMaterial(1), steel);
+}

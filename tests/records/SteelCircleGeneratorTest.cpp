@@ -44,10 +44,12 @@ TEST(SteelCircleGenerator, FillRingsAndPipe) {
       {"g = 60", 60,
        {Halves(0, 430 * 0.6666666666666666, 0, 2, 4, 6), Halves(430 * 0.6666666666666666, 430, 0, 4, 8, 6),
         Halves(430, 490, 0, 4, 16, 6), Halves(490, 510, 20, 2, 32, 0)}},
-      // A third ring of width 0 is still appended.
+      // The outer ring has no width: none of its blocks, which would have no area.
       {"g = 0", 0,
        {Halves(0, 490 * 0.6666666666666666, 0, 2, 4, 6), Halves(490 * 0.6666666666666666, 490, 0, 4, 8, 6),
-        Halves(490, 490, 0, 4, 16, 6), Halves(490, 510, 20, 2, 32, 0)}},
+        Halves(490, 510, 20, 2, 32, 0)}},
+      // The fill reaches the pipe's inner face with its outer ring alone.
+      {"g = 490", 490, {Halves(0, 490, 0, 4, 16, 6), Halves(490, 510, 20, 2, 32, 0)}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -57,7 +59,8 @@ TEST(SteelCircleGenerator, FillRingsAndPipe) {
     MakeSteelCircle(s, p);
     std::vector<Arc> expected;
     for (const auto& ring : c.rings) expected.insert(expected.end(), ring.begin(), ring.end());
-    EXPECT_EQ(s.GetBlockCount(), 8);
+    EXPECT_EQ(s.GetBlockCount(), static_cast<int>(expected.size()));
+    for (const CMxSecBlock* b = s.m_pFirstBlock; b; b = b->next) EXPECT_NE(b->GetArea(), 0);
     ExpectArcs(s, expected);
     EXPECT_EQ(s.m_nGenFamily, 1);
     ExpectCardReadsBack(s);

@@ -1,6 +1,7 @@
 // The colour table of the section drawing: the colour file's lines, the
 // generated colours and the file the table is saved as.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -42,6 +43,27 @@ TEST(SecColors, AFileWithoutAColourFallsBackToGeneratedOnes) {
   GenerateSecColors(generated);
   EXPECT_EQ(LoadSecColors(path), generated);
   EXPECT_EQ(LoadSecColors(path + ".missing"), generated);
+}
+
+// Only a regular file is read: a named pipe would block the editor and a
+// link to an endless device would read until the memory runs out.
+TEST(SecColors, WhatIsNoRegularFileGivesTheGeneratedColours) {
+  const std::string fifo = TempFile("pipe", "");
+  std::filesystem::remove(fifo);
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string zero = TempFile("zero", "");
+  std::filesystem::remove(zero);
+  ASSERT_EQ(symlink("/dev/zero", zero.c_str()), 0);
+  SecColorTable generated{};
+  GenerateSecColors(generated);
+  for (const std::string& path : {fifo, zero}) {
+    SCOPED_TRACE(path);
+    SecColorTable colors{};
+    EXPECT_FALSE(ReadSecColors(path, colors));
+    EXPECT_EQ(LoadSecColors(path), generated);
+  }
+  std::filesystem::remove(fifo);
+  std::filesystem::remove(zero);
 }
 
 TEST(SecColors, GeneratedColoursAreDistinctAndTheSameEveryRun) {

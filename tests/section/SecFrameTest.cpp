@@ -1,6 +1,7 @@
 // The section editor frame: its bars, the kind combo, loading a chosen
 // property, registration with its questions, and deletion.
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTest>
 
 #include "section/PropertyKinds.h"
@@ -131,6 +132,51 @@ TEST_F(SectionEditorTest, ANumberHeldByAnotherKindIsTakenOverAfterTheQuestion) {
   EXPECT_EQ(Model().m_scalar.GetRowCount(), 0);
   ASSERT_EQ(Model().m_sections.GetRowCount(), 1);
   EXPECT_EQ(Model().m_sections.At(0)->m_nNo, 5);
+}
+
+// A value that no card can carry, typed into a bar, is refused with the
+// field's name before anything is asked or replaced; text that is no number
+// still reads 0.
+TEST_F(SectionEditorTest, ABarValueNoCardCanCarryIsRefused) {
+  CMxSection* existing = AddProperty<CMxSection>(Model().m_sections, 5, "old");
+  existing->m_dVx = 1;
+  AddProperty<CMxScalar>(Model().m_scalar, 6, "spring");
+  CChildSecFrame& frame = OpenFrame();
+  CPropertyBar& bar = *frame.Bar(0);
+  auto type = [&](int id, const char* text) {
+    auto* edit = qobject_cast<QLineEdit*>(bar.Control(id));
+    edit->selectAll();
+    QTest::keyClicks(edit, QString::fromUtf8(text));
+  };
+  for (const char* number : {"5", "6", "7"}) {
+    SCOPED_TRACE(number);
+    prompts_.shown.clear();
+    type(1154, "new");
+    bar.SetText(1153, number);
+    type(1130, "1e999");
+    Click(bar, 1058);
+    EXPECT_EQ(prompts_.shown, std::vector<std::string>{"Vxの値が大きすぎます"});
+    EXPECT_EQ(frame.focusWidget(), bar.Control(1130));
+  }
+  EXPECT_EQ(existing->m_dVx, 1);
+  EXPECT_EQ(existing->GetComment(), "old");
+  EXPECT_EQ(Model().m_sections.GetRowCount(), 1);
+  EXPECT_EQ(Model().m_scalar.GetRowCount(), 1);
+  EXPECT_EQ(g_bModified, 0);
+
+  // The damping ratio of an elastic beam, and "nan", likewise.
+  ChooseKind(bar, 1);
+  CPropertyBar& beam = *frame.Bar(4);
+  beam.SetText(1153, "8");
+  beam.SetText(1140, "nan");
+  prompts_.shown.clear();
+  EXPECT_EQ(frame.RegisterProperty(), -1);
+  EXPECT_EQ(prompts_.shown, std::vector<std::string>{"減衰比の値が大きすぎます"});
+  EXPECT_EQ(Model().m_gproperty.GetRowCount(), 0);
+
+  beam.SetText(1140, "x");
+  EXPECT_EQ(frame.RegisterProperty(), 8);
+  EXPECT_EQ(Model().m_gproperty.FindByNumber(8)->m_dDampingRatio, 0);
 }
 
 TEST_F(SectionEditorTest, ChosenPropertiesFillTheirBars) {

@@ -3,11 +3,14 @@
 // shown in it.
 #include <QDir>
 #include <QMdiArea>
+#include <QTest>
 
+#include "app/ErrorListView.h"
 #include "app/GridGlobals.h"
 #include "app/ShellTestSupport.h"
 #include "section/ChildSecFrame.h"
 #include "section/PropertyBar.h"
+#include "section/SecListView.h"
 
 TEST_F(ShellTest, SectionCommandOpensTheEditorOnceAndJumpsToAFinding) {
   ASSERT_TRUE(Start());
@@ -41,4 +44,103 @@ TEST_F(ShellTest, SectionCommandOpensTheEditorOnceAndJumpsToAFinding) {
   EXPECT_EQ(frame->Bar(1)->Text(1124), "2.5");
   QDir().mkpath(QStringLiteral("grabs"));
   EXPECT_TRUE(Frame().grab().save(QDir::current().absoluteFilePath(QStringLiteral("grabs/section_editor_window.png"))));
+}
+
+namespace {
+
+// The error list's item of the finding with the code, table and first value; -1 for none.
+int FindingItem(int code, int table, int value) {
+  CErrorListView& list = *g_pErrorListView;
+  for (int i = 0; i < list.topLevelItemCount(); ++i) {
+    const CMxError* finding = list.FindingOf(list.topLevelItem(i));
+    if (finding && finding->m_nCode == code && finding->m_nTableId == table && finding->m_nValue1 == value) return i;
+  }
+  return -1;
+}
+
+// Double-clicks the error list's item as the mouse gives it.
+void DoubleClickItem(CMainFrame& main, int item) {
+  CErrorListView& list = *g_pErrorListView;
+  main.MdiArea()->setActiveSubWindow(main.GetOpenFrame(17));
+  const QPoint at = list.visualItemRect(list.topLevelItem(item)).center();
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, at);
+  Settle();
+}
+
+void ClickEntry(CSecListView& list, int position) {
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(list.model()->index(position, 0)).center());
+}
+
+std::string SelectedEntry(CSecListView& list) {
+  int kind = -1, position = -1;
+  std::string text;
+  list.GetSelectedProperty(kind, text, position);
+  return text;
+}
+
+}  // namespace
+
+// An elastic beam's finding (table 10) selects the beam in the list and
+// loads it into the beam's bar.
+TEST_F(ShellTest, AnElasticBeamFindingSelectsTheBeam) {
+  ASSERT_TRUE(Start());
+  CMxDataMng& dm = Doc()->DataMng();
+  auto* section = new CMxSection;
+  section->m_nNo = 1;
+  dm.m_sections.AddRow(section);
+  auto* beam = new CMxGProperty;
+  beam->m_nNo = 3, beam->m_dA = 0.25;
+  dm.m_gproperty.AddRow(beam);
+  Frame().RunCommand(32778);
+  Settle();
+  auto* frame = dynamic_cast<CChildSecFrame*>(Frame().GetOpenFrame(10));
+  ASSERT_NE(frame, nullptr);
+  ClickEntry(*frame->ListPane(), 0);
+  ASSERT_EQ(SelectedEntry(*frame->ListPane()), "[    1]");
+
+  Frame().RunCommand(32814);
+  Settle();
+  const int item = FindingItem(309, 10, 3);  // "断面3の材料が定義されていません"
+  ASSERT_GE(item, 0);
+  DoubleClickItem(Frame(), item);
+  EXPECT_EQ(SelectedEntry(*frame->ListPane()), "[    3] ");
+  EXPECT_EQ(frame->m_nCurKind, 4);
+  EXPECT_EQ(frame->Bar(4)->Text(1153), "3");
+  EXPECT_EQ(frame->Bar(4)->Text(1291), "0.25");
+}
+
+// A finding whose property was deleted after the check selects nothing in its
+// place: the list keeps its selection and the bar what it shows.
+TEST_F(ShellTest, AFindingOfADeletedSectionChangesNothing) {
+  ASSERT_TRUE(Start());
+  CMxDataMng& dm = Doc()->DataMng();
+  for (int number : {1, 2, 3}) {
+    auto* section = new CMxSection;
+    section->m_nNo = number, section->m_dVx = number;
+    dm.m_sections.AddRow(section);
+  }
+  Frame().RunCommand(32778);
+  Settle();
+  auto* frame = dynamic_cast<CChildSecFrame*>(Frame().GetOpenFrame(10));
+  ASSERT_NE(frame, nullptr);
+  CSecListView& list = *frame->ListPane();
+  Frame().RunCommand(32814);
+  Settle();
+  // Delete section 2 with the bar's button, then choose section 1.
+  Frame().MdiArea()->setActiveSubWindow(frame);
+  ClickEntry(list, 1);
+  ASSERT_EQ(SelectedEntry(list), "[    2]");
+  QTest::mouseClick(frame->Bar(0)->Control(1062), Qt::LeftButton);
+  ASSERT_EQ(dm.m_sections.GetRowCount(), 2);
+  ClickEntry(list, 0);
+  ASSERT_EQ(frame->Bar(0)->Text(1153), "1");
+
+  const int item = FindingItem(309, 5, 2);
+  ASSERT_GE(item, 0);
+  DoubleClickItem(Frame(), item);
+  EXPECT_EQ(SelectedEntry(list), "[    1]");
+  EXPECT_EQ(frame->Bar(0)->Text(1153), "1");
+  EXPECT_EQ(frame->Bar(0)->Text(1130), "1.");
 }

@@ -1,6 +1,9 @@
 // The section drawing: fitting, selection, in-place editing, pan and zoom,
 // the colour file keys, the rubber-band frame and pictures of two sections.
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTimer>
 #include <QDir>
 #include <QMimeData>
 #include <QImage>
@@ -102,6 +105,50 @@ TEST_F(SectionEditorTest, ThicknessEditedInPlaceChangesTheItemAndTheProperties) 
   EXPECT_EQ(Model().m_sections.At(0)->GetBlock(0)->m_dThick, 4);
 }
 
+// A value that no card can carry, typed in place, is refused with the cell's
+// name and stays in the editor for correction; the block keeps its number.
+TEST_F(SectionEditorTest, AnInPlaceValueNoCardCanCarryIsRefused) {
+  CChildSecFrame& frame = OpenFrame();
+  CSecView& view = *frame.View();
+  frame.m_WorkSection.AddBlock(StripBlock(0, 0, 10, 0, 2, 2, 10));
+  view.ReloadItems();
+  Paint(view);
+  QTest::mouseClick(&view, Qt::LeftButton, {}, Centre(view));
+  CSecEditItem& item = *view.Items().GetAt(0);
+  Paint(view);
+  QTest::mouseClick(&view, Qt::LeftButton, {}, Middle(item.m_Thick.m_rect));
+  CCellEdit& editor = *view.CellEdit();
+  ASSERT_TRUE(editor.isVisible());
+  QTest::keyClicks(&editor, "1e999");
+  QTest::keyClick(&editor, Qt::Key_Return);
+  EXPECT_EQ(prompts_.shown, std::vector<std::string>{"厚さの値が大きすぎます"});
+  EXPECT_TRUE(editor.isVisible());
+  EXPECT_EQ(editor.text(), QStringLiteral("1e999"));
+  EXPECT_EQ(item.m_Thick.m_dValue, 2);
+  EXPECT_EQ(item.m_Thick.m_strText, "2.");
+  editor.selectAll();
+  QTest::keyClicks(&editor, "3");
+  QTest::keyClick(&editor, Qt::Key_Return);
+  EXPECT_FALSE(editor.isVisible());
+  EXPECT_EQ(item.m_Thick.m_dValue, 3);
+
+  // A press elsewhere drops a refused text with the editor.
+  Paint(view);
+  QTest::mouseClick(&view, Qt::LeftButton, {}, Middle(item.m_Y2.m_rect));
+  ASSERT_TRUE(editor.isVisible());
+  QTest::keyClicks(&editor, "-inf");
+  QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(prompts_.shown.back(), "yの値が大きすぎます");
+  EXPECT_FALSE(editor.isVisible());
+  EXPECT_EQ(item.m_Y2.m_dValue, 10);
+
+  frame.Bar(0)->SetText(1153, "1");
+  ASSERT_EQ(frame.RegisterProperty(), 1);
+  const CMxSecBlock& block = *Model().m_sections.At(0)->GetBlock(0);
+  EXPECT_EQ(block.m_dThick, 3);
+  EXPECT_EQ(block.m_dYj, 10);
+}
+
 TEST_F(SectionEditorTest, AClickSelectsTheSmallestItemAndEmptySpaceDeselects) {
   CChildSecFrame& frame = OpenFrame();
   CSecView& view = *frame.View();
@@ -198,6 +245,42 @@ TEST_F(SectionEditorTest, CopyPutsThePictureOnTheClipboardAndOutlinesToggle) {
   EXPECT_EQ(g_bOutlineOnly, 1);
   frame.OnUpdateCommand(outline);
   EXPECT_TRUE(outline.m_bChecked);
+}
+
+// The context menu is the document's Edit menu, with its shortcuts and
+// separators, in which only the copy can be chosen.
+TEST_F(SectionEditorTest, TheContextMenuIsTheEditMenuWithOnlyTheCopy) {
+  CChildSecFrame& frame = OpenFrame();
+  frame.m_WorkSection.AddBlock(StripBlock(0, 0, 10, 0, 2));
+  frame.View()->ReloadItems();
+  QApplication::clipboard()->clear();
+  QStringList texts, enabled;
+  int separators = 0;
+  QTimer::singleShot(0, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAction* copy = nullptr;
+    for (QAction* action : menu->actions()) {
+      if (action->isSeparator()) {
+        ++separators;
+        continue;
+      }
+      texts << action->text();
+      if (action->isEnabled()) enabled << action->text(), copy = action;
+    }
+    menu->setActiveAction(copy);
+    QTest::keyClick(menu, Qt::Key_Return);
+  });
+  CSecView& view = *frame.View();
+  QContextMenuEvent event(QContextMenuEvent::Mouse, Centre(view), view.mapToGlobal(Centre(view)));
+  QApplication::sendEvent(&view, &event);
+  EXPECT_TRUE(texts.contains(QString::fromUtf8("元に戻す\tCtrl+Z")));
+  EXPECT_TRUE(texts.contains(QString::fromUtf8("検索...\tCtrl+F")));
+  EXPECT_EQ(separators, 2);
+  EXPECT_EQ(enabled, QStringList{QString::fromUtf8("ｺﾋﾟｰ(&C)\tCtrl+C")});
+  const QMimeData* data = QApplication::clipboard()->mimeData();
+  ASSERT_NE(data, nullptr);
+  EXPECT_TRUE(data->hasImage()) << "the copy chosen in the menu";
 }
 
 TEST(XorFrame, DrawnTwiceRestoresThePicture) {
