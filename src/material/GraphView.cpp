@@ -1,11 +1,10 @@
 #include "material/GraphView.h"
 
 #include <QContextMenuEvent>
-#include <QMenu>
 #include <QPainter>
 
 #include "app/CommandTable.h"
-#include "app/MainMenus.h"
+#include "app/EditMenuPopup.h"
 #include "platform/qt/PictureCopy.h"
 #include "platform/qt/QtCanvas.h"
 
@@ -71,16 +70,6 @@ void CGraphView::contextMenuEvent(QContextMenuEvent* event) {
   const QPoint p = event->pos();
   if (p.x() < r.left || p.x() >= r.right || p.y() < r.top || p.y() >= r.bottom) return;
   // The document's edit menu, with only Copy available here.
-  QMenu menu(this);
-  for (const MenuItem& item : DocumentMenus()[1].items) {
-    if (item.id == 0) {
-      menu.addSeparator();
-      continue;
-    }
-    const CommandEntry* command = FindCommand(item.id);
-    QAction* action = menu.addAction(QString::fromUtf8(command ? command->text : ""));
-    action->setEnabled(item.id == kEditCopy);
-    if (item.id == kEditCopy) connect(action, &QAction::triggered, this, &CGraphView::OnEditCopy);
-  }
-  menu.exec(event->globalPos());
+  if (ExecEditMenuPopup(this, event->globalPos(), [](int command) { return command == kEditCopy; }) == kEditCopy)
+    OnEditCopy();
 }
