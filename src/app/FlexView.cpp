@@ -269,7 +269,7 @@ void CFlexView::SyncScrollBars() {
   const QSignalBlocker blockH(horizontalScrollBar());
   verticalScrollBar()->setValue(m_nFirstRow);
   horizontalScrollBar()->setValue(m_nFirstColumn);
-  if (!m_edit.isHidden()) PlaceEditor(m_nCursorRow, m_nCursorColumn);
+  if (!m_edit.isHidden()) PlaceEditor(m_editTarget.row, m_editTarget.column);
 }
 
 bool CFlexView::GetCellRect(int row, int column, QRect& rect) const {

@@ -245,6 +245,11 @@ class CFlexView : public QAbstractScrollArea, public CCommandTarget, public CGot
   int m_nColumnExtent = 0;
   int m_nRowExtent = 0;
   CCellEdit m_edit;
+  // The block the pending edit was opened on; its commit goes there.
+  struct EditTarget {
+    int row = 1, column = 1, rowExtent = 0, columnExtent = 0;
+  };
+  EditTarget m_editTarget;
   std::vector<std::string> m_aHelpLines;
   std::array<int, kTextColumnFlags> m_aTextColumn{};
 

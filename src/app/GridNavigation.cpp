@@ -182,6 +182,13 @@ bool CFlexView::HandlePlainKey(const QKeyEvent& event) {
 }
 
 void CFlexView::keyPressEvent(QKeyEvent* event) {
+  // While an edit is pending its keys belong to the editor: the cursor must
+  // not move away from the cell the text is for.
+  if (!m_edit.isHidden()) {
+    m_edit.setFocus();
+    QCoreApplication::sendEvent(&m_edit, event);
+    return;
+  }
   if (HandleCommandKey(*event)) return;
   const int key = event->key();
   if (IsModifierKey(key)) return;
