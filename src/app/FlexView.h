@@ -223,7 +223,8 @@ class CFlexView : public QAbstractScrollArea, public CCommandTarget, public CGot
   int m_nPointSize = 100;  // tenths of a point
   QString m_strFace;
   int m_nCharWidth = 8;
-  int m_nCharHeight = 16;
+  int m_nCharHeight = 16;  // one line of the drawn texts, fallback fonts included
+  int m_nAscent = 12;      // from a line's top to its baseline
   int m_nHMargin = 2;
   int m_nVMargin = 2;
   int m_nNumberDigits = 6;
