@@ -272,6 +272,15 @@ int CFlexView::RowsPerPage() const {
   return std::max(0, height / m_nRowHeight);
 }
 
+QSize CFlexView::sizeHint() const {
+  const QFontMetrics metrics(m_font);
+  int help = 0;
+  for (const std::string& line : m_aHelpLines)
+    if (line.size() > 1) help = std::max(help, metrics.horizontalAdvance(QString::fromStdString(line.substr(1))) + 20);
+  const int width = m_nStripWidth + help + verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
+  return {width, QAbstractScrollArea::sizeHint().height()};
+}
+
 void CFlexView::UpdateScrollPage() { verticalScrollBar()->setPageStep(std::max(1, RowsPerPage())); }
 
 void CFlexView::UpdateScrollRanges() {

@@ -78,6 +78,8 @@ class CFlexView : public QAbstractScrollArea, public CCommandTarget, public CGot
   int RowHeight() const { return m_nRowHeight; }
   int NumberColumnWidth() const { return m_nNumberWidth; }
   int RowsPerPage() const;
+  // Wide enough for the number column, every column and the help lines.
+  QSize sizeHint() const override;
   // Moves the cursor to the pending jump target; 0 when there is none.
   int GotoPendingError();
   void OnGotoError() override { GotoPendingError(); }
