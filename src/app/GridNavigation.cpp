@@ -208,13 +208,13 @@ void CFlexView::keyPressEvent(QKeyEvent* event) {
 }
 
 void CFlexView::inputMethodEvent(QInputMethodEvent* event) {
-  // Composed text goes to an edit of the cursor cell, which takes the rest
-  // of the composition.
+  // Composed text goes to the pending edit, or to a new edit of the cursor
+  // cell, which takes the rest of the composition.
   if (event->commitString().isEmpty() && event->preeditString().isEmpty()) {
     event->ignore();
     return;
   }
-  BeginEdit(m_nCursorRow, m_nCursorColumn, std::string());
+  if (m_edit.isHidden()) BeginEdit(m_nCursorRow, m_nCursorColumn, std::string());
   if (!m_edit.isHidden()) QCoreApplication::sendEvent(&m_edit, event);
 }
 

@@ -1,5 +1,6 @@
 // Typing into grid cells: the commit, the direction after Enter, the edit
 // history, and numeric series.
+#include <QInputMethodEvent>
 #include <cmath>
 
 #include "GridTestSupport.h"
@@ -271,6 +272,18 @@ TEST_F(GridEdit, TabInTheEditorDoesNothingAndACommitGoesToTheEditedCell) {
   press(Qt::Key_Return);
   EXPECT_EQ(X(3), 78.0);
   EXPECT_TRUE(std::isnan(X(4)));
+
+  // Keys and composed text that reach the grid during an edit go on with it.
+  Goto(4, 2);
+  QTest::keyClicks(view.get(), QStringLiteral("7"));
+  view->setFocus();
+  QTest::keyClicks(view.get(), QStringLiteral("9"));
+  QInputMethodEvent composed;
+  composed.setCommitString(QStringLiteral("点"));
+  QApplication::sendEvent(view.get(), &composed);
+  press(Qt::Key_Return);
+  ASSERT_NE(data.m_nodes.At(3), nullptr);
+  EXPECT_EQ(data.m_nodes.At(3)->GetComment(), "79点");
 
   // A jump from the error list moves the cursor while the edit is pending:
   // the text still goes to the cell it was typed into.
