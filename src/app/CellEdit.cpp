@@ -26,6 +26,19 @@ bool CCellEdit::IsCommitKey(const QKeyEvent& event) const {
   }
 }
 
+// Tab and Shift+Tab would move the focus away and leave the text pending
+// while the grid's keys move on; the editor keeps them and ignores them.
+bool CCellEdit::event(QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+      event->accept();
+      return true;
+    }
+  }
+  return QLineEdit::event(event);
+}
+
 void CCellEdit::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
     Finish();
@@ -38,5 +51,7 @@ void CCellEdit::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
+  // A key the line edit leaves alone does not reach the grid behind it.
   QLineEdit::keyPressEvent(event);
+  event->accept();
 }

@@ -2,7 +2,8 @@
 // The in-place cell editor of the grid and section views: a line edit that
 // its parent view places over a cell. Enter, Up and Down, Left at the start
 // and Right at the end of the text hand the text to the parent's commit;
-// Esc drops the edit. An empty editor means no edit is under way.
+// Esc drops the edit; Tab does nothing. An empty editor means no edit is
+// under way.
 #include <QLineEdit>
 #include <functional>
 
@@ -21,6 +22,7 @@ class CCellEdit : public QLineEdit {
   void Finish();
 
  protected:
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:

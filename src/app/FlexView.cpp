@@ -6,7 +6,9 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QTextLayout>
 #include <algorithm>
+#include <utility>
 
 #include "app/GridGlobals.h"
 #include "model/DataMng.h"
@@ -56,6 +58,20 @@ std::array<QColor, CFlexView::kColourCount> InitialColours() {
       palette.color(QPalette::Button),
       palette.color(QPalette::Disabled, QPalette::Text),
   };
+}
+
+// Japanese text a cell, a comment or a help line may hold: glyphs the grid
+// font lacks come from a fallback font, which may reach higher and lower.
+const QString kJapaneseSample = QStringLiteral("漢字かなカナｶﾅ");
+
+// Ascent and descent of one line of the text as it is drawn, fallback fonts
+// included.
+std::pair<int, int> DrawnLineExtent(const QFont& font, const QString& text) {
+  QTextLayout layout(text, font);
+  layout.beginLayout();
+  const QTextLine line = layout.createLine();
+  layout.endLayout();
+  return {qRound(line.ascent()), qRound(line.descent())};
 }
 
 const char* const kFontFailed = "CreateFont was unsuccessful";
@@ -144,7 +160,12 @@ bool CFlexView::CreateGridFont(int pointSize, const QString& face) {
   }
   const QFontMetrics metrics(m_font);
   m_nCharWidth = metrics.horizontalAdvance(QLatin1Char('8'));
-  m_nCharHeight = metrics.height();
+  // Rows are as high as the highest line any of their texts makes.
+  QString drawn = QStringLiteral("8") + kJapaneseSample;
+  for (int c = 0; c < ColumnCount(); ++c) drawn += QString::fromStdString(m_pTable->GetColumnTitle(c));
+  const auto [ascent, descent] = DrawnLineExtent(m_font, drawn);
+  m_nAscent = std::max(metrics.ascent(), ascent);
+  m_nCharHeight = m_nAscent + std::max(metrics.descent(), descent);
   m_nNumberWidth = m_nNumberDigits * m_nCharWidth + 2 * m_nHMargin;
   m_nRowHeight = m_nCharHeight + 2 * m_nVMargin;
 
@@ -193,8 +214,9 @@ void CFlexView::RenderTitleStrip() {
     const int width = GetColumnPixelWidth(c - 1);
     painter.fillRect(left, 0, width, m_nRowHeight, m_aColours[titleFace]);
     painter.setPen(m_aColours[titleText]);
-    painter.drawText(QRect(left, m_nVMargin, width, m_nCharHeight), Qt::AlignHCenter | Qt::AlignTop,
-                     QString::fromStdString(m_pTable->GetColumnTitle(c - 1)));
+    const QString title = QString::fromStdString(m_pTable->GetColumnTitle(c - 1));
+    painter.drawText(left + (width - painter.fontMetrics().horizontalAdvance(title)) / 2, m_nVMargin + m_nAscent,
+                     title);
     Draw3dFrame(painter, left, 0, left + width, m_nRowHeight);
   }
 }
@@ -250,6 +272,15 @@ int CFlexView::RowsPerPage() const {
   return std::max(0, height / m_nRowHeight);
 }
 
+QSize CFlexView::sizeHint() const {
+  const QFontMetrics metrics(m_font);
+  int help = 0;
+  for (const std::string& line : m_aHelpLines)
+    if (line.size() > 1) help = std::max(help, metrics.horizontalAdvance(QString::fromStdString(line.substr(1))) + 20);
+  const int width = m_nStripWidth + help + verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
+  return {width, QAbstractScrollArea::sizeHint().height()};
+}
+
 void CFlexView::UpdateScrollPage() { verticalScrollBar()->setPageStep(std::max(1, RowsPerPage())); }
 
 void CFlexView::UpdateScrollRanges() {
@@ -269,7 +300,7 @@ void CFlexView::SyncScrollBars() {
   const QSignalBlocker blockH(horizontalScrollBar());
   verticalScrollBar()->setValue(m_nFirstRow);
   horizontalScrollBar()->setValue(m_nFirstColumn);
-  if (!m_edit.isHidden()) PlaceEditor(m_nCursorRow, m_nCursorColumn);
+  if (!m_edit.isHidden()) PlaceEditor(m_editTarget.row, m_editTarget.column);
 }
 
 bool CFlexView::GetCellRect(int row, int column, QRect& rect) const {
@@ -386,7 +417,7 @@ void CFlexView::DrawRowText(QPainter& painter, int y, int row, int firstColumn, 
   CMxRecord* record = m_pTable->GetRow(row - 1);
   if (!record) return;
   const QFontMetrics metrics(m_font);
-  const int baseline = y + m_nVMargin + metrics.ascent();
+  const int baseline = y + m_nVMargin + m_nAscent;
   if (record->IsComment()) {
     const QString comment = QString::fromStdString(record->GetComment());
     const int x = m_nNumberWidth + m_nHMargin;
@@ -415,12 +446,11 @@ void CFlexView::DrawRowNumbers(QPainter& painter, int y) const {
     if (row > EffectiveRowLimit()) break;
     const QString number = QString::number(row);
     painter.drawText(m_nNumberWidth - m_nHMargin - metrics.horizontalAdvance(number),
-                     y + m_nVMargin + metrics.ascent(), number);
+                     y + m_nVMargin + m_nAscent, number);
   }
 }
 
 void CFlexView::DrawHelpLines(QPainter& painter, const QRect& rect) const {
-  const QFontMetrics metrics(m_font);
   int y = rect.top() + 10;
   for (const std::string& line : m_aHelpLines) {
     if (y > rect.bottom()) break;
@@ -428,7 +458,7 @@ void CFlexView::DrawHelpLines(QPainter& painter, const QRect& rect) const {
     const Colour colour = digit == '1' ? helpGreen : digit == '2' ? helpGrey : digit == '3' ? helpRed : helpBlack;
     painter.setPen(m_aColours[colour]);
     if (line.size() > 1)
-      painter.drawText(rect.left() + 10, y + metrics.ascent(), QString::fromStdString(line.substr(1)));
+      painter.drawText(rect.left() + 10, y + m_nAscent, QString::fromStdString(line.substr(1)));
     y += m_nCharHeight;
   }
 }

@@ -78,6 +78,8 @@ class CFlexView : public QAbstractScrollArea, public CCommandTarget, public CGot
   int RowHeight() const { return m_nRowHeight; }
   int NumberColumnWidth() const { return m_nNumberWidth; }
   int RowsPerPage() const;
+  // Wide enough for the number column, every column and the help lines.
+  QSize sizeHint() const override;
   // Moves the cursor to the pending jump target; 0 when there is none.
   int GotoPendingError();
   void OnGotoError() override { GotoPendingError(); }
@@ -223,7 +225,8 @@ class CFlexView : public QAbstractScrollArea, public CCommandTarget, public CGot
   int m_nPointSize = 100;  // tenths of a point
   QString m_strFace;
   int m_nCharWidth = 8;
-  int m_nCharHeight = 16;
+  int m_nCharHeight = 16;  // one line of the drawn texts, fallback fonts included
+  int m_nAscent = 12;      // from a line's top to its baseline
   int m_nHMargin = 2;
   int m_nVMargin = 2;
   int m_nNumberDigits = 6;
@@ -245,6 +248,11 @@ class CFlexView : public QAbstractScrollArea, public CCommandTarget, public CGot
   int m_nColumnExtent = 0;
   int m_nRowExtent = 0;
   CCellEdit m_edit;
+  // The block the pending edit was opened on; its commit goes there.
+  struct EditTarget {
+    int row = 1, column = 1, rowExtent = 0, columnExtent = 0;
+  };
+  EditTarget m_editTarget;
   std::vector<std::string> m_aHelpLines;
   std::array<int, kTextColumnFlags> m_aTextColumn{};
 

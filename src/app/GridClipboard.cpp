@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <algorithm>
+#include <utility>
 
 #include "app/FlexView.h"
 #include "app/CommandTable.h"
@@ -98,8 +99,10 @@ void CFlexView::OnEditPaste() {
 }
 
 // Cells are separated by TAB, ',', ':', ';' or a run of blanks; lines end at
-// a line feed or a carriage return. Text after the last line end is not
-// written. Pasting stops at the last row the grid can hold.
+// a line feed or a carriage return. A line whose first cell begins with '$'
+// is a comment up to its first TAB, as a copied comment row gives it. Text
+// after the last line end is not written. Pasting stops at the last row the
+// grid can hold.
 void CFlexView::PasteText(const std::string& text) {
   if (!m_pTable || text.empty()) return;
   if (RefuseUnencodable(text, kUnencodablePasted)) return;
@@ -112,12 +115,23 @@ void CFlexView::PasteText(const std::string& text) {
 
   int line = 0, column = 0;
   std::string token;
+  bool lineStart = true, comment = false;
   auto writeToken = [&] {
-    m_pTable->SetCell(m_nCursorRow - 1 + line, m_nCursorColumn - 1 + column, token);
+    const int row = m_nCursorRow - 1 + line;
+    if (comment)
+      m_pTable->SetCell(row, -1, token.size() > 1 ? token.substr(1) : std::string(" "));
+    else
+      m_pTable->SetCell(row, m_nCursorColumn - 1 + column, token);
     token.clear();
+    comment = false;
   };
   for (size_t i = 0; i < text.size() && line < lines; ++i) {
     const char ch = text[i];
+    if (std::exchange(lineStart, false) && ch == '$') comment = true;
+    if (comment && ch != '\t' && ch != '\r' && ch != '\n') {
+      token += ch;
+      continue;
+    }
     switch (ch) {
       case '\t':
       case ',':
@@ -138,6 +152,7 @@ void CFlexView::PasteText(const std::string& text) {
         writeToken();
         ++line;
         column = 0;
+        lineStart = true;
         break;
       default: token += ch; break;
     }

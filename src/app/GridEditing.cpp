@@ -62,6 +62,7 @@ void CFlexView::BeginEdit(int row, int column, const std::string& text) {
   EnsureVisible(row, column);
   QRect cell;
   if (!GetCellRect(row, column, cell)) return;
+  m_editTarget = {row, column, m_nRowExtent, m_nColumnExtent};
   m_edit.setText(QString::fromStdString(text));
   PlaceEditor(row, column);
   m_edit.show();
@@ -96,6 +97,10 @@ int CFlexView::OnCellEditCommit() {
     m_edit.setFocus();
     return -1;
   }
+  m_nCursorRow = m_editTarget.row;
+  m_nCursorColumn = m_editTarget.column;
+  m_nRowExtent = m_editTarget.rowExtent;
+  m_nColumnExtent = m_editTarget.columnExtent;
   int result = 0;
   switch (ClassifyInput(text)) {
     case inputText: result = WriteText(text); break;

@@ -182,6 +182,13 @@ bool CFlexView::HandlePlainKey(const QKeyEvent& event) {
 }
 
 void CFlexView::keyPressEvent(QKeyEvent* event) {
+  // While an edit is pending its keys belong to the editor: the cursor must
+  // not move away from the cell the text is for.
+  if (!m_edit.isHidden()) {
+    m_edit.setFocus();
+    QCoreApplication::sendEvent(&m_edit, event);
+    return;
+  }
   if (HandleCommandKey(*event)) return;
   const int key = event->key();
   if (IsModifierKey(key)) return;
@@ -201,13 +208,13 @@ void CFlexView::keyPressEvent(QKeyEvent* event) {
 }
 
 void CFlexView::inputMethodEvent(QInputMethodEvent* event) {
-  // Composed text goes to an edit of the cursor cell, which takes the rest
-  // of the composition.
+  // Composed text goes to the pending edit, or to a new edit of the cursor
+  // cell, which takes the rest of the composition.
   if (event->commitString().isEmpty() && event->preeditString().isEmpty()) {
     event->ignore();
     return;
   }
-  BeginEdit(m_nCursorRow, m_nCursorColumn, std::string());
+  if (m_edit.isHidden()) BeginEdit(m_nCursorRow, m_nCursorColumn, std::string());
   if (!m_edit.isHidden()) QCoreApplication::sendEvent(&m_edit, event);
 }
 

@@ -8,6 +8,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -231,7 +232,7 @@ QMdiSubWindow* CMainFrame::CreateFrame(int kind, CZVornDoc& doc) {
   frame->setWindowIcon(windowIcon());
   ShowMenuFor(true);
   frame->show();
-  frame->resize(DefaultChildSize());
+  frame->resize(windowKind->pane ? FittedChildSize(*frame) : DefaultChildSize());
   m_pMdiArea->setActiveSubWindow(frame);
   if (auto* child = dynamic_cast<CChildFrame*>(frame)) child->ActivePane()->setFocus();
   ScheduleCommandUpdate();
@@ -317,6 +318,17 @@ void CMainFrame::OnViewStatusBar() { statusBar()->setVisible(!statusBar()->isVis
 QSize CMainFrame::DefaultChildSize() const {
   const QSize area = m_pMdiArea->viewport()->size();
   return QSize(std::max(area.width() * 3 / 4, 400), std::max(area.height() * 3 / 4, 300));
+}
+
+// A grid window opens as wide as its content where the area allows it, and
+// never narrower than the working size. Before the main window first shows,
+// its layout is settled so that the area has the size it will show with.
+QSize CMainFrame::FittedChildSize(const QMdiSubWindow& frame) {
+  QSize size = DefaultChildSize();
+  if (!isVisible()) layout()->activate();
+  const int room = m_pMdiArea->contentsRect().width();
+  size.setWidth(std::max(size.width(), std::min(frame.sizeHint().width(), room)));
+  return size;
 }
 
 void CMainFrame::Cascade() {

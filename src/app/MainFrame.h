@@ -87,6 +87,7 @@ class CMainFrame : public QMainWindow {
   void ScheduleCommandUpdate();
   void OnChildDestroyed();
   QSize DefaultChildSize() const;
+  QSize FittedChildSize(const QMdiSubWindow& frame);
   void SaveBarState();
   void RestoreBarState();
 

@@ -91,6 +91,44 @@ TEST_F(GridClipboard, PasteSplitsCellsAtItsSeparatorsAndLinesAtCrOrLf) {
   }
 }
 
+TEST_F(GridClipboard, ALineBeginningWithDollarPastesAsOneCommentUpToItsFirstTab) {
+  auto card = [&](int row) {
+    std::string out;
+    CMxRecord* record = data.m_nodes.GetRow(row - 1);
+    if (record) record->WriteCard(out);
+    return out;
+  };
+  // A copied comment row comes back as the same comment.
+  FillNodes(3);
+  data.m_nodes.At(1)->SetComment(" pasted block of 40");
+  Open(1);
+  Goto(1, 1);
+  view->SetExtent(2, 3);
+  Key(Qt::Key_C, Qt::ControlModifier);
+  Goto(6, 1);
+  Key(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(card(6), card(1));
+  EXPECT_EQ(card(7), "$ pasted block of 40\n");
+  EXPECT_EQ(card(8), card(3));
+
+  struct Case {
+    const char* text;
+    const char* card;  // of the row pasted into, from the cursor at (1, 2)
+  } cases[] = {
+      {"$a,b:c;d  e\t5\r\n", "$a,b:c;d  e\n"},
+      {"$ 1 2 3\n", "$ 1 2 3\n"},
+      {"$\r\n", "$ \n"},
+  };
+  for (const Case& c : cases) {
+    data.m_nodes.Clear();
+    Open(1);
+    Goto(1, 2);
+    Paste(c.text);
+    EXPECT_EQ(card(1), c.card) << c.text;
+    EXPECT_EQ(data.m_nodes.GetRowCount(), 1) << c.text;
+  }
+}
+
 TEST_F(GridClipboard, PasteStopsAtTheRowLimitAndSaysHowManyLinesWereLeft) {
   Open(1);
   Goto(19999, 2);

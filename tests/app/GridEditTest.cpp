@@ -1,5 +1,6 @@
 // Typing into grid cells: the commit, the direction after Enter, the edit
 // history, and numeric series.
+#include <QInputMethodEvent>
 #include <cmath>
 
 #include "GridTestSupport.h"
@@ -234,6 +235,68 @@ TEST_F(GridEdit, CharactersOutsideCodePage932AreRefusedWithTheTextKept) {
   Key(Qt::Key_Return);
   ASSERT_NE(data.m_nodes.At(0), nullptr);
   EXPECT_EQ(data.m_nodes.At(0)->GetComment(), "点");
+}
+
+TEST_F(GridEdit, TabInTheEditorDoesNothingAndACommitGoesToTheEditedCell) {
+  for (int r = 0; r < 3; ++r) {
+    auto* node = new CMxNode();
+    node->m_nNo = r + 1;
+    node->m_dX = r + 1;
+    data.m_nodes.AddRow(node);
+  }
+  Open(1);
+  view->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+  // Keys as the keyboard sends them: to the widget holding the focus.
+  auto press = [](Qt::Key key, const QString& text = QString()) {
+    QTest::keyClick(QApplication::focusWidget(), key, Qt::NoModifier);
+    if (!text.isEmpty()) QTest::keyClicks(QApplication::focusWidget(), text);
+  };
+
+  Goto(2, 2);
+  QTest::keyClicks(view.get(), QStringLiteral("7"));
+  press(Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), &view->CellEditor());
+  EXPECT_EQ(view->CursorRow(), 2);
+  press(Qt::Key_Down);
+  press(Qt::Key_Down);
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, CellCentre(1, 2));
+  EXPECT_EQ(X(2), 7.0);
+  EXPECT_EQ(data.m_nodes.At(3), nullptr);
+
+  // Typing after Tab goes on with the same text.
+  Goto(3, 2);
+  QTest::keyClicks(view.get(), QStringLiteral("7"));
+  press(Qt::Key_Backtab);
+  press(Qt::Key_Tab, QStringLiteral("8"));
+  press(Qt::Key_Return);
+  EXPECT_EQ(X(3), 78.0);
+  EXPECT_TRUE(std::isnan(X(4)));
+
+  // Keys and composed text that reach the grid during an edit go on with it.
+  Goto(4, 2);
+  QTest::keyClicks(view.get(), QStringLiteral("7"));
+  view->setFocus();
+  QTest::keyClicks(view.get(), QStringLiteral("9"));
+  QInputMethodEvent composed;
+  composed.setCommitString(QStringLiteral("点"));
+  QApplication::sendEvent(view.get(), &composed);
+  press(Qt::Key_Return);
+  ASSERT_NE(data.m_nodes.At(3), nullptr);
+  EXPECT_EQ(data.m_nodes.At(3)->GetComment(), "79点");
+
+  // A jump from the error list moves the cursor while the edit is pending:
+  // the text still goes to the cell it was typed into.
+  Goto(1, 2);
+  QTest::keyClicks(view.get(), QStringLiteral("5"));
+  g_CurrentError.Set(1, 1, 2, 3, 0, 0, 0, nullptr);
+  view->GotoPendingError();
+  g_CurrentError.Clear();
+  press(Qt::Key_Return);
+  EXPECT_EQ(X(1), 5.0);
+  EXPECT_EQ(data.m_nodes.At(2)->m_dZ, 0.0);
+  EXPECT_EQ(X(3), 78.0);
+  EXPECT_EQ(view->CursorRow(), 2);
 }
 
 TEST_F(GridEdit, TextColumnsTakeTypedTextInTheirOwnCell) {

@@ -51,4 +51,27 @@ TEST_F(ShellTest, TheNodeWindowIsAGridThatMarksTheModelModifiedAndTakesTheEditMe
   EXPECT_EQ(grid->verticalScrollBar()->maximum(), 40);
 }
 
+// The first window opens before the main window shows.
+TEST_F(ShellTest, TheFirstGridWindowOpensWideEnoughForAllItsColumns) {
+  for (const int maximized : {0, 1}) {
+    g_bMaximized = maximized;
+    WriteBytes(Path("m.fem"), ModelFileBytes(2));
+    ASSERT_TRUE(Start(Path("m.fem")));
+    auto* frame = dynamic_cast<CChildFrame*>(Frame().GetOpenFrame(1));
+    ASSERT_NE(frame, nullptr);
+    auto* grid = qobject_cast<CFlexView*>(frame->ActivePane());
+    ASSERT_NE(grid, nullptr);
+    QRect last;
+    ASSERT_TRUE(grid->GetCellRect(0, grid->ColumnCount(), last));
+    EXPECT_LE(last.right() + 1, grid->viewport()->width()) << maximized;
+    // A grid wider than the area opens as wide as the area.
+    Frame().OpenWindow(7);
+    QMdiSubWindow* mass = Frame().GetOpenFrame(7);
+    ASSERT_NE(mass, nullptr);
+    EXPECT_GT(mass->sizeHint().width(), Frame().MdiArea()->width());
+    EXPECT_EQ(mass->width(), Frame().MdiArea()->contentsRect().width());
+    app_.reset();
+  }
+}
+
 }  // namespace

@@ -2,9 +2,11 @@
 // with keys, mouse, wheel and scroll bars.
 #include <QDir>
 #include <QImage>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QWheelEvent>
+#include <optional>
 
 #include "GridTestSupport.h"
 #include "records/MxNode.h"
@@ -35,6 +37,53 @@ class GridWindows : public GridFixture {
     return ink;
   }
   QImage Picture() { return view->viewport()->grab().toImage(); }
+
+  // The smallest rectangle holding every pixel of the area that is neither
+  // the ground nor the other colour (grid lines).
+  static QRect InkBox(const QImage& image, const QRect& area, QRgb ground, std::optional<QRgb> other = {}) {
+    QRect box;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+      for (int x = area.left(); x <= area.right(); ++x) {
+        const QRgb pixel = image.pixel(x, y);
+        if (pixel != ground && pixel != other) box |= QRect(x, y, 1, 1);
+      }
+    return box;
+  }
+  // The ink of a comment row's text, which runs over the column borders.
+  QRect CommentInk(const QImage& image, int row) {
+    QRect cell;
+    EXPECT_TRUE(view->GetCellRect(row, 1, cell));
+    return InkBox(image, QRect(cell.left(), cell.top(), 300, cell.height() - 1), view->Colours()[15].rgb(),
+                  view->Colours()[17].rgb());
+  }
+  // The ink of a text drawn alone in the grid font, with room all round;
+  // `reach` gets how far it reaches below its baseline.
+  QRect InkAlone(const QString& text, QRgb ground, QRgb pen, int* reach = nullptr) {
+    QImage image(400, 100, QImage::Format_ARGB32_Premultiplied);
+    image.fill(ground);
+    const int baseline = 60;
+    {
+      QPainter painter(&image);
+      painter.setFont(view->GridFont());
+      painter.setPen(QColor::fromRgb(pen));
+      painter.drawText(20, baseline, text);
+    }
+    const QRect ink = InkBox(image, image.rect(), ground);
+    if (reach) *reach = ink.bottom() - baseline;
+    return ink;
+  }
+  // A column title shows whole inside its raised title cell.
+  void ExpectWholeCaption(const QImage& grid, int column) {
+    const QString caption = QString::fromStdString(view->Table()->GetColumnTitle(column - 1));
+    const QRgb face = view->Colours()[6].rgb();
+    QRect title;
+    ASSERT_TRUE(view->GetCellRect(0, column, title));
+    // The title of a selected column shows inverted.
+    const QRgb ground = grid.pixel(title.left() + 1, title.top() + 1);
+    const QRect ink = InkBox(grid, title.adjusted(1, 1, -1, -1), ground);
+    const QRect alone = InkAlone(caption, face, view->Colours()[7].rgb());
+    EXPECT_EQ(ink.size(), alone.size()) << caption.toStdString();
+  }
 };
 
 TEST_F(GridWindows, EveryWindowOpensOnItsTableWithTitleAndHelpLines) {
@@ -105,7 +154,7 @@ TEST_F(GridWindows, EveryWindowOpensOnItsTableWithTitleAndHelpLines) {
   EXPECT_EQ(FindTableWindowKind(8)->helpLines[7], std::string("0"));
 }
 
-TEST_F(GridWindows, NodeGridPictureIsSavedForReview) {
+TEST_F(GridWindows, NodeGridPictureShowsTitlesCellsCommentsAndTheBlock) {
   FillNodes(40);
   Open(1, 24, 760);
   Goto(3, 2);
@@ -136,6 +185,51 @@ TEST_F(GridWindows, NodeGridPictureIsSavedForReview) {
   QRect inside;
   ASSERT_TRUE(view->GetCellRect(4, 2, inside));
   EXPECT_EQ(grid.pixel(inside.left() + 3, inside.top() + 3), qRgb(255 - 224, 0, 255 - 208));
+
+  // Every caption shows whole in the title row.
+  for (int c = 1; c <= view->ColumnCount(); ++c) ExpectWholeCaption(grid, c);
+  // Row 2's X shows right-aligned in its cell, whole.
+  const QRgb ground = view->Colours()[15].rgb();
+  ASSERT_TRUE(view->GetCellRect(2, 2, cell));
+  const QRect ink = InkBox(grid, cell.adjusted(0, 0, -1, -1), ground);
+  const std::string x = data.m_nodes.At(1)->GetFieldValue(1);
+  const QRect alone = InkAlone(QString::fromStdString(x).trimmed(), ground, view->Colours()[12].rgb());
+  EXPECT_EQ(ink.size(), alone.size()) << x;
+  EXPECT_GE(ink.right(), cell.right() - 6);
+  EXPECT_LE(ink.right(), cell.right() - 2);
+  // Row 10 is a comment row: its text in red from the first column on.
+  ASSERT_TRUE(view->GetCellRect(10, 1, cell));
+  const QRect comment = CommentInk(grid, 10);
+  EXPECT_EQ(comment.size(), InkAlone(QStringLiteral("橋脚 P1"), ground, qRgb(255, 0, 0)).size());
+  EXPECT_LE(comment.left(), cell.left() + 4);
+  int red = 0;
+  for (int x = comment.left(); x <= comment.right(); ++x)
+    for (int y = comment.top(); y <= comment.bottom(); ++y) red += grid.pixel(x, y) == qRgb(255, 0, 0);
+  EXPECT_GT(red, 10);
+}
+
+// Glyphs the grid font lacks come from a fallback font that reaches higher
+// and lower than the grid font's own line.
+TEST_F(GridWindows, TitleRowsHoldJapaneseCaptionsWhole) {
+  Open(2);
+  ASSERT_EQ(view->Table()->GetColumnTitle(3), "j端節点番号");
+  int reach = 0;
+  const QRgb face = view->Colours()[6].rgb();
+  const QRect alone = InkAlone(QStringLiteral("j端節点番号"), face, view->Colours()[7].rgb(), &reach);
+  EXPECT_GT(reach, 1);
+  EXPECT_LE(alone.height() + 2, view->RowHeight());
+  const QImage grid = Picture();
+  grid.save(QDir::current().absoluteFilePath(QStringLiteral("grid_element_titles.png")));
+  for (int c = 1; c <= view->ColumnCount(); ++c) ExpectWholeCaption(grid, c);
+
+  // A comment row's Japanese text shows whole in its row too.
+  auto* row = new CMxNode();
+  row->SetComment("j端節点 gy");
+  data.m_nodes.AddRow(row);
+  Open(1);
+  Goto(5, 2);
+  const QRect ink = CommentInk(Picture(), 1);
+  EXPECT_EQ(ink.size(), InkAlone(QStringLiteral("j端節点 gy"), view->Colours()[15].rgb(), qRgb(255, 0, 0)).size());
 }
 
 TEST_F(GridWindows, HelpLinesShowOnlyBesideTheColumns) {
