@@ -450,6 +450,16 @@ void PixelShapes::clear() {
 
 void PixelShapes::Add(PixelShape shape, const Point* from, int count) {
   if (count <= 0) return;
+  // A disc or a polygon just like the one before paints its pixels again,
+  // over the same: the one before is enough (close nodes of a generated row,
+  // zoomed out, give their masses and loads the same points).
+  if ((shape.kind == PixelShape::Kind::ellipse || shape.kind == PixelShape::Kind::polygon) && !shapes.empty()) {
+    const PixelShape& last = shapes.back();
+    if (last.kind == shape.kind && last.outline == shape.outline && last.brush == shape.brush &&
+        last.penPixel == shape.penPixel && last.brushPixel == shape.brushPixel &&
+        last.count == static_cast<uint32_t>(count) && std::equal(from, from + count, points.data() + last.first))
+      return;
+  }
   // Lines of one pen drawn one after another join the shape before.
   if (shape.kind == PixelShape::Kind::lines && !shapes.empty()) {
     PixelShape& last = shapes.back();

@@ -83,4 +83,37 @@ TEST(PixelPainter, AListPaintedAtOnceMatchesItsShapesPaintedInOrder) {
   }
 }
 
+// A disc or polygon drawn again at once over itself is kept once; drawn again
+// after another shape, it stays, so that it comes out on top.
+TEST(PixelPainter, AShapeRepeatedAtOnceIsKeptOnce) {
+  const int width = 200, height = 160;
+  const Rect clip{0, 0, width, height};
+  std::vector<Drawn> drawn;
+  for (const Drawn& one : RandomShapes(400, width, height, 11)) {
+    drawn.push_back(one);
+    if (one.shape.kind == PixelShape::Kind::ellipse || one.shape.kind == PixelShape::Kind::polygon) drawn.push_back(one);
+  }
+  PixelShapes list;
+  for (const Drawn& one : drawn) list.Add(one.shape, one.points.data(), static_cast<int>(one.points.size()));
+  Image atOnce(width, height), oneByOne(width, height);
+  PaintShapes(list, atOnce.View(), clip);
+  for (const Drawn& one : drawn) PaintAlone(one, oneByOne.View(), clip);
+  EXPECT_EQ(atOnce.pixels, oneByOne.pixels);
+
+  PixelShape disc, other = disc;
+  disc.kind = PixelShape::Kind::ellipse;
+  disc.brush = BrushStyle::solid;
+  other.brushPixel = 0xFF0000FF;
+  other.kind = PixelShape::Kind::ellipse;
+  const Point corners[2] = {{10, 10}, {30, 30}}, moved[2] = {{11, 10}, {31, 30}};
+  PixelShapes repeated;
+  repeated.Add(disc, corners, 2);
+  repeated.Add(disc, corners, 2);
+  EXPECT_EQ(repeated.shapes.size(), 1u);
+  repeated.Add(disc, moved, 2);
+  repeated.Add(other, moved, 2);
+  repeated.Add(disc, moved, 2);
+  EXPECT_EQ(repeated.shapes.size(), 4u);
+}
+
 }  // namespace
