@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <thread>
 #include <vector>
 
 #include "platform/PixelPainter.h"
@@ -80,6 +81,28 @@ TEST(PixelPainter, AListPaintedAtOnceMatchesItsShapesPaintedInOrder) {
     PaintShapes(list, atOnce.View(), clip);
     for (const Drawn& one : drawn) PaintAlone(one, oneByOne.View(), clip);
     EXPECT_EQ(atOnce.pixels, oneByOne.pixels) << "seed " << seed;
+  }
+}
+
+// Two pictures painted at the same time, from two threads, each come out as
+// painted alone (one of them may find the painting threads taken).
+TEST(PixelPainter, TwoPicturesPaintedAtOnceComeOutWhole) {
+  const int width = 300, height = 260;
+  const Rect clip{0, 0, width, height};
+  std::vector<Drawn> drawn[2] = {RandomShapes(3000, width, height, 21), RandomShapes(3000, width, height, 22)};
+  PixelShapes lists[2];
+  Image atOnce[2] = {Image(width, height), Image(width, height)};
+  for (int k = 0; k < 2; ++k)
+    for (const Drawn& one : drawn[k]) lists[k].Add(one.shape, one.points.data(), static_cast<int>(one.points.size()));
+  for (int round = 0; round < 8; ++round) {
+    std::thread other([&] { PaintShapes(lists[1], atOnce[1].View(), clip); });
+    PaintShapes(lists[0], atOnce[0].View(), clip);
+    other.join();
+  }
+  for (int k = 0; k < 2; ++k) {
+    Image oneByOne(width, height);
+    for (const Drawn& one : drawn[k]) PaintAlone(one, oneByOne.View(), clip);
+    EXPECT_EQ(atOnce[k].pixels, oneByOne.pixels) << "picture " << k;
   }
 }
 
