@@ -12,7 +12,9 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPrinter>
+#include <chrono>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "drawing/FigOutput.h"
@@ -89,6 +91,41 @@ drawing::FigScene WholeModelScene() {
   return scene;
 }
 
+// Every load and mass layer with the node and element filters both cut to
+// the first sixteenth of the model's numbers, beside the same view unfiltered:
+// a filtered view should cost in proportion to what it shows. The counter
+// "share" is the filtered frame's time over the whole frame's.
+void BM_DrawFilteredView(benchmark::State& state) {
+  auto frameTime = [](drawing::FigScene& scene, int frames) {
+    QImage image(1920, 1080, QImage::Format_RGB32);
+    auto draw = [&] {
+      image.fill(Qt::white);
+      vorn::ImageCanvas canvas(image);
+      drawing::DrawFigure(scene, canvas.canvas());
+    };
+    draw();  // the working lists grow once
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < frames; ++i) draw();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / frames;
+  };
+  drawing::FigScene whole = WholeModelScene();
+  drawing::FigScene filtered = WholeModelScene();
+  // Node and element numbers of the large model run up to 4 x 65,536.
+  const std::string sixteenth = "1-" + std::to_string(4 * 65536 / 16);
+  filtered.nodeFilter.Parse(sixteenth);
+  filtered.elementFilter.Parse(sixteenth);
+  double filteredTime = 0, wholeTime = 0;
+  for (auto _ : state) {
+    filteredTime += frameTime(filtered, 5);
+    state.PauseTiming();
+    wholeTime += frameTime(whole, 5);
+    state.ResumeTiming();
+  }
+  state.counters["share"] = filteredTime / wholeTime;
+  state.counters["filtered_ms"] = 1000 * filteredTime / static_cast<double>(state.iterations());
+  state.counters["whole_ms"] = 1000 * wholeTime / static_cast<double>(state.iterations());
+}
+
 // The walk of the layers alone, every shape dropped as the screen's canvas
 // takes them, one by one: what the drawing costs before a pixel is painted.
 class DroppingCanvas : public vorn::Canvas {
@@ -132,6 +169,7 @@ void BM_WalkLayers(benchmark::State& state) {
   for (auto _ : state) drawing::DrawFigure(scene, canvas);
 }
 BENCHMARK(BM_WalkLayers)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawFilteredView)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_PrintLargeModel(benchmark::State& state) {
   drawing::FigScene scene = WholeModelScene();

@@ -4,6 +4,9 @@
 #include <atomic>
 #include <bit>
 #include <cmath>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
 #include <thread>
 #include <unordered_map>
 #include <utility>
@@ -441,6 +444,67 @@ void ShapesByBand(const PixelShapes& list, const std::vector<int>& limits, BandS
       scratch.places[scratch.fill[b]++] = static_cast<uint32_t>(i);
 }
 
+// The painting threads, started once and kept for the program's life: to
+// start and end threads for each painting cost a small drawing more than its
+// painting (their stacks are mapped and unmapped each time).
+class BandWorkers {
+ public:
+  // The threads beside the calling one, for `threads` in all (2 or more).
+  static BandWorkers& Instance(int threads) {
+    // Never destroyed: the threads wait to the end of the process.
+    static BandWorkers* workers = new BandWorkers(threads - 1);
+    return *workers;
+  }
+
+  // Runs the work on every thread and on the calling one, and returns when
+  // all are done; false, running nothing, while another caller has them.
+  bool Run(const std::function<void()>& work) {
+    std::unique_lock<std::mutex> caller(m_caller, std::try_to_lock);
+    if (!caller.owns_lock()) return false;
+    {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      m_work = &work;
+      m_busy = static_cast<int>(m_threads.size());
+      ++m_round;
+    }
+    m_start.notify_all();
+    work();
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_done.wait(lock, [this] { return m_busy == 0; });
+    m_work = nullptr;
+    return true;
+  }
+
+ private:
+  explicit BandWorkers(int count) {
+    for (int t = 0; t < count; ++t) m_threads.emplace_back([this] { Serve(); });
+  }
+
+  void Serve() {
+    unsigned long seen = 0;
+    for (;;) {
+      const std::function<void()>* work = nullptr;
+      {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_start.wait(lock, [&] { return m_round != seen; });
+        seen = m_round;
+        work = m_work;
+      }
+      (*work)();
+      std::lock_guard<std::mutex> lock(m_mutex);
+      if (--m_busy == 0) m_done.notify_one();
+    }
+  }
+
+  std::mutex m_caller;  // one painting at a time has the threads
+  std::mutex m_mutex;
+  std::condition_variable m_start, m_done;
+  const std::function<void()>* m_work = nullptr;
+  unsigned long m_round = 0;
+  int m_busy = 0;
+  std::vector<std::thread> m_threads;
+};
+
 }  // namespace
 
 void PixelShapes::clear() {
@@ -450,6 +514,16 @@ void PixelShapes::clear() {
 
 void PixelShapes::Add(PixelShape shape, const Point* from, int count) {
   if (count <= 0) return;
+  // A disc or a polygon just like the one before paints its pixels again,
+  // over the same: the one before is enough (close nodes of a generated row,
+  // zoomed out, give their masses and loads the same points).
+  if ((shape.kind == PixelShape::Kind::ellipse || shape.kind == PixelShape::Kind::polygon) && !shapes.empty()) {
+    const PixelShape& last = shapes.back();
+    if (last.kind == shape.kind && last.outline == shape.outline && last.brush == shape.brush &&
+        last.penPixel == shape.penPixel && last.brushPixel == shape.brushPixel &&
+        last.count == static_cast<uint32_t>(count) && std::equal(from, from + count, points.data() + last.first))
+      return;
+  }
   // Lines of one pen drawn one after another join the shape before.
   if (shape.kind == PixelShape::Kind::lines && !shapes.empty()) {
     PixelShape& last = shapes.back();
@@ -503,7 +577,7 @@ void PaintShapes(const PixelShapes& list, PixelImage image, const Rect& clip) {
   const std::vector<size_t>& starts = scratch.starts;
   const std::vector<uint32_t>& places = scratch.places;
   std::atomic<size_t> next{0};
-  auto paintBands = [&] {
+  const std::function<void()> paintBands = [&] {
     for (size_t band; (band = next++) + 1 < limits.size();) {
       Rect rows = area;
       rows.top = limits[band];
@@ -511,10 +585,8 @@ void PaintShapes(const PixelShapes& list, PixelImage image, const Rect& clip) {
       BandPainter(image, rows, true).Paint(list, places.data() + starts[band], starts[band + 1] - starts[band]);
     }
   };
-  std::vector<std::thread> workers;
-  for (int t = 1; t < threads; ++t) workers.emplace_back(paintBands);
-  paintBands();
-  for (std::thread& worker : workers) worker.join();
+  // While another picture has the threads, this one paints its bands alone.
+  if (!BandWorkers::Instance(threads).Run(paintBands)) paintBands();
 }
 
 }  // namespace vorn

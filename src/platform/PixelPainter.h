@@ -36,7 +36,8 @@ struct PixelShapes {
 
   bool empty() const { return shapes.empty(); }
   void clear();
-  // A shape of the points, or nothing when there are none; many lines, or a
+  // A shape of the points, or nothing when there are none or when a disc or
+  // polygon repeats the shape before it exactly; many lines, or a
   // long polyline, become shapes of a few lines each, so that a band of rows
   // finds the lines it paints without looking at every other.
   void Add(PixelShape shape, const Point* points, int count);

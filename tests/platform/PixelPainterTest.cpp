@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <thread>
 #include <vector>
 
 #include "platform/PixelPainter.h"
@@ -81,6 +82,61 @@ TEST(PixelPainter, AListPaintedAtOnceMatchesItsShapesPaintedInOrder) {
     for (const Drawn& one : drawn) PaintAlone(one, oneByOne.View(), clip);
     EXPECT_EQ(atOnce.pixels, oneByOne.pixels) << "seed " << seed;
   }
+}
+
+// Two pictures painted at the same time, from two threads, each come out as
+// painted alone (one of them may find the painting threads taken).
+TEST(PixelPainter, TwoPicturesPaintedAtOnceComeOutWhole) {
+  const int width = 300, height = 260;
+  const Rect clip{0, 0, width, height};
+  std::vector<Drawn> drawn[2] = {RandomShapes(3000, width, height, 21), RandomShapes(3000, width, height, 22)};
+  PixelShapes lists[2];
+  Image atOnce[2] = {Image(width, height), Image(width, height)};
+  for (int k = 0; k < 2; ++k)
+    for (const Drawn& one : drawn[k]) lists[k].Add(one.shape, one.points.data(), static_cast<int>(one.points.size()));
+  for (int round = 0; round < 8; ++round) {
+    std::thread other([&] { PaintShapes(lists[1], atOnce[1].View(), clip); });
+    PaintShapes(lists[0], atOnce[0].View(), clip);
+    other.join();
+  }
+  for (int k = 0; k < 2; ++k) {
+    Image oneByOne(width, height);
+    for (const Drawn& one : drawn[k]) PaintAlone(one, oneByOne.View(), clip);
+    EXPECT_EQ(atOnce[k].pixels, oneByOne.pixels) << "picture " << k;
+  }
+}
+
+// A disc or polygon drawn again at once over itself is kept once; drawn again
+// after another shape, it stays, so that it comes out on top.
+TEST(PixelPainter, AShapeRepeatedAtOnceIsKeptOnce) {
+  const int width = 200, height = 160;
+  const Rect clip{0, 0, width, height};
+  std::vector<Drawn> drawn;
+  for (const Drawn& one : RandomShapes(400, width, height, 11)) {
+    drawn.push_back(one);
+    if (one.shape.kind == PixelShape::Kind::ellipse || one.shape.kind == PixelShape::Kind::polygon) drawn.push_back(one);
+  }
+  PixelShapes list;
+  for (const Drawn& one : drawn) list.Add(one.shape, one.points.data(), static_cast<int>(one.points.size()));
+  Image atOnce(width, height), oneByOne(width, height);
+  PaintShapes(list, atOnce.View(), clip);
+  for (const Drawn& one : drawn) PaintAlone(one, oneByOne.View(), clip);
+  EXPECT_EQ(atOnce.pixels, oneByOne.pixels);
+
+  PixelShape disc, other = disc;
+  disc.kind = PixelShape::Kind::ellipse;
+  disc.brush = BrushStyle::solid;
+  other.brushPixel = 0xFF0000FF;
+  other.kind = PixelShape::Kind::ellipse;
+  const Point corners[2] = {{10, 10}, {30, 30}}, moved[2] = {{11, 10}, {31, 30}};
+  PixelShapes repeated;
+  repeated.Add(disc, corners, 2);
+  repeated.Add(disc, corners, 2);
+  EXPECT_EQ(repeated.shapes.size(), 1u);
+  repeated.Add(disc, moved, 2);
+  repeated.Add(other, moved, 2);
+  repeated.Add(disc, moved, 2);
+  EXPECT_EQ(repeated.shapes.size(), 4u);
 }
 
 }  // namespace

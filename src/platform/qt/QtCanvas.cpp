@@ -141,25 +141,15 @@ const QFontMetrics& QtCanvas::Metrics() {
   return *m_metrics;
 }
 
-const QStaticText* QtCanvas::LaidOut(const QString& text) {
-  constexpr qsizetype kMostLaidOut = 4096;
-  if (m_painter.font() != m_laidOutFont || m_laidOut.size() >= kMostLaidOut) {
-    m_laidOut.clear();
-    m_laidOutFont = m_painter.font();
+QtCanvas::KeptText& QtCanvas::Kept(const QString& text) {
+  constexpr qsizetype kMostKept = 4096;
+  if (m_painter.font() != m_keptFont || m_kept.size() >= kMostKept) {
+    m_kept.clear();
+    m_keptFont = m_painter.font();
   }
-  // A text seen for the first time is not laid out: most never come again.
-  auto kept = m_laidOut.find(text);
-  if (kept == m_laidOut.end()) {
-    m_laidOut.insert(text, std::nullopt);
-    return nullptr;
-  }
-  if (!*kept) {
-    QStaticText laidOut(text);
-    laidOut.setTextFormat(Qt::PlainText);
-    laidOut.prepare(m_painter.transform(), m_laidOutFont);
-    *kept = laidOut;
-  }
-  return &**kept;
+  auto kept = m_kept.find(text);
+  if (kept == m_kept.end()) kept = m_kept.insert(text, {Metrics().horizontalAdvance(text), 0, std::nullopt});
+  return *kept;
 }
 
 void QtCanvas::TextOut(Point p, const std::string& utf8) {
@@ -167,7 +157,11 @@ void QtCanvas::TextOut(Point p, const std::string& utf8) {
   const QFontMetrics& metrics = Metrics();
   int x = p.x;
   int y = p.y;
-  int width = metrics.horizontalAdvance(text);
+  // Labels repeat (restraints, values): measured once, and laid out once on
+  // an image from their second coming, where they paint several times faster
+  // (most numbers never come again).
+  KeptText& kept = Kept(text);
+  const int width = kept.width;
   if (m_nAlign & static_cast<int>(TextAlign::center)) x -= width / 2;
   else if (m_nAlign & static_cast<int>(TextAlign::right)) x -= width;
   if (m_nAlign & static_cast<int>(TextAlign::bottom)) y -= metrics.descent();
@@ -181,9 +175,13 @@ void QtCanvas::TextOut(Point p, const std::string& utf8) {
     m_painter.rotate(-m_font.escapement / 10.0);
     m_painter.drawText(QPoint(x - p.x, y - p.y), text);
     m_painter.restore();
-  } else if (const QStaticText* laidOut = Raster() ? LaidOut(text) : nullptr) {
-    // Labels repeat (restraints, values): laid out once, they paint several times faster.
-    m_painter.drawStaticText(QPoint(x, y - metrics.ascent()), *laidOut);
+  } else if (++kept.uses > 1 && Raster()) {
+    if (!kept.laidOut) {
+      kept.laidOut.emplace(text);
+      kept.laidOut->setTextFormat(Qt::PlainText);
+      kept.laidOut->prepare(m_painter.transform(), m_keptFont);
+    }
+    m_painter.drawStaticText(QPoint(x, y - metrics.ascent()), *kept.laidOut);
   } else {
     m_painter.drawText(QPoint(x, y), text);
   }

@@ -41,15 +41,20 @@ class QtCanvas : public Canvas {
   const QFontMetrics& Metrics();
   // The painter draws on an image.
   bool Raster() const;
-  // The text laid out in the painter's font, kept while the font stays;
-  // nothing the first time a text comes.
-  const QStaticText* LaidOut(const QString& text);
+  // A text's width in the painter's font and, from its second coming on an
+  // image, its layout: kept while the font stays.
+  struct KeptText {
+    int width = 0;
+    int uses = 0;
+    std::optional<QStaticText> laidOut;
+  };
+  KeptText& Kept(const QString& text);
 
   QPainter& m_painter;
   QFont m_metricsFont;
   std::optional<QFontMetrics> m_metrics;
-  QFont m_laidOutFont;
-  QHash<QString, std::optional<QStaticText>> m_laidOut;
+  QFont m_keptFont;
+  QHash<QString, KeptText> m_kept;
   Pen m_pen;
   Brush m_brush;
   Font m_font;
