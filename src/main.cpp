@@ -3,11 +3,13 @@
 
 #include "app/MainFrame.h"
 #include "app/ZVornApp.h"
+#include "platform/Memory.h"
 #include "platform/Prompts.h"
 #include "platform/qt/QtPrompts.h"
 #include "platform/qt/QtSettings.h"
 
 int main(int argc, char* argv[]) {
+  vorn::KeepFreedMemory();
   QApplication application(argc, argv);
   QApplication::setOrganizationName(QStringLiteral("Mirvu"));
   QApplication::setApplicationName(QStringLiteral("Fem/Vorn"));
