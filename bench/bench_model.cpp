@@ -75,10 +75,7 @@ void BM_LoadDocument(benchmark::State& state) {
         loaded = LoadDocument(path);
         benchmark::DoNotOptimize(loaded->m_elements.GetRowCount());
       },
-      [&] {
-        loaded.reset();
-        benchmark::DoNotOptimize(bench::ReadOnce(path));
-      });
+      [&] { benchmark::DoNotOptimize(bench::ReadOnce(path)); }, [&] { loaded.reset(); });
   Model(rows);  // the loaded model named itself the current one
   CountBytes(state, rows);
 }

@@ -76,10 +76,7 @@ void BM_ReadFullExport(benchmark::State& state) {
         if (!error.empty()) state.SkipWithError(error.c_str());
         benchmark::DoNotOptimize(model->m_nodes.GetRowCount());
       },
-      [&] {
-        model.reset();
-        benchmark::DoNotOptimize(bench::ReadOnce(path));
-      });
+      [&] { benchmark::DoNotOptimize(bench::ReadOnce(path)); }, [&] { model.reset(); });
   state.SetBytesProcessed(state.iterations() * Text(rows, -1).size());
   state.counters["text_bytes"] = static_cast<double>(Text(rows, -1).size());
 }

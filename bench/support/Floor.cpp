@@ -19,12 +19,6 @@ namespace {
 // The benchmarks run with the allocator set as the program sets it at start-up.
 const bool kAllocatorSet = (vorn::KeepFreedMemory(), true);
 
-double Median(std::vector<double> values) {
-  if (values.empty()) return 0;
-  std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-  return values[values.size() / 2];
-}
-
 double Seconds(const std::function<void()>& work) {
   const auto start = std::chrono::steady_clock::now();
   work();
@@ -45,6 +39,12 @@ class Folder {
 };
 
 }  // namespace
+
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+  return values[values.size() / 2];
+}
 
 void WriteAndSync(const std::string& path, std::string_view bytes) {
   // A new file: ext4 writes a file emptied by truncation back to the disk when it is closed.
@@ -68,12 +68,14 @@ size_t ReadOnce(const std::string& path) {
   return static_cast<size_t>(n);
 }
 
-void TimeBesideFloor(benchmark::State& state, const std::function<void()>& job, const std::function<void()>& floor) {
+void TimeBesideFloor(benchmark::State& state, const std::function<void()>& job, const std::function<void()>& floor,
+                     const std::function<void()>& untimed) {
   std::vector<double> jobs, floors;
   for (auto _ : state) {
     const double seconds = Seconds(job);
     state.SetIterationTime(seconds);
     jobs.push_back(seconds);
+    if (untimed) untimed();
     floors.push_back(Seconds(floor));
   }
   state.counters["floor_ms"] = Median(floors) * 1e3;

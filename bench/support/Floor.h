@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace bench {
 
@@ -17,8 +18,13 @@ void WriteAndSync(const std::string& path, std::string_view bytes);
 // the page cache alone). Returns the bytes read.
 size_t ReadOnce(const std::string& path);
 
-// Runs the job and the floor once each iteration (use with UseManualTime).
-void TimeBesideFloor(benchmark::State& state, const std::function<void()>& job, const std::function<void()>& floor);
+// The median of the times.
+double Median(std::vector<double> values);
+
+// Runs the job and the floor once each iteration (use with UseManualTime);
+// `untimed` after the job, outside both times.
+void TimeBesideFloor(benchmark::State& state, const std::function<void()>& job, const std::function<void()>& floor,
+                     const std::function<void()>& untimed = {});
 
 // A folder of the benchmarks' files, removed at the end.
 const std::string& BenchFolder();
