@@ -1,21 +1,18 @@
 // The largest model as a document: save and load through a file, each beside
-// the floor of the same bytes in the same run (one write, one write and
-// sync, one read), at three sizes to show that both grow in proportion;
+// the floor of the same bytes in the same run (one write and a sync, one
+// read), at three sizes to show that both grow in proportion;
 // storing and loading in memory; and the binding of every element to its
 // nodes and properties beside the same walk without the lookups.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
 
 #include "model/DataMng.h"
 #include "model/Document.h"
+#include "support/Floor.h"
 #include "support/LargeModel.h"
 
 namespace {
@@ -38,27 +35,8 @@ const std::string& Bytes(int rows = bench::kLargeRows) {
   return document;
 }
 
-// A folder of the benchmarks' files, removed at the end.
-class Folder {
- public:
-  Folder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vorn-bench-XXXXXX").string();
-    m_strPath = mkdtemp(pattern.data());
-  }
-  ~Folder() { std::filesystem::remove_all(m_strPath); }
-  std::string File(const std::string& name) const { return m_strPath + "/" + name; }
-
- private:
-  std::string m_strPath;
-};
-
-const Folder& Files() {
-  static Folder folder;
-  return folder;
-}
-
 std::string DocumentPath(int rows) {
-  const std::string path = Files().File("model-" + std::to_string(rows) + ".fem");
+  const std::string path = bench::BenchFolder() + "/model-" + std::to_string(rows) + ".fem";
   if (!std::filesystem::exists(path)) SaveDocument(Model(rows), path);
   return path;
 }
@@ -71,81 +49,37 @@ void CountBytes(benchmark::State& state, int rows) {
 const std::vector<int64_t> kSizes = {bench::kLargeRows / 4, bench::kLargeRows / 2, bench::kLargeRows};
 
 // The save as the program does it: stored straight into a temporary file
-// beside the target, synced, renamed over it, the folder synced.
+// beside the target, synced, renamed over it, the folder synced; its floor
+// the document's bytes, already made, written to a new file with one write
+// and a sync.
 void BM_SaveDocument(benchmark::State& state) {
   const int rows = static_cast<int>(state.range(0));
   CMxDataMng& model = Model(rows);
-  const std::string path = Files().File("saved.fem");
-  for (auto _ : state) SaveDocument(model, path);
+  const std::string path = bench::BenchFolder() + "/saved.fem", floor = bench::BenchFolder() + "/floor.fem";
+  bench::TimeBesideFloor(
+      state, [&] { SaveDocument(model, path); }, [&] { bench::WriteAndSync(floor, Bytes(rows)); });
   CountBytes(state, rows);
 }
-BENCHMARK(BM_SaveDocument)->ArgsProduct({kSizes})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SaveDocument)->ArgsProduct({kSizes})->Unit(benchmark::kMillisecond)->UseManualTime();
 
-// Floors of the save: the document's bytes, already made, written to a new
-// file with one write, and with one write and a sync. (A new file: ext4
-// writes a file emptied by truncation back to the disk when it is closed.)
-void WriteFloor(benchmark::State& state, bool sync) {
-  const int rows = static_cast<int>(state.range(0));
-  const std::string& bytes = Bytes(rows);
-  const std::string path = Files().File("floor.fem");
-  for (auto _ : state) {
-    ::unlink(path.c_str());
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    const bool written = fd >= 0 && ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) &&
-                         (!sync || ::fsync(fd) == 0);
-    if (fd >= 0) ::close(fd);
-    if (!written) state.SkipWithError("the floor's file cannot be written");
-  }
-  CountBytes(state, rows);
-}
-void BM_SaveFloorWrite(benchmark::State& state) { WriteFloor(state, false); }
-void BM_SaveFloorWriteSync(benchmark::State& state) { WriteFloor(state, true); }
-BENCHMARK(BM_SaveFloorWrite)->ArgsProduct({kSizes})->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_SaveFloorWriteSync)->ArgsProduct({kSizes})->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// The open as the program does it: the file read whole, the model built.
+// The open as the program does it, with the generated models of every size
+// alive beside it: the file read, the model built; its floor one read of the
+// file. Freeing the model is no part of the load, but comes between two.
 void BM_LoadDocument(benchmark::State& state) {
   const int rows = static_cast<int>(state.range(0));
   const std::string path = DocumentPath(rows);
-  for (auto _ : state) {
-    std::unique_ptr<CMxDataMng> loaded = LoadDocument(path);
-    benchmark::DoNotOptimize(loaded->m_elements.GetRowCount());
-    state.PauseTiming();  // freeing the model is no part of the load
-    loaded.reset();
-    state.ResumeTiming();
-  }
+  std::unique_ptr<CMxDataMng> loaded;
+  bench::TimeBesideFloor(
+      state,
+      [&] {
+        loaded = LoadDocument(path);
+        benchmark::DoNotOptimize(loaded->m_elements.GetRowCount());
+      },
+      [&] { benchmark::DoNotOptimize(bench::ReadOnce(path)); }, [&] { loaded.reset(); });
   Model(rows);  // the loaded model named itself the current one
   CountBytes(state, rows);
 }
-BENCHMARK(BM_LoadDocument)->ArgsProduct({kSizes})->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// Floors of the load: the file read with one read into a new buffer, and
-// into a buffer already in memory (the copy from the page cache alone).
-void ReadFloor(benchmark::State& state, bool newBuffer) {
-  const int rows = static_cast<int>(state.range(0));
-  const std::string path = DocumentPath(rows);
-  std::unique_ptr<char[]> kept(new char[Bytes(rows).size()]);
-  std::memset(kept.get(), 0, Bytes(rows).size());
-  for (auto _ : state) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    struct stat info;
-    if (fd < 0 || ::fstat(fd, &info) != 0) {
-      state.SkipWithError("the document cannot be read");
-      break;
-    }
-    std::unique_ptr<char[]> fresh(newBuffer ? new char[info.st_size] : nullptr);
-    char* buffer = newBuffer ? fresh.get() : kept.get();
-    const ssize_t n = ::read(fd, buffer, info.st_size);
-    ::close(fd);
-    if (n != info.st_size) state.SkipWithError("the document cannot be read");
-    benchmark::DoNotOptimize(buffer);
-  }
-  CountBytes(state, rows);
-}
-void BM_LoadFloorRead(benchmark::State& state) { ReadFloor(state, true); }
-void BM_LoadFloorReadInPlace(benchmark::State& state) { ReadFloor(state, false); }
-BENCHMARK(BM_LoadFloorRead)->ArgsProduct({kSizes})->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_LoadFloorReadInPlace)->ArgsProduct({kSizes})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LoadDocument)->ArgsProduct({kSizes})->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // Storing the largest model in memory and loading it from memory.
 void BM_DocumentBytes(benchmark::State& state) {

@@ -6,6 +6,7 @@
 
 #include "app/MainFrame.h"
 #include "app/ZVornApp.h"
+#include "platform/Memory.h"
 #include "platform/Prompts.h"
 #include "platform/qt/QtPrompts.h"
 #include "platform/qt/QtSettings.h"
@@ -29,6 +30,7 @@ int main(int argc, char* argv[]) {
     std::fputs("vorn: no display (DISPLAY or WAYLAND_DISPLAY is not set); start it in a graphical session\n", stderr);
     return 1;
   }
+  vorn::KeepFreedMemory();
   QApplication application(argc, argv);
   QApplication::setOrganizationName(QStringLiteral("Mirvu"));
   QApplication::setApplicationName(QStringLiteral("Fem/Vorn"));

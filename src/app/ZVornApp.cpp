@@ -14,6 +14,7 @@
 #include "model/DataMng.h"
 #include "model/Document.h"
 #include "platform/AtomicFile.h"
+#include "platform/FileRead.h"
 #include "platform/NumberText.h"
 #include "platform/Prompts.h"
 #include "platform/Settings.h"
@@ -36,16 +37,20 @@ bool Confirmed(const std::string& question) {
   return Ask().Message(question, vorn::Buttons::okCancel, vorn::Icon::information) == vorn::Answer::ok;
 }
 
-int LittleEndianInt32(const std::string& bytes) {
+int LittleEndianInt32(const unsigned char* bytes) {
   uint32_t value = 0;
-  for (int i = 3; i >= 0; --i) value = (value << 8) | static_cast<unsigned char>(bytes[i]);
+  for (int i = 3; i >= 0; --i) value = (value << 8) | bytes[i];
   return static_cast<int>(value);
 }
 
-// The file's refusal by the gate: its length and data version. "" when it passes.
-std::string GateRefusal(const std::string& bytes) {
-  if (bytes.size() < kMinimumDocumentLength) return "データファイルが正しくありません";
-  return CheckDocumentVersion(LittleEndianInt32(bytes));
+// The file's refusal by the gate: its length and data version, read from its
+// head alone. "" when it passes. Throws FileReadError.
+std::string GateRefusal(const std::string& path) {
+  vorn::CFileReader file(path, vorn::kMaxDocumentBytes);
+  unsigned char version[4] = {};
+  if (file.Size() < kMinimumDocumentLength || file.Read(reinterpret_cast<char*>(version), 4) < 4)
+    return "データファイルが正しくありません";
+  return CheckDocumentVersion(LittleEndianInt32(version));
 }
 
 std::string FileName(const std::string& path) {
@@ -97,24 +102,24 @@ CZVornDoc* CZVornApp::OpenDocumentFile(const std::string& name) {
   // Every way of opening passes here: the command line, File/Open, the
   // recent-file list and files dropped on the window.
   const std::string path = AbsolutePath(name);
-  std::string bytes;
+  std::string refusal;
   try {
-    bytes = vorn::ReadWholeFile(path);
+    refusal = GateRefusal(path);
   } catch (const std::runtime_error&) {
     Warn("データファイルが存在しません");
     return nullptr;
   }
-  if (const std::string refusal = GateRefusal(bytes); !refusal.empty()) {
+  if (!refusal.empty()) {
     Warn(refusal);
     return nullptr;
   }
   if (g_bModified && !Confirmed("編集中のﾌｧｲﾙは変更されています.\n破棄してもよろしいですか？")) return nullptr;
 
-  // The file is read whole before the open document is closed, so that a
-  // damaged file leaves the open document as it was.
+  // The file is read into a new model before the open document is closed, so
+  // that a damaged file leaves the open document as it was.
   std::unique_ptr<CMxDataMng> model;
   try {
-    model = LoadDocumentBytes(bytes);
+    model = LoadDocument(path);
   } catch (const DocumentError& e) {
     Warn(e.what());
     return nullptr;

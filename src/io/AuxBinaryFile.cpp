@@ -6,12 +6,12 @@
 
 std::string CMxDataMng::Serialize4H(const std::string& path) {
   return ErrorText([&] {
-    vorn::CArchive ar;
-    // The nodal-load part follows only elements of a version above 200.
-    const int elementVersion = m_elements.Serialize4H(ar);
-    m_le.Serialize4H(ar);
-    m_weight.Serialize4H(ar);
-    if (elementVersion > 200) m_forces.Serialize4H(ar);
-    ar.SaveToFile(path);
+    vorn::SaveArchiveFile(path, [&](vorn::CArchive& ar) {
+      // The nodal-load part follows only elements of a version above 200.
+      const int elementVersion = m_elements.Serialize4H(ar);
+      m_le.Serialize4H(ar);
+      m_weight.Serialize4H(ar);
+      if (elementVersion > 200) m_forces.Serialize4H(ar);
+    });
   });
 }

@@ -31,9 +31,7 @@ void CMxDataMng::SerializeExchange(vorn::CTextArchive& ar) {
 
 std::string SaveExchange(CMxDataMng& model, const std::string& path) {
   return ErrorText([&] {
-    vorn::CTextArchive ar;
-    model.SerializeExchange(ar);
-    ar.SaveToFile(path);
+    vorn::SaveTextFile(path, [&](vorn::CTextArchive& ar) { model.SerializeExchange(ar); });
   });
 }
 

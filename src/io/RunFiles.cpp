@@ -2,10 +2,10 @@
 
 #include <cerrno>
 #include <ctime>
+#include <functional>
 #include <system_error>
 
 #include "model/DataMng.h"
-#include "platform/AtomicFile.h"
 #include "platform/Codec.h"
 #include "platform/FileRead.h"
 #include "platform/NumberText.h"
@@ -25,10 +25,11 @@ int ErrorNumberOf(const std::exception& error) {
   return 0;
 }
 
-// Writes the bytes through a temporary file; on failure returns the error number (EIO when unknown).
-int WriteBytes(const std::string& path, const std::string& bytes) {
+// Writes the text through a temporary file as the writer gives it; on failure
+// returns the error number (EIO when unknown).
+int WriteText(const std::string& path, const std::function<void(vorn::CTextArchive&)>& write) {
   try {
-    vorn::WriteFileAtomically(path, bytes);
+    vorn::SaveTextFile(path, write);
   } catch (const std::exception& error) {
     const int number = ErrorNumberOf(error);
     return number != 0 ? number : EIO;
@@ -64,10 +65,11 @@ uint32_t CopyKeyOf(const std::string& runDigits, uint32_t constant) {
 int WriteSolverInput(CMxDataMng& model, const std::string& fileName, int type, std::string& errorText,
                      const RunDate& date) {
   const std::string digits = RunDateDigits(date);
-  vorn::CTextArchive ar;
-  ar.Write(SolverInputHeader(digits));
-  model.SerializeText(ar, type);
-  if (WriteBytes(fileName, ar.Text()) != 0) {
+  const int error = WriteText(fileName, [&](vorn::CTextArchive& ar) {
+    ar.Write(SolverInputHeader(digits));
+    model.SerializeText(ar, type);
+  });
+  if (error != 0) {
     errorText = "解析ﾌｧｲﾙ" + fileName + "が保存できません";
     return 0;
   }
@@ -115,7 +117,7 @@ std::string FileErrorCauseText(int errorNumber) {
 }
 
 int WriteTextFile(const std::string& fileName, const std::string& text, std::string& errorText) {
-  const int error = WriteBytes(fileName, text);
+  const int error = WriteText(fileName, [&text](vorn::CTextArchive& ar) { ar.Write(text); });
   if (error == 0) return 1;
   errorText = "ﾌｧｲﾙ名:" + fileName + "が保存できません\n\n" + FileErrorCauseText(error);
   return 0;

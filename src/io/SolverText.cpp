@@ -134,8 +134,6 @@ void CMxDataMng::WriteFullText(vorn::CTextArchive& ar) {
 
 std::string SaveSolverText(CMxDataMng& model, const std::string& path, int mode) {
   return ErrorText([&] {
-    vorn::CTextArchive ar;
-    model.SerializeText(ar, mode);
-    ar.SaveToFile(path);
+    vorn::SaveTextFile(path, [&](vorn::CTextArchive& ar) { model.SerializeText(ar, mode); });
   });
 }

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "model/DataMng.h"
-#include "platform/AtomicFile.h"
+#include "platform/FileRead.h"
 #include "platform/NumberText.h"
 #include "platform/Prompts.h"
 
@@ -95,11 +95,7 @@ void SaveDocument(CMxDataMng& model, const std::string& path) {
         "解析データ（.dat）には出力されます。",
         vorn::Buttons::ok, vorn::Icon::warning);
   try {
-    vorn::CAtomicFile file(path);
-    vorn::CArchive ar(file);
-    WriteDocument(model, ar);
-    ar.Flush();
-    file.Commit();
+    vorn::SaveArchiveFile(path, [&model](vorn::CArchive& ar) { WriteDocument(model, ar); });
   } catch (const std::exception& e) {  // a lack of memory included
     throw DocumentError(std::string("データファイルを保存できませんでした\n") + e.what());
   }

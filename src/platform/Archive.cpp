@@ -9,8 +9,6 @@
 namespace vorn {
 namespace {
 
-// Bytes an archive over a file holds before they go out or after they came in.
-constexpr size_t kFileChunkBytes = size_t{256} << 10;
 // The first room of an archive that collects bytes in memory.
 constexpr size_t kFirstBufferBytes = 256;
 
@@ -178,5 +176,13 @@ std::string_view CArchive::TakeRawString() {
 std::string CArchive::ReadRawString() { return std::string(TakeRawString()); }
 
 std::string CArchive::ReadString() { return FromCp932(TakeRawString()); }
+
+void SaveArchiveFile(const std::string& path, const std::function<void(CArchive&)>& write) {
+  CAtomicFile file(path);
+  CArchive ar(file);
+  write(ar);
+  ar.Flush();
+  file.Commit();
+}
 
 }  // namespace vorn

@@ -8,6 +8,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -153,5 +154,10 @@ class CArchive {
   size_t m_nBase = 0;
   size_t m_nSize = 0;
 };
+
+// Writes a binary file through a CAtomicFile as the writer stores into the
+// archive: the file is replaced only when the writer completes. Throws
+// std::runtime_error.
+void SaveArchiveFile(const std::string& path, const std::function<void(CArchive&)>& write);
 
 }  // namespace vorn

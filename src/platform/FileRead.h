@@ -16,6 +16,11 @@ inline constexpr size_t kMaxDocumentBytes = size_t{1} << 30;
 inline constexpr size_t kMaxLibraryBytes = size_t{256} << 20;
 inline constexpr size_t kMaxTextFileBytes = size_t{1} << 30;
 
+// The bytes a reader or a writer of a large file holds at a time: read or
+// written through a window of this size, kept from one window to the next, a
+// file never needs fresh memory of its own size.
+inline constexpr size_t kFileChunkBytes = size_t{256} << 10;
+
 class FileReadError : public std::runtime_error {
  public:
   enum class Reason {

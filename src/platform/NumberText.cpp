@@ -3,6 +3,7 @@
 #include <locale.h>
 
 #include <cctype>
+#include <charconv>
 #include <climits>
 #include <cstdarg>
 #include <cstdio>
@@ -69,6 +70,13 @@ double TextToReal(std::string_view text) {
       i = j;
     }
   }
+  // The number as strtod would take it. from_chars gives the same correctly
+  // rounded value several times faster; strtod keeps the rest (a value beyond
+  // the range of double, a form from_chars does not take whole).
+  const char* first = text.data() + start + (text[start] == '+' ? 1 : 0);
+  const char* last = text.data() + i;
+  double value = 0;
+  if (const auto [end, error] = std::from_chars(first, last, value); error == std::errc() && end == last) return value;
   char buffer[128];
   std::string owned;
   const char* number;

@@ -1,20 +1,51 @@
 #include "platform/TextArchive.h"
 
+#include <cstring>
+#include <stdexcept>
+
 #include "platform/AtomicFile.h"
 
 namespace vorn {
 
 CTextArchive::CTextArchive(bool crlf) : m_bStoring(true), m_bCrlf(crlf) {}
 
+CTextArchive::CTextArchive(CAtomicFile& file, bool crlf) : CTextArchive(crlf) {
+  m_pFile = &file;
+  m_strText.reserve(kFileChunkBytes + kFileChunkBytes / 4);
+}
+
 CTextArchive CTextArchive::ForReading(std::string bytes) {
   CTextArchive archive;
   archive.m_bStoring = false;
   archive.m_strText = std::move(bytes);
+  archive.m_nLimit = archive.m_strText.size();
   return archive;
 }
 
 CTextArchive CTextArchive::FromFile(const std::string& path, size_t limit) {
-  return ForReading(ReadWholeFile(path, limit));
+  CTextArchive archive;
+  archive.m_bStoring = false;
+  archive.m_pSource = std::make_unique<CFileReader>(path, limit);
+  archive.m_nUnreadInFile = archive.m_pSource->Size();
+  return archive;
+}
+
+bool CTextArchive::Refill() {
+  if (m_nUnreadInFile == 0) return false;
+  const size_t kept = m_nLimit - m_nPosition;
+  if (m_strText.empty()) {
+    m_strText.resize(kFileChunkBytes);
+  } else if (kept == m_strText.size()) {
+    m_strText.resize(2 * m_strText.size());  // a line longer than the window
+  }
+  if (kept && m_nPosition) std::memmove(m_strText.data(), m_strText.data() + m_nPosition, kept);
+  const size_t wanted = std::min(m_strText.size() - kept, m_nUnreadInFile);
+  const size_t filled = m_pSource->Read(m_strText.data() + kept, wanted);
+  // A file that shrank since it was opened ends where its bytes end.
+  m_nUnreadInFile = filled < wanted ? 0 : m_nUnreadInFile - filled;
+  m_nPosition = 0;
+  m_nLimit = kept + filled;
+  return filled > 0;
 }
 
 bool CTextArchive::ReadLine(std::string& line) {
@@ -24,16 +55,24 @@ bool CTextArchive::ReadLine(std::string& line) {
     ++m_nLineNumber;
     return true;
   }
-  if (m_nPosition >= m_strText.size()) {
+  const char* feed = nullptr;
+  for (size_t searched = 0;;) {
+    const char* from = m_strText.data() + m_nPosition + searched;
+    const size_t left = m_nLimit - m_nPosition - searched;
+    feed = static_cast<const char*>(std::memchr(from, '\n', left));
+    if (feed) break;
+    searched += left;
+    if (!Refill()) break;
+  }
+  if (m_nPosition >= m_nLimit) {
     line.clear();
     return false;
   }
-  size_t end = m_strText.find('\n', m_nPosition);
-  size_t next = end == std::string::npos ? m_strText.size() : end + 1;
-  if (end == std::string::npos) end = m_strText.size();
-  if (end > m_nPosition && m_strText[end - 1] == '\r') --end;
-  line.assign(m_strText, m_nPosition, end - m_nPosition);
-  m_nPosition = next;
+  const char* start = m_strText.data() + m_nPosition;
+  size_t end = feed ? static_cast<size_t>(feed - start) : m_nLimit - m_nPosition;
+  m_nPosition += feed ? end + 1 : end;
+  if (end > 0 && start[end - 1] == '\r') --end;
+  line.assign(start, end);
   ++m_nLineNumber;
   return true;
 }
@@ -44,15 +83,21 @@ void CTextArchive::PushBack(std::string line) {
   --m_nLineNumber;
 }
 
+bool CTextArchive::AtEnd() {
+  if (m_bHasPending) return false;
+  return m_nPosition >= m_nLimit && !Refill();
+}
+
 void CTextArchive::Write(std::string_view text) {
   if (!m_bCrlf) {
     m_strText.append(text);
-    return;
+  } else {
+    for (char c : text) {
+      if (c == '\n') m_strText.push_back('\r');
+      m_strText.push_back(c);
+    }
   }
-  for (char c : text) {
-    if (c == '\n') m_strText.push_back('\r');
-    m_strText.push_back(c);
-  }
+  if (m_pFile && m_strText.size() >= kFileChunkBytes) Flush();
 }
 
 void CTextArchive::WriteLine(std::string_view line) {
@@ -60,6 +105,25 @@ void CTextArchive::WriteLine(std::string_view line) {
   Write("\n");
 }
 
-void CTextArchive::SaveToFile(const std::string& path) const { WriteFileAtomically(path, m_strText); }
+void CTextArchive::Flush() {
+  if (!m_pFile) return;
+  m_pFile->Write(m_strText);
+  m_strText.clear();
+}
+
+const std::string& CTextArchive::Text() const {
+  if (m_pFile) throw std::logic_error("the text of an archive that writes into a file is not held");
+  return m_strText;
+}
+
+void CTextArchive::SaveToFile(const std::string& path) const { WriteFileAtomically(path, Text()); }
+
+void SaveTextFile(const std::string& path, const std::function<void(CTextArchive&)>& write, bool crlf) {
+  CAtomicFile file(path);
+  CTextArchive ar(file, crlf);
+  write(ar);
+  ar.Flush();
+  file.Commit();
+}
 
 }  // namespace vorn

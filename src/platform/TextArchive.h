@@ -3,6 +3,13 @@
 // inspection file and the batch files. Lines are the file's own bytes (code
 // page 932); the records cut their fixed columns from them and convert only
 // their text fields.
+//
+// Over a file the text passes through a window of fixed size, so that a large
+// text is never held whole: a storing archive hands each full window to the
+// file being replaced (CAtomicFile), a loading archive reads the next window
+// from the file (CFileReader) when a line runs past the bytes at hand.
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -10,42 +17,66 @@
 
 namespace vorn {
 
+class CAtomicFile;
+
 class CTextArchive {
  public:
   // A storing archive collecting text in memory; lines end in LF unless the
   // format asks for CRLF.
   explicit CTextArchive(bool crlf = false);
+  // A storing archive that writes into the file as it goes; Flush writes the
+  // text still held before the file is committed.
+  explicit CTextArchive(CAtomicFile& file, bool crlf = false);
   // A loading archive over the given bytes (LF and CRLF lines both accepted).
   static CTextArchive ForReading(std::string bytes);
-  // A loading archive over the whole regular file, of at most `limit` bytes.
+  // A loading archive over the regular file, of at most `limit` bytes, read
+  // as it goes: the text ends where the file ended when it was opened.
   static CTextArchive FromFile(const std::string& path, size_t limit = kMaxTextFileBytes);  // throws FileReadError
 
   bool IsStoring() const { return m_bStoring; }
   bool IsLoading() const { return !m_bStoring; }
 
   // Reads the next line without its line end; false at the end of the text.
-  // A line handed back with PushBack comes first.
+  // A line handed back with PushBack comes first. Over a file, a failed read
+  // throws FileReadError.
   bool ReadLine(std::string& line);
   void PushBack(std::string line);
-  bool AtEnd() const { return !m_bHasPending && m_nPosition >= m_strText.size(); }
+  bool AtEnd();
   // Number of lines read so far (for messages).
   int LineNumber() const { return m_nLineNumber; }
 
   // Writes text whose "\n" line ends are kept (or turned into CRLF).
   void Write(std::string_view text);
   void WriteLine(std::string_view line);
+  // Storing into a file: writes the text still held.
+  void Flush();
 
-  const std::string& Text() const { return m_strText; }
+  // Storing in memory: the text written so far.
+  const std::string& Text() const;
   void SaveToFile(const std::string& path) const;  // atomic; throws std::runtime_error
 
  private:
+  // Reading a file: keeps the bytes not yet read and fills the window behind
+  // them. False when the file has no more bytes.
+  bool Refill();
+
   bool m_bStoring;
   bool m_bCrlf = false;
+  // Storing: the text not yet handed to the file (all of it in memory).
+  // Loading: the window; its bytes from m_nPosition up to m_nLimit are unread.
   std::string m_strText;
+  CAtomicFile* m_pFile = nullptr;
+  std::unique_ptr<CFileReader> m_pSource;
   size_t m_nPosition = 0;
+  size_t m_nLimit = 0;
+  size_t m_nUnreadInFile = 0;  // bytes of the file not yet in the window
   bool m_bHasPending = false;
   std::string m_strPending;
   int m_nLineNumber = 0;
 };
+
+// Writes a text file through a CAtomicFile as the writer produces it: the file
+// is replaced only when the writer completes. Throws std::runtime_error.
+void SaveTextFile(const std::string& path, const std::function<void(CTextArchive&)>& write, bool crlf = false);
 
 }  // namespace vorn

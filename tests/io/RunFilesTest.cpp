@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -161,4 +162,28 @@ TEST_F(RunFilesTest, CopyOfTheSolverInputDecodesWithTheKeyOfItsFirstRecord) {
   // An old copy stays whole when the new one cannot be made.
   EXPECT_EQ(MakeScrambledCopy(Path("missing.dat"), Path("bridge.ana"), 1), kCopyInputUnreadable);
   EXPECT_EQ(vorn::ReadWholeFile(Path("bridge.ana")), copy);
+}
+
+// The copy of a file several windows long: lines of every length up to 400
+// characters (so that records and line ends fall on every place of a
+// window's edge) and a run of empty lines that fill many records each window.
+TEST_F(RunFilesTest, CopyOfALargeFileHoldsEveryRecordInOrder) {
+  std::string input, plain;
+  for (size_t i = 0; i < 6000; ++i) {
+    const std::string line(i % 401, static_cast<char>('a' + i % 26));
+    input += line + "\n";
+    size_t at = 0;
+    for (; line.size() - at >= 160; at += 160) plain += line.substr(at, 160);
+    plain += Record(line.substr(at) + " ");
+  }
+  input += std::string(5000, '\n') + "end";
+  for (int i = 0; i < 5000; ++i) plain += Record(" ");
+  plain += Record("end");
+  Write("large.dat", input);
+  ASSERT_EQ(MakeScrambledCopy(Path("large.dat"), Path("large.ana"), 0x04030201u), "");
+  const std::string copy = vorn::ReadWholeFile(Path("large.ana"));
+  ASSERT_EQ(copy.size(), plain.size());
+  for (size_t i = 0; i < plain.size(); ++i) plain[i] = static_cast<char>(plain[i] ^ (i % 4 + 1));
+  EXPECT_TRUE(copy == plain) << "first difference at byte "
+                             << std::mismatch(copy.begin(), copy.end(), plain.begin()).first - copy.begin();
 }

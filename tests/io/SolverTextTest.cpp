@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -250,5 +251,24 @@ TEST(SolverTextFile, SavedThroughATemporaryFile) {
   EXPECT_TRUE(std::filesystem::is_directory(dir + "/busy.dat"));
   EXPECT_NE(SaveSolverText(model, dir + "/missing/model.dat", 1), "");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 2);
+  std::filesystem::remove_all(dir);
+}
+
+TEST(SolverTextFile, ALargeTextIsWrittenWholeAcrossItsWindows) {
+  const std::string dir = ::testing::TempDir() + "solvertext_large";
+  std::filesystem::create_directories(dir);
+  CMxDataMng model;
+  std::string expected = "/nodes\n";
+  for (int no = 1; no <= 5000; ++no) {  // about 500 kB in the long layout
+    small_model::Add<CMxNode>(model.m_nodes).m_nNo = no;
+    char line[128];
+    std::snprintf(line, sizeof line,
+                  "%10d         0         0              0              0              0         0         0         0\n",
+                  no);
+    expected += line;
+  }
+  expected += "/output\n     10000         1\n";
+  EXPECT_EQ(SaveSolverText(model, dir + "/large.dat", 1), "");
+  EXPECT_EQ(vorn::ReadWholeFile(dir + "/large.dat"), expected);
   std::filesystem::remove_all(dir);
 }

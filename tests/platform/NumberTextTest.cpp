@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
 
 #include "platform/NumberText.h"
 
@@ -42,4 +46,30 @@ TEST(NumberText, IgnoresADecimalCommaLocale) {
   EXPECT_EQ(FormatExp3(1500.0, 15, 6), "  1.500000e+003");
   EXPECT_DOUBLE_EQ(TextToReal("1.25"), 1.25);
   std::setlocale(LC_ALL, saved.c_str());
+}
+
+// Exact values, bit for bit, where a faster parser could part from strtod:
+// the ends of the range, halfway cases, long digit strings, signs.
+TEST(NumberText, RealsAreExactlyWhatStrtodGives) {
+  const std::string longDigits = "0." + std::string(200, '3');
+  const char* const texts[] = {"+1.5",
+                               "-0",
+                               "1e308",
+                               "1e309",
+                               "-1e400",
+                               "1e-400",
+                               "4.9406564584124654e-324",
+                               "2.2250738585072011e-308",
+                               "9007199254740993",
+                               "0.1000000000000000055511151231257827",
+                               "123456789012345678901234567890e-20",
+                               " -12.750E+02  ",
+                               longDigits.c_str()};
+  for (const char* text : texts) {
+    const double expected = std::strtod(text, nullptr);
+    const double parsed = TextToReal(text);
+    EXPECT_EQ(std::memcmp(&parsed, &expected, sizeof parsed), 0) << text << ": " << parsed << " against " << expected;
+  }
+  EXPECT_EQ(TextToReal("1e309"), HUGE_VAL);
+  EXPECT_EQ(TextToReal("4.9406564584124654e-324"), 0x1p-1074);
 }

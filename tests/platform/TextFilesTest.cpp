@@ -1,4 +1,11 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <vector>
 
 #include "platform/TextArchive.h"
 
@@ -29,4 +36,91 @@ TEST(TextArchive, WritesLfOrCrlf) {
   vorn::CTextArchive crlf(true);
   crlf.WriteLine("a");
   EXPECT_EQ(crlf.Text(), "a\r\n");
+}
+
+namespace {
+
+class TextFolder : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (std::filesystem::temp_directory_path() / "vorn-text-XXXXXX").string();
+    m_strDir = mkdtemp(pattern.data());
+  }
+  void TearDown() override { std::filesystem::remove_all(m_strDir); }
+  std::string File(const std::string& name) const { return m_strDir + "/" + name; }
+  std::string Write(const std::string& name, const std::string& bytes) const {
+    std::ofstream(File(name), std::ios::binary) << bytes;
+    return File(name);
+  }
+  std::string Read(const std::string& name) const {
+    std::ifstream in(File(name), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  size_t Entries() const { return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(m_strDir), {})); }
+
+  std::string m_strDir;
+};
+
+// Lines of 0 to 199 characters, every seventh ending in CR LF, so that line
+// ends and CR LF pairs fall on every place of a window's edge.
+std::vector<std::string> VariedLines(size_t count) {
+  std::vector<std::string> lines;
+  for (size_t i = 0; i < count; ++i) lines.push_back(std::string(i % 200, static_cast<char>('a' + i % 26)));
+  return lines;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (size_t i = 0; i < lines.size(); ++i) text += lines[i] + (i % 7 == 3 ? "\r\n" : "\n");
+  return text;
+}
+
+}  // namespace
+
+TEST_F(TextFolder, AFileIsReadLineByLineAcrossItsWindows) {
+  std::vector<std::string> lines = VariedLines(9000);  // about 900 kB
+  lines.insert(lines.begin() + 4000, std::string(600000, 'L'));  // longer than a window
+  const std::string text = Joined(lines) + "last";
+  lines.push_back("last");
+  vorn::CTextArchive ar = vorn::CTextArchive::FromFile(Write("varied.dat", text));
+  std::string line;
+  size_t count = 0;
+  for (; ar.ReadLine(line); ++count) {
+    ASSERT_LT(count, lines.size());
+    ASSERT_EQ(line, lines[count]) << "line " << count + 1;
+  }
+  EXPECT_EQ(count, lines.size());
+  EXPECT_TRUE(ar.AtEnd());
+  EXPECT_EQ(ar.LineNumber(), static_cast<int>(lines.size()));
+
+  vorn::CTextArchive empty = vorn::CTextArchive::FromFile(Write("empty.dat", ""));
+  EXPECT_TRUE(empty.AtEnd());
+  EXPECT_FALSE(empty.ReadLine(line));
+  EXPECT_THROW(vorn::CTextArchive::FromFile(File("missing.dat")), vorn::FileReadError);
+}
+
+TEST_F(TextFolder, AFileWrittenAsItGoesHoldsTheTextWritten) {
+  const std::vector<std::string> lines = VariedLines(9000);
+  std::string expected;
+  for (const std::string& line : lines) expected += line + "\n";
+  vorn::SaveTextFile(File("lf.dat"), [&](vorn::CTextArchive& ar) {
+    for (const std::string& line : lines) ar.WriteLine(line);
+    EXPECT_THROW(ar.Text(), std::logic_error) << "the text is not held";
+  });
+  EXPECT_EQ(Read("lf.dat"), expected);
+
+  vorn::SaveTextFile(File("crlf.bat"), [](vorn::CTextArchive& ar) { ar.Write("a\nb\n"); }, true);
+  EXPECT_EQ(Read("crlf.bat"), "a\r\nb\r\n");
+}
+
+TEST_F(TextFolder, AWriterThatFailsAfterAWindowLeavesTheOldFileWhole) {
+  Write("model.dat", "old\n");
+  EXPECT_THROW(vorn::SaveTextFile(File("model.dat"),
+                                  [](vorn::CTextArchive& ar) {
+                                    ar.Write(std::string(3 * vorn::kFileChunkBytes, 'x'));
+                                    throw std::runtime_error("the writer fails");
+                                  }),
+               std::runtime_error);
+  EXPECT_EQ(Read("model.dat"), "old\n");
+  EXPECT_EQ(Entries(), 1u) << "no temporary file left";
 }
