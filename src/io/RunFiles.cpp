@@ -4,6 +4,7 @@
 #include <ctime>
 #include <system_error>
 
+#include "io/CardOverflow.h"
 #include "model/DataMng.h"
 #include "platform/AtomicFile.h"
 #include "platform/Codec.h"
@@ -63,6 +64,10 @@ uint32_t CopyKeyOf(const std::string& runDigits, uint32_t constant) {
 
 int WriteSolverInput(CMxDataMng& model, const std::string& fileName, int type, std::string& errorText,
                      const RunDate& date) {
+  if (std::string refusal = FindCardOverflow(model, type); !refusal.empty()) {
+    errorText = "解析ﾌｧｲﾙ" + fileName + "が保存できません\n\n" + refusal;
+    return 0;
+  }
   const std::string digits = RunDateDigits(date);
   vorn::CTextArchive ar;
   ar.Write(SolverInputHeader(digits));

@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 
+#include "io/CardOverflow.h"
 #include "io/ErrorText.h"
 #include "records/MxGProperty.h"
 
@@ -133,6 +134,7 @@ void CMxDataMng::WriteFullText(vorn::CTextArchive& ar) {
 }
 
 std::string SaveSolverText(CMxDataMng& model, const std::string& path, int mode) {
+  if (std::string refusal = FindCardOverflow(model, mode); !refusal.empty()) return refusal;
   return ErrorText([&] {
     vorn::CTextArchive ar;
     model.SerializeText(ar, mode);
