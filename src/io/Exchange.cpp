@@ -30,7 +30,7 @@ void CMxDataMng::SerializeExchange(vorn::CTextArchive& ar) {
 }
 
 std::string SaveExchange(CMxDataMng& model, const std::string& path) {
-  return ErrorText([&] {
+  return FileErrorText(path, [&] {
     vorn::CTextArchive ar;
     model.SerializeExchange(ar);
     ar.SaveToFile(path);
@@ -38,7 +38,7 @@ std::string SaveExchange(CMxDataMng& model, const std::string& path) {
 }
 
 std::string LoadExchange(CMxDataMng& model, const std::string& path) {
-  return ErrorText([&] {
+  return FileErrorText(path, [&] {
     vorn::CTextArchive ar = vorn::CTextArchive::FromFile(path);
     model.SerializeExchange(ar);
   });

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/AtomicFile.h"
+#include "platform/FileFailure.h"
 #include "platform/FileRead.h"
 
 namespace {
@@ -51,13 +52,13 @@ std::string MakeScrambledCopy(const std::string& inputPath, const std::string& c
   std::string input;
   try {
     input = vorn::ReadWholeFile(inputPath, vorn::kMaxTextFileBytes);
-  } catch (const vorn::FileReadError&) {
-    return kCopyInputUnreadable;
+  } catch (const vorn::FileReadError& error) {
+    return vorn::WithCause(kCopyInputUnreadable, error.Cause());
   }
   try {
     vorn::WriteFileAtomically(copyPath, ScrambleText(input, key));
-  } catch (const std::exception&) {
-    return kCopyNotWritten;
+  } catch (const std::exception& error) {
+    return vorn::WithCause(kCopyNotWritten, vorn::FileFailureCause(error));
   }
   return {};
 }

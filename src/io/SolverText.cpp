@@ -135,7 +135,7 @@ void CMxDataMng::WriteFullText(vorn::CTextArchive& ar) {
 
 std::string SaveSolverText(CMxDataMng& model, const std::string& path, int mode) {
   if (std::string refusal = FindCardOverflow(model, mode); !refusal.empty()) return refusal;
-  return ErrorText([&] {
+  return FileErrorText(path, [&] {
     vorn::CTextArchive ar;
     model.SerializeText(ar, mode);
     ar.SaveToFile(path);
