@@ -14,6 +14,7 @@
 #include "model/DataMng.h"
 #include "model/Document.h"
 #include "platform/AtomicFile.h"
+#include "platform/FileFailure.h"
 #include "platform/NumberText.h"
 #include "platform/Prompts.h"
 #include "platform/Settings.h"
@@ -97,8 +98,8 @@ CZVornDoc* CZVornApp::OpenDocumentFile(const std::string& path) {
   std::string bytes;
   try {
     bytes = vorn::ReadWholeFile(path);
-  } catch (const std::runtime_error&) {
-    Warn("データファイルが存在しません");
+  } catch (const vorn::FileReadError& e) {
+    Warn(vorn::WithCause("データファイルが存在しません", e.Cause()));
     return nullptr;
   }
   if (const std::string refusal = GateRefusal(bytes); !refusal.empty()) {
