@@ -258,7 +258,7 @@ void CheckWaveformRows(CMxDataMng& m, CCheckFindings& f, CDataCheckRun& run) {
     }
     if (hasValues && row.GetPeak() == 0) f.AddLevel(CMxError::kWarning, 1304, 0, no);
     if (!row.HasForwardTimeSteps()) f.Add(1305, 0, no);
-    if (row.GetPointCount() > CMxWave::kMaxPoints) f.Add(1307, 0, no);
+    if (!FitsCardField(row.GetPointCount(), CMxWave::kPointWidth)) f.Add(1307, 0, no);
   });
 }
 
