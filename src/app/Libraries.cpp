@@ -6,6 +6,7 @@
 
 #include "tables/FunctionsTable.h"
 #include "tables/MaterialsTable.h"
+#include "platform/FileFailure.h"
 #include "platform/Prompts.h"
 
 namespace {
@@ -62,7 +63,8 @@ void SaveLibraries(const std::string& dir, const LibraryState& state, vorn::Prom
     try {
       library.save(path);
     } catch (const std::exception& e) {
-      prompts.Message(path + " を保存できませんでした\n" + e.what(), vorn::Buttons::ok, vorn::Icon::warning);
+      prompts.Message(vorn::WithCause(path + " を保存できませんでした", vorn::FileFailureCause(e)), vorn::Buttons::ok,
+                      vorn::Icon::warning);
     }
   }
 }

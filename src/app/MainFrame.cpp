@@ -27,6 +27,7 @@
 #include "app/WindowKinds.h"
 #include "app/ZVornApp.h"
 #include "app/ZVornDoc.h"
+#include "platform/FileFailure.h"
 #include "platform/Prompts.h"
 #include "platform/Settings.h"
 
@@ -368,11 +369,12 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
   const std::string runData = g_strDataDir + kRunDataFile;
   try {
     WriteRunData(runData, g_strLastPath);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     // Said once; closing goes on, so that a directory without write access never keeps the program open.
     if (!m_bRunDataReported)
-      vorn::CurrentPrompts().Message("ランデータ（" + runData + "）が保存できません", vorn::Buttons::ok,
-                                     vorn::Icon::warning);
+      vorn::CurrentPrompts().Message(
+          vorn::WithCause("ランデータ（" + runData + "）が保存できません", vorn::FileFailureCause(e)),
+          vorn::Buttons::ok, vorn::Icon::warning);
     m_bRunDataReported = true;
   }
   if (!m_app.SaveAllModified()) {

@@ -14,6 +14,7 @@
 #include "model/DataMng.h"
 #include "model/Document.h"
 #include "platform/AtomicFile.h"
+#include "platform/FileFailure.h"
 #include "platform/FileRead.h"
 #include "platform/NumberText.h"
 #include "platform/Prompts.h"
@@ -105,8 +106,8 @@ CZVornDoc* CZVornApp::OpenDocumentFile(const std::string& name) {
   std::string refusal;
   try {
     refusal = GateRefusal(path);
-  } catch (const std::runtime_error&) {
-    Warn("データファイルが存在しません");
+  } catch (const vorn::FileReadError& e) {
+    Warn(vorn::WithCause("データファイルが存在しません", e.Cause()));
     return nullptr;
   }
   if (!refusal.empty()) {

@@ -5,7 +5,7 @@
 #include "model/DataMng.h"
 
 std::string CMxDataMng::Serialize4H(const std::string& path) {
-  return ErrorText([&] {
+  return FileErrorText(path, [&] {
     vorn::SaveArchiveFile(path, [&](vorn::CArchive& ar) {
       // The nodal-load part follows only elements of a version above 200.
       const int elementVersion = m_elements.Serialize4H(ar);

@@ -171,7 +171,9 @@ void CheckSectionRows(CMxDataMng& m, CCheckFindings& f, CDataCheckRun&) {
     for (const CMxSecBlock* b = row.m_pFirstBlock; b; b = b->next) {
       ++k;
       if (b->GetArea() == 0) f.Add(303, 0, no, k);
-      if (b->m_nNT == 0 || b->m_nNW == 0) f.Add(304, 0, no, k);
+      if (b->m_nNT == 0 || b->m_nNW == 0 || !FitsCardField(b->m_nNT, CardIntWidth()) ||
+          !FitsCardField(b->m_nNW, CardIntWidth()))
+        f.Add(304, 0, no, k);
       if (b->m_nMaterial != 0 && IsMissingMaterial(m, b->m_nMaterial)) f.Add(305, 0, no, k);
     }
     k = 0;
@@ -179,6 +181,8 @@ void CheckSectionRows(CMxDataMng& m, CCheckFindings& f, CDataCheckRun&) {
       ++k;
       if (r->m_dArea <= 0) f.Add(306, 0, no, k);
       if (r->m_nCount <= 0) f.Add(307, 0, no, k);
+      if (!FitsCardField(r->m_nCount, CardIntWidth()) || (!g_bLongFormat && !FitsCardField(r->m_nNW, CardIntWidth())))
+        f.Add(339, 0, no, k);
       if (r->m_nMaterial != 0 && IsMissingMaterial(m, r->m_nMaterial)) f.Add(308, 0, no, k);
     }
   });

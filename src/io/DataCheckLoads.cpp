@@ -257,7 +257,8 @@ void CheckWaveformRows(CMxDataMng& m, CCheckFindings& f, CDataCheckRun& run) {
       if (!hasValues) f.Add(1303, 0, no);
     }
     if (hasValues && row.GetPeak() == 0) f.AddLevel(CMxError::kWarning, 1304, 0, no);
-    if (row.m_dDt <= 0) f.Add(1305, 0, no);
+    if (!row.HasForwardTimeSteps()) f.Add(1305, 0, no);
+    if (!FitsCardField(row.GetPointCount(), CMxWave::kPointWidth)) f.Add(1307, 0, no);
   });
 }
 

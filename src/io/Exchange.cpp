@@ -30,13 +30,13 @@ void CMxDataMng::SerializeExchange(vorn::CTextArchive& ar) {
 }
 
 std::string SaveExchange(CMxDataMng& model, const std::string& path) {
-  return ErrorText([&] {
+  return FileErrorText(path, [&] {
     vorn::SaveTextFile(path, [&](vorn::CTextArchive& ar) { model.SerializeExchange(ar); });
   });
 }
 
 std::string LoadExchange(CMxDataMng& model, const std::string& path) {
-  return ErrorText([&] {
+  return FileErrorText(path, [&] {
     vorn::CTextArchive ar = vorn::CTextArchive::FromFile(path);
     model.SerializeExchange(ar);
   });

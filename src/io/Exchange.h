@@ -6,9 +6,9 @@
 #include "model/DataMng.h"
 
 // Writes the exchange file through a temporary file that replaces the target
-// only when complete. Returns the error text, empty on success.
+// only when complete. Returns the message for the user, empty on success.
 std::string SaveExchange(CMxDataMng& model, const std::string& path);
 
-// Reads an exchange file into the model. Returns the error text, empty on
+// Reads an exchange file into the model. Returns the message for the user, empty on
 // success; a file that cannot be read leaves the model as it was.
 std::string LoadExchange(CMxDataMng& model, const std::string& path);

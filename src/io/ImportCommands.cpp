@@ -87,8 +87,8 @@ bool ExportData(CMxDataMng& model, const std::string& documentPath, std::string_
   // A name typed without an extension takes the format's.
   std::string path = *chosen;
   if (RemoveExtension(path) == path) path.append(".").append(kind);
-  if (!WriteFile(model, kind, path, mode).empty()) {
-    Warn(path + kCannotOpenSuffix);
+  if (const std::string error = WriteFile(model, kind, path, mode); !error.empty()) {
+    Warn(error);
     return false;
   }
   return true;
@@ -108,8 +108,8 @@ ImportOutcome ImportData(CMxDataMng& model, std::string_view kind, const ImportO
   std::optional<vorn::CTextArchive> ar;
   try {
     ar.emplace(vorn::CTextArchive::FromFile(path));
-  } catch (const std::exception&) {
-    Warn(path + kCannotOpenSuffix);
+  } catch (const std::exception& error) {
+    Warn(FileErrorMessage(path, error));
     return {ImportResult::failed, {}};
   }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "io/ErrorText.h"
 #include "io/ImportMerge.h"
 
 // A file format of the commands, by its extension without the dot.
@@ -31,7 +32,6 @@ std::string DialogFilter(std::string_view filter);
 
 inline constexpr char kLongFormatQuestion[] = "ロングフォーマットですか？";
 inline constexpr char kDiscardChangesQuestion[] = "編集中のﾌｧｲﾙは変更されています.\n破棄してもよろしいですか？";
-inline constexpr char kCannotOpenSuffix[] = "が開けません";
 
 // Asks for a file to save (the proposed name from the document's path) and
 // writes it in the format of the kind; "dat" writes the solver text of the

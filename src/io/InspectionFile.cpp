@@ -94,7 +94,7 @@ void CMxDataMng::WriteInspectionFile(vorn::CTextArchive& ar) {
 }
 
 std::string SaveInspectionFile(CMxDataMng& model, const std::string& path) {
-  return ErrorText([&] {
+  return FileErrorText(path, [&] {
     vorn::CTextArchive ar;
     model.WriteInspectionFile(ar);
     ar.SaveToFile(path);

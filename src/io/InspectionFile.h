@@ -6,5 +6,5 @@
 #include "model/DataMng.h"
 
 // Writes the file through a temporary file that replaces the target only
-// when complete. Returns the error text, empty on success.
+// when complete. Returns the message for the user, empty on success.
 std::string SaveInspectionFile(CMxDataMng& model, const std::string& path);

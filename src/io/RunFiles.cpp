@@ -5,8 +5,10 @@
 #include <functional>
 #include <system_error>
 
+#include "io/CardOverflow.h"
 #include "model/DataMng.h"
 #include "platform/Codec.h"
+#include "platform/FileFailure.h"
 #include "platform/FileRead.h"
 #include "platform/NumberText.h"
 #include "platform/TextArchive.h"
@@ -18,6 +20,8 @@ uint32_t g_nCopyKey = 0;
 namespace {
 
 constexpr size_t kMaxCommandLine = 1023;
+
+std::string SolverInputNotSaved(const std::string& fileName) { return "解析ﾌｧｲﾙ" + fileName + "が保存できません"; }
 
 // The system's error number of a failed file operation; 0 when it gave none.
 int ErrorNumberOf(const std::exception& error) {
@@ -64,13 +68,17 @@ uint32_t CopyKeyOf(const std::string& runDigits, uint32_t constant) {
 
 int WriteSolverInput(CMxDataMng& model, const std::string& fileName, int type, std::string& errorText,
                      const RunDate& date) {
+  if (std::string refusal = FindCardOverflow(model, type); !refusal.empty()) {
+    errorText = vorn::WithCause(SolverInputNotSaved(fileName), refusal);
+    return 0;
+  }
   const std::string digits = RunDateDigits(date);
   const int error = WriteText(fileName, [&](vorn::CTextArchive& ar) {
     ar.Write(SolverInputHeader(digits));
     model.SerializeText(ar, type);
   });
   if (error != 0) {
-    errorText = "解析ﾌｧｲﾙ" + fileName + "が保存できません";
+    errorText = vorn::WithCause(SolverInputNotSaved(fileName), vorn::FileErrorCauseText(error));
     return 0;
   }
   g_szRunDate = digits;
@@ -82,44 +90,10 @@ int WriteSolverInput(CMxDataMng& model, const std::string& fileName, int type, s
   return WriteSolverInput(model, fileName, type, errorText, Today());
 }
 
-std::string FileErrorCauseText(int errorNumber) {
-  static const char* const kCauses[] = {
-      "ｴﾗｰなし",
-      "未定義ｴﾗｰ",
-      "ﾌｧｲﾙ未定義",
-      "不正ﾊﾟｽ",
-      "ｵｰﾌﾟﾝﾌｧｲﾙ数超過",
-      "ﾌｧｲﾙｱｸｾｽ禁止",
-      "不正ﾌｧｲﾙﾊﾝﾄﾞﾙ使用",
-      "作業中のｶﾚﾝﾄﾃﾞｨﾚｸﾄﾘの削除不可",
-      "ﾃﾞｨﾚｸﾄﾘﾌﾙ",
-      "ﾌｧｲﾙﾎﾟｲﾝﾀ設定ｴﾗｰ",
-      "ﾊｰﾄﾞｳｪｱｴﾗｰ",
-      "SHARE.EXE未ﾛｰﾄﾞまたは共有領域ﾛｯｸ済み",
-      "ﾛｯｸ済み領域のﾛｯｸ要求",
-      "ﾃﾞｨｽｸﾌﾙ",
-      "ﾌｧｲﾙの終わりに到達",
-  };
-  struct Cause {
-    int errorNumber;
-    int cause;
-  };
-  // A file that is written is created: a missing name is a missing folder.
-  static const Cause kByError[] = {
-      {0, 0},       {ENOENT, 3}, {ENOTDIR, 3}, {ENAMETOOLONG, 3}, {ELOOP, 3},   {EMFILE, 4},
-      {ENFILE, 4},  {EACCES, 5}, {EPERM, 5},   {EROFS, 5},        {EISDIR, 5},  {EBADF, 6},
-      {EMLINK, 8},  {ESPIPE, 9}, {EIO, 10},    {EBUSY, 11},       {ETXTBSY, 11}, {ENOLCK, 12},
-      {ENOSPC, 13}, {EDQUOT, 13}, {EFBIG, 13},
-  };
-  for (const Cause& c : kByError)
-    if (c.errorNumber == errorNumber) return kCauses[c.cause];
-  return kCauses[1];
-}
-
 int WriteTextFile(const std::string& fileName, const std::string& text, std::string& errorText) {
   const int error = WriteText(fileName, [&text](vorn::CTextArchive& ar) { ar.Write(text); });
   if (error == 0) return 1;
-  errorText = "ﾌｧｲﾙ名:" + fileName + "が保存できません\n\n" + FileErrorCauseText(error);
+  errorText = vorn::WithCause("ﾌｧｲﾙ名:" + fileName + "が保存できません", vorn::FileErrorCauseText(error));
   return 0;
 }
 

@@ -39,8 +39,9 @@ extern uint32_t g_nCopyKey;
 
 // Writes the header and the solver text of the analysis type (0 and 3 static,
 // 1 dynamic, 2 eigenvalue) to the file, and sets g_szRunDate and g_nCopyKey
-// from the date. Returns 1, or 0 with the error text set; an earlier file of
-// that name then stays whole.
+// from the date. Returns 1, or 0 with the error text set (the file name and
+// the cause); an earlier file of that name then stays whole. A model with a
+// value wider than its card field is refused before anything is written.
 int WriteSolverInput(CMxDataMng& model, const std::string& fileName, int type, std::string& errorText,
                      const RunDate& date);
 int WriteSolverInput(CMxDataMng& model, const std::string& fileName, int type, std::string& errorText);
@@ -48,8 +49,6 @@ int WriteSolverInput(CMxDataMng& model, const std::string& fileName, int type, s
 // Writes the text as it is. Returns 1, or 0 with the error text set: the file
 // name, and the cause of the failure.
 int WriteTextFile(const std::string& fileName, const std::string& text, std::string& errorText);
-// The cause text of a file failure from the system's error number.
-std::string FileErrorCauseText(int errorNumber);
 
 // The path as a command line takes it; paths on this system have no other
 // form, so this is the path itself.

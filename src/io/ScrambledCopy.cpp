@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/AtomicFile.h"
+#include "platform/FileFailure.h"
 #include "platform/FileRead.h"
 
 namespace {
@@ -70,8 +71,8 @@ std::string MakeScrambledCopy(const std::string& inputPath, const std::string& c
   std::unique_ptr<vorn::CFileReader> input;
   try {
     input = std::make_unique<vorn::CFileReader>(inputPath, vorn::kMaxTextFileBytes);
-  } catch (const vorn::FileReadError&) {
-    return kCopyInputUnreadable;
+  } catch (const vorn::FileReadError& error) {
+    return vorn::WithCause(kCopyInputUnreadable, error.Cause());
   }
   // The input passes through a window, the records through a buffer of about
   // the same size, each written out when full; both are kept to the end.
@@ -87,8 +88,8 @@ std::string MakeScrambledCopy(const std::string& inputPath, const std::string& c
         size_t filled = 0;
         try {
           filled = input->Read(window.data() + held, wanted);
-        } catch (const vorn::FileReadError&) {
-          return kCopyInputUnreadable;
+        } catch (const vorn::FileReadError& error) {
+          return vorn::WithCause(kCopyInputUnreadable, error.Cause());
         }
         held += filled;
         unread = filled < wanted ? 0 : unread - filled;  // a file that shrank ends where its bytes end
@@ -104,8 +105,8 @@ std::string MakeScrambledCopy(const std::string& inputPath, const std::string& c
     }
     copy.Write(records);
     copy.Commit();
-  } catch (const std::exception&) {
-    return kCopyNotWritten;
+  } catch (const std::exception& error) {
+    return vorn::WithCause(kCopyNotWritten, vorn::FileFailureCause(error));
   }
   return {};
 }

@@ -21,5 +21,5 @@ std::string ScrambleText(std::string_view text, uint32_t key);
 // Makes the copy of the solver input file. Returns "" when written, else the
 // message for the user: kCopyInputUnreadable when the input cannot be read
 // (no copy then), kCopyNotWritten when the copy cannot be written (an
-// earlier copy then stays whole).
+// earlier copy then stays whole), each followed by the cause.
 std::string MakeScrambledCopy(const std::string& inputPath, const std::string& copyPath, uint32_t key);

@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 
+#include "io/CardOverflow.h"
 #include "io/ErrorText.h"
 #include "records/MxGProperty.h"
 
@@ -133,7 +134,8 @@ void CMxDataMng::WriteFullText(vorn::CTextArchive& ar) {
 }
 
 std::string SaveSolverText(CMxDataMng& model, const std::string& path, int mode) {
-  return ErrorText([&] {
+  if (std::string refusal = FindCardOverflow(model, mode); !refusal.empty()) return refusal;
+  return FileErrorText(path, [&] {
     vorn::SaveTextFile(path, [&](vorn::CTextArchive& ar) { model.SerializeText(ar, mode); });
   });
 }

@@ -8,9 +8,12 @@
 
 // Writes the text of the mode (as CMxDataMng::SerializeText) through a
 // temporary file that replaces the target only when complete. Returns the
-// error text, empty on success; on failure an earlier file stays whole.
+// message for the user, empty on success; on failure an earlier file stays
+// whole. A model with a value wider than its card field (FindCardOverflow)
+// is refused before anything is written.
 std::string SaveSolverText(CMxDataMng& model, const std::string& path, int mode);
 
-// Reads a solver text file into the model. Returns the error text, empty on
-// success; a file that cannot be read leaves the model as it was.
+// Reads a solver text file into the model. Returns the message for the
+// user, empty on success; a file that cannot be read, or that holds what no
+// model may take, leaves the model as it was.
 std::string LoadSolverText(CMxDataMng& model, const std::string& path, CMxDataMng::TextReadReport& report);

@@ -122,7 +122,7 @@ CMxDataMng::TextReadReport CMxDataMng::ReadSolverText(vorn::CTextArchive& ar) {
 }
 
 std::string LoadSolverText(CMxDataMng& model, const std::string& path, CMxDataMng::TextReadReport& report) {
-  return ErrorText([&] {
+  return FileErrorText(path, [&] {
     vorn::CTextArchive ar = vorn::CTextArchive::FromFile(path);
     report = model.ReadSolverText(ar);
   });

@@ -1,5 +1,7 @@
 #include "io/TextDispatch.h"
 
+#include "platform/NumberText.h"
+#include "records/CardFormat.h"
 #include "records/MxGProperty.h"
 
 TextReader SectionReader(CDataTable& table) {
@@ -21,7 +23,9 @@ TextReader BlockReader(CMxBlockRecord& block) {
           [&block](vorn::CTextArchive& ar, std::string& line) { block.ReadCard(ar, line); }};
 }
 
-void ReadSections(vorn::CTextArchive& ar, const std::vector<TextReader>& readers) {
+namespace {
+
+void DispatchLines(vorn::CTextArchive& ar, const std::vector<TextReader>& readers) {
   std::string line;
   bool inHand = ar.ReadLine(line);
   while (inHand) {
@@ -36,5 +40,16 @@ void ReadSections(vorn::CTextArchive& ar, const std::vector<TextReader>& readers
       if (!line.empty()) continue;
     }
     inHand = ar.ReadLine(line);
+  }
+}
+
+}  // namespace
+
+void ReadSections(vorn::CTextArchive& ar, const std::vector<TextReader>& readers) {
+  try {
+    DispatchLines(ar, readers);
+  } catch (const NumberFieldError& error) {
+    throw DamagedTextError(vorn::StrFormat("%d 行目の数値「%s」は範囲外のため、ﾌｧｲﾙを読み込めません。", ar.LineNumber(),
+                                           error.Field().c_str()));
   }
 }

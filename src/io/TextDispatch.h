@@ -3,6 +3,7 @@
 // list of readers: each line is offered to the readers in order and the
 // first that accepts it reads its section or block.
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -25,10 +26,17 @@ TextReader ElasticBeamReader(CGPropertyTable& table);
 // A block (its keyword begins with the trimmed line).
 TextReader BlockReader(CMxBlockRecord& block);
 
+// A text whose content no model may take; the message names the line.
+class DamagedTextError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 // Reads the whole text. A reader leaves in hand the line that ended its
 // section or block: a keyword line is dispatched at once (also right after a
 // block without its card), anything else is passed over, as are the lines
-// that no reader accepts.
+// that no reader accepts. A number that no row may hold (out of range,
+// infinity, NaN) stops the reading with a DamagedTextError.
 void ReadSections(vorn::CTextArchive& ar, const std::vector<TextReader>& readers);
 
 // Copies the rows of a bearing input table by type (1, 2, 3) into the three

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "model/DataMng.h"
+#include "platform/FileFailure.h"
 #include "platform/FileRead.h"
 #include "platform/NumberText.h"
 #include "platform/Prompts.h"
@@ -56,7 +57,7 @@ std::unique_ptr<CMxDataMng> LoadBody(vorn::CArchive& ar) {
   } catch (const std::exception& e) {  // a lack of memory and a failed read included
     model.reset();
     g_pDataMng = previous;
-    throw DocumentError(std::string(kBadFile) + "\n" + e.what());
+    throw DocumentError(vorn::WithCause(kBadFile, vorn::ReadFailureCause(e, ar.Position())));
   }
   return model;
 }
@@ -74,8 +75,9 @@ std::unique_ptr<CMxDataMng> LoadDocument(const std::string& path, size_t limit) 
   try {
     file.emplace(path, limit);
   } catch (const vorn::FileReadError& e) {
-    if (e.reason() == vorn::FileReadError::Reason::cannotOpen) throw DocumentError("データファイルが存在しません");
-    throw DocumentError(std::string(kBadFile) + "\n" + e.what());
+    if (e.reason() == vorn::FileReadError::Reason::cannotOpen)
+      throw DocumentError(vorn::WithCause("データファイルが存在しません", e.Cause()));
+    throw DocumentError(vorn::WithCause(kBadFile, e.Cause()));
   }
   if (file->Size() < kMinimumLength) throw DocumentError(kBadFile);
   vorn::CArchive ar(*file);
@@ -97,6 +99,6 @@ void SaveDocument(CMxDataMng& model, const std::string& path) {
   try {
     vorn::SaveArchiveFile(path, [&model](vorn::CArchive& ar) { WriteDocument(model, ar); });
   } catch (const std::exception& e) {  // a lack of memory included
-    throw DocumentError(std::string("データファイルを保存できませんでした\n") + e.what());
+    throw DocumentError(vorn::WithCause("データファイルを保存できませんでした", vorn::FileFailureCause(e)));
   }
 }

@@ -134,6 +134,10 @@ void CArchive::ThrowEndsEarly(size_t count) const {
                      std::to_string(Position()) + ", " + std::to_string(Remaining()) + " left)");
 }
 
+void CArchive::ThrowNotFinite() const {
+  throw ArchiveError("a real that is no number before offset " + std::to_string(Position()));
+}
+
 void CArchive::CheckCount(int64_t count, size_t minBytesEach, const char* what) const {
   if (count < 0 || static_cast<uint64_t>(count) * minBytesEach > Remaining())
     throw ArchiveError(std::string("impossible ") + what + " count " + std::to_string(count) + " at offset " +

@@ -6,6 +6,7 @@
 // replaced (CAtomicFile), a loading archive reads the next window from the
 // file (CFileReader) when it needs it. Values are read in place.
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -73,7 +74,8 @@ class CArchive {
   int32_t ReadInt32() { return static_cast<int32_t>(ReadWord<uint32_t>()); }
   uint16_t ReadUInt16() { return ReadWord<uint16_t>(); }
   uint8_t ReadUInt8() { return ReadWord<uint8_t>(); }
-  double ReadDouble() { return std::bit_cast<double>(ReadWord<uint64_t>()); }
+  // A real that is no number (infinity, NaN) is refused as damaged data.
+  double ReadDouble() { return Finite(std::bit_cast<double>(ReadWord<uint64_t>())); }
   std::string ReadBytes(size_t count) { return std::string(Take(count)); }
   std::string ReadString();     // UTF-8
   std::string ReadRawString();  // CP932 bytes as stored
@@ -129,6 +131,12 @@ class CArchive {
   }
   std::string_view TakeRefilling(size_t count);
   [[noreturn]] void ThrowEndsEarly(size_t count) const;
+  double Finite(double value) const {
+    if (!std::isfinite(value)) [[unlikely]]
+      ThrowNotFinite();
+    return value;
+  }
+  [[noreturn]] void ThrowNotFinite() const;
   std::string_view TakeRawString();
 
   Mode m_mode;

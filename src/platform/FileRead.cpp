@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
+#include "platform/FileFailure.h"
 #include "platform/NumberText.h"
 
 namespace vorn {
@@ -14,20 +14,26 @@ namespace {
 
 using Reason = FileReadError::Reason;
 
-FileReadError CannotOpen(const std::string& path, const char* why) {
-  return FileReadError(Reason::cannotOpen, "ﾌｧｲﾙ" + path + "が開けません(" + why + ")");
+FileReadError CannotOpen(const std::string& path, const std::string& why) {
+  return FileReadError(Reason::cannotOpen, "ﾌｧｲﾙ" + path + "が開けません(" + why + ")", why);
+}
+
+FileReadError CannotOpen(const std::string& path, int error) {
+  return CannotOpen(path, FileErrorCauseText(error, FileAccess::read));
 }
 
 FileReadError CannotRead(const std::string& path, int error) {
-  return FileReadError(Reason::cannotOpen, "ﾌｧｲﾙ" + path + "が読めません(" + std::strerror(error) + ")");
+  const std::string why = FileErrorCauseText(error, FileAccess::read);
+  return FileReadError(Reason::cannotOpen, "ﾌｧｲﾙ" + path + "が読めません(" + why + ")", why);
 }
 
 FileReadError TooLarge(const std::string& path, size_t limit) {
-  return FileReadError(Reason::tooLarge, StrFormat("ﾌｧｲﾙ%sは大きすぎます(上限 %zu ﾊﾞｲﾄ)", path.c_str(), limit));
+  const std::string why = StrFormat("大きすぎます(上限 %zu ﾊﾞｲﾄ)", limit);
+  return FileReadError(Reason::tooLarge, "ﾌｧｲﾙ" + path + "は" + why, why);
 }
 
 FileReadError NoMemory(const std::string& path) {
-  return FileReadError(Reason::tooLarge, "ﾌｧｲﾙ" + path + "を読むためのﾒﾓﾘが足りません");
+  return FileReadError(Reason::tooLarge, "ﾌｧｲﾙ" + path + "を読むためのﾒﾓﾘが足りません", "ﾒﾓﾘ不足");
 }
 
 constexpr const char kNotRegular[] = "通常のﾌｧｲﾙではありません";
@@ -38,10 +44,10 @@ CFileReader::CFileReader(const std::string& path, size_t limit) : m_strPath(path
   // Look before opening: opening a pipe waits for a writer, and opening a
   // device may do something.
   struct stat info;
-  if (::stat(path.c_str(), &info) != 0) throw CannotOpen(path, std::strerror(errno));
+  if (::stat(path.c_str(), &info) != 0) throw CannotOpen(path, errno);
   if (!S_ISREG(info.st_mode)) throw CannotOpen(path, kNotRegular);
   m_nFd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (m_nFd < 0) throw CannotOpen(path, std::strerror(errno));
+  if (m_nFd < 0) throw CannotOpen(path, errno);
   // The path may have been replaced between the look and the opening.
   const bool measured = ::fstat(m_nFd, &info) == 0;
   const int error = errno;

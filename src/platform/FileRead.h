@@ -27,11 +27,15 @@ class FileReadError : public std::runtime_error {
     cannotOpen,  // missing, not a regular file, no permission, or the read failed
     tooLarge,    // above the bound, or more than the memory can hold
   };
-  FileReadError(Reason reason, const std::string& message) : std::runtime_error(message), m_reason(reason) {}
+  FileReadError(Reason reason, const std::string& message, std::string cause)
+      : std::runtime_error(message), m_reason(reason), m_strCause(std::move(cause)) {}
   Reason reason() const { return m_reason; }
+  // Why, in the words of the message without the file's name.
+  const std::string& Cause() const { return m_strCause; }
 
  private:
   Reason m_reason;
+  std::string m_strCause;
 };
 
 // A regular file of at most `limit` bytes, open for reading. A directory, a

@@ -8,6 +8,7 @@
 
 #include "platform/Codec.h"
 #include "platform/NumberText.h"
+#include "records/RowLayout.h"
 
 int g_bLongFormat = 1;
 
@@ -132,6 +133,13 @@ int IntPow(int base, int exponent) {
 
 int IsShortIdOverflow(int id) { return (!g_bLongFormat && id >= 100000) ? 1 : 0; }
 
+bool FitsCardField(int value, int width) {
+  long long largest = 1;
+  for (int i = 0; i < width; ++i) largest *= 10;
+  // A negative number needs one character for its sign.
+  return value < largest && -static_cast<long long>(value) < largest / 10;
+}
+
 std::string ReplaceAll(std::string text, std::string_view search, std::string_view replacement) {
   if (search.empty()) return text;
   size_t at = text.find(search);
@@ -159,7 +167,19 @@ std::string_view CardField(std::string_view line, int start, int width) {
 
 int CardInt(std::string_view line, const CardColumn& c) { return vorn::TextToInt(CardField(line, c)); }
 
-double CardReal(std::string_view line, const CardColumn& c) { return vorn::TextToReal(CardField(line, c)); }
+NumberFieldError::NumberFieldError(std::string field)
+    : std::runtime_error("number out of range: " + field), m_strField(std::move(field)) {}
+
+double FileReal(std::string_view text) {
+  double value = 0.0;
+  if (!ParseCellReal(text, value)) {
+    const std::string_view field = Trim(text.substr(0, text.find(',')));
+    throw NumberFieldError(vorn::FromCp932(field));
+  }
+  return value;
+}
+
+double CardReal(std::string_view line, const CardColumn& c) { return FileReal(CardField(line, c)); }
 
 std::string CardText(std::string_view line, const CardColumn& c) { return vorn::FromCp932(Trim(CardField(line, c))); }
 

@@ -3,6 +3,7 @@
 // formatters and the cutting of fields out of a card line.
 #include <array>
 #include <initializer_list>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,9 @@ std::string CardRealField(double value, int width);
 std::string TrimZeros(std::string_view text);
 int IntPow(int base, int exponent);
 int IsShortIdOverflow(int id);
+// Whether the value takes at most `width` characters ("%<width>d"): a
+// longer number would run into the next field of the card.
+bool FitsCardField(int value, int width);
 std::string ReplaceAll(std::string text, std::string_view search, std::string_view replacement);
 
 // One field of a card: first column (from 0) and width, in the file's bytes.
@@ -59,6 +63,20 @@ inline std::string_view CardField(std::string_view line, const CardColumn& c) {
   return CardField(line, c.start, c.width);
 }
 int CardInt(std::string_view line, const CardColumn& c);
+// A number of a file that no row may hold: a value beyond the range of a
+// double ("1e999") or a word for infinity or NaN. The file is damaged.
+class NumberFieldError : public std::runtime_error {
+ public:
+  explicit NumberFieldError(std::string field);
+  // The number's text as the file holds it.
+  const std::string& Field() const { return m_strField; }
+
+ private:
+  std::string m_strField;
+};
+// A real of a file by atof's rules, as a cell takes it (ParseCellReal):
+// no number gives 0. Throws NumberFieldError for a value no row may hold.
+double FileReal(std::string_view text);
 double CardReal(std::string_view line, const CardColumn& c);
 // A text field converted to UTF-8, blanks at both ends removed.
 std::string CardText(std::string_view line, const CardColumn& c);

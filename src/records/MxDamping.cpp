@@ -35,7 +35,7 @@ int CMxDamping::ReadExchange(vorn::CTextArchive& ar, std::string& line) {
   if (read >= 0) return read;
   std::string_view rest = line;
   for (double* value : {&m_dH1, &m_dF1, &m_dH2, &m_dF2}) {
-    *value = vorn::TextToReal(NextExchangeValue(rest));
+    *value = FileReal(NextExchangeValue(rest));
   }
   m_bDefault = 0;
   return 1;

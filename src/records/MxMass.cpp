@@ -100,7 +100,7 @@ int CMxMass::ReadExchange(vorn::CTextArchive& ar, std::string& line) {
   m_nDirs = 0;
   for (size_t b = 0; b < dirs.size() && b < kDirectionCount; ++b)
     if (dirs[b] == '1') m_nDirs |= 1 << b;
-  m_dMass = vorn::TextToReal(NextExchangeField(rest));
+  m_dMass = FileReal(NextExchangeField(rest));
   m_nEnd = m_nInc = 0;
   return 1;
 }

@@ -64,9 +64,9 @@ int CMxNode::ReadExchange(vorn::CTextArchive& ar, std::string& line) {
   if (read >= 0) return read;
   std::string_view rest = line;
   m_nNo = vorn::TextToInt(NextExchangeValue(rest));
-  m_dX = vorn::TextToReal(NextExchangeValue(rest));
-  m_dY = vorn::TextToReal(NextExchangeValue(rest));
-  m_dZ = vorn::TextToReal(NextExchangeValue(rest));
+  m_dX = FileReal(NextExchangeValue(rest));
+  m_dY = FileReal(NextExchangeValue(rest));
+  m_dZ = FileReal(NextExchangeValue(rest));
   m_nEnd = m_nInc = 0;
   m_dDX = m_dDY = m_dDZ = 0;
   return 1;

@@ -293,6 +293,17 @@ double CMxWave::GetPeak() const {
   return peak;
 }
 
+int CMxWave::FirstPairNotAfterPrevious(int points, const double* pairs) {
+  for (int i = 1; i < points; ++i)
+    if (!(pairs[2 * i] > pairs[2 * i - 2])) return i;
+  return -1;
+}
+
+bool CMxWave::HasForwardTimeSteps() const {
+  if (!m_nPairs) return m_dDt > 0;
+  return FirstPairNotAfterPrevious(GetPointCount(), m_aValues.data()) < 0;
+}
+
 void CMxWave::UpdateRange() {
   bool first = true;
   ForEachEntry(*this, [&](double v) {

@@ -24,6 +24,7 @@ class CMxWave : public CMxRecord {
   // Response kinds of the spectrum.
   enum SpectrumKind { absoluteAcceleration = 0, relativeVelocity = 1, relativeDisplacement = 2 };
   // The card's header carries the point count in five columns.
+  static constexpr int kPointWidth = 5;
   static constexpr int kMaxPoints = 99999;
 
   CMxWave();
@@ -68,6 +69,12 @@ class CMxWave : public CMxRecord {
 
   double GetPeak() const;
   void UpdateRange();
+  // Whether time moves forward from each point to the next: a time step
+  // above 0, or for pairs a time above the one of the pair before.
+  bool HasForwardTimeSteps() const;
+  // The first pair (from 0) whose time is not above the time of the pair
+  // before it, among `points` (time, value) pairs; -1 when every time is.
+  static int FirstPairNotAfterPrevious(int points, const double* pairs);
 
   // Reads the values from the external file: 1 done, 0 the file cannot be
   // opened (or is no regular file), -1 the column text is unusable for the

@@ -139,10 +139,9 @@ void CMxWave::SpectrumEqualStep(double h, int n, const double* periods, double d
 void CMxWave::SpectrumPairs(double h, int n, const double* periods, int points, const double* pairs, double scale,
                             int kind, double* out) {
   CheckInput(h, n, periods, kind);
-  for (int i = 0; i + 1 < points; ++i)
-    if (!(pairs[2 * i + 2] > pairs[2 * i]))
-      throw SpectrumError(StrFormat("時刻は増加する順に並べてください (%d 点目の時刻 %g, %d 点目の時刻 %g)。", i + 1,
-                                    pairs[2 * i], i + 2, pairs[2 * i + 2]));
+  if (const int i = FirstPairNotAfterPrevious(points, pairs); i > 0)
+    throw SpectrumError(StrFormat("時刻は増加する順に並べてください (%d 点目の時刻 %g, %d 点目の時刻 %g)。", i,
+                                  pairs[2 * i - 2], i + 1, pairs[2 * i]));
   auto g = [pairs, scale](int i) { return scale * pairs[2 * i + 1]; };
   auto interval = [pairs](int i) { return pairs[2 * i + 2] - pairs[2 * i]; };
   // A single point has no interval: it starts nothing.

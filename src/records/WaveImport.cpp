@@ -221,8 +221,9 @@ int CMxWave::ImportFile(std::string* message) {
     if (m_nReadMode == modeFixed) {
       if (!line.empty() && line[0] == '$') continue;
       if (!header) {
-        header = FixedHeader{CardInt(line, {10, 5}), CardReal(line, {20, 10}), CardReal(line, {30, 10})};
-        if (!std::isfinite(header->scale) || !std::isfinite(header->dt)) {
+        try {
+          header = FixedHeader{CardInt(line, {10, 5}), CardReal(line, {20, 10}), CardReal(line, {30, 10})};
+        } catch (const NumberFieldError&) {
           failure = StrFormat("%d行目の倍率か時間刻みが大きすぎて値になりません", text.LineNumber());
           fine = false;
         }

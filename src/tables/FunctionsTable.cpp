@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/FileFailure.h"
 #include "platform/FileRead.h"
 #include "platform/NumberText.h"
 
@@ -77,17 +78,17 @@ bool CFunctionsTable::LoadLibrary(const std::string& path) {
     bytes = vorn::ReadWholeFile(path, vorn::kMaxLibraryBytes);
   } catch (const vorn::FileReadError& e) {
     if (e.reason() == vorn::FileReadError::Reason::cannotOpen) return false;
-    throw vorn::ArchiveError(e.what());
+    throw vorn::ArchiveError(vorn::WithCause("波形ライブラリ " + path + " が読めません", e.Cause()));
   }
   vorn::CArchive ar(std::move(bytes));
   CFunctionsTable loaded;
+  const std::string damaged = "波形ライブラリ " + path + " が壊れています";
   try {
     loaded.Serialize(ar);
   } catch (const std::exception& e) {  // a lack of memory included
-    throw vorn::ArchiveError("波形ライブラリ " + path + " が壊れています: " + e.what());
+    throw vorn::ArchiveError(vorn::WithCause(damaged, vorn::ReadFailureCause(e, ar.Position())));
   }
-  if (!ar.AtEnd())
-    throw vorn::ArchiveError("波形ライブラリ " + path + " が壊れています: 表の後に余分なデータがあります");
+  if (!ar.AtEnd()) throw vorn::ArchiveError(vorn::WithCause(damaged, "表の後に余分なデータがあります"));
   Clear();
   for (int i = 0; i < loaded.GetRowCount(); ++i) {
     SetRow(i, loaded.GetRow(i));

@@ -1,5 +1,6 @@
 #include "tables/MaterialsTable.h"
 
+#include "platform/FileFailure.h"
 #include "platform/FileRead.h"
 
 CMaterialsTable g_MaterialLibrary;
@@ -31,17 +32,17 @@ bool LoadMaterialLibrary(CMaterialsTable& library, const std::string& path) {
     bytes = vorn::ReadWholeFile(path, vorn::kMaxLibraryBytes);
   } catch (const vorn::FileReadError& e) {
     if (e.reason() == vorn::FileReadError::Reason::cannotOpen) return false;
-    throw vorn::ArchiveError(e.what());
+    throw vorn::ArchiveError(vorn::WithCause("材料ライブラリ " + path + " が読めません", e.Cause()));
   }
   CMaterialsTable loaded;
+  vorn::CArchive ar(std::move(bytes));
+  const std::string damaged = "材料ライブラリ " + path + " が壊れているため読み込めません";
   try {
-    vorn::CArchive ar(std::move(bytes));
     loaded.Serialize(ar);
-    if (!ar.AtEnd())
-      throw vorn::ArchiveError("data follows the material table at offset " + std::to_string(ar.Position()));
   } catch (const std::exception& e) {
-    throw vorn::ArchiveError("材料ライブラリ " + path + " が壊れているため読み込めません (" + e.what() + ")");
+    throw vorn::ArchiveError(vorn::WithCause(damaged, vorn::ReadFailureCause(e, ar.Position())));
   }
+  if (!ar.AtEnd()) throw vorn::ArchiveError(vorn::WithCause(damaged, "表の後に余分なデータがあります"));
   library.Clear();
   for (int i = 0; i < loaded.GetRowCount(); ++i) {
     library.SetRow(i, loaded.GetRow(i));

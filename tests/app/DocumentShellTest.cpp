@@ -121,7 +121,7 @@ TEST_F(ShellTest, DamagedAndRefusedFilesLeaveTheOpenDocumentAsItWas) {
     std::string message;
     bool exact;
   } cases[] = {
-      {"missing.fem", "", "データファイルが存在しません", true},
+      {"missing.fem", "", "データファイルが存在しません\n\nﾌｧｲﾙ未定義", true},
       {"short.fem", good.substr(0, 103), kBadFile, true},
       {"newer.fem", WithVersion(good, 604), kBadFile, true},
       {"older.fem", WithVersion(good, 99), kBadFile, true},

@@ -143,7 +143,7 @@ TEST_F(ShellTest, RunDataThatCannotBeWrittenIsReportedOnceAndClosingGoesOn) {
   // A directory that no one can write into, not even root: its parent is a file.
   WriteBytes(Path("file"), "x");
   g_strDataDir = Path("file/dir/");
-  const std::string message = "ランデータ（" + Path("file/dir/run.dat") + "）が保存できません";
+  const std::string message = "ランデータ（" + Path("file/dir/run.dat") + "）が保存できません\n\n不正ﾊﾟｽ";
 
   g_bModified = 1;
   prompts_.answers = {vorn::Answer::ok, vorn::Answer::cancel};

@@ -243,6 +243,24 @@ const CheckCase kCases[] = {
       {1302, W, 21, 3, 0, 3, 2},
       {1303, F, 21, 4, 0, 4},
       {1306, W, 21, 5, 0, 100000}}},
+    {"pairs waveforms: time steps between the pairs",
+     [](CMxDataMng& dm) {
+       AddWave(dm, 1, 0, {0, 1, 0.5, 2, 1.5, -1}).m_nPairs = 1;
+       AddWave(dm, 2, 0, {0, 1, 0.5, 2, 0.5, -1}).m_nPairs = 1;
+       AddWave(dm, 3, 0, {0, 1, 0.5, 2, 0.25, -1}).m_nPairs = 1;
+       AddWave(dm, 4, 0.01, {1, 0.5, 1, 0.5}).m_nPairs = 1;  // a time step, but no step between the pairs
+       AddWave(dm, 5, 0, {0.5, 1});  // equally stepped: the time step rules
+       for (int wave = 1; wave <= 5; ++wave) AddQuake(dm, 1, wave, 1, 1);
+     },
+     &CMxDataMng::CheckWaveforms,
+     {{1305, F, 21, 1, 0, 2}, {1305, F, 21, 2, 0, 3}, {1305, F, 21, 3, 0, 4}, {1305, F, 21, 4, 0, 5}}},
+    {"a waveform of more samples than its header can count",
+     [](CMxDataMng& dm) {
+       AddWave(dm, 1, 0.01, std::vector<double>(100000, 1.0));
+       AddWave(dm, 2, 0.01, std::vector<double>(99999, 1.0));
+       AddQuake(dm, 1, 1, 1, 1);
+     },
+     &CMxDataMng::CheckWaveforms, {{1307, F, 21, 0, 0, 1}}},
     {"dynamic parameters",
      [](CMxDataMng& dm) {
        dm.m_dynamic.m_nSteps = 0;

@@ -357,6 +357,27 @@ TEST(DataCheck, FiveDigitLimitOnlyInTheShortLayout) {
   EXPECT_EQ(RunOne(dm, &CMxDataMng::CheckNodes), std::vector<Finding>{});
 }
 
+// Divisions and bar counts that the card's integer fields cannot hold.
+TEST(DataCheck, SectionCountsWiderThanTheirCardFields) {
+  CMxDataMng dm;
+  AddMaterial(dm, 1);
+  CMxSection& section = AddSection(dm, 3, 1, 1, 0, 0);
+  section.GetBlock(0)->m_nNW = 100000;
+  CMxSecRebar bars;
+  bars.m_dArea = 1, bars.m_nCount = 100000;
+  section.AddRebar(bars);
+  bars.m_nCount = 2, bars.m_nNW = 100000;
+  section.AddRebar(bars);
+  AddElement(dm, 1, 3, 1, 2);
+  {
+    LayoutScope shortLayout(0);
+    EXPECT_EQ(RunOne(dm, &CMxDataMng::CheckSections),
+              (std::vector<Finding>{{304, F, 5, 0, 0, 3, 1}, {339, F, 5, 0, 0, 3, 1}, {339, F, 5, 0, 0, 3, 2}}));
+  }
+  LayoutScope longLayout(1);
+  EXPECT_EQ(RunOne(dm, &CMxDataMng::CheckSections), std::vector<Finding>{});
+}
+
 TEST(DataCheck, LevelFollowsTheUseOfTheRow) {
   CMxDataMng dm;
   AddMaterial(dm, 1, 0);

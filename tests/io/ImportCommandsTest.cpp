@@ -170,7 +170,7 @@ TEST_F(ImportCommands, FailedReplacingImportLeavesTheModel) {
   const struct {
     std::string path, message;
   } cases[] = {
-      {m_dir + "missing.dat", m_dir + "missing.dat" + kCannotOpenSuffix},
+      {m_dir + "missing.dat", m_dir + "missing.dat" + kCannotOpenSuffix + "\n\nﾌｧｲﾙ未定義"},
       {m_dir + "big.dat", TableFullError("節点").what()},
   };
   for (const auto& c : cases) {
@@ -209,7 +209,7 @@ TEST_F(ImportCommands, ExportThatCannotBeWrittenSaysSo) {
   const std::string path = m_dir + "no/such/dir/out.zfu";
   m_prompts.fileNames = {path};
   EXPECT_FALSE(ExportData(model, "", "zfu"));
-  EXPECT_EQ(m_prompts.shown.back(), path + kCannotOpenSuffix);
+  EXPECT_EQ(m_prompts.shown.back(), path + kCannotOpenSuffix + "\n\n不正ﾊﾟｽ");
 }
 
 // The merge through the command: the options of the dialog reach it, and a

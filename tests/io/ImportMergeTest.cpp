@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
 
 #include "SmallModel.h"
 #include "history/UndoStep.h"
+#include "io/TextDispatch.h"
 #include "model/Document.h"
 #include "platform/Prompts.h"
 #include "support/CardTestSupport.h"
@@ -202,6 +204,26 @@ TEST_F(ImportMerge, TableOverflowLeavesEveryTableAsItWas) {
   ImportOptions options;
   options.bReadSections = 1;
   EXPECT_THROW(Merge(TextOf(full_model::Fill), options), TableFullError);
+  EXPECT_EQ(DocumentBytes(m_model), bytes);
+}
+
+// A number that no row may hold fails the merge the same way, naming its line.
+TEST_F(ImportMerge, NumberOutOfRangeLeavesEveryTableAsItWas) {
+  full_model::Fill(m_model);
+  const std::string bytes = DocumentBytes(m_model);
+  std::string text = TextOf(full_model::Fill);
+  const std::string bad = "/nodes\n         1         0         0          1e999\n";
+  text += bad;
+  const int line = static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+  ImportOptions options;
+  options.bReadSections = 1;
+  try {
+    Merge(text, options);
+    ADD_FAILURE() << "merged";
+  } catch (const DamagedTextError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              std::to_string(line) + " 行目の数値「1e999」は範囲外のため、ﾌｧｲﾙを読み込めません。");
+  }
   EXPECT_EQ(DocumentBytes(m_model), bytes);
 }
 

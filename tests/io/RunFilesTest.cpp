@@ -10,6 +10,7 @@
 #include "io/RunFiles.h"
 #include "io/ScrambledCopy.h"
 #include "model/DataMng.h"
+#include "platform/FileFailure.h"
 #include "platform/FileRead.h"
 #include "support/TestBytes.h"
 
@@ -76,7 +77,7 @@ TEST_F(RunFilesTest, SolverInputStartsWithTheHeaderAndSetsTheKey) {
 
   // A folder that is not there: the message, and the date of the last file kept.
   EXPECT_EQ(WriteSolverInput(model, Path("none/bridge.dat"), 0, error, {2027, 1, 2}), 0);
-  EXPECT_EQ(error, "解析ﾌｧｲﾙ" + Path("none/bridge.dat") + "が保存できません");
+  EXPECT_EQ(error, "解析ﾌｧｲﾙ" + Path("none/bridge.dat") + "が保存できません\n\n不正ﾊﾟｽ");
   EXPECT_EQ(g_szRunDate, "121426");
 }
 
@@ -92,7 +93,8 @@ TEST_F(RunFilesTest, TextFileFailureNamesTheFileAndTheCause) {
       {EMFILE, "ｵｰﾌﾟﾝﾌｧｲﾙ数超過"}, {EIO, "ﾊｰﾄﾞｳｪｱｴﾗｰ"}, {ENOSPC, "ﾃﾞｨｽｸﾌﾙ"},      {EDQUOT, "ﾃﾞｨｽｸﾌﾙ"},
       {EBUSY, "SHARE.EXE未ﾛｰﾄﾞまたは共有領域ﾛｯｸ済み"}, {12345, "未定義ｴﾗｰ"},
   };
-  for (const auto& [number, text] : causes) EXPECT_EQ(FileErrorCauseText(number), text) << number;
+  for (const auto& [number, text] : causes) EXPECT_EQ(vorn::FileErrorCauseText(number), text) << number;
+  EXPECT_EQ(vorn::FileErrorCauseText(ENOENT, vorn::FileAccess::read), "ﾌｧｲﾙ未定義");
 }
 
 TEST(RunFiles, BatchTextEndsEveryLineWithCrLf) {
@@ -156,11 +158,13 @@ TEST_F(RunFilesTest, CopyOfTheSolverInputDecodesWithTheKeyOfItsFirstRecord) {
             Record("$ 121426 ") + Record("/title ") + Record("Bridge ") + Record("/nodes ") + Record(kNodeLine + " "));
   EXPECT_EQ(copy.substr(0, 4), Hex("C5 B6 0D 68")) << "'$ 12' with E1 96 3C 5A";
 
-  EXPECT_EQ(MakeScrambledCopy(Path("missing.dat"), Path("missing.ana"), 1), kCopyInputUnreadable);
+  const std::string unreadable = std::string(kCopyInputUnreadable) + "\n\nﾌｧｲﾙ未定義";
+  EXPECT_EQ(MakeScrambledCopy(Path("missing.dat"), Path("missing.ana"), 1), unreadable);
   EXPECT_FALSE(std::filesystem::exists(Path("missing.ana")));
-  EXPECT_EQ(MakeScrambledCopy(Path("bridge.dat"), Path("none/bridge.ana"), 1), kCopyNotWritten);
+  EXPECT_EQ(MakeScrambledCopy(Path("bridge.dat"), Path("none/bridge.ana"), 1),
+            std::string(kCopyNotWritten) + "\n\n不正ﾊﾟｽ");
   // An old copy stays whole when the new one cannot be made.
-  EXPECT_EQ(MakeScrambledCopy(Path("missing.dat"), Path("bridge.ana"), 1), kCopyInputUnreadable);
+  EXPECT_EQ(MakeScrambledCopy(Path("missing.dat"), Path("bridge.ana"), 1), unreadable);
   EXPECT_EQ(vorn::ReadWholeFile(Path("bridge.ana")), copy);
 }
 

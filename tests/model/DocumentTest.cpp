@@ -682,7 +682,7 @@ TEST(Document, FileErrors) {
     LoadDocument(dir.File("missing.fem"));
     ADD_FAILURE() << "not refused";
   } catch (const DocumentError& e) {
-    EXPECT_EQ(std::string(e.what()), "データファイルが存在しません");
+    EXPECT_EQ(std::string(e.what()), "データファイルが存在しません\n\nﾌｧｲﾙ未定義");
   }
 
   CMxDataMng dm;
@@ -724,7 +724,7 @@ TEST(Document, OnlyARegularFileWithinTheBoundIsOpened) {
       {dir.File(""), vorn::kMaxDocumentBytes, "データファイルが存在しません"},
       {fifo, vorn::kMaxDocumentBytes, "データファイルが存在しません"},
       {"/dev/zero", vorn::kMaxDocumentBytes, "データファイルが存在しません"},
-      {path, openBytes.size() - 1, std::string(kBadFile) + "\nﾌｧｲﾙ" + path + "は大きすぎます"},
+      {path, openBytes.size() - 1, std::string(kBadFile) + "\n\n大きすぎます"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);

@@ -61,7 +61,7 @@ TEST(FileRead, RefusesWhatIsNoRegularFileOrAboveTheBound) {
     std::string message;
   };
   const Case cases[] = {
-      {folder.File("missing"), 1000, Reason::cannotOpen, "ﾌｧｲﾙ" + folder.File("missing") + "が開けません(No such file or directory)"},
+      {folder.File("missing"), 1000, Reason::cannotOpen, "ﾌｧｲﾙ" + folder.File("missing") + "が開けません(ﾌｧｲﾙ未定義)"},
       {folder.Path(), 1000, Reason::cannotOpen, "ﾌｧｲﾙ" + folder.Path() + "が開けません(通常のﾌｧｲﾙではありません)"},
       {fifo, 1000, Reason::cannotOpen, "ﾌｧｲﾙ" + fifo + "が開けません(通常のﾌｧｲﾙではありません)"},
       {"/dev/zero", 1000, Reason::cannotOpen, "ﾌｧｲﾙ/dev/zeroが開けません(通常のﾌｧｲﾙではありません)"},

@@ -55,10 +55,10 @@ TEST(MxError, CodesOutsideTheCatalogue) {
   }
 }
 
-TEST(MxError, TheCatalogueHolds229CodesIn228Entries) {
+TEST(MxError, TheCatalogueHolds231CodesIn230Entries) {
   int codes = 0;
   for (int code = 1; code < 10000; ++code) codes += FindCatalogueText(code) ? 1 : 0;
-  EXPECT_EQ(codes, 229);
+  EXPECT_EQ(codes, 231);
   EXPECT_EQ(FindCatalogueText(1406), FindCatalogueText(1407));
   EXPECT_EQ(Message(1407), "動解書出ﾌｧｲﾙの出力時間が、解析時間の範囲外です");
   EXPECT_EQ(Item(1407), "ﾌｧｲﾙｱｸｾｽ動解");

@@ -1,0 +1,126 @@
+// Every file failure reads the same way: the text of the failed operation,
+// an empty line, and the cause in the interface's language.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "SmallModel.h"
+#include "io/ErrorText.h"
+#include "io/Exchange.h"
+#include "io/InspectionFile.h"
+#include "io/RunFiles.h"
+#include "io/ScrambledCopy.h"
+#include "io/SolverText.h"
+#include "model/Document.h"
+#include "platform/AtomicFile.h"
+#include "platform/FileRead.h"
+
+namespace {
+
+// Writes beyond a few bytes fail as on a full disk (EFBIG), for the scope.
+class FileSizeLimit {
+ public:
+  FileSizeLimit() : m_previousHandler(std::signal(SIGXFSZ, SIG_IGN)) {
+    ::getrlimit(RLIMIT_FSIZE, &m_previous);
+    rlimit small = m_previous;
+    small.rlim_cur = 4;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &m_previous);
+    std::signal(SIGXFSZ, m_previousHandler);
+  }
+
+ private:
+  void (*m_previousHandler)(int);
+  rlimit m_previous;
+};
+
+class FileFailures : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = testing::TempDir() + "vorn-filefailure-" + std::to_string(::getpid()) + "/";
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    small_model::Fill(model_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  std::string dir_;
+  CMxDataMng model_;
+};
+
+TEST_F(FileFailures, AFullDiskGivesTheCauseInJapanese) {
+  const std::string path = dir_ + "out";
+  vorn::WriteFileAtomically(dir_ + "input.dat", "/title\nBridge\n");
+  const std::string cannotOpen = path + kCannotOpenSuffix + "\n\nﾃﾞｨｽｸﾌﾙ";
+  const struct {
+    const char* name;
+    std::function<std::string()> write;
+    std::string message;
+  } cases[] = {
+      {"exchange", [&] { return SaveExchange(model_, path); }, cannotOpen},
+      {"inspection", [&] { return SaveInspectionFile(model_, path); }, cannotOpen},
+      {"solver text", [&] { return SaveSolverText(model_, path, -1); }, cannotOpen},
+      {"auxiliary file", [&] { return model_.Serialize4H(path); }, cannotOpen},
+      {"solver input",
+       [&] {
+         std::string error;
+         WriteSolverInput(model_, path, 0, error);
+         return error;
+       },
+       "解析ﾌｧｲﾙ" + path + "が保存できません\n\nﾃﾞｨｽｸﾌﾙ"},
+      {"batch file",
+       [&] {
+         std::string error;
+         WriteTextFile(path, "quil3s.exe\r\nPAUSE\r\n", error);
+         return error;
+       },
+       "ﾌｧｲﾙ名:" + path + "が保存できません\n\nﾃﾞｨｽｸﾌﾙ"},
+      {"scrambled copy", [&] { return MakeScrambledCopy(dir_ + "input.dat", path, 1); },
+       std::string(kCopyNotWritten) + "\n\nﾃﾞｨｽｸﾌﾙ"},
+      {"document",
+       [&] {
+         try {
+           SaveDocument(model_, path);
+         } catch (const DocumentError& e) {
+           return std::string(e.what());
+         }
+         return std::string();
+       },
+       "データファイルを保存できませんでした\n\nﾃﾞｨｽｸﾌﾙ"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string message;
+    {
+      FileSizeLimit full;
+      message = c.write();
+    }
+    EXPECT_EQ(message, c.message);
+    EXPECT_FALSE(std::filesystem::exists(path));
+  }
+}
+
+// A document that ends early: the reason in Japanese, with the place.
+TEST_F(FileFailures, ADamagedDocumentSaysWhereInJapanese) {
+  const std::string bytes = DocumentBytes(model_);
+  const std::string cut = bytes.substr(0, bytes.size() / 2);
+  try {
+    LoadDocumentBytes(cut);
+    ADD_FAILURE() << "read";
+  } catch (const DocumentError& e) {
+    const std::string message = e.what();
+    EXPECT_EQ(message.rfind("データファイルが正しくありません\n\n先頭から ", 0), 0u) << message;
+    EXPECT_NE(message.find(" ﾊﾞｲﾄ目でﾃﾞｰﾀが途切れているか、ﾃﾞｰﾀが正しくありません"), std::string::npos) << message;
+    EXPECT_EQ(message.find_first_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"), std::string::npos)
+        << message;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,134 @@
+// Numbers that no row may hold (beyond the range of a double, infinity, NaN)
+// make a file damaged: it is refused with the line or the place named, and
+// the open model stays as it was.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <limits>
+#include <string>
+
+#include "SmallModel.h"
+#include "io/Exchange.h"
+#include "io/SolverText.h"
+#include "io/TextDispatch.h"
+#include "model/Document.h"
+#include "platform/AtomicFile.h"
+#include "platform/FileRead.h"
+#include "support/CardTestSupport.h"
+#include "tables/FunctionsTable.h"
+
+namespace {
+
+std::string Refusal(int line, const char* field) {
+  return std::to_string(line) + " 行目の数値「" + field + "」は範囲外のため、ﾌｧｲﾙを読み込めません。";
+}
+
+struct TextCase {
+  const char* name;
+  bool exchange;
+  std::string text;
+  int line;
+  const char* field;
+};
+
+const TextCase kTextCases[] = {
+    {"beyond a double", false, "/title\nT\n/nodes\n    1    0    0     1e999\n", 4, "1e999"},
+    {"infinity", false, "$ 121426\n/nodes\n    1    0    0       inf\n", 3, "inf"},
+    {"negative infinity", false, "/nodes\n    1    0    0         0      -INF\n", 2, "-INF"},
+    {"NaN", false, "/nodes\n    2    0    0         0         0       nan\n", 2, "nan"},
+    {"exchange node", true, "\"NODE\"\n         1,  1.0e+000,  1e999,  0\n", 2, "1e999"},
+    {"exchange mass", true, "\"MASS\"\n         1,001000,  inf\n", 2, "inf"},
+    {"exchange damping", true, "\"NODE\"\n         1,  0,  0,  0\n\"RDAMP\"\n0.05,NaN,0.05,10.0\n", 4, "NaN"},
+};
+
+class NonFiniteNumbers : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = testing::TempDir() + "vorn-nonfinite-" + std::to_string(::getpid()) + "/";
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  std::string dir_;
+};
+
+TEST_F(NonFiniteNumbers, TextFilesAreRefusedNamingTheLine) {
+  LayoutScope shortLayout(0);
+  for (const TextCase& c : kTextCases) {
+    SCOPED_TRACE(c.name);
+    CMxDataMng model;
+    small_model::Fill(model);
+    const std::string before = DocumentBytes(model);
+    const std::string path = dir_ + (c.exchange ? "model.zdu" : "model.dat");
+    vorn::WriteFileAtomically(path, c.text);
+    CMxDataMng::TextReadReport report;
+    EXPECT_EQ(c.exchange ? LoadExchange(model, path) : LoadSolverText(model, path, report), Refusal(c.line, c.field));
+    EXPECT_EQ(DocumentBytes(model), before);
+  }
+}
+
+// The same text with finite numbers is read: the refusal is of the number only.
+TEST_F(NonFiniteNumbers, FiniteNeighboursAreRead) {
+  LayoutScope shortLayout(0);
+  CMxDataMng model;
+  vorn::CTextArchive ar = vorn::CTextArchive::ForReading("/nodes\n    1    0    0     1e300      -1e3\n");
+  model.ReadSolverText(ar);
+  ASSERT_EQ(model.m_nodes.GetRowCount(), 1);
+  EXPECT_EQ(model.m_nodes.At(0)->m_dX, 1e300);
+  EXPECT_EQ(model.m_nodes.At(0)->m_dY, -1e3);
+}
+
+// Replaces the eight bytes of the first double `from` in the bytes by `to`.
+std::string Patched(std::string bytes, double from, double to) {
+  char a[8], b[8];
+  std::memcpy(a, &from, 8);
+  std::memcpy(b, &to, 8);
+  const size_t at = bytes.find(std::string(a, 8));
+  EXPECT_NE(at, std::string::npos);
+  if (at != std::string::npos) bytes.replace(at, 8, std::string(b, 8));
+  return bytes;
+}
+
+TEST_F(NonFiniteNumbers, BinaryFilesAreRefusedAsDamaged) {
+  CMxDataMng model;
+  small_model::Fill(model);
+  model.m_nodes.At(0)->m_dX = 1234.5;
+  const std::string bytes = DocumentBytes(model);
+  for (double bad : {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
+    try {
+      LoadDocumentBytes(Patched(bytes, 1234.5, bad));
+      ADD_FAILURE() << "read";
+    } catch (const DocumentError& e) {
+      EXPECT_EQ(std::string(e.what()).rfind("データファイルが正しくありません\n\n先頭から ", 0), 0u) << e.what();
+    }
+  }
+
+  CFunctionsTable library;
+  auto* wave = new CMxWave;
+  wave->m_nNo = 1;
+  wave->m_aValues = {1.0, 4321.5};
+  library.AddRow(wave);
+  const std::string path = dir_ + "WaveList.zfc";
+  library.SaveLibrary(path);
+  vorn::WriteFileAtomically(path, Patched(vorn::ReadWholeFile(path), 4321.5, -std::numeric_limits<double>::infinity()));
+  CFunctionsTable open;
+  auto* kept = new CMxWave;
+  kept->m_nNo = 7;
+  open.AddRow(kept);
+  try {
+    open.LoadLibrary(path);
+    ADD_FAILURE() << "read";
+  } catch (const vorn::ArchiveError& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("波形ライブラリ " + path + " が壊れています\n\n先頭から ", 0), 0u) << e.what();
+  }
+  ASSERT_EQ(open.GetRowCount(), 1);
+  EXPECT_EQ(open.At(0)->m_nNo, 7);
+}
+
+}  // namespace
