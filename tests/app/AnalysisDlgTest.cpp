@@ -40,14 +40,14 @@ class AnalysisDlgTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    WriteBytes(Path("bridge.fem"), ModelFileBytes(2));
-    ASSERT_TRUE(Start(Path("bridge.fem")));
+    WriteBytes(folder_.File("bridge.fem"), ModelFileBytes(2));
+    ASSERT_TRUE(Start(folder_.File("bridge.fem")));
     g_nSolverRealSize = g_nSolverIntSize = 0;
   }
   CMxDataMng& Model() { return Doc()->DataMng(); }
   bool Written(const std::string& stem) {
     for (const char* extension : {".dat", ".bat", ".ana"})
-      if (!std::filesystem::exists(Path(stem + extension))) return false;
+      if (!std::filesystem::exists(folder_.File(stem + extension))) return false;
     return true;
   }
 };
@@ -86,7 +86,7 @@ TEST_F(AnalysisDlgTest, StaticDialogUnchangedAndCancelled) {
   WhenShown<CStaticAnalysisDlg>([](CStaticAnalysisDlg& dlg) { Click(dlg, "button2"); });
   Frame().RunCommand(32802);
   EXPECT_TRUE(prompts_.shown.empty());
-  EXPECT_FALSE(std::filesystem::exists(Path("bridge.dat")));
+  EXPECT_FALSE(std::filesystem::exists(folder_.File("bridge.dat")));
 
   // Save-and-close with nothing changed: no save question, the files written.
   WhenShown<CStaticAnalysisDlg>([](CStaticAnalysisDlg& dlg) {
@@ -113,7 +113,7 @@ TEST_F(AnalysisDlgTest, PushoverRunButtonWithShiftAsksForMailSettings) {
   std::filesystem::create_directories(DirectoryOfPath(ExtraCommandFilePath()));
   WriteBytes(ExtraCommandFilePath(), "notify %subject% %mail% %name%\r\n");
   Model().m_weight.m_dLoadFactor = 1.5;
-  prompts_.fileNames.push_back(Path("push_正方向.dat"));
+  prompts_.fileNames.push_back(folder_.File("push_正方向.dat"));
   WhenShown<CPushoverDlg>([](CPushoverDlg& dlg) {
     EXPECT_TRUE(Child<QPushButton>(dlg, "button1")->isVisible());
     EXPECT_EQ(Text(dlg, "edit1535"), "1.5");
@@ -141,8 +141,8 @@ TEST_F(AnalysisDlgTest, PushoverRunButtonWithShiftAsksForMailSettings) {
   EXPECT_NE(std::find(prompts_.shown.begin(), prompts_.shown.end(), "次の文字は使用できません: & | < > ^ % \" ` $ ;"),
             prompts_.shown.end());
   EXPECT_TRUE(Written("push_正方向"));
-  EXPECT_TRUE(std::filesystem::exists(Path("push_正方向.hot")));
-  const std::string batch = vorn::ReadWholeFile(Path("push_正方向.bat"));
+  EXPECT_TRUE(std::filesystem::exists(folder_.File("push_正方向.hot")));
+  const std::string batch = vorn::ReadWholeFile(folder_.File("push_正方向.bat"));
   EXPECT_EQ(batch.substr(batch.find("\r\n") + 2), "notify done a@b.jp c@d.jp push_\x90\xb3\x95\xfb\x8c\xfc\r\nPAUSE\r\n");
 }
 
@@ -191,7 +191,7 @@ TEST_F(AnalysisDlgTest, EigenDialogProposesFiveModes) {
   Frame().RunCommand(32812);
   EXPECT_EQ(Model().m_eigen.m_nModes, 5);
   EXPECT_TRUE(Written("bridge"));
-  EXPECT_NE(vorn::ReadWholeFile(Path("bridge.dat")).find("/eigen\n         5\n"), std::string::npos);
+  EXPECT_NE(vorn::ReadWholeFile(folder_.File("bridge.dat")).find("/eigen\n         5\n"), std::string::npos);
 }
 
 TEST_F(AnalysisDlgTest, PriorityCommandsReportTheProcessesChanged) {
@@ -210,7 +210,7 @@ TEST_F(AnalysisDlgTest, TheCheckDialogStopsTheRunOrShowsTheList) {
       Click(dlg, "button3");
     });
     Frame().RunCommand(32812);
-    EXPECT_FALSE(std::filesystem::exists(Path("bridge.dat")));
+    EXPECT_FALSE(std::filesystem::exists(folder_.File("bridge.dat")));
   }
   EXPECT_NE(Frame().GetOpenFrame(17), nullptr) << "the error list of the eigenvalue check";
 }

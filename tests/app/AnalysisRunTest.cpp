@@ -15,6 +15,7 @@
 #include "io/RunFiles.h"
 #include "platform/FileRead.h"
 #include "platform/Prompts.h"
+#include "support/TempFolder.h"
 #include "support/TestBytes.h"
 
 namespace {
@@ -29,18 +30,15 @@ class AnalysisRunTest : public testing::Test {
  protected:
   void SetUp() override {
     TestApplication();
-    dir_ = testing::TempDir() + "vorn-run-" + std::to_string(::getpid()) + "-" +
-           testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_ + "program");
+    std::filesystem::create_directories(folder_.File("program"));
     savedExeDir_ = g_strExeDir;
-    g_strExeDir = dir_ + "program/";
+    g_strExeDir = folder_.File("program/");
     vorn::SetCurrentPrompts(&prompts_);
     g_bModified = 0;
     g_bAnalysisSaved = 0;
     model_.m_title.m_strTitle = "Bridge";
     AddNode(model_, 1, 0, 0, 0);
-    Write("bridge.fem", "model");
+    folder_.Write("bridge.fem", "model");
 
     // The check finds the unused node and the missing supports: the user chooses.
     hooks_.passDataCheck = [this](CMxDataMng& model, int kind) {
@@ -61,25 +59,20 @@ class AnalysisRunTest : public testing::Test {
       recipients = mailAnswer_->second;
       return true;
     };
-    hooks_.extraCommandFile = Path("postcmd.txt");
+    hooks_.extraCommandFile = folder_.File("postcmd.txt");
   }
   void TearDown() override {
     vorn::SetCurrentPrompts(nullptr);
     g_strExeDir = savedExeDir_;
     g_bModified = 0;
-    std::filesystem::remove_all(dir_);
   }
 
-  std::string Path(const std::string& name) const { return dir_ + name; }
-  void Write(const std::string& name, const std::string& bytes) const {
-    std::ofstream(Path(name), std::ios::binary) << bytes;
-  }
-  std::string Read(const std::string& name) const { return vorn::ReadWholeFile(Path(name)); }
-  bool Exists(const std::string& name) const { return std::filesystem::exists(Path(name)); }
+  std::string Read(const std::string& name) const { return vorn::ReadWholeFile(folder_.File(name)); }
+  bool Exists(const std::string& name) const { return std::filesystem::exists(folder_.File(name)); }
   // The files of the folder besides the document and the program folder.
   std::vector<std::string> RunFiles() const {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir_)) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.Path())) {
       const std::string name = entry.path().filename().string();
       if (name != "bridge.fem" && name != "program" && name != "postcmd.txt") names.push_back(name);
     }
@@ -89,17 +82,17 @@ class AnalysisRunTest : public testing::Test {
 
   CRunRequest Request(int type, const std::string& analysisPath, double loadFactor = 0) {
     static const char* const kSolvers[] = {"quil3s.exe", "quil3d.exe", "quil3m.exe", "quil3s.exe"};
-    return {kSolvers[type], Path("bridge.fem"), analysisPath, type, 1, &model_, loadFactor};
+    return {kSolvers[type], folder_.File("bridge.fem"), analysisPath, type, 1, &model_, loadFactor};
   }
   void Run(int type, int runKey = 0) {
     model_.m_nRunKeyState = runKey;
-    PrepareAnalysis(Request(type, type == 3 ? "" : Path("bridge.fem")), hooks_);
+    PrepareAnalysis(Request(type, type == 3 ? "" : folder_.File("bridge.fem")), hooks_);
   }
   std::string Batch(const std::string& solver, const std::string& middle = "") const {
     return g_strExeDir + solver + "\r\n" + middle + "PAUSE\r\n";
   }
 
-  std::string dir_;
+  TempFolder folder_;
   std::string savedExeDir_;
   vorn::ScriptedPrompts prompts_;
   CMxDataMng model_;
@@ -142,7 +135,7 @@ TEST_F(AnalysisRunTest, StaticRunWritesInputBatchAndCopyBesideTheDocument) {
 }
 
 TEST_F(AnalysisRunTest, ShiftAddsTheExtraCommandsWithTheMailSettings) {
-  Write("postcmd.txt", "mail -s %subject% %mail% < %name%.out\r\necho %name% %name%\n");
+  folder_.Write("postcmd.txt", "mail -s %subject% %mail% < %name%.out\r\necho %name% %name%\n");
   mailAnswer_ = {{"済", "a@b.jp c@d.jp"}};
   Run(0, 1);
   EXPECT_EQ(mailDialogs_, 1);
@@ -164,23 +157,23 @@ TEST_F(AnalysisRunTest, ShiftAddsTheExtraCommandsWithTheMailSettings) {
   EXPECT_FALSE(Exists("bridge.out"));
 
   // Without the extra-command file, Shift brings neither the dialog nor a line.
-  std::filesystem::remove(Path("postcmd.txt"));
+  std::filesystem::remove(folder_.File("postcmd.txt"));
   Run(0, 1);
   EXPECT_EQ(mailDialogs_, 2);
   EXPECT_EQ(Read("bridge.bat"), Batch("quil3s.exe"));
 }
 
 TEST_F(AnalysisRunTest, TheDefaultSubjectGoesIntoTheBatchFileInTheFilesCodePage) {
-  Write("postcmd.txt", "notify %subject%\r\n");
+  folder_.Write("postcmd.txt", "notify %subject%\r\n");
   hooks_.editMailSettings = [](std::string&, std::string&) { return true; };
   Run(2, 1);
   EXPECT_EQ(Read("bridge.bat"), Batch("quil3m.exe", "notify " + Hex("89 f0 90 cd 8f 49 97 b9") + "\r\n"));
 }
 
 TEST_F(AnalysisRunTest, AnalysisFileWhoseNameCouldChangeTheCommandGetsNoExtraLines) {
-  Write("postcmd.txt", "echo %name%\r\n");
+  folder_.Write("postcmd.txt", "echo %name%\r\n");
   mailAnswer_ = {{"done", "a@b"}};
-  prompts_.fileNames.push_back(Path("a;b.dat"));
+  prompts_.fileNames.push_back(folder_.File("a;b.dat"));
   Run(3, 1);
   EXPECT_EQ(Read("a;b.bat"), Batch("quil3s.exe"));
   EXPECT_EQ(prompts_.shown.back(), "解析ﾌｧｲﾙ名に使えない文字があるため、追加コマンドは出力しません");
@@ -213,7 +206,7 @@ TEST_F(AnalysisRunTest, DynamicRunAnsweredNoAtTheOutputSizeWritesNothing) {
   EXPECT_TRUE(RunFiles().empty());
 
   // The monitor form (Ctrl, with the monitor program present) never asks it.
-  Write("program/brolt.exe", "");
+  folder_.Write("program/brolt.exe", "");
   prompts_.shown.clear();
   Run(1, 2);
   EXPECT_TRUE(prompts_.shown.empty());
@@ -223,8 +216,8 @@ TEST_F(AnalysisRunTest, DynamicRunAnsweredNoAtTheOutputSizeWritesNothing) {
 }
 
 TEST_F(AnalysisRunTest, MonitorFormTakesNoExtraCommands) {
-  Write("program/brolt", "");  // a monitor built for this system
-  Write("postcmd.txt", "echo %name%\r\n");
+  folder_.Write("program/brolt", "");  // a monitor built for this system
+  folder_.Write("postcmd.txt", "echo %name%\r\n");
   mailAnswer_ = {{"done", "a@b"}};
   Run(2, 2);
   EXPECT_EQ(mailDialogs_, 0);
@@ -268,7 +261,7 @@ TEST_F(AnalysisRunTest, PushoverAsksForTheAnalysisFile) {
   EXPECT_TRUE(RunFiles().empty());
 
   // A bare name gets the dialog's extension: that file is made, empty; the run's files take its stem.
-  prompts_.fileNames.push_back(Path("abc"));
+  prompts_.fileNames.push_back(folder_.File("abc"));
   Run(3);
   EXPECT_EQ(RunFiles(), (std::vector<std::string>{"abc.ana", "abc.bat", "abc.da_", "abc.dat", "abc.hot"}));
   EXPECT_EQ(Read("abc.da_"), "");
@@ -277,38 +270,38 @@ TEST_F(AnalysisRunTest, PushoverAsksForTheAnalysisFile) {
 
 TEST_F(AnalysisRunTest, TheChosenFileIsNeverEmptiedAndMustBeWritable) {
   // A folder that is not there: the chosen path and "が開けません".
-  prompts_.fileNames.push_back(Path("none/pz.dat"));
+  prompts_.fileNames.push_back(folder_.File("none/pz.dat"));
   Run(3);
-  EXPECT_EQ(prompts_.shown.back(), Path("none/pz.dat") + "が開けません");
+  EXPECT_EQ(prompts_.shown.back(), folder_.File("none/pz.dat") + "が開けません");
   EXPECT_TRUE(RunFiles().empty());
 
   // A folder in the place of the file.
-  std::filesystem::create_directories(Path("dir.dat"));
-  prompts_.fileNames.push_back(Path("dir.dat"));
+  std::filesystem::create_directories(folder_.File("dir.dat"));
+  prompts_.fileNames.push_back(folder_.File("dir.dat"));
   Run(3);
-  EXPECT_EQ(prompts_.shown.back(), Path("dir.dat") + "が開けません");
+  EXPECT_EQ(prompts_.shown.back(), folder_.File("dir.dat") + "が開けません");
 
   // A folder this user may not write into (a privileged user may write anywhere).
   if (::geteuid() != 0) {
-    std::filesystem::create_directories(Path("locked"));
-    ::chmod(Path("locked").c_str(), 0555);
-    prompts_.fileNames.push_back(Path("locked/pz.dat"));
+    std::filesystem::create_directories(folder_.File("locked"));
+    ::chmod(folder_.File("locked").c_str(), 0555);
+    prompts_.fileNames.push_back(folder_.File("locked/pz.dat"));
     Run(3);
-    EXPECT_EQ(prompts_.shown.back(), Path("locked/pz.dat") + "が開けません");
-    EXPECT_FALSE(std::filesystem::exists(Path("locked/pz.dat")));
-    ::chmod(Path("locked").c_str(), 0755);
+    EXPECT_EQ(prompts_.shown.back(), folder_.File("locked/pz.dat") + "が開けません");
+    EXPECT_FALSE(std::filesystem::exists(folder_.File("locked/pz.dat")));
+    ::chmod(folder_.File("locked").c_str(), 0755);
   }
 
   // The document's own file is refused and stays whole.
-  prompts_.fileNames.push_back(Path("bridge.fem"));
+  prompts_.fileNames.push_back(folder_.File("bridge.fem"));
   Run(3);
-  EXPECT_EQ(prompts_.shown.back(), Path("bridge.fem") + "は編集中のﾌｧｲﾙのため解析ﾌｧｲﾙにできません");
+  EXPECT_EQ(prompts_.shown.back(), folder_.File("bridge.fem") + "は編集中のﾌｧｲﾙのため解析ﾌｧｲﾙにできません");
   EXPECT_EQ(Read("bridge.fem"), "model");
 
   // An existing file keeps its bytes when the run stops after the choice.
-  Write("old.dat", "previous");
+  folder_.Write("old.dat", "previous");
   g_bModified = 1;
-  prompts_.fileNames.push_back(Path("old.dat"));
+  prompts_.fileNames.push_back(folder_.File("old.dat"));
   prompts_.answers = {vorn::Answer::cancel};
   Run(3);
   EXPECT_EQ(Read("old.dat"), "previous");
@@ -316,29 +309,29 @@ TEST_F(AnalysisRunTest, TheChosenFileIsNeverEmptiedAndMustBeWritable) {
 }
 
 TEST_F(AnalysisRunTest, ADocumentNamedLikeTheSolverInputIsNotOverwritten) {
-  Write("model.dat", "model");
-  CRunRequest request = Request(0, Path("model.dat"));
-  request.documentPath = Path("model.dat");
+  folder_.Write("model.dat", "model");
+  CRunRequest request = Request(0, folder_.File("model.dat"));
+  request.documentPath = folder_.File("model.dat");
   PrepareAnalysis(request, hooks_);
-  EXPECT_EQ(prompts_.shown.back(), Path("model.dat") + "は編集中のﾌｧｲﾙのため解析ﾌｧｲﾙにできません");
+  EXPECT_EQ(prompts_.shown.back(), folder_.File("model.dat") + "は編集中のﾌｧｲﾙのため解析ﾌｧｲﾙにできません");
   EXPECT_EQ(Read("model.dat"), "model");
   EXPECT_FALSE(Exists("model.bat"));
 }
 
 TEST_F(AnalysisRunTest, ResultsCommandStartsThePostProcessorWithTheResultFile) {
   // The post-processor stand-in notes its argument.
-  Write("program/Skarnview", "#!/bin/sh\necho \"$1\" > \"" + Path("started") + "\"\n");
-  ::chmod(Path("program/Skarnview").c_str(), 0755);
-  ShowAnalysisResults(Path("bridge.fem"));
-  EXPECT_EQ(prompts_.shown, std::vector<std::string>{"解析結果情報ﾌｧｲﾙ" + Path("bridge.dat.in") + "が開けません"});
+  folder_.Write("program/Skarnview", "#!/bin/sh\necho \"$1\" > \"" + folder_.File("started") + "\"\n");
+  ::chmod(folder_.File("program/Skarnview").c_str(), 0755);
+  ShowAnalysisResults(folder_.File("bridge.fem"));
+  EXPECT_EQ(prompts_.shown, std::vector<std::string>{"解析結果情報ﾌｧｲﾙ" + folder_.File("bridge.dat.in") + "が開けません"});
   for (int i = 0; i < 100 && !Exists("started"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  EXPECT_EQ(Read("started"), Path("bridge.dat.in") + "\n");
+  EXPECT_EQ(Read("started"), folder_.File("bridge.dat.in") + "\n");
 
   // With the result file and without the program.
-  Write("bridge.dat.in", "");
-  std::filesystem::remove(Path("program/Skarnview"));
+  folder_.Write("bridge.dat.in", "");
+  std::filesystem::remove(folder_.File("program/Skarnview"));
   prompts_.shown.clear();
-  ShowAnalysisResults(Path("bridge.fem"));
+  ShowAnalysisResults(folder_.File("bridge.fem"));
   EXPECT_EQ(prompts_.shown,
             std::vector<std::string>{"ERROR2:解析実行ﾌｧｲﾙ " + g_strExeDir + "Skarnview.exe" + "が見つかりません"});
 }

@@ -25,44 +25,45 @@ std::string WithVersion(std::string bytes, int version) {
 
 TEST_F(ShellTest, CommandLineFileOpensAndSavesToTheSameBytes) {
   const std::string original = ModelFileBytes(3);
-  WriteBytes(Path("model.fem"), original);
-  ASSERT_TRUE(Start(Path("model.fem")));
+  WriteBytes(folder_.File("model.fem"), original);
+  ASSERT_TRUE(Start(folder_.File("model.fem")));
 
   ASSERT_NE(Doc(), nullptr);
   EXPECT_EQ(Doc()->DataMng().m_nodes.GetRowCount(), 3);
   EXPECT_EQ(Doc()->GetTitle(), "model.fem");
-  EXPECT_EQ(g_strLastPath, Path("model.fem"));
+  EXPECT_EQ(g_strLastPath, folder_.File("model.fem"));
   EXPECT_EQ(WindowCount(), 1);
   EXPECT_NE(Frame().GetOpenFrame(1), nullptr) << "a document opens in the node grid";
   EXPECT_TRUE(Frame().ShowsDocumentMenu());
 
   // Save As to a name without extension: ".fem" is added.
-  prompts_.fileNames.push_back(Path("copy"));
+  prompts_.fileNames.push_back(folder_.File("copy"));
   Frame().RunCommand(57604);
-  const std::string copy = vorn::ReadWholeFile(Path("copy.fem"));
+  const std::string copy = vorn::ReadWholeFile(folder_.File("copy.fem"));
   EXPECT_EQ(copy, original);
   EXPECT_EQ(copy.substr(0, 4), Hex("5B 02 00 00"));
-  EXPECT_EQ(Doc()->GetPathName(), Path("copy.fem"));
-  EXPECT_EQ(Doc()->DataMng().m_print.documentPath, Path("copy.fem")) << "printed headers show the new path";
-  EXPECT_EQ(Doc()->DataMng().m_print.documentDirectory, dir_) << "the data check looks in the new directory";
-  EXPECT_EQ(g_strLastPath, Path("copy.fem")) << "the last path follows the document saved under a new name";
-  EXPECT_EQ(App().RecentFiles().front(), Path("copy.fem"));
+  EXPECT_EQ(Doc()->GetPathName(), folder_.File("copy.fem"));
+  EXPECT_EQ(Doc()->DataMng().m_print.documentPath, folder_.File("copy.fem")) << "printed headers show the new path";
+  EXPECT_EQ(Doc()->DataMng().m_print.documentDirectory, folder_.Path() + "/")
+      << "the data check looks in the new directory";
+  EXPECT_EQ(g_strLastPath, folder_.File("copy.fem")) << "the last path follows the document saved under a new name";
+  EXPECT_EQ(App().RecentFiles().front(), folder_.File("copy.fem"));
 
   // Save writes to the document's file without asking.
-  std::filesystem::remove(Path("copy.fem"));
-  WriteBytes(Path("copy.fem"), "old");
+  std::filesystem::remove(folder_.File("copy.fem"));
+  WriteBytes(folder_.File("copy.fem"), "old");
   Frame().RunCommand(57603);
-  EXPECT_EQ(vorn::ReadWholeFile(Path("copy.fem")), original);
+  EXPECT_EQ(vorn::ReadWholeFile(folder_.File("copy.fem")), original);
   EXPECT_EQ(prompts_.shown, std::vector<std::string>{"名前を付けて保存"}) << "only the Save As dialog was shown";
 }
 
 TEST_F(ShellTest, TheModifiedQuestionComesOnlyAfterAnEdit) {
-  WriteBytes(Path("a.fem"), ModelFileBytes(2));
-  WriteBytes(Path("b.fem"), ModelFileBytes(5));
-  ASSERT_TRUE(Start(Path("a.fem")));
+  WriteBytes(folder_.File("a.fem"), ModelFileBytes(2));
+  WriteBytes(folder_.File("b.fem"), ModelFileBytes(5));
+  ASSERT_TRUE(Start(folder_.File("a.fem")));
 
   // Unedited: File/Open asks nothing but the file name.
-  prompts_.fileNames.push_back(Path("b.fem"));
+  prompts_.fileNames.push_back(folder_.File("b.fem"));
   Frame().RunCommand(57601);
   EXPECT_EQ(prompts_.shown, std::vector<std::string>{"開く"});
   EXPECT_EQ(Doc()->DataMng().m_nodes.GetRowCount(), 5);
@@ -72,16 +73,16 @@ TEST_F(ShellTest, TheModifiedQuestionComesOnlyAfterAnEdit) {
   CZVornDoc* edited = Doc();
   prompts_.shown.clear();
   prompts_.answers = {vorn::Answer::cancel};
-  EXPECT_EQ(App().OpenDocumentFile(Path("a.fem")), nullptr);
+  EXPECT_EQ(App().OpenDocumentFile(folder_.File("a.fem")), nullptr);
   EXPECT_EQ(prompts_.shown, std::vector<std::string>{kDiscardQuestion});
   EXPECT_EQ(Doc(), edited);
   EXPECT_EQ(Doc()->DataMng().m_nodes.GetRowCount(), 5);
-  EXPECT_EQ(g_strLastPath, Path("b.fem"));
+  EXPECT_EQ(g_strLastPath, folder_.File("b.fem"));
   EXPECT_EQ(WindowCount(), 1);
 
   // OK discards the edits; loading clears the modified flag.
   prompts_.answers = {vorn::Answer::ok};
-  ASSERT_NE(App().OpenDocumentFile(Path("a.fem")), nullptr);
+  ASSERT_NE(App().OpenDocumentFile(folder_.File("a.fem")), nullptr);
   EXPECT_EQ(Doc()->DataMng().m_nodes.GetRowCount(), 2);
   EXPECT_EQ(g_bModified, 0);
   EXPECT_EQ(WindowCount(), 1) << "the old document's windows went with it";
@@ -111,8 +112,8 @@ TEST_F(ShellTest, AnUneditedProgramClosesWithoutAQuestion) {
 TEST_F(ShellTest, DamagedAndRefusedFilesLeaveTheOpenDocumentAsItWas) {
   const std::string good = ModelFileBytes(4);
   const std::string big = ModelFileBytes(200);
-  WriteBytes(Path("open.fem"), good);
-  ASSERT_TRUE(Start(Path("open.fem")));
+  WriteBytes(folder_.File("open.fem"), good);
+  ASSERT_TRUE(Start(folder_.File("open.fem")));
   CZVornDoc* open = Doc();
 
   const struct {
@@ -131,9 +132,9 @@ TEST_F(ShellTest, DamagedAndRefusedFilesLeaveTheOpenDocumentAsItWas) {
       {"cut.fem", big.substr(0, big.size() / 2), kBadFile, false},
   };
   for (const auto& c : cases) {
-    if (!c.bytes.empty()) WriteBytes(Path(c.name), c.bytes);
+    if (!c.bytes.empty()) WriteBytes(folder_.File(c.name), c.bytes);
     prompts_.shown.clear();
-    EXPECT_EQ(App().OpenDocumentFile(Path(c.name)), nullptr) << c.name;
+    EXPECT_EQ(App().OpenDocumentFile(folder_.File(c.name)), nullptr) << c.name;
     ASSERT_EQ(prompts_.shown.size(), 1u) << c.name;
     if (c.exact)
       EXPECT_EQ(prompts_.shown[0], c.message) << c.name;
@@ -142,20 +143,20 @@ TEST_F(ShellTest, DamagedAndRefusedFilesLeaveTheOpenDocumentAsItWas) {
     EXPECT_EQ(Doc(), open) << c.name;
     EXPECT_EQ(g_pDataMng, &open->DataMng()) << c.name;
     EXPECT_EQ(Doc()->DataMng().m_nodes.GetRowCount(), 4) << c.name;
-    EXPECT_EQ(g_strLastPath, Path("open.fem")) << c.name;
+    EXPECT_EQ(g_strLastPath, folder_.File("open.fem")) << c.name;
     EXPECT_EQ(WindowCount(), 1) << c.name;
   }
 }
 
 TEST_F(ShellTest, DamagedFileOnTheCommandLineEndsTheStart) {
-  WriteBytes(Path("bad.fem"), "too short");
-  EXPECT_FALSE(Start(Path("bad.fem")));
+  WriteBytes(folder_.File("bad.fem"), "too short");
+  EXPECT_FALSE(Start(folder_.File("bad.fem")));
   EXPECT_EQ(prompts_.shown, std::vector<std::string>{kBadFile});
 }
 
 TEST_F(ShellTest, FileNewEmptiesTheOpenModelInPlace) {
-  WriteBytes(Path("m.fem"), ModelFileBytes(3));
-  ASSERT_TRUE(Start(Path("m.fem")));
+  WriteBytes(folder_.File("m.fem"), ModelFileBytes(3));
+  ASSERT_TRUE(Start(folder_.File("m.fem")));
   CZVornDoc* doc = Doc();
   g_bModified = 1;
   g_bAnalysisSaved = 1;
@@ -196,7 +197,7 @@ TEST_F(ShellTest, FileCloseKeepsTheModifiedFlagAndShowsTheFrameMenu) {
 TEST_F(ShellTest, FailedSaveReportsAndKeepsTheEdits) {
   ASSERT_TRUE(Start());
   g_bModified = 1;
-  prompts_.fileNames.push_back(Path("no-such-dir/x.fem"));
+  prompts_.fileNames.push_back(folder_.File("no-such-dir/x.fem"));
   Frame().RunCommand(57604);
   ASSERT_EQ(prompts_.shown.size(), 2u);
   EXPECT_EQ(prompts_.shown[1].rfind("データファイルを保存できませんでした", 0), 0u) << prompts_.shown[1];
@@ -223,10 +224,10 @@ TEST_F(ShellTest, TheDocumentsOwnMarkAsksWhenItsLastWindowCloses) {
 }
 
 TEST_F(ShellTest, FilesDroppedOnTheWindowAreOpened) {
-  WriteBytes(Path("dropped.fem"), ModelFileBytes(6));
+  WriteBytes(folder_.File("dropped.fem"), ModelFileBytes(6));
   ASSERT_TRUE(Start());
   QMimeData data;
-  data.setUrls({QUrl::fromLocalFile(QString::fromStdString(Path("dropped.fem")))});
+  data.setUrls({QUrl::fromLocalFile(QString::fromStdString(folder_.File("dropped.fem")))});
   QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(&Frame(), &enter);
   EXPECT_TRUE(enter.isAccepted());
@@ -234,7 +235,7 @@ TEST_F(ShellTest, FilesDroppedOnTheWindowAreOpened) {
   QApplication::sendEvent(&Frame(), &drop);
   ASSERT_NE(Doc(), nullptr);
   EXPECT_EQ(Doc()->DataMng().m_nodes.GetRowCount(), 6);
-  EXPECT_EQ(g_strLastPath, Path("dropped.fem"));
+  EXPECT_EQ(g_strLastPath, folder_.File("dropped.fem"));
 }
 
 namespace {
@@ -254,19 +255,19 @@ class CurrentFolder {
 }  // namespace
 
 TEST_F(ShellTest, RelativePathsAreTakenFromTheCurrentFolderWhenTheyComeIn) {
-  WriteBytes(Path("model.fem"), ModelFileBytes(1));
-  WriteBytes(Path("restart.dat"), "state\n");
+  WriteBytes(folder_.File("model.fem"), ModelFileBytes(1));
+  WriteBytes(folder_.File("restart.dat"), "state\n");
   settings_.SetText("Recent File List", "File1", "older.fem");
-  CurrentFolder current(dir_);
+  CurrentFolder current(folder_.Path());
   ASSERT_TRUE(Start("model.fem"));
   std::filesystem::current_path(ProgramDir());  // the current folder moves on later
 
   ASSERT_NE(Doc(), nullptr);
-  EXPECT_EQ(Doc()->GetPathName(), Path("model.fem"));
-  EXPECT_EQ(g_strLastPath, Path("model.fem"));
-  EXPECT_EQ(App().RecentFiles(), (std::vector<std::string>{Path("model.fem"), Path("older.fem")}));
+  EXPECT_EQ(Doc()->GetPathName(), folder_.File("model.fem"));
+  EXPECT_EQ(g_strLastPath, folder_.File("model.fem"));
+  EXPECT_EQ(App().RecentFiles(), (std::vector<std::string>{folder_.File("model.fem"), folder_.File("older.fem")}));
   CMxDataMng& model = Doc()->DataMng();
-  EXPECT_EQ(model.m_strDocDir, dir_);
+  EXPECT_EQ(model.m_strDocDir, folder_.Path() + "/");
   // The static analysis's restart file beside the document is found.
   model.m_restart2.m_bDefault = 0;
   model.m_restart2.m_strFile = "restart.dat";
@@ -274,22 +275,24 @@ TEST_F(ShellTest, RelativePathsAreTakenFromTheCurrentFolderWhenTheyComeIn) {
   EXPECT_EQ(model.CheckStaticFiles(), 0);
 
   ASSERT_TRUE(CloseMainWindow());
-  EXPECT_EQ(vorn::ReadWholeFile(ProgramDir() + "/run.dat").substr(0, Path("model.dat\r\n").size()),
-            Path("model.dat\r\n"));
+  EXPECT_EQ(vorn::ReadWholeFile(ProgramDir() + "/run.dat").substr(0, folder_.File("model.dat\r\n").size()),
+            folder_.File("model.dat\r\n"));
 }
 
 TEST_F(ShellTest, TheRecentFileListHoldsFourAndOpensFromTheMenu) {
-  for (const char* name : {"1.fem", "2.fem", "3.fem", "4.fem", "5.fem"}) WriteBytes(Path(name), ModelFileBytes(2));
+  for (const char* name : {"1.fem", "2.fem", "3.fem", "4.fem", "5.fem"})
+    WriteBytes(folder_.File(name), ModelFileBytes(2));
   ASSERT_TRUE(Start());
   for (const char* name : {"1.fem", "2.fem", "3.fem", "4.fem", "5.fem", "3.fem"})
-    ASSERT_NE(App().OpenDocumentFile(Path(name)), nullptr) << name;
+    ASSERT_NE(App().OpenDocumentFile(folder_.File(name)), nullptr) << name;
   EXPECT_EQ(App().RecentFiles(),
-            (std::vector<std::string>{Path("3.fem"), Path("5.fem"), Path("4.fem"), Path("2.fem")}));
-  EXPECT_EQ(settings_.GetText("Recent File List", "File2", ""), Path("5.fem"));
+            (std::vector<std::string>{folder_.File("3.fem"), folder_.File("5.fem"), folder_.File("4.fem"),
+                                      folder_.File("2.fem")}));
+  EXPECT_EQ(settings_.GetText("Recent File List", "File2", ""), folder_.File("5.fem"));
 
   Frame().menuBar()->actions().front()->menu()->aboutToShow();
-  EXPECT_EQ(Frame().Action(57617)->text().toStdString(), "&2 " + Path("5.fem"));
+  EXPECT_EQ(Frame().Action(57617)->text().toStdString(), "&2 " + folder_.File("5.fem"));
   Frame().Action(57617)->trigger();
-  EXPECT_EQ(g_strLastPath, Path("5.fem"));
-  EXPECT_EQ(App().RecentFiles().front(), Path("5.fem"));
+  EXPECT_EQ(g_strLastPath, folder_.File("5.fem"));
+  EXPECT_EQ(App().RecentFiles().front(), folder_.File("5.fem"));
 }

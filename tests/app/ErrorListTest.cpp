@@ -185,7 +185,7 @@ TEST_F(ErrorList, TheCheckFindsTheRunFilesBesideTheDocumentAndTheProgram) {
   dm.m_restart1.m_bDefault = 0;
   dm.m_restart1.m_strFile = "rst.dat";
   WriteBytes(ProgramDir() + "/init.dat", "state");
-  WriteBytes(Path("rst.dat"), "state");
+  WriteBytes(folder_.File("rst.dat"), "state");
   auto codes = [this](int command) {
     Frame().RunCommand(command);
     Settle();
@@ -196,7 +196,7 @@ TEST_F(ErrorList, TheCheckFindsTheRunFilesBesideTheDocumentAndTheProgram) {
   };
   EXPECT_FALSE(has(codes(32816), 2202)) << "the eigenvalue analysis's initial state beside the program";
   EXPECT_TRUE(has(codes(32815), 1404)) << "a document never saved has no directory";
-  Doc()->Save(Path("m.fem"));
+  Doc()->Save(folder_.File("m.fem"));
   EXPECT_FALSE(has(codes(32815), 1404)) << "the dynamic analysis's restart file beside the document";
 }
 

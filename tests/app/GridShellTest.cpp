@@ -13,8 +13,8 @@
 namespace {
 
 TEST_F(ShellTest, TheNodeWindowIsAGridThatMarksTheModelModifiedAndTakesTheEditMenu) {
-  WriteBytes(Path("m.fem"), ModelFileBytes(2));
-  ASSERT_TRUE(Start(Path("m.fem")));
+  WriteBytes(folder_.File("m.fem"), ModelFileBytes(2));
+  ASSERT_TRUE(Start(folder_.File("m.fem")));
   auto* frame = dynamic_cast<CChildFrame*>(Frame().GetOpenFrame(1));
   ASSERT_NE(frame, nullptr);
   auto* grid = qobject_cast<CFlexView*>(frame->ActivePane());
@@ -55,8 +55,8 @@ TEST_F(ShellTest, TheNodeWindowIsAGridThatMarksTheModelModifiedAndTakesTheEditMe
 TEST_F(ShellTest, TheFirstGridWindowOpensWideEnoughForAllItsColumns) {
   for (const int maximized : {0, 1}) {
     g_bMaximized = maximized;
-    WriteBytes(Path("m.fem"), ModelFileBytes(2));
-    ASSERT_TRUE(Start(Path("m.fem")));
+    WriteBytes(folder_.File("m.fem"), ModelFileBytes(2));
+    ASSERT_TRUE(Start(folder_.File("m.fem")));
     auto* frame = dynamic_cast<CChildFrame*>(Frame().GetOpenFrame(1));
     ASSERT_NE(frame, nullptr);
     auto* grid = qobject_cast<CFlexView*>(frame->ActivePane());

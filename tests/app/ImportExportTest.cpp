@@ -38,15 +38,16 @@ TEST_F(ShellTest, ExportAndImportCommandsOnTheOpenDocument) {
   // the inspection-point file; the layout in force is back afterwards.
   g_bLongFormat = 1;
   prompts_.answers = {vorn::Answer::no};
-  prompts_.fileNames = {Path("model.zdu"), Path("model.zfu"), Path("model"), Path("model.chk")};
+  prompts_.fileNames = {folder_.File("model.zdu"), folder_.File("model.zfu"), folder_.File("model"),
+                       folder_.File("model.chk")};
   for (int id : {32794, 32795, 32806, 32904}) Frame().RunCommand(id);
   EXPECT_EQ(prompts_.shown, std::vector<std::string>({"Z-TARVIK/NL形式で保存", "Z-OSKEL3D形式で保存",
                                                       kLongFormatQuestion, "MIRVU-FEM形式で保存",
                                                       "点検箇所定義形式で保存"}));
   EXPECT_EQ(g_bLongFormat, 1);
   for (const char* name : {"model.zdu", "model.zfu", "model.dat", "model.chk"})
-    EXPECT_TRUE(std::filesystem::exists(Path(name))) << name;
-  EXPECT_NE(vorn::ReadWholeFile(Path("model.dat")).find("/nodes\n    1    5    2"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(folder_.File(name))) << name;
+  EXPECT_NE(vorn::ReadWholeFile(folder_.File("model.dat")).find("/nodes\n    1    5    2"), std::string::npos);
   EXPECT_FALSE(Doc()->IsModified()) << "an export changes no modified mark";
 
   // A replacing import after an edit asks first; the document takes the
@@ -56,15 +57,15 @@ TEST_F(ShellTest, ExportAndImportCommandsOnTheOpenDocument) {
   g_bAnalysisSaved = 1;
   prompts_.shown.clear();
   prompts_.answers = {vorn::Answer::ok};
-  prompts_.fileNames = {Path("model.zfu")};
+  prompts_.fileNames = {folder_.File("model.zfu")};
   Frame().RunCommand(32798);
   EXPECT_EQ(prompts_.shown,
             std::vector<std::string>({"編集中のﾌｧｲﾙは変更されています.\n破棄してもよろしいですか？",
                                       "Z-OSKEL3D形式ﾌｧｲﾙ"}));
   EXPECT_EQ(Doc(), doc);
-  EXPECT_EQ(Doc()->GetPathName(), Path("model"));
+  EXPECT_EQ(Doc()->GetPathName(), folder_.File("model"));
   EXPECT_EQ(Doc()->GetTitle(), "model");
-  EXPECT_EQ(Doc()->DataMng().m_print.documentPath, Path("model"));
+  EXPECT_EQ(Doc()->DataMng().m_print.documentPath, folder_.File("model"));
   EXPECT_EQ(g_bModified, 0);
   EXPECT_EQ(g_bAnalysisSaved, 0);
   EXPECT_FALSE(Doc()->IsModified());
@@ -75,7 +76,7 @@ TEST_F(ShellTest, ExportAndImportCommandsOnTheOpenDocument) {
   // The solver-text import through the dialog: a merge, renumbered.
   prompts_.shown.clear();
   prompts_.answers = {vorn::Answer::no};
-  prompts_.fileNames = {Path("model.dat")};
+  prompts_.fileNames = {folder_.File("model.dat")};
   AnswerImportDialog({1464, 1467});
   Frame().RunCommand(32799);
   ASSERT_GE(prompts_.shown.size(), 2u);
@@ -84,7 +85,7 @@ TEST_F(ShellTest, ExportAndImportCommandsOnTheOpenDocument) {
   EXPECT_EQ(g_bLongFormat, 1);
   EXPECT_EQ(Doc()->DataMng().m_nodes.GetRowCount(), 4 + 3);
   EXPECT_EQ(Doc()->DataMng().m_nodes.At(4)->m_nNo, 10001);
-  EXPECT_EQ(Doc()->GetPathName(), Path("model"));
+  EXPECT_EQ(Doc()->GetPathName(), folder_.File("model"));
   EXPECT_EQ(g_bModified, 1);
   EXPECT_TRUE(Doc()->IsModified());
 }

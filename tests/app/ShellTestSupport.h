@@ -25,6 +25,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Prompts.h"
 #include "platform/Settings.h"
+#include "support/TempFolder.h"
 
 inline QApplication& TestApplication() {
   static int argc = 1;
@@ -68,10 +69,7 @@ class ShellTest : public testing::Test {
  protected:
   void SetUp() override {
     TestApplication();
-    dir_ = testing::TempDir() + "vorn-shell-" + std::to_string(::getpid()) + "-" +
-           testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_ + "program");
+    std::filesystem::create_directories(ProgramDir());
     vorn::SetCurrentPrompts(&prompts_);
     g_bModified = 0;
     g_bAnalysisSaved = 0;
@@ -88,7 +86,6 @@ class ShellTest : public testing::Test {
   void TearDown() override {
     app_.reset();
     vorn::SetCurrentPrompts(nullptr);
-    std::filesystem::remove_all(dir_);
   }
 
   // Starts the program as the command line would, with the given document path or none.
@@ -96,7 +93,7 @@ class ShellTest : public testing::Test {
     app_ = std::make_unique<CZVornApp>(settings_);
     QStringList arguments{QStringLiteral("vorn")};
     if (!documentPath.empty()) arguments << QString::fromStdString(documentPath);
-    const bool started = app_->InitInstance(arguments, {ProgramDir(), dir_ + "userdata"});
+    const bool started = app_->InitInstance(arguments, {ProgramDir(), folder_.File("userdata")});
     Settle();
     return started;
   }
@@ -108,14 +105,13 @@ class ShellTest : public testing::Test {
     return closed;
   }
 
-  std::string ProgramDir() const { return dir_ + "program"; }
-  std::string Path(const std::string& name) const { return dir_ + name; }
+  std::string ProgramDir() const { return folder_.File("program"); }
   CZVornApp& App() { return *app_; }
   CMainFrame& Frame() { return *app_->MainFrame(); }
   CZVornDoc* Doc() { return app_->GetDocument(); }
   int WindowCount() { return static_cast<int>(Frame().MdiArea()->subWindowList().size()); }
 
-  std::string dir_;
+  TempFolder folder_;
   vorn::ScriptedPrompts prompts_;
   vorn::MemorySettings settings_;
   std::unique_ptr<CZVornApp> app_;

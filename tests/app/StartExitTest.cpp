@@ -70,7 +70,7 @@ TEST_F(ShellTest, TheProfileLivesUnderMirvuFemVorn) {
   }
   vorn::QtSettings qtSettings;
   app_ = std::make_unique<CZVornApp>(qtSettings);
-  ASSERT_TRUE(app_->InitInstance({QStringLiteral("vorn")}, {ProgramDir(), dir_ + "userdata"}));
+  ASSERT_TRUE(app_->InitInstance({QStringLiteral("vorn")}, {ProgramDir(), folder_.File("userdata")}));
   EXPECT_EQ(g_nWheelSpeed, 2);
   g_nEnterMove = 1;
   ASSERT_TRUE(CloseMainWindow());
@@ -119,21 +119,21 @@ TEST_F(ShellTest, RunDataAfterARunWithoutAFile) {
 }
 
 TEST_F(ShellTest, RunDataNamesTheLastOpenedDocumentInTheProgramsCodePage) {
-  const std::string path = Path("モデル.fem");
+  const std::string path = folder_.File("モデル.fem");
   WriteBytes(path, ModelFileBytes(1));
   ASSERT_TRUE(Start(path));
   ASSERT_TRUE(CloseMainWindow());
-  const std::string stem = dir_ + "\x83\x82\x83\x66\x83\x8B";
+  const std::string stem = folder_.File("\x83\x82\x83\x66\x83\x8B");
   EXPECT_EQ(vorn::ReadWholeFile(ProgramDir() + "/run.dat"), stem + ".dat\r\n" + stem + ".ana\r\n" + stem +
                                                                  ".out\r\n" + stem + ".fem\r\n" + stem + ".ind.in\r\n");
 }
 
 TEST_F(ShellTest, RunDataNamesANewDocumentOnceItIsSaved) {
   ASSERT_TRUE(Start());
-  prompts_.fileNames.push_back(Path("pier.fem"));
+  prompts_.fileNames.push_back(folder_.File("pier.fem"));
   Frame().RunCommand(57604);  // Save As
   ASSERT_TRUE(CloseMainWindow());
-  const std::string stem = Path("pier");
+  const std::string stem = folder_.File("pier");
   EXPECT_EQ(vorn::ReadWholeFile(ProgramDir() + "/run.dat"), stem + ".dat\r\n" + stem + ".ana\r\n" + stem +
                                                                  ".out\r\n" + stem + ".fem\r\n" + stem + ".ind.in\r\n");
 }
@@ -141,9 +141,9 @@ TEST_F(ShellTest, RunDataNamesANewDocumentOnceItIsSaved) {
 TEST_F(ShellTest, RunDataThatCannotBeWrittenIsReportedOnceAndClosingGoesOn) {
   ASSERT_TRUE(Start());
   // A directory that no one can write into, not even root: its parent is a file.
-  WriteBytes(Path("file"), "x");
-  g_strDataDir = Path("file/dir/");
-  const std::string message = "ランデータ（" + Path("file/dir/run.dat") + "）が保存できません\n\n不正ﾊﾟｽ";
+  WriteBytes(folder_.File("file"), "x");
+  g_strDataDir = folder_.File("file/dir/");
+  const std::string message = "ランデータ（" + folder_.File("file/dir/run.dat") + "）が保存できません\n\n不正ﾊﾟｽ";
 
   g_bModified = 1;
   prompts_.answers = {vorn::Answer::ok, vorn::Answer::cancel};
@@ -159,19 +159,19 @@ TEST_F(ShellTest, RunDataThatCannotBeWrittenIsReportedOnceAndClosingGoesOn) {
 }
 
 TEST_F(ShellTest, AnUnwritableProgramDirectoryKeepsItsFilesInTheUsersDataDirectory) {
-  WriteBytes(Path("file"), "x");
-  std::filesystem::create_directories(dir_ + "userdata");
-  WriteBytes(dir_ + "userdata/MatList.zml", LibraryOfA());
+  WriteBytes(folder_.File("file"), "x");
+  std::filesystem::create_directories(folder_.File("userdata"));
+  WriteBytes(folder_.File("userdata/MatList.zml"), LibraryOfA());
   app_ = std::make_unique<CZVornApp>(settings_);
-  ASSERT_TRUE(app_->InitInstance({QStringLiteral("vorn")}, {Path("file/bin"), dir_ + "userdata"}));
-  EXPECT_EQ(g_strExeDir, Path("file/bin/")) << "the solvers are still looked for beside the program";
-  EXPECT_EQ(g_strDataDir, dir_ + "userdata/");
+  ASSERT_TRUE(app_->InitInstance({QStringLiteral("vorn")}, {folder_.File("file/bin"), folder_.File("userdata")}));
+  EXPECT_EQ(g_strExeDir, folder_.File("file/bin/")) << "the solvers are still looked for beside the program";
+  EXPECT_EQ(g_strDataDir, folder_.File("userdata/"));
   EXPECT_EQ(g_MaterialLibrary.GetRowCount(), 1);
   ASSERT_TRUE(CloseMainWindow());
   app_->ExitInstance();
   EXPECT_TRUE(prompts_.shown.empty()) << "nothing is said about where the files are";
-  EXPECT_TRUE(std::filesystem::exists(dir_ + "userdata/run.dat"));
-  EXPECT_TRUE(std::filesystem::exists(dir_ + "userdata/WaveList.zfc"));
+  EXPECT_TRUE(std::filesystem::exists(folder_.File("userdata/run.dat")));
+  EXPECT_TRUE(std::filesystem::exists(folder_.File("userdata/WaveList.zfc")));
 }
 
 TEST_F(ShellTest, AboutBoxAndAPictureOfTheMainWindow) {
@@ -185,8 +185,8 @@ TEST_F(ShellTest, AboutBoxAndAPictureOfTheMainWindow) {
   EXPECT_TRUE(about.grab().save(QString::fromStdString(GrabPath("about-box.png"))));
 
   settings_.SetInt("Tool", "Maximize", 0);
-  WriteBytes(Path("m.fem"), ModelFileBytes(12));
-  ASSERT_TRUE(Start(Path("m.fem")));
+  WriteBytes(folder_.File("m.fem"), ModelFileBytes(12));
+  ASSERT_TRUE(Start(folder_.File("m.fem")));
   Frame().resize(1100, 720);
   Frame().RunCommand(32775);
   Frame().RunCommand(32782);

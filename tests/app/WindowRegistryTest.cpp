@@ -121,8 +121,8 @@ TEST_F(ShellTest, AMinimisedWindowIsRestoredInsteadOfOpenedAgain) {
 }
 
 TEST_F(ShellTest, WindowCommandsAreCheckedWhileTheirTableHoldsRows) {
-  WriteBytes(Path("m.fem"), ModelFileBytes(2));
-  ASSERT_TRUE(Start(Path("m.fem")));
+  WriteBytes(folder_.File("m.fem"), ModelFileBytes(2));
+  ASSERT_TRUE(Start(folder_.File("m.fem")));
   CMxDataMng& dm = Doc()->DataMng();
   dm.m_title.m_strTitle = "橋";
   dm.m_setspc.m_nRestraint = 101010;
@@ -362,8 +362,8 @@ TEST_F(ShellTest, ShortcutKeysToolbarAndStatusBar) {
   }
 
   // Ctrl+N typed into the node grid empties the document in place.
-  WriteBytes(Path("m.fem"), ModelFileBytes(2));
-  ASSERT_NE(App().OpenDocumentFile(Path("m.fem")), nullptr);
+  WriteBytes(folder_.File("m.fem"), ModelFileBytes(2));
+  ASSERT_NE(App().OpenDocumentFile(folder_.File("m.fem")), nullptr);
   Frame().activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier);

@@ -5,11 +5,10 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "drawing/FigColors.h"
+#include "support/TempFolder.h"
 
 using namespace drawing;
 
@@ -41,19 +40,6 @@ TEST(FigColors, DefaultsOfTheTable) {
 
 namespace {
 
-class ColorFileDir {
- public:
-  ColorFileDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vorn-clr-XXXXXX").string();
-    m_strPath = mkdtemp(pattern.data());
-  }
-  ~ColorFileDir() { std::filesystem::remove_all(m_strPath); }
-  std::string File(const std::string& name) const { return (std::filesystem::path(m_strPath) / name).string(); }
-
- private:
-  std::string m_strPath;
-};
-
 // Exits with 0 when the file gives the default colours.
 [[noreturn]] void LoadDefaultsWithin10SecondsAnd2GB(const std::string& path) {
   alarm(10);
@@ -65,9 +51,8 @@ class ColorFileDir {
 }  // namespace
 
 TEST(FigColors, TheFileIsReadFromItsBytes) {
-  ColorFileDir dir;
-  const std::string path = dir.File("fem.clr");
-  std::ofstream(path, std::ios::binary) << "0 0 0\r\n255 0 0 0\r\n0,0,255,0\r\n";
+  TempFolder dir;
+  const std::string path = dir.Write("fem.clr", "0 0 0\r\n255 0 0 0\r\n0,0,255,0\r\n");
   const FigColors colors = LoadFigColors(path);
   EXPECT_EQ(colors[0], vorn::MakeColor(255, 0, 0));
   EXPECT_EQ(colors[1], vorn::MakeColor(0, 0, 255));
@@ -80,11 +65,11 @@ TEST(FigColors, TheFileIsReadFromItsBytes) {
 // and 2 GB, so that a load that hangs or grows fails the test.
 TEST(FigColors, AFileThatIsNotRegularGivesTheDefaultsAtOnce) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  ColorFileDir dir;
+  TempFolder dir;
   const std::string fifo = dir.File("fifo.clr"), zero = dir.File("zero.clr");
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   ASSERT_EQ(symlink("/dev/zero", zero.c_str()), 0);
-  for (const std::string& path : {fifo, zero, dir.File(""), dir.File("missing.clr")}) {
+  for (const std::string& path : {fifo, zero, dir.Path(), dir.File("missing.clr")}) {
     EXPECT_EXIT(LoadDefaultsWithin10SecondsAnd2GB(path), testing::ExitedWithCode(0), "") << path;
   }
 }

@@ -13,6 +13,7 @@
 #include "platform/FileRead.h"
 #include "platform/ScopedValue.h"
 #include "records/CardFormat.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -94,35 +95,31 @@ TEST(CardOverflow, FieldWidthsHoldTheirSign) {
 class CardOverflowFiles : public testing::Test {
  protected:
   void SetUp() override {
-    dir_ = testing::TempDir() + "vorn-overflow-" + std::to_string(::getpid()) + "/";
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
     AddWave(model_, 1, 100000);
   }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
 
-  std::string dir_;
+  TempFolder folder_;
   CMxDataMng model_;
 };
 
 // A waveform of 100,000 samples would write a header whose count runs into
 // the flag field; the file that read back would hold other waveforms.
 TEST_F(CardOverflowFiles, TheWritersRefuseAndLeaveTheOldFileWhole) {
-  const std::string old = dir_ + "old.dat";
+  const std::string old = folder_.File("old.dat");
   std::ofstream(old, std::ios::binary) << "old\n";
   const std::string refusal = "波形1のﾃﾞｰﾀ数の値 100000 は 5 桁の欄に収まらないため、ﾌｧｲﾙを書き出せません。";
   EXPECT_EQ(SaveSolverText(model_, old, -1), refusal);
   EXPECT_EQ(vorn::ReadWholeFile(old), "old\n");
-  EXPECT_EQ(SaveSolverText(model_, dir_ + "new.dat", 1), refusal);
-  EXPECT_FALSE(std::filesystem::exists(dir_ + "new.dat"));
+  EXPECT_EQ(SaveSolverText(model_, folder_.File("new.dat"), 1), refusal);
+  EXPECT_FALSE(std::filesystem::exists(folder_.File("new.dat")));
 
   std::string error;
-  EXPECT_EQ(WriteSolverInput(model_, dir_ + "run.dat", 1, error, {2026, 12, 14}), 0);
-  EXPECT_EQ(error, "解析ﾌｧｲﾙ" + dir_ + "run.dat" + "が保存できません\n\n" + refusal);
-  EXPECT_FALSE(std::filesystem::exists(dir_ + "run.dat"));
+  EXPECT_EQ(WriteSolverInput(model_, folder_.File("run.dat"), 1, error, {2026, 12, 14}), 0);
+  EXPECT_EQ(error, "解析ﾌｧｲﾙ" + folder_.File("run.dat") + "が保存できません\n\n" + refusal);
+  EXPECT_FALSE(std::filesystem::exists(folder_.File("run.dat")));
   // The static input carries no waveform.
-  EXPECT_EQ(WriteSolverInput(model_, dir_ + "run.dat", 0, error, {2026, 12, 14}), 1);
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 2);
+  EXPECT_EQ(WriteSolverInput(model_, folder_.File("run.dat"), 0, error, {2026, 12, 14}), 1);
+  EXPECT_EQ(folder_.Entries(), 2u);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "io/CheckFixture.h"
 #include "platform/Prompts.h"
 #include "support/CardTestSupport.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -303,26 +304,8 @@ TEST(DataCheckLoads, EachCheckGivesItsFindingsInOrder) {
 
 namespace {
 
-// A folder of its own under the temporary directory, removed at the end.
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vorn-check-XXXXXX").string();
-    m_path = ::mkdtemp(pattern.data());
-  }
-  ~TempFolder() { std::filesystem::remove_all(m_path); }
-  // The folder's path ending in "/".
-  std::string Dir() const { return m_path + "/"; }
-  void AddFile(const std::string& name) const {
-    std::FILE* f = std::fopen((Dir() + name).c_str(), "w");
-    std::fputs("state\n", f);
-    std::fclose(f);
-  }
-  void AddFolder(const std::string& name) const { std::filesystem::create_directory(Dir() + name); }
-
- private:
-  std::string m_path;
-};
+// The folder's path ending in "/", as the model keeps its folders.
+std::string DirOf(const TempFolder& folder) { return folder.Path() + "/"; }
 
 void UseFile(CMxInitialCondition& block, const std::string& name) {
   block.m_bDefault = 0;
@@ -357,11 +340,11 @@ void ValidModel(CMxDataMng& dm) {
 
 TEST(DataCheckLoads, FileProbesOpenOnlyRegularFiles) {
   TempFolder folder;
-  folder.AddFile("state.dat");
-  folder.AddFolder("folder");
+  folder.Write("state.dat", "state\n");
+  std::filesystem::create_directory(folder.File("folder"));
   CMxDataMng dm;
-  dm.m_strDocDir = folder.Dir();
-  dm.m_strExeDir = folder.Dir();
+  dm.m_strDocDir = DirOf(folder);
+  dm.m_strExeDir = DirOf(folder);
   struct Case {
     const char* name;
     std::string exeDir;
@@ -369,9 +352,9 @@ TEST(DataCheckLoads, FileProbesOpenOnlyRegularFiles) {
     std::vector<Finding> eigen;
   };
   const Case cases[] = {
-      {"regular file", folder.Dir(), "state.dat", {}},
-      {"missing", folder.Dir(), "none.dat", {{2202, F, 22, 0, 0, 2}}},
-      {"directory", folder.Dir(), "folder", {{2202, F, 22, 0, 0, 2}}},
+      {"regular file", DirOf(folder), "state.dat", {}},
+      {"missing", DirOf(folder), "none.dat", {{2202, F, 22, 0, 0, 2}}},
+      {"directory", DirOf(folder), "folder", {{2202, F, 22, 0, 0, 2}}},
       {"device", "/dev/", "null", {{2202, F, 22, 0, 0, 2}}},
   };
   for (const Case& c : cases) {
@@ -384,11 +367,11 @@ TEST(DataCheckLoads, FileProbesOpenOnlyRegularFiles) {
 
 TEST(DataCheckLoads, StateFilesOfTheAnalyses) {
   TempFolder program, document;
-  program.AddFile("init.dat");
-  document.AddFile("restart.dat");
+  program.Write("init.dat", "state\n");
+  document.Write("restart.dat", "state\n");
   CMxDataMng dm;
-  dm.m_strExeDir = program.Dir();
-  dm.m_strDocDir = document.Dir();
+  dm.m_strExeDir = DirOf(program);
+  dm.m_strDocDir = DirOf(document);
   AddLoadCase(dm, 1, 0, 3);
 
   // Each file in its own folder: the initial state beside the program, the
@@ -427,13 +410,13 @@ TEST(DataCheckLoads, StateFilesOfTheAnalyses) {
 
   // Eight bytes fit the short layout; the long layout takes any length.
   UseFile(dm.m_initial2, "abcdefgh");
-  program.AddFile("abcdefgh");
-  dm.m_strExeDir = program.Dir();
+  program.Write("abcdefgh", "state\n");
+  dm.m_strExeDir = DirOf(program);
   EXPECT_EQ(RunOne(dm, &CMxDataMng::CheckEigenFiles), std::vector<Finding>{});
   LayoutScope longLayout(1);
   UseFile(dm.m_restart2, "restart.dat");
   dm.m_ckpoint2.m_nStep = 3;
-  dm.m_strDocDir = document.Dir();
+  dm.m_strDocDir = DirOf(document);
   EXPECT_EQ(RunOne(dm, &CMxDataMng::CheckStaticFiles), std::vector<Finding>{});
   dm.m_ckpoint1.m_dTime = 0;  // equal to the start time
   UseFile(dm.m_initial1, "init.dat");
@@ -462,7 +445,7 @@ TEST(DataCheck, EmptyModelOfEachKind) {
 TEST(DataCheck, OneModelPerAnalysisKind) {
   TempFolder program;
   CMxDataMng dm;
-  dm.m_strExeDir = program.Dir();
+  dm.m_strExeDir = DirOf(program);
   ValidModel(dm);
   for (int kind : {0, 1, 2, 3, 4}) {
     SCOPED_TRACE(kind);

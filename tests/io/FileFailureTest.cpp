@@ -19,6 +19,7 @@
 #include "model/Document.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileRead.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -44,20 +45,16 @@ class FileSizeLimit {
 class FileFailures : public testing::Test {
  protected:
   void SetUp() override {
-    dir_ = testing::TempDir() + "vorn-filefailure-" + std::to_string(::getpid()) + "/";
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
     small_model::Fill(model_);
   }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
 
-  std::string dir_;
+  TempFolder folder_;
   CMxDataMng model_;
 };
 
 TEST_F(FileFailures, AFullDiskGivesTheCauseInJapanese) {
-  const std::string path = dir_ + "out";
-  vorn::WriteFileAtomically(dir_ + "input.dat", "/title\nBridge\n");
+  const std::string path = folder_.File("out");
+  vorn::WriteFileAtomically(folder_.File("input.dat"), "/title\nBridge\n");
   const std::string cannotOpen = path + kCannotOpenSuffix + "\n\nﾃﾞｨｽｸﾌﾙ";
   const struct {
     const char* name;
@@ -82,7 +79,7 @@ TEST_F(FileFailures, AFullDiskGivesTheCauseInJapanese) {
          return error;
        },
        "ﾌｧｲﾙ名:" + path + "が保存できません\n\nﾃﾞｨｽｸﾌﾙ"},
-      {"scrambled copy", [&] { return MakeScrambledCopy(dir_ + "input.dat", path, 1); },
+      {"scrambled copy", [&] { return MakeScrambledCopy(folder_.File("input.dat"), path, 1); },
        std::string(kCopyNotWritten) + "\n\nﾃﾞｨｽｸﾌﾙ"},
       {"document",
        [&] {

@@ -12,6 +12,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Prompts.h"
 #include "support/CardTestSupport.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -38,12 +39,9 @@ class ImportCommands : public ::testing::Test {
  protected:
   void SetUp() override {
     vorn::SetCurrentPrompts(&m_prompts);
-    m_dir = testing::TempDir() + "vorn-importcmd-" + std::to_string(::getpid()) + "/";
-    std::filesystem::create_directories(m_dir);
   }
   void TearDown() override {
     vorn::SetCurrentPrompts(nullptr);
-    std::filesystem::remove_all(m_dir);
   }
 
   // A model with a node and an edit in its history, standing for the one open.
@@ -56,7 +54,7 @@ class ImportCommands : public ::testing::Test {
 
   LayoutScope m_layout{1};
   RecordingPrompts m_prompts;
-  std::string m_dir;
+  TempFolder m_folder;
 };
 
 const ChooseImportOptions kReplace = [](const ImportOptions& initial) { return std::optional(initial); };
@@ -95,21 +93,21 @@ TEST_F(ImportCommands, SolverTextExportThenReplacingImportRoundTrips) {
   CMxDataMng original;
   full_model::Fill(original);
   m_prompts.answers = {vorn::Answer::yes};  // long layout
-  m_prompts.fileNames = {m_dir + "bridge"};  // typed without extension
+  m_prompts.fileNames = {m_folder.File("bridge")};  // typed without extension
   ASSERT_TRUE(ExportSolverText(original, "/data/bridge.fem"));
   EXPECT_EQ(m_prompts.shown, std::vector<std::string>({kLongFormatQuestion, "MIRVU-FEM形式で保存"}));
   EXPECT_EQ(m_prompts.starts, std::vector<std::string>{"/data/bridge.dat"});
   EXPECT_EQ(m_prompts.filters, std::vector<std::string>{"FemDatﾌｧｲﾙ(*.dat)"});
-  ASSERT_TRUE(std::filesystem::exists(m_dir + "bridge.dat"));
+  ASSERT_TRUE(std::filesystem::exists(m_folder.File("bridge.dat")));
 
   CMxDataMng open;
   FillOpenModel(open);
   m_prompts.shown.clear();
   m_prompts.answers = {vorn::Answer::yes, vorn::Answer::yes};  // long layout, move the initial forces back
-  m_prompts.fileNames = {m_dir + "bridge.dat"};
+  m_prompts.fileNames = {m_folder.File("bridge.dat")};
   const ImportOutcome outcome = ImportSolverText(open, false, kReplace);
   EXPECT_EQ(outcome.result, ImportResult::replaced);
-  EXPECT_EQ(outcome.pathName, m_dir + "bridge");
+  EXPECT_EQ(outcome.pathName, m_folder.File("bridge"));
   EXPECT_EQ(DocumentBytes(open), DocumentBytes(original));
   EXPECT_FALSE(open.m_nodes.History().CanUndo());
   EXPECT_EQ(g_pDataMng, &open);
@@ -120,11 +118,11 @@ TEST_F(ImportCommands, ExchangeFormatsRoundTrip) {
   for (const char* kind : {"zdu", "zfu"}) {
     CMxDataMng original;
     small_model::Fill(original);
-    m_prompts.fileNames = {m_dir + "model." + kind};
+    m_prompts.fileNames = {m_folder.File(std::string("model.") + kind)};
     ASSERT_TRUE(ExportData(original, "", kind)) << kind;
     CMxDataMng open;
     FillOpenModel(open);
-    m_prompts.fileNames = {m_dir + "model." + kind};
+    m_prompts.fileNames = {m_folder.File(std::string("model.") + kind)};
     EXPECT_EQ(ImportData(open, kind, nullptr, false).result, ImportResult::replaced) << kind;
     EXPECT_EQ(ExchangeText(open), ExchangeText(original)) << kind;
     EXPECT_EQ(open.m_damping.m_bDefault, 1);
@@ -134,10 +132,10 @@ TEST_F(ImportCommands, ExchangeFormatsRoundTrip) {
 TEST_F(ImportCommands, InspectionFileIsExportedOnly) {
   CMxDataMng model;
   full_model::Fill(model);
-  m_prompts.fileNames = {m_dir + "points.chk"};
-  ASSERT_TRUE(ExportData(model, m_dir + "bridge.fem", "chk"));
-  EXPECT_EQ(m_prompts.starts, std::vector<std::string>{m_dir + "bridge.chk"});
-  EXPECT_EQ(vorn::ReadWholeFile(m_dir + "points.chk").rfind("# ", 0), 0u);
+  m_prompts.fileNames = {m_folder.File("points.chk")};
+  ASSERT_TRUE(ExportData(model, m_folder.File("bridge.fem"), "chk"));
+  EXPECT_EQ(m_prompts.starts, std::vector<std::string>{m_folder.File("bridge.chk")});
+  EXPECT_EQ(vorn::ReadWholeFile(m_folder.File("points.chk")).rfind("# ", 0), 0u);
   EXPECT_EQ(ImportData(model, "chk", nullptr, false).result, ImportResult::failed);
 }
 
@@ -147,7 +145,7 @@ TEST_F(ImportCommands, CancelAtTheModifiedQuestionChangesNothing) {
   FillOpenModel(open);
   const std::string bytes = DocumentBytes(open);
   m_prompts.answers = {vorn::Answer::cancel};
-  m_prompts.fileNames = {m_dir + "never.zdu"};
+  m_prompts.fileNames = {m_folder.File("never.zdu")};
   EXPECT_EQ(ImportData(open, "zdu", nullptr, true).result, ImportResult::declined);
   EXPECT_EQ(m_prompts.shown, std::vector<std::string>{kDiscardChangesQuestion});
   EXPECT_EQ(DocumentBytes(open), bytes);
@@ -166,12 +164,12 @@ TEST_F(ImportCommands, CancelAtTheModifiedQuestionChangesNothing) {
 TEST_F(ImportCommands, FailedReplacingImportLeavesTheModel) {
   std::string tooMany = "/nodes\n";
   for (int i = 0; i <= CDataTable::kMaxRows; ++i) tooMany += "    1\n";
-  vorn::WriteFileAtomically(m_dir + "big.dat", tooMany);
+  vorn::WriteFileAtomically(m_folder.File("big.dat"), tooMany);
   const struct {
     std::string path, message;
   } cases[] = {
-      {m_dir + "missing.dat", m_dir + "missing.dat" + kCannotOpenSuffix + "\n\nﾌｧｲﾙ未定義"},
-      {m_dir + "big.dat", TableFullError("節点").what()},
+      {m_folder.File("missing.dat"), m_folder.File("missing.dat") + kCannotOpenSuffix + "\n\nﾌｧｲﾙ未定義"},
+      {m_folder.File("big.dat"), TableFullError("節点").what()},
   };
   for (const auto& c : cases) {
     CMxDataMng open;
@@ -197,16 +195,16 @@ TEST_F(ImportCommands, LongFormatAnswerHoldsForOneExport) {
   auto& node = small_model::Add<CMxNode>(model.m_nodes);
   node.m_nNo = 12;
   m_prompts.answers = {vorn::Answer::no};
-  m_prompts.fileNames = {m_dir + "short.dat"};
+  m_prompts.fileNames = {m_folder.File("short.dat")};
   ASSERT_TRUE(ExportSolverText(model, ""));
   EXPECT_EQ(g_bLongFormat, 1);
-  const std::string text = vorn::ReadWholeFile(m_dir + "short.dat");
+  const std::string text = vorn::ReadWholeFile(m_folder.File("short.dat"));
   EXPECT_NE(text.find("/nodes\n   12    0    0"), std::string::npos) << text;
 }
 
 TEST_F(ImportCommands, ExportThatCannotBeWrittenSaysSo) {
   CMxDataMng model;
-  const std::string path = m_dir + "no/such/dir/out.zfu";
+  const std::string path = m_folder.File("no/such/dir/out.zfu");
   m_prompts.fileNames = {path};
   EXPECT_FALSE(ExportData(model, "", "zfu"));
   EXPECT_EQ(m_prompts.shown.back(), path + kCannotOpenSuffix + "\n\n不正ﾊﾟｽ");
@@ -219,7 +217,7 @@ TEST_F(ImportCommands, MergeThroughTheCommand) {
   auto& node = small_model::Add<CMxNode>(part.m_nodes);
   node.m_nNo = 1;
   m_prompts.answers = {vorn::Answer::yes};
-  m_prompts.fileNames = {m_dir + "part.dat"};
+  m_prompts.fileNames = {m_folder.File("part.dat")};
   ASSERT_TRUE(ExportSolverText(part, ""));
 
   CMxDataMng open;
@@ -235,13 +233,13 @@ TEST_F(ImportCommands, MergeThroughTheCommand) {
     };
   };
   m_prompts.answers = {vorn::Answer::yes};
-  m_prompts.fileNames = {m_dir + "part.dat"};
+  m_prompts.fileNames = {m_folder.File("part.dat")};
   EXPECT_EQ(ImportSolverText(open, true, merge(0)).result, ImportResult::merged);
   ASSERT_EQ(open.m_nodes.GetRowCount(), 2);
   EXPECT_EQ(open.m_nodes.At(1)->m_nNo, 10001);
 
   m_prompts.answers = {vorn::Answer::yes};
-  m_prompts.fileNames = {m_dir + "part.dat"};
+  m_prompts.fileNames = {m_folder.File("part.dat")};
   EXPECT_EQ(ImportSolverText(open, true, merge(1)).result, ImportResult::failed);
   EXPECT_EQ(open.m_nodes.GetRowCount(), 2);
 

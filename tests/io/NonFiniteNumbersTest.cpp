@@ -20,6 +20,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/FileRead.h"
 #include "support/CardTestSupport.h"
+#include "support/TempFolder.h"
 #include "tables/FunctionsTable.h"
 
 namespace {
@@ -48,14 +49,7 @@ const TextCase kTextCases[] = {
 
 class NonFiniteNumbers : public testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = testing::TempDir() + "vorn-nonfinite-" + std::to_string(::getpid()) + "/";
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-
-  std::string dir_;
+  TempFolder folder_;
 };
 
 TEST_F(NonFiniteNumbers, TextFilesAreRefusedNamingTheLine) {
@@ -65,7 +59,7 @@ TEST_F(NonFiniteNumbers, TextFilesAreRefusedNamingTheLine) {
     CMxDataMng model;
     small_model::Fill(model);
     const std::string before = DocumentBytes(model);
-    const std::string path = dir_ + (c.exchange ? "model.zdu" : "model.dat");
+    const std::string path = folder_.File(c.exchange ? "model.zdu" : "model.dat");
     vorn::WriteFileAtomically(path, c.text);
     CMxDataMng::TextReadReport report;
     EXPECT_EQ(c.exchange ? LoadExchange(model, path) : LoadSolverText(model, path, report), Refusal(c.line, c.field));
@@ -114,7 +108,7 @@ TEST_F(NonFiniteNumbers, BinaryFilesAreRefusedAsDamaged) {
   wave->m_nNo = 1;
   wave->m_aValues = {1.0, 4321.5};
   library.AddRow(wave);
-  const std::string path = dir_ + "WaveList.zfc";
+  const std::string path = folder_.File("WaveList.zfc");
   library.SaveLibrary(path);
   vorn::WriteFileAtomically(path, Patched(vorn::ReadWholeFile(path), 4321.5, -std::numeric_limits<double>::infinity()));
   CFunctionsTable open;

@@ -12,24 +12,14 @@
 #include "model/DataMng.h"
 #include "platform/FileFailure.h"
 #include "platform/FileRead.h"
+#include "support/TempFolder.h"
 #include "support/TestBytes.h"
 
 namespace {
 
 class RunFilesTest : public testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = testing::TempDir() + "vorn-runfiles-" + std::to_string(::getpid()) + "/";
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-  std::string Path(const std::string& name) const { return dir_ + name; }
-  void Write(const std::string& name, const std::string& bytes) const {
-    std::ofstream(Path(name), std::ios::binary) << bytes;
-  }
-
-  std::string dir_;
+  TempFolder folder_;
 };
 
 // One record of the copy before scrambling: the line, a blank for its line
@@ -69,24 +59,24 @@ TEST_F(RunFilesTest, SolverInputStartsWithTheHeaderAndSetsTheKey) {
   model.m_nodes.AddRow(node);
   std::string error;
   g_nCopyKeyConstant = 0x01020304u;
-  ASSERT_EQ(WriteSolverInput(model, Path("bridge.dat"), 0, error, {2026, 12, 14}), 1);
-  EXPECT_EQ(vorn::ReadWholeFile(Path("bridge.dat")), "$ 121426\n/title\nBridge\n/nodes\n" + kNodeLine + "\n");
+  ASSERT_EQ(WriteSolverInput(model, folder_.File("bridge.dat"), 0, error, {2026, 12, 14}), 1);
+  EXPECT_EQ(vorn::ReadWholeFile(folder_.File("bridge.dat")), "$ 121426\n/title\nBridge\n/nodes\n" + kNodeLine + "\n");
   EXPECT_EQ(g_szRunDate, "121426");
   EXPECT_EQ(g_nCopyKey, 0x01020304u ^ (121426u * 0x9E3779B1u));
   g_nCopyKeyConstant = kDefaultCopyKeyConstant;
 
   // A folder that is not there: the message, and the date of the last file kept.
-  EXPECT_EQ(WriteSolverInput(model, Path("none/bridge.dat"), 0, error, {2027, 1, 2}), 0);
-  EXPECT_EQ(error, "解析ﾌｧｲﾙ" + Path("none/bridge.dat") + "が保存できません\n\n不正ﾊﾟｽ");
+  EXPECT_EQ(WriteSolverInput(model, folder_.File("none/bridge.dat"), 0, error, {2027, 1, 2}), 0);
+  EXPECT_EQ(error, "解析ﾌｧｲﾙ" + folder_.File("none/bridge.dat") + "が保存できません\n\n不正ﾊﾟｽ");
   EXPECT_EQ(g_szRunDate, "121426");
 }
 
 TEST_F(RunFilesTest, TextFileFailureNamesTheFileAndTheCause) {
   std::string error;
-  ASSERT_EQ(WriteTextFile(Path("a.bat"), "x\r\n", error), 1);
-  EXPECT_EQ(vorn::ReadWholeFile(Path("a.bat")), "x\r\n");
-  EXPECT_EQ(WriteTextFile(Path("none/a.bat"), "x", error), 0);
-  EXPECT_EQ(error, "ﾌｧｲﾙ名:" + Path("none/a.bat") + "が保存できません\n\n不正ﾊﾟｽ");
+  ASSERT_EQ(WriteTextFile(folder_.File("a.bat"), "x\r\n", error), 1);
+  EXPECT_EQ(vorn::ReadWholeFile(folder_.File("a.bat")), "x\r\n");
+  EXPECT_EQ(WriteTextFile(folder_.File("none/a.bat"), "x", error), 0);
+  EXPECT_EQ(error, "ﾌｧｲﾙ名:" + folder_.File("none/a.bat") + "が保存できません\n\n不正ﾊﾟｽ");
 
   const std::pair<int, const char*> causes[] = {
       {0, "ｴﾗｰなし"},           {ENOENT, "不正ﾊﾟｽ"}, {EACCES, "ﾌｧｲﾙｱｸｾｽ禁止"}, {EROFS, "ﾌｧｲﾙｱｸｾｽ禁止"},
@@ -118,9 +108,9 @@ TEST(RunFiles, StemOfTheRunFiles) {
 }
 
 TEST_F(RunFilesTest, ExtraCommandLinesLoseTheirLineEnds) {
-  EXPECT_FALSE(ReadExtraCommandLines(Path("postcmd.txt")).has_value());
-  Write("postcmd.txt", "first\r\nsecond\n\r\n" + std::string(1030, 'x') + "\n\x95\x5c\r\n");
-  const auto lines = ReadExtraCommandLines(Path("postcmd.txt"));
+  EXPECT_FALSE(ReadExtraCommandLines(folder_.File("postcmd.txt")).has_value());
+  folder_.Write("postcmd.txt", "first\r\nsecond\n\r\n" + std::string(1030, 'x') + "\n\x95\x5c\r\n");
+  const auto lines = ReadExtraCommandLines(folder_.File("postcmd.txt"));
   ASSERT_TRUE(lines.has_value());
   EXPECT_EQ(*lines, (std::vector<std::string>{"first", "second", "", std::string(1023, 'x'), "表"}));
   EXPECT_TRUE(HasRefusedBatchCharacter("a&b"));
@@ -150,22 +140,22 @@ TEST(ScrambledCopy, LongLinesGoOnInTheNextRecordWithoutLosingACharacter) {
 }
 
 TEST_F(RunFilesTest, CopyOfTheSolverInputDecodesWithTheKeyOfItsFirstRecord) {
-  Write("bridge.dat", "$ 121426\n/title\nBridge\n/nodes\n" + kNodeLine + "\n");
-  ASSERT_EQ(MakeScrambledCopy(Path("bridge.dat"), Path("bridge.ana"), 0x5A3C96E1u), "");
-  const std::string copy = vorn::ReadWholeFile(Path("bridge.ana"));
+  folder_.Write("bridge.dat", "$ 121426\n/title\nBridge\n/nodes\n" + kNodeLine + "\n");
+  ASSERT_EQ(MakeScrambledCopy(folder_.File("bridge.dat"), folder_.File("bridge.ana"), 0x5A3C96E1u), "");
+  const std::string copy = vorn::ReadWholeFile(folder_.File("bridge.ana"));
   ASSERT_EQ(copy.size(), 5u * 160);
   EXPECT_EQ(Decode(copy, "$ 12"),
             Record("$ 121426 ") + Record("/title ") + Record("Bridge ") + Record("/nodes ") + Record(kNodeLine + " "));
   EXPECT_EQ(copy.substr(0, 4), Hex("C5 B6 0D 68")) << "'$ 12' with E1 96 3C 5A";
 
   const std::string unreadable = std::string(kCopyInputUnreadable) + "\n\nﾌｧｲﾙ未定義";
-  EXPECT_EQ(MakeScrambledCopy(Path("missing.dat"), Path("missing.ana"), 1), unreadable);
-  EXPECT_FALSE(std::filesystem::exists(Path("missing.ana")));
-  EXPECT_EQ(MakeScrambledCopy(Path("bridge.dat"), Path("none/bridge.ana"), 1),
+  EXPECT_EQ(MakeScrambledCopy(folder_.File("missing.dat"), folder_.File("missing.ana"), 1), unreadable);
+  EXPECT_FALSE(std::filesystem::exists(folder_.File("missing.ana")));
+  EXPECT_EQ(MakeScrambledCopy(folder_.File("bridge.dat"), folder_.File("none/bridge.ana"), 1),
             std::string(kCopyNotWritten) + "\n\n不正ﾊﾟｽ");
   // An old copy stays whole when the new one cannot be made.
-  EXPECT_EQ(MakeScrambledCopy(Path("missing.dat"), Path("bridge.ana"), 1), unreadable);
-  EXPECT_EQ(vorn::ReadWholeFile(Path("bridge.ana")), copy);
+  EXPECT_EQ(MakeScrambledCopy(folder_.File("missing.dat"), folder_.File("bridge.ana"), 1), unreadable);
+  EXPECT_EQ(vorn::ReadWholeFile(folder_.File("bridge.ana")), copy);
 }
 
 // The copy of a file several windows long: lines of every length up to 400
@@ -183,9 +173,9 @@ TEST_F(RunFilesTest, CopyOfALargeFileHoldsEveryRecordInOrder) {
   input += std::string(5000, '\n') + "end";
   for (int i = 0; i < 5000; ++i) plain += Record(" ");
   plain += Record("end");
-  Write("large.dat", input);
-  ASSERT_EQ(MakeScrambledCopy(Path("large.dat"), Path("large.ana"), 0x04030201u), "");
-  const std::string copy = vorn::ReadWholeFile(Path("large.ana"));
+  folder_.Write("large.dat", input);
+  ASSERT_EQ(MakeScrambledCopy(folder_.File("large.dat"), folder_.File("large.ana"), 0x04030201u), "");
+  const std::string copy = vorn::ReadWholeFile(folder_.File("large.ana"));
   ASSERT_EQ(copy.size(), plain.size());
   for (size_t i = 0; i < plain.size(); ++i) plain[i] = static_cast<char>(plain[i] ^ (i % 4 + 1));
   EXPECT_TRUE(copy == plain) << "first difference at byte "

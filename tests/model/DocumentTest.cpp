@@ -15,6 +15,7 @@
 #include "model/Document.h"
 #include "platform/AtomicFile.h"
 #include "platform/Prompts.h"
+#include "support/TempFolder.h"
 #include "support/TestBytes.h"
 
 using vorn::CArchive;
@@ -347,19 +348,6 @@ class PromptsScope {
   vorn::ScriptedPrompts prompts;
 };
 
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vorn-doc-XXXXXX").string();
-    m_strPath = mkdtemp(pattern.data());
-  }
-  ~TempDir() { std::filesystem::remove_all(m_strPath); }
-  std::string File(const std::string& name) const { return (std::filesystem::path(m_strPath) / name).string(); }
-
- private:
-  std::string m_strPath;
-};
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -654,7 +642,7 @@ TEST(Document, TruncatedOrDamagedFileIsRefusedAndTheOpenModelStays) {
 }
 
 TEST(Document, TimeFunctionForcesAreNotKeptAndSavingSaysSo) {
-  TempDir dir;
+  TempFolder dir;
   const std::string path = dir.File("model.fem");
   PromptsScope scope;
 
@@ -677,7 +665,7 @@ TEST(Document, TimeFunctionForcesAreNotKeptAndSavingSaysSo) {
 }
 
 TEST(Document, FileErrors) {
-  TempDir dir;
+  TempFolder dir;
   try {
     LoadDocument(dir.File("missing.fem"));
     ADD_FAILURE() << "not refused";
@@ -692,20 +680,20 @@ TEST(Document, FileErrors) {
   const std::string path = dir.File("kept.fem");
   SaveDocument(dm, path);
   const std::string before = vorn::ReadWholeFile(path);
-  std::filesystem::permissions(dir.File(""), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  std::filesystem::permissions(dir.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   Populate(dm);
-  if (access(dir.File("").c_str(), W_OK) != 0) {  // not when the tests run with rights over every file
+  if (access(dir.Path().c_str(), W_OK) != 0) {  // not when the tests run with rights over every file
     EXPECT_THROW(SaveDocument(dm, path), DocumentError);
     EXPECT_EQ(vorn::ReadWholeFile(path), before);
   }
-  std::filesystem::permissions(dir.File(""), std::filesystem::perms::owner_all);
+  std::filesystem::permissions(dir.Path(), std::filesystem::perms::owner_all);
 }
 
 // Nothing but a regular file within the bound is read as a document: a pipe
 // would block, a device would fill the memory, a folder is no document. The
 // open model stays as it was.
 TEST(Document, OnlyARegularFileWithinTheBoundIsOpened) {
-  TempDir dir;
+  TempFolder dir;
   CMxDataMng open;
   Populate(open);
   const std::string openBytes = DocumentBytes(open);
@@ -721,7 +709,7 @@ TEST(Document, OnlyARegularFileWithinTheBoundIsOpened) {
   };
   const Case cases[] = {
       {dir.File("missing.fem"), vorn::kMaxDocumentBytes, "データファイルが存在しません"},
-      {dir.File(""), vorn::kMaxDocumentBytes, "データファイルが存在しません"},
+      {dir.Path(), vorn::kMaxDocumentBytes, "データファイルが存在しません"},
       {fifo, vorn::kMaxDocumentBytes, "データファイルが存在しません"},
       {"/dev/zero", vorn::kMaxDocumentBytes, "データファイルが存在しません"},
       {path, openBytes.size() - 1, std::string(kBadFile) + "\n\n大きすぎます"},
@@ -741,7 +729,7 @@ TEST(Document, OnlyARegularFileWithinTheBoundIsOpened) {
 }
 
 TEST(Document, SavingThroughALinkWritesItsTargetAndKeepsTheLinkAndTheMode) {
-  TempDir dir;
+  TempFolder dir;
   const std::string target = dir.File("target.fem");
   const std::string link = dir.File("link.fem");
   CMxDataMng dm;
@@ -762,7 +750,7 @@ TEST(Document, SavingThroughALinkWritesItsTargetAndKeepsTheLinkAndTheMode) {
 // The save writes the document into the file piece by piece as it is
 // stored; a model of several megabytes arrives whole.
 TEST(Document, ALargeModelIsSavedWhole) {
-  TempDir dir;
+  TempFolder dir;
   CMxDataMng dm;
   Populate(dm);
   for (int i = 0; i < 40000; ++i) {

@@ -7,28 +7,11 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/FileRead.h"
+#include "support/TempFolder.h"
 
 using namespace vorn;
 
 namespace {
-
-class Folder {
- public:
-  Folder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vorn-atomic-XXXXXX").string();
-    m_strPath = mkdtemp(pattern.data());
-  }
-  ~Folder() { std::filesystem::remove_all(m_strPath); }
-  std::string File(const std::string& name) const { return m_strPath + "/" + name; }
-  int Entries() const {
-    int n = 0;
-    for ([[maybe_unused]] auto& entry : std::filesystem::directory_iterator(m_strPath)) ++n;
-    return n;
-  }
-
- private:
-  std::string m_strPath;
-};
 
 struct stat Lstat(const std::string& path) {
   struct stat info {};
@@ -39,7 +22,7 @@ struct stat Lstat(const std::string& path) {
 }  // namespace
 
 TEST(AtomicFile, ReplacesTheTargetOnlyWhenComplete) {
-  Folder folder;
+  TempFolder folder;
   const std::string path = folder.File("model.fem");
   WriteFileAtomically(path, "old");
   WriteFileAtomically(path, "new contents");
@@ -52,11 +35,11 @@ TEST(AtomicFile, ReplacesTheTargetOnlyWhenComplete) {
     file.Write("half");
   }
   EXPECT_EQ(ReadWholeFile(path), "new contents");
-  EXPECT_EQ(folder.Entries(), 1);
+  EXPECT_EQ(folder.Entries(), 1u);
 }
 
 TEST(AtomicFile, ANewFileGetsThePermissionsTheMaskLeaves) {
-  Folder folder;
+  TempFolder folder;
   const mode_t mask = ::umask(027);
   WriteFileAtomically(folder.File("new.fem"), "x");
   ::umask(mask);
@@ -67,7 +50,7 @@ TEST(AtomicFile, ANewFileGetsThePermissionsTheMaskLeaves) {
 // replaced file keeps its permissions, and its owner and group where the
 // user may give them.
 TEST(AtomicFile, SavesThroughLinksAndKeepsModeOwnerAndGroup) {
-  Folder folder;
+  TempFolder folder;
   std::filesystem::create_directory(folder.File("real"));
   const std::string target = folder.File("real/model.fem");
   WriteFileAtomically(target, "old");

@@ -4,39 +4,17 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 
 #include "platform/FileRead.h"
+#include "support/TempFolder.h"
 
 using vorn::FileReadError;
 using vorn::ReadWholeFile;
 using Reason = FileReadError::Reason;
 
-namespace {
-
-class Folder {
- public:
-  Folder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vorn-read-XXXXXX").string();
-    m_strPath = mkdtemp(pattern.data());
-  }
-  ~Folder() { std::filesystem::remove_all(m_strPath); }
-  std::string File(const std::string& name) const { return m_strPath + "/" + name; }
-  std::string Write(const std::string& name, const std::string& bytes) const {
-    std::ofstream(File(name), std::ios::binary) << bytes;
-    return File(name);
-  }
-  const std::string& Path() const { return m_strPath; }
-
- private:
-  std::string m_strPath;
-};
-
-}  // namespace
-
 TEST(FileRead, ReadsARegularFileWholeAlsoThroughALink) {
-  Folder folder;
+  TempFolder folder;
   std::string bytes(100000, '\0');
   for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7);
   const std::string path = folder.Write("data.bin", bytes);
@@ -50,7 +28,7 @@ TEST(FileRead, ReadsARegularFileWholeAlsoThroughALink) {
 // Nothing but a regular file of at most the bound is read: a pipe would
 // block, a device would fill the memory, a folder is no text.
 TEST(FileRead, RefusesWhatIsNoRegularFileOrAboveTheBound) {
-  Folder folder;
+  TempFolder folder;
   const std::string fifo = folder.File("pipe");
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   const std::string big = folder.Write("big.bin", std::string(1001, 'x'));
@@ -101,7 +79,7 @@ namespace {
 // A file within the bound that the memory cannot hold: the allocation fails
 // inside the reader, in a child process whose address space is capped.
 TEST(FileRead, AFileTheMemoryCannotHoldIsRefusedWithAMessage) {
-  Folder folder;
+  TempFolder folder;
   const std::string sparse = folder.Write("sparse.bin", "");
   long pages = 0;
   std::ifstream("/proc/self/statm") >> pages;

@@ -12,25 +12,23 @@
 #include <string>
 #include <vector>
 
+#include "support/TempFolder.h"
+
 namespace {
 
 // Copies of the sleep program, and a sleeper with threads, under the names the
 // test gives, started by the test and ended when it ends.
 class Sleepers {
  public:
-  Sleepers() : dir_(testing::TempDir() + "vorn-solvers-" + std::to_string(::getpid()) + "/") {
-    std::filesystem::create_directories(dir_);
-  }
   ~Sleepers() {
     for (pid_t pid : pids_) {
       ::kill(pid, SIGKILL);
       ::waitpid(pid, nullptr, 0);
     }
-    std::filesystem::remove_all(dir_);
   }
 
   pid_t Start(const std::string& name) {
-    const std::string program = dir_ + name;
+    const std::string program = folder_.File(name);
     if (!std::filesystem::exists(program))
       std::filesystem::copy_file("/bin/sleep", program);
     return Spawn(program, program, "60");
@@ -40,7 +38,7 @@ class Sleepers {
   // (its first argument, which is where the finder reads the name); returns
   // once every thread is there.
   pid_t StartThreaded(const std::string& name, int threads) {
-    const pid_t pid = Spawn(VORN_THREADED_SLEEPER, dir_ + name, std::to_string(threads));
+    const pid_t pid = Spawn(VORN_THREADED_SLEEPER, folder_.File(name), std::to_string(threads));
     for (int wait = 0; wait < 500 && ThreadsOf(pid).size() < static_cast<size_t>(threads); ++wait)
       ::usleep(10000);
     EXPECT_EQ(ThreadsOf(pid).size(), static_cast<size_t>(threads));
@@ -64,7 +62,7 @@ class Sleepers {
     return pid;
   }
 
-  std::string dir_;
+  TempFolder folder_;  // removed once the sleepers are ended
   std::vector<pid_t> pids_;
 };
 

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 #include <vector>
 
 #include "platform/TextArchive.h"
+#include "support/TempFolder.h"
 
 using namespace vorn;
 
@@ -42,23 +41,12 @@ namespace {
 
 class TextFolder : public testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vorn-text-XXXXXX").string();
-    m_strDir = mkdtemp(pattern.data());
-  }
-  void TearDown() override { std::filesystem::remove_all(m_strDir); }
-  std::string File(const std::string& name) const { return m_strDir + "/" + name; }
-  std::string Write(const std::string& name, const std::string& bytes) const {
-    std::ofstream(File(name), std::ios::binary) << bytes;
-    return File(name);
-  }
   std::string Read(const std::string& name) const {
-    std::ifstream in(File(name), std::ios::binary);
+    std::ifstream in(folder_.File(name), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
-  size_t Entries() const { return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(m_strDir), {})); }
 
-  std::string m_strDir;
+  TempFolder folder_;
 };
 
 // Lines of 0 to 199 characters, every seventh ending in CR LF, so that line
@@ -82,7 +70,7 @@ TEST_F(TextFolder, AFileIsReadLineByLineAcrossItsWindows) {
   lines.insert(lines.begin() + 4000, std::string(600000, 'L'));  // longer than a window
   const std::string text = Joined(lines) + "last";
   lines.push_back("last");
-  vorn::CTextArchive ar = vorn::CTextArchive::FromFile(Write("varied.dat", text));
+  vorn::CTextArchive ar = vorn::CTextArchive::FromFile(folder_.Write("varied.dat", text));
   std::string line;
   size_t count = 0;
   for (; ar.ReadLine(line); ++count) {
@@ -93,34 +81,34 @@ TEST_F(TextFolder, AFileIsReadLineByLineAcrossItsWindows) {
   EXPECT_TRUE(ar.AtEnd());
   EXPECT_EQ(ar.LineNumber(), static_cast<int>(lines.size()));
 
-  vorn::CTextArchive empty = vorn::CTextArchive::FromFile(Write("empty.dat", ""));
+  vorn::CTextArchive empty = vorn::CTextArchive::FromFile(folder_.Write("empty.dat", ""));
   EXPECT_TRUE(empty.AtEnd());
   EXPECT_FALSE(empty.ReadLine(line));
-  EXPECT_THROW(vorn::CTextArchive::FromFile(File("missing.dat")), vorn::FileReadError);
+  EXPECT_THROW(vorn::CTextArchive::FromFile(folder_.File("missing.dat")), vorn::FileReadError);
 }
 
 TEST_F(TextFolder, AFileWrittenAsItGoesHoldsTheTextWritten) {
   const std::vector<std::string> lines = VariedLines(9000);
   std::string expected;
   for (const std::string& line : lines) expected += line + "\n";
-  vorn::SaveTextFile(File("lf.dat"), [&](vorn::CTextArchive& ar) {
+  vorn::SaveTextFile(folder_.File("lf.dat"), [&](vorn::CTextArchive& ar) {
     for (const std::string& line : lines) ar.WriteLine(line);
     EXPECT_THROW(ar.Text(), std::logic_error) << "the text is not held";
   });
   EXPECT_EQ(Read("lf.dat"), expected);
 
-  vorn::SaveTextFile(File("crlf.bat"), [](vorn::CTextArchive& ar) { ar.Write("a\nb\n"); }, true);
+  vorn::SaveTextFile(folder_.File("crlf.bat"), [](vorn::CTextArchive& ar) { ar.Write("a\nb\n"); }, true);
   EXPECT_EQ(Read("crlf.bat"), "a\r\nb\r\n");
 }
 
 TEST_F(TextFolder, AWriterThatFailsAfterAWindowLeavesTheOldFileWhole) {
-  Write("model.dat", "old\n");
-  EXPECT_THROW(vorn::SaveTextFile(File("model.dat"),
+  folder_.Write("model.dat", "old\n");
+  EXPECT_THROW(vorn::SaveTextFile(folder_.File("model.dat"),
                                   [](vorn::CTextArchive& ar) {
                                     ar.Write(std::string(3 * vorn::kFileChunkBytes, 'x'));
                                     throw std::runtime_error("the writer fails");
                                   }),
                std::runtime_error);
   EXPECT_EQ(Read("model.dat"), "old\n");
-  EXPECT_EQ(Entries(), 1u) << "no temporary file left";
+  EXPECT_EQ(folder_.Entries(), 1u) << "no temporary file left";
 }

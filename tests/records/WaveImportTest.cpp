@@ -2,15 +2,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/NumberText.h"
 #include "records/MxWave.h"
 #include "records/WaveImport.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -18,23 +17,6 @@ const std::string kElCentro = std::string(VORN_TEST_DATA) + "/elcentro-1940-ns.c
 
 class WaveImport : public testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = testing::TempDir() + "wave_import_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-  }
-  void TearDown() override {
-    for (const std::string& f : files) std::remove(f.c_str());
-    rmdir(dir.c_str());
-  }
-
-  std::string Write(const std::string& name, const std::string& content) {
-    std::string path = dir + "/" + name;
-    std::ofstream(path, std::ios::binary) << content;
-    files.push_back(path);
-    return path;
-  }
-
   // A waveform reading `path` in `mode` with `columns`.
   static CMxWave& Setup(CMxWave& wave, const std::string& path, int mode, const std::string& columns = "",
                         int firstLine = 0, int pairs = 0) {
@@ -46,8 +28,7 @@ class WaveImport : public testing::Test {
     return wave;
   }
 
-  std::string dir;
-  std::vector<std::string> files;
+  TempFolder folder;
 };
 
 using Values = std::vector<double>;
@@ -72,7 +53,7 @@ TEST_F(WaveImport, DelimitedLines) {
   };
   for (const Case& c : cases) {
     CMxWave wave;
-    Setup(wave, Write("d.txt", c.content), CMxWave::modeDelimited, c.delimiter, 1, c.pairs);
+    Setup(wave, folder.Write("d.txt", c.content), CMxWave::modeDelimited, c.delimiter, 1, c.pairs);
     std::string message;
     EXPECT_EQ(wave.ImportFile(&message), 1) << c.content << message;
     EXPECT_EQ(wave.m_aValues, c.values) << c.content;
@@ -80,7 +61,7 @@ TEST_F(WaveImport, DelimitedLines) {
 }
 
 TEST_F(WaveImport, FixedColumnsWithHeaderAndShortLastLine) {
-  const std::string path = Write("fixed.dat",
+  const std::string path = folder.Write("fixed.dat",
                                  "$ comment\n"
                                  "       11    0          2.0       0.01\n"
                                  "       1.0       2.0       3.0       4.0       5.0       6.0       7.0       8.0\n"
@@ -98,7 +79,7 @@ TEST_F(WaveImport, FixedColumnsWithHeaderAndShortLastLine) {
 
 TEST_F(WaveImport, ColumnRangesAndEqualColumns) {
   // Columns 1-10 hold a time, 11-20 a value, 21 on a note that begins with a number.
-  const std::string path = Write("cols.txt",
+  const std::string path = folder.Write("cols.txt",
                                  "      0.00      1.25  3.5 tail\n"
                                  "      0.01     -2.50\n");
   struct Case {
@@ -122,7 +103,7 @@ TEST_F(WaveImport, ColumnRangesAndEqualColumns) {
   }
 
   CMxWave twelve;
-  Setup(twelve, Write("w12.txt", "         1.5        -2.0         4.0\n"), CMxWave::modeEqualColumns, "3x12");
+  Setup(twelve, folder.Write("w12.txt", "         1.5        -2.0         4.0\n"), CMxWave::modeEqualColumns, "3x12");
   ASSERT_EQ(twelve.ImportFile(), 1);
   EXPECT_EQ(twelve.m_aValues, (Values{0, 1.5, -2, 4}));
 }
@@ -150,10 +131,9 @@ TEST_F(WaveImport, RealRecordAsTimeValuePairs) {
 }
 
 TEST_F(WaveImport, FailuresLeaveTheWaveformAsItWas) {
-  std::string fifo = dir + "/pipe";
+  std::string fifo = folder.File("pipe");
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  files.push_back(fifo);
-  const std::string huge = Write("huge.txt", "");
+  const std::string huge = folder.Write("huge.txt", "");
   ASSERT_EQ(truncate(huge.c_str(), off_t{65} << 20), 0);  // sparse: nothing is written
   std::string tooMany;
   for (int i = 0; i < 99999; ++i) tooMany += "1\n";
@@ -168,29 +148,31 @@ TEST_F(WaveImport, FailuresLeaveTheWaveformAsItWas) {
     std::string message;  // the start of it
   };
   const Case cases[] = {
-      {dir + "/missing.txt", CMxWave::modeDelimited, ",", 0, 0, 0, "ﾌｧｲﾙ" + dir + "/missing.txt" + "が開けません("},
-      {dir, CMxWave::modeDelimited, ",", 0, 0, 0, "ﾌｧｲﾙ" + dir + "が開けません(通常のﾌｧｲﾙではありません)"},
+      {folder.File("missing.txt"), CMxWave::modeDelimited, ",", 0, 0, 0,
+       "ﾌｧｲﾙ" + folder.File("missing.txt") + "が開けません("},
+      {folder.Path(), CMxWave::modeDelimited, ",", 0, 0, 0,
+       "ﾌｧｲﾙ" + folder.Path() + "が開けません(通常のﾌｧｲﾙではありません)"},
       {fifo, CMxWave::modeDelimited, ",", 0, 0, 0, "ﾌｧｲﾙ" + fifo + "が開けません(通常のﾌｧｲﾙではありません)"},
       {"", CMxWave::modeDelimited, ",", 0, 0, 0, "ﾌｧｲﾙ名が指定されていません"},
       {huge, CMxWave::modeDelimited, ",", 0, 0, -2, "ﾌｧｲﾙ" + huge + "は大きすぎます"},
-      {Write("a.txt", "1\n"), CMxWave::modeEqualColumns, "3x0", 0, 0, -1, "指定ﾌｧｲﾙが認識できません(3x0)"},
-      {Write("b.txt", "1\n"), CMxWave::modeEqualColumns, "12", 0, 0, -1, "指定ﾌｧｲﾙが認識できません(12)"},
-      {Write("c.txt", "1\n"), CMxWave::modeColumnRanges, "0-5", 0, 0, -1, "指定ﾌｧｲﾙが認識できません(0-5)"},
-      {Write("d.txt", "1\n"), CMxWave::modeColumnRanges, " ; ", 0, 0, -1, "指定ﾌｧｲﾙが認識できません( ; )"},
-      {Write("e.txt", "1\n"), CMxWave::modeNone, "", 0, 0, -1, "指定ﾌｧｲﾙが認識できません()"},
-      {Write("f.txt", "1.0\n2.0\nabc\n"), CMxWave::modeDelimited, ",", 0, 0, -2,
+      {folder.Write("a.txt", "1\n"), CMxWave::modeEqualColumns, "3x0", 0, 0, -1, "指定ﾌｧｲﾙが認識できません(3x0)"},
+      {folder.Write("b.txt", "1\n"), CMxWave::modeEqualColumns, "12", 0, 0, -1, "指定ﾌｧｲﾙが認識できません(12)"},
+      {folder.Write("c.txt", "1\n"), CMxWave::modeColumnRanges, "0-5", 0, 0, -1, "指定ﾌｧｲﾙが認識できません(0-5)"},
+      {folder.Write("d.txt", "1\n"), CMxWave::modeColumnRanges, " ; ", 0, 0, -1, "指定ﾌｧｲﾙが認識できません( ; )"},
+      {folder.Write("e.txt", "1\n"), CMxWave::modeNone, "", 0, 0, -1, "指定ﾌｧｲﾙが認識できません()"},
+      {folder.Write("f.txt", "1.0\n2.0\nabc\n"), CMxWave::modeDelimited, ",", 0, 0, -2,
        "3行目の「abc」は数値として読めません"},
-      {Write("g.txt", "1.0\n1e999\n"), CMxWave::modeDelimited, ",", 0, 0, -2,
+      {folder.Write("g.txt", "1.0\n1e999\n"), CMxWave::modeDelimited, ",", 0, 0, -2,
        "2行目の「1e999」は大きすぎて値になりません"},
-      {Write("h.txt", ""), CMxWave::modeDelimited, ",", 0, 0, -2,
-       "ﾌｧｲﾙ" + dir + "/h.txt" + "に読み込める値がありません"},
-      {Write("i.txt", "1\n2\n"), CMxWave::modeDelimited, ",", 5, 0, -2,
-       "ﾌｧｲﾙ" + dir + "/i.txt" + "に読み込める値がありません"},
-      {Write("n.txt", "$\n        11    0        1.0E999      0.01\n"), CMxWave::modeFixed, "", 0, 0, -2,
+      {folder.Write("h.txt", ""), CMxWave::modeDelimited, ",", 0, 0, -2,
+       "ﾌｧｲﾙ" + folder.File("h.txt") + "に読み込める値がありません"},
+      {folder.Write("i.txt", "1\n2\n"), CMxWave::modeDelimited, ",", 5, 0, -2,
+       "ﾌｧｲﾙ" + folder.File("i.txt") + "に読み込める値がありません"},
+      {folder.Write("n.txt", "$\n        11    0        1.0E999      0.01\n"), CMxWave::modeFixed, "", 0, 0, -2,
        "2行目の倍率か時間刻みが大きすぎて値になりません"},
-      {Write("j.txt", tooMany), CMxWave::modeDelimited, ",", 0, 0, -2, "値の数が上限(99999点)を超えています"},
-      {Write("k.txt", "0,1\n0.1\n"), CMxWave::modeDelimited, ",", 0, 1, -2, "時間と値の組がそろっていません(値の数 3)"},
-      {Write("l.txt", "1\n"), CMxWave::modeEqualColumns, "2000000000x1", 0, 0, -2,
+      {folder.Write("j.txt", tooMany), CMxWave::modeDelimited, ",", 0, 0, -2, "値の数が上限(99999点)を超えています"},
+      {folder.Write("k.txt", "0,1\n0.1\n"), CMxWave::modeDelimited, ",", 0, 1, -2, "時間と値の組がそろっていません(値の数 3)"},
+      {folder.Write("l.txt", "1\n"), CMxWave::modeEqualColumns, "2000000000x1", 0, 0, -2,
        "値の数が上限(99999点)を超えています"},
   };
   for (const Case& c : cases) {
@@ -214,7 +196,7 @@ TEST_F(WaveImport, FailuresLeaveTheWaveformAsItWas) {
   // One point fewer fits exactly.
   tooMany.resize(tooMany.size() - 2);
   CMxWave most;
-  Setup(most, Write("m.txt", tooMany), CMxWave::modeDelimited, ",");
+  Setup(most, folder.Write("m.txt", tooMany), CMxWave::modeDelimited, ",");
   EXPECT_EQ(most.ImportFile(), 1);
   EXPECT_EQ(most.GetValueCount(), CMxWave::kMaxPoints);
 }

@@ -3,10 +3,8 @@
 // application, scripted answers, and the colour file kept in a scratch
 // directory.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QApplication>
-#include <filesystem>
 #include <memory>
 
 #include "app/ProgramPaths.h"
@@ -17,6 +15,7 @@
 #include "section/ChildSecFrame.h"
 #include "section/PropertyBar.h"
 #include "section/SecView.h"
+#include "support/TempFolder.h"
 
 inline QApplication& SectionTestApp() { return TestApplication(); }
 
@@ -24,11 +23,7 @@ class SectionEditorTest : public testing::Test {
  protected:
   void SetUp() override {
     SectionTestApp();
-    dir_ = testing::TempDir() + "vorn-section-" + std::to_string(::getpid()) + "-" +
-           testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    g_strDataDir = dir_;
+    g_strDataDir = folder_.Path() + "/";
     vorn::SetCurrentPrompts(&prompts_);
     g_bModified = 0;
     g_bColorByMaterial = 0;
@@ -48,7 +43,7 @@ class SectionEditorTest : public testing::Test {
   }
   CMxDataMng& Model() { return doc_.DataMng(); }
 
-  std::string dir_;
+  TempFolder folder_;
   vorn::ScriptedPrompts prompts_;
   CZVornDoc doc_;
   std::unique_ptr<CChildSecFrame> frame_;

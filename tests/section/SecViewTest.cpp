@@ -208,7 +208,7 @@ TEST_F(SectionEditorTest, F9KeepsTheColoursForTheNextWindowAndShiftF9DropsThem) 
   CChildSecFrame& frame = OpenFrame();
   const SecColorTable shown = frame.View()->Colors();
   QTest::keyClick(frame.View(), Qt::Key_F9);
-  const std::string file = dir_ + "RGB.txt";
+  const std::string file = folder_.File("RGB.txt");
   ASSERT_TRUE(std::filesystem::exists(file));
   EXPECT_EQ(prompts_.shown, std::vector<std::string>{"配色を保存しました。"});
   {

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 
+#include "support/TempFolder.h"
 #include "tables/FunctionsTable.h"
 
 namespace {
@@ -38,16 +37,6 @@ CMxWave* NewWave(int number, std::vector<double> values = {}) {
 
 class WaveLibraryFile : public testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = testing::TempDir() + "wave_library_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-    path = dir + "/WaveList.zfc";
-  }
-  void TearDown() override {
-    std::remove(path.c_str());
-    rmdir(dir.c_str());
-  }
   void Write(const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
   std::string Read() {
     std::ifstream in(path, std::ios::binary);
@@ -56,7 +45,8 @@ class WaveLibraryFile : public testing::Test {
     return s.str();
   }
 
-  std::string dir, path;
+  TempFolder folder;
+  const std::string path = folder.File("WaveList.zfc");
 };
 
 }  // namespace
@@ -123,8 +113,8 @@ TEST_F(WaveLibraryFile, SavesAndLoads) {
 
   CFunctionsTable missing;
   missing.AddRow(NewWave(9));
-  EXPECT_FALSE(missing.LoadLibrary(dir + "/none.zfc"));
-  EXPECT_FALSE(missing.LoadLibrary(dir));  // a directory is no library file
+  EXPECT_FALSE(missing.LoadLibrary(folder.File("none.zfc")));
+  EXPECT_FALSE(missing.LoadLibrary(folder.Path()));  // a directory is no library file
   EXPECT_EQ(missing.GetRowCount(), 1);
 }
 
