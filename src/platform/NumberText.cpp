@@ -6,8 +6,10 @@
 #include <charconv>
 #include <climits>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace vorn {
 namespace {
@@ -32,27 +34,40 @@ class CLocaleScope {
 bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Index of the first character that is not white space. Card fields are
+// right-aligned, so most of a field is blanks: eight of them are passed at once.
+size_t SkipSpaces(std::string_view text) {
+  constexpr uint64_t kEightBlanks = 0x2020202020202020ULL;
+  size_t i = 0;
+  for (uint64_t eight; i + 8 <= text.size(); i += 8) {
+    std::memcpy(&eight, text.data() + i, 8);
+    if (eight != kEightBlanks) break;
+  }
+  while (i < text.size() && IsSpace(text[i])) ++i;
+  return i;
+}
+
 }  // namespace
 
 int TextToInt(std::string_view text) {
-  size_t i = 0;
-  while (i < text.size() && IsSpace(text[i])) ++i;
+  size_t i = SkipSpaces(text);
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  long long value = 0;
-  for (; i < text.size() && IsDigit(text[i]); ++i) {
-    value = value * 10 + (text[i] - '0');
-    if (value > static_cast<long long>(INT_MAX) + 1) value = static_cast<long long>(INT_MAX) + 1;
+  // Past INT_MAX + 1 the value only needs to stay out of range; it stops
+  // growing there, so it never overflows.
+  constexpr uint64_t kOutOfRange = static_cast<uint64_t>(INT_MAX) + 1;
+  uint64_t value = 0;
+  for (; i < text.size(); ++i) {
+    const unsigned digit = static_cast<unsigned char>(text[i]) - unsigned{'0'};
+    if (digit > 9) break;
+    if (value <= kOutOfRange) value = value * 10 + digit;
   }
-  if (negative) value = -value;
-  if (value > INT_MAX) return INT_MAX;
-  if (value < INT_MIN) return INT_MIN;
-  return static_cast<int>(value);
+  if (negative) return value >= kOutOfRange ? INT_MIN : -static_cast<int>(value);
+  return value >= kOutOfRange ? INT_MAX : static_cast<int>(value);
 }
 
 double TextToReal(std::string_view text) {
-  size_t i = 0;
-  while (i < text.size() && IsSpace(text[i])) ++i;
+  size_t i = SkipSpaces(text);
   size_t start = i;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
   size_t digits = 0;
