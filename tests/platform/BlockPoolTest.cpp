@@ -54,7 +54,9 @@ TEST(BlockPool, GivesSeparateAlignedMemoryAndReusesIt) {
   void* freed = held[3].memory;  // 88 bytes
   PoolFree(freed, 88);
   void* again = PoolAllocate(81);  // the same size class
-  if (kPooled) EXPECT_EQ(again, freed);
+  if (kPooled) {
+    EXPECT_EQ(again, freed);
+  }
   PoolFree(again, 81);
   for (const Held& h : held)
     if (h.memory != freed) PoolFree(h.memory, h.size);
@@ -71,6 +73,8 @@ TEST(BlockPool, FreesAcrossThreads) {
   for (void* memory : made) std::memset(memory, 0x5A, 104);
   for (void* memory : made) PoolFree(memory, 104);
   void* again = PoolAllocate(104);
-  if (kPooled) EXPECT_EQ(again, made.back());
+  if (kPooled) {
+    EXPECT_EQ(again, made.back());
+  }
   PoolFree(again, 104);
 }
