@@ -6,8 +6,10 @@
 #include <charconv>
 #include <climits>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace vorn {
 namespace {
@@ -32,43 +34,73 @@ class CLocaleScope {
 bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Index of the first character that is not white space. Card fields are
+// right-aligned, so most of a field is blanks: eight of them are passed at once.
+size_t SkipSpaces(std::string_view text) {
+  constexpr uint64_t kEightBlanks = 0x2020202020202020ULL;
+  size_t i = 0;
+  for (uint64_t eight; i + 8 <= text.size(); i += 8) {
+    std::memcpy(&eight, text.data() + i, 8);
+    if (eight != kEightBlanks) break;
+  }
+  while (i < text.size() && IsSpace(text[i])) ++i;
+  return i;
+}
+
 }  // namespace
 
 int TextToInt(std::string_view text) {
-  size_t i = 0;
-  while (i < text.size() && IsSpace(text[i])) ++i;
+  size_t i = SkipSpaces(text);
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  long long value = 0;
-  for (; i < text.size() && IsDigit(text[i]); ++i) {
-    value = value * 10 + (text[i] - '0');
-    if (value > static_cast<long long>(INT_MAX) + 1) value = static_cast<long long>(INT_MAX) + 1;
+  // Past INT_MAX + 1 the value only needs to stay out of range; it stops
+  // growing there, so it never overflows.
+  constexpr uint64_t kOutOfRange = static_cast<uint64_t>(INT_MAX) + 1;
+  uint64_t value = 0;
+  for (; i < text.size(); ++i) {
+    const unsigned digit = static_cast<unsigned char>(text[i]) - unsigned{'0'};
+    if (digit > 9) break;
+    if (value <= kOutOfRange) value = value * 10 + digit;
   }
-  if (negative) value = -value;
-  if (value > INT_MAX) return INT_MAX;
-  if (value < INT_MIN) return INT_MIN;
-  return static_cast<int>(value);
+  if (negative) return value >= kOutOfRange ? INT_MIN : -static_cast<int>(value);
+  return value >= kOutOfRange ? INT_MAX : static_cast<int>(value);
 }
 
 double TextToReal(std::string_view text) {
-  size_t i = 0;
-  while (i < text.size() && IsSpace(text[i])) ++i;
+  size_t i = SkipSpaces(text);
   size_t start = i;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-  size_t digits = 0;
-  while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  // The digits are gathered as one integer on the way, the decimals counted.
+  size_t digits = 0, decimals = 0;
+  uint64_t mantissa = 0;
+  for (; i < text.size() && IsDigit(text[i]); ++i, ++digits) mantissa = mantissa * 10 + (text[i] - '0');
   if (i < text.size() && text[i] == '.') {
-    ++i;
-    while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
+    for (++i; i < text.size() && IsDigit(text[i]); ++i, ++digits, ++decimals) mantissa = mantissa * 10 + (text[i] - '0');
   }
   if (digits == 0) return 0.0;
+  int exponent = 0;
   if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
     size_t j = i + 1;
-    if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+    bool negativeExponent = false;
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) negativeExponent = text[j++] == '-';
     if (j < text.size() && IsDigit(text[j])) {
-      while (j < text.size() && IsDigit(text[j])) ++j;
+      for (; j < text.size() && IsDigit(text[j]); ++j)
+        if (exponent < 100000) exponent = exponent * 10 + (text[j] - '0');
+      if (negativeExponent) exponent = -exponent;
       i = j;
     }
+  }
+  // Most numbers have a mantissa of at most 53 bits and a power of ten of
+  // at most 22, both exact as doubles: one multiplication or division then
+  // rounds correctly, as strtod does.
+  constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  const long long power = static_cast<long long>(exponent) - static_cast<long long>(decimals);
+  if (digits <= 19 && mantissa <= (uint64_t{1} << 53) && power >= -22 && power <= 22) {
+    const double whole = static_cast<double>(mantissa);
+    const double value = power < 0 ? whole / kExactPowers[-power] : whole * kExactPowers[power];
+    return negative ? -value : value;
   }
   // The number as strtod would take it. from_chars gives the same correctly
   // rounded value several times faster; strtod keeps the rest (a value beyond

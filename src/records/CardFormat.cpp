@@ -1,9 +1,11 @@
 #include "records/CardFormat.h"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 #include "platform/Codec.h"
@@ -31,9 +33,42 @@ std::string ExponentForm(double x, int precision, int width) {
   return mantissa + "E" + exponent;
 }
 
-std::string PadLeft(std::string text, size_t width) {
-  if (text.size() < width) text.insert(0, width - text.size(), ' ');
-  return text;
+// The text right-aligned in `width` characters; a longer text is kept whole.
+std::string PadLeft(std::string_view text, size_t width) {
+  if (text.size() >= width) return std::string(text);
+  std::string out(width, ' ');
+  text.copy(out.data() + (width - text.size()), text.size());
+  return out;
+}
+
+constexpr uint64_t kPowersOfTen[] = {1,          10,          100,          1000,          10000,
+                                     100000,     1000000,     10000000,     100000000,     1000000000,
+                                     10000000000, 100000000000, 1000000000000};
+
+// "%.<precision>f" of x, for 0.01 <= |x| < 2^53 and a precision of at most
+// 12, written into `out` (at least 48 characters); returns its length and
+// sets `point` to the index of its decimal point. The bits of the double are
+// rounded exactly, ties to even, as printf does, in integer arithmetic: the
+// integer part is the mantissa shifted right, the fraction's bits times
+// 10^precision give the decimals.
+size_t FixedText(double x, int precision, char* out, size_t& point) {
+  const uint64_t bits = std::bit_cast<uint64_t>(x);
+  const int shift = 1075 - static_cast<int>((bits >> 52) & 0x7FF);  // x = mantissa / 2^shift, 1 <= shift <= 63
+  const uint64_t mantissa = (bits & ((uint64_t{1} << 52) - 1)) | (uint64_t{1} << 52);
+  const uint64_t fractionMask = (uint64_t{1} << shift) - 1;
+  uint64_t whole = mantissa >> shift;
+  const unsigned __int128 scaled = static_cast<unsigned __int128>(mantissa & fractionMask) * kPowersOfTen[precision];
+  uint64_t decimals = static_cast<uint64_t>(scaled >> shift);
+  const uint64_t rest = static_cast<uint64_t>(scaled) & fractionMask, half = uint64_t{1} << (shift - 1);
+  if (rest > half || (rest == half && (decimals & 1))) ++decimals;
+  if (decimals == kPowersOfTen[precision]) decimals = 0, ++whole;
+  char* p = out;
+  if (bits >> 63) *p++ = '-';
+  p = std::to_chars(p, out + 48, whole).ptr;
+  point = static_cast<size_t>(p - out);
+  *p++ = '.';
+  for (int i = precision - 1; i >= 0; --i, decimals /= 10) p[i] = static_cast<char>('0' + decimals % 10);
+  return static_cast<size_t>(p + precision - out);
 }
 
 // Shared body of FormatReal10 and FormatReal15.
@@ -41,14 +76,13 @@ std::string FormatReal(double x, int width, int precision, double upper, double 
   if (x == 0.0) return PadLeft("0", width);
   if (!std::isfinite(x)) return PadLeft(x != x ? "NaN" : (x > 0 ? "INF" : "-INF"), width);
   if ((x >= 0.01 && x < upper) || (x > lower && x <= -0.01)) {
-    char buffer[64];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, precision);
-    std::string_view text(buffer, result.ptr - buffer);
-    size_t point = text.find('.');
+    char buffer[48];
+    size_t point = 0;
+    const std::string_view text(buffer, FixedText(x, precision, buffer, point));
     // Rounding may carry into one more integer digit than the field holds
     // (9999999999.9999996 gives 10000000000.000000): use the exponent form
     // then rather than cut a number ten times too small.
-    if (point <= static_cast<size_t>(width)) return PadLeft(std::string(text.substr(0, width)), width);
+    if (point <= static_cast<size_t>(width)) return PadLeft(text.substr(0, width), width);
   }
   return PadLeft(ExponentForm(x, precision, width), width);
 }

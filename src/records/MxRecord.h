@@ -1,9 +1,12 @@
 #pragma once
 // Base of every row, single-record block and table of the model.
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string>
 
 #include "platform/Archive.h"
+#include "platform/BlockPool.h"
 #include "platform/TextArchive.h"
 
 class CMxItem {
@@ -22,6 +25,17 @@ class CMxRecord : public CMxItem {
   CMxRecord(const CMxRecord&) = default;
   CMxRecord& operator=(const CMxRecord&) = default;
   ~CMxRecord() override = default;
+
+  // Rows are many and small: they are carved from blocks.
+  static void* operator new(std::size_t size) { return vorn::PoolAllocate(size); }
+  static void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+      return vorn::PoolAllocate(size);
+    } catch (const std::bad_alloc&) {
+      return nullptr;
+    }
+  }
+  static void operator delete(void* memory, std::size_t size) noexcept { vorn::PoolFree(memory, size); }
 
   // What every row answers: its card and exchange lines written and read,
   // its grid cells shown and set, whether it is empty and how many items it

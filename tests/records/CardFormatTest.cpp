@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <random>
+#include <string>
 
 #include "platform/ScopedValue.h"
 #include "records/CardFormat.h"
@@ -32,6 +37,64 @@ TEST(CardFormat, FormatReal15) {
       {0.0, "              0"},     {-1e14, "-1.000000000E14"}, {999999999999999.9, "999999999999999"},
   };
   for (const Case& c : cases) EXPECT_EQ(FormatReal15(c.x), c.text) << c.x;
+}
+
+// The fixed form of both formatters gives, byte for byte, what "%.6f" and
+// "%.11f" give, cut to the field: exact ties round to even, carries reach
+// the integer part.
+TEST(CardFormat, FixedFormMatchesPrintf) {
+  struct Case {
+    double x;
+    const char* text10;
+    const char* text15;
+  };
+  const Case cases[] = {
+      {0.0234375, "  0.023438", "  0.02343750000"},  // 3/128: a tie at the 7th decimal, up to even
+      {0.0703125, "  0.070312", "  0.07031250000"},  // 9/128: down to even
+      {-0.0703125, " -0.070312", " -0.07031250000"},
+      {1.000244140625, "  1.000244", "  1.00024414062"},  // 1 + 2^-12: a tie at the 12th decimal
+      {5.000732421875, "  5.000732", "  5.00073242188"},
+      {0.9999995, "  1.000000", "  0.99999950000"},  // the decimals carry into the integer part
+      {-12.99999999999, "-13.000000", "-12.99999999999"},
+      {123456.1234565, "123456.123", "123456.12345650"},
+      {99999.99999999999, "100000.000", "99999.999999999"},
+      {999999999.9999999, "1000000000", "999999999.99999"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FormatReal10(c.x), c.text10) << c.x;
+    EXPECT_EQ(FormatReal15(c.x), c.text15) << c.x;
+  }
+}
+
+TEST(CardFormat, FixedFormMatchesPrintfOverManyValues) {
+  const auto printed = [](double x, int width, int precision) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*f", precision, x);
+    std::string text(buffer);
+    const size_t point = text.find('.');
+    if (point > static_cast<size_t>(width)) return std::string();  // the exponent form
+    text.resize(std::min(text.size(), static_cast<size_t>(width)));
+    return std::string(width - text.size(), ' ') + text;
+  };
+  std::mt19937_64 random(36);
+  for (int i = 0; i < 200000; ++i) {
+    // Magnitudes from 0.01 to 10^15, many of them with few decimals.
+    double x = std::pow(10.0, std::uniform_real_distribution<double>(-2.0, 15.0)(random));
+    if (i % 3 == 0) x = std::round(x * 1024.0) / 1024.0;
+    if (i % 2) x = -x;
+    if ((x >= 0.01 && x < 1e10) || (x > -1e9 && x <= -0.01)) {
+      const std::string expected = printed(x, 10, 6);
+      if (!expected.empty()) {
+        ASSERT_EQ(FormatReal10(x), expected) << x;
+      }
+    }
+    if ((x >= 0.01 && x < 1e15) || (x > -1e14 && x <= -0.01)) {
+      const std::string expected = printed(x, 15, 11);
+      if (!expected.empty()) {
+        ASSERT_EQ(FormatReal15(x), expected) << x;
+      }
+    }
+  }
 }
 
 TEST(CardFormat, FormattingIgnoresADecimalCommaLocale) {
