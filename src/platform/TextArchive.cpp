@@ -55,6 +55,19 @@ bool CTextArchive::ReadLine(std::string& line) {
     ++m_nLineNumber;
     return true;
   }
+  std::string_view view;
+  const bool read = ReadLineInPlace(view);
+  line.assign(view);
+  return read;
+}
+
+bool CTextArchive::ReadLineInPlace(std::string_view& line) {
+  if (m_bHasPending) {
+    line = m_strPending;
+    m_bHasPending = false;
+    ++m_nLineNumber;
+    return true;
+  }
   const char* feed = nullptr;
   for (size_t searched = 0;;) {
     const char* from = m_strText.data() + m_nPosition + searched;
@@ -65,14 +78,14 @@ bool CTextArchive::ReadLine(std::string& line) {
     if (!Refill()) break;
   }
   if (m_nPosition >= m_nLimit) {
-    line.clear();
+    line = {};
     return false;
   }
   const char* start = m_strText.data() + m_nPosition;
   size_t end = feed ? static_cast<size_t>(feed - start) : m_nLimit - m_nPosition;
   m_nPosition += feed ? end + 1 : end;
   if (end > 0 && start[end - 1] == '\r') --end;
-  line.assign(start, end);
+  line = std::string_view(start, end);
   ++m_nLineNumber;
   return true;
 }

@@ -40,6 +40,9 @@ class CTextArchive {
   // A line handed back with PushBack comes first. Over a file, a failed read
   // throws FileReadError.
   bool ReadLine(std::string& line);
+  // The same without a copy: `line` looks into the archive's own bytes and
+  // stays valid until the next read.
+  bool ReadLineInPlace(std::string_view& line);
   void PushBack(std::string line);
   bool AtEnd();
   // Number of lines read so far (for messages).

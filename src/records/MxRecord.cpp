@@ -66,19 +66,21 @@ int CMxRecord::ApplyCommentRule(int column, const std::string& text) {
   return -1;
 }
 
-CMxRecord::CardLine CMxRecord::ReadCardLine(vorn::CTextArchive& ar, std::string& line) {
-  if (!ar.ReadLine(line)) return CardLine::end;
+CMxRecord::CardLine CMxRecord::ReadCardLine(vorn::CTextArchive& ar, std::string& line, std::string_view& data) {
+  if (!ar.ReadLineInPlace(data)) {
+    line.clear();
+    return CardLine::end;
+  }
+  if (!data.empty() && data[0] != '/' && data[0] != '$') return CardLine::data;
+  line.assign(data);
   if (line.empty()) return CardLine::empty;
   if (line[0] == '/') return CardLine::nextSection;
-  if (line[0] == '$') {
-    m_strComment = line.size() > 1 ? vorn::FromCp932(std::string_view(line).substr(1)) : " ";
-    return CardLine::comment;
-  }
-  return CardLine::data;
+  m_strComment = line.size() > 1 ? vorn::FromCp932(std::string_view(line).substr(1)) : " ";
+  return CardLine::comment;
 }
 
-int CMxRecord::ReadCardStart(vorn::CTextArchive& ar, std::string& line) {
-  switch (ReadCardLine(ar, line)) {
+int CMxRecord::ReadCardStart(vorn::CTextArchive& ar, std::string& line, std::string_view& data) {
+  switch (ReadCardLine(ar, line, data)) {
     case CardLine::end:
     case CardLine::nextSection: return 0;
     case CardLine::empty:
@@ -86,6 +88,13 @@ int CMxRecord::ReadCardStart(vorn::CTextArchive& ar, std::string& line) {
     case CardLine::data: break;
   }
   return -1;
+}
+
+int CMxRecord::ReadCardStart(vorn::CTextArchive& ar, std::string& line) {
+  std::string_view data;
+  const int done = ReadCardStart(ar, line, data);
+  if (done < 0) line.assign(data);
+  return done;
 }
 
 int RecordNoExchangeWrite(std::string&) { return 0; }

@@ -74,12 +74,16 @@ class CMxRecord : public CMxItem {
   // the caller is to parse its field (the comment has then been cleared).
   int ApplyCommentRule(int column, const std::string& text);
 
-  // What a line-per-row ReadCard does first. Reads the next line into `line`.
+  // What a line-per-row ReadCard does first. Reads the next line: a data line
+  // is left in place in `data` (valid until the next read) and `line` keeps
+  // what it held; any other line is copied into `line`.
   enum class CardLine { end, empty, nextSection, comment, data };
-  CardLine ReadCardLine(vorn::CTextArchive& ar, std::string& line);
-  // The same for a row of one card line: -1 when `line` holds data for the
+  CardLine ReadCardLine(vorn::CTextArchive& ar, std::string& line, std::string_view& data);
+  // The same for a row of one card line: -1 when `data` holds data for the
   // row to parse, else what ReadCard returns (0 at the end or at the next
   // section, 1 for an empty or comment line).
+  int ReadCardStart(vorn::CTextArchive& ar, std::string& line, std::string_view& data);
+  // As above with the data line copied into `line`.
   int ReadCardStart(vorn::CTextArchive& ar, std::string& line);
 
   std::string m_strComment;  // UTF-8

@@ -10,7 +10,7 @@ namespace {
 // True when the text after blanks and a sign begins with the word.
 bool BeginsWithWord(std::string_view text, std::string_view word) {
   size_t i = 0;
-  while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+  while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
   if (text.size() - i < word.size()) return false;
   for (size_t k = 0; k < word.size(); ++k)
@@ -34,9 +34,10 @@ void SetFlagBit(int& bits, int bit, std::string_view text) {
 int ParseCellInt(std::string_view text) { return vorn::TextToInt(text); }
 
 bool ParseCellReal(std::string_view text, double& value) {
-  if (BeginsWithWord(text, "inf") || BeginsWithWord(text, "nan")) return false;
   const double parsed = vorn::TextToReal(text);
   if (!std::isfinite(parsed)) return false;
+  // A word such as "inf" or "nan" has no digits and reads as 0.
+  if (parsed == 0.0 && (BeginsWithWord(text, "inf") || BeginsWithWord(text, "nan"))) return false;
   value = parsed;
   return true;
 }
@@ -63,9 +64,21 @@ NamedCardStart ReadNamedCardStart(CMxRecord& row, vorn::CTextArchive& ar, std::s
   return NamedCardStart::data;
 }
 
-bool ReadNextCardLine(vorn::CTextArchive& ar, std::string& line) {
+bool ReadNextCardLine(vorn::CTextArchive& ar, std::string& line, std::string_view& data) {
   do {
-    if (!ar.ReadLine(line)) return false;
-  } while (!line.empty() && line[0] == '$');
-  return line.empty() || line[0] != '/';
+    if (!ar.ReadLineInPlace(data)) {
+      line.clear();
+      return false;
+    }
+  } while (!data.empty() && data[0] == '$');
+  if (data.empty() || data[0] != '/') return true;
+  line.assign(data);
+  return false;
+}
+
+bool ReadNextCardLine(vorn::CTextArchive& ar, std::string& line) {
+  std::string_view data;
+  const bool more = ReadNextCardLine(ar, line, data);
+  if (more) line.assign(data);
+  return more;
 }

@@ -383,6 +383,9 @@ NamedCardStart ReadNamedCardStart(CMxRecord& row, vorn::CTextArchive& ar, std::s
 // when the row ends with result 0 (a keyword line left in `line`, or the end
 // of the input with `line` emptied).
 bool ReadNextCardLine(vorn::CTextArchive& ar, std::string& line);
+// The same with the line read in place into `data` (valid until the next
+// read); `line` then keeps what it held.
+bool ReadNextCardLine(vorn::CTextArchive& ar, std::string& line, std::string_view& data);
 
 // ---------------------------------------------------------------------------
 // The description of a row.
@@ -485,7 +488,8 @@ void WriteCardLines(const Row& row, const RowLayout<Row>& layout, std::string& o
 template <class Row>
 int ReadCardLinesAfter(Row& row, const RowLayout<Row>& layout, size_t first, std::string_view firstText,
                        vorn::CTextArchive& ar, std::string& line) {
-  // `firstText` may be `line` itself: it is not looked at once the next line is read.
+  // `firstText` may be `line` itself or a line read in place: it is not looked
+  // at once the next line is read.
   std::string_view text = firstText;
   for (size_t i = first;; ++i) {
     const LineLayout<Row>& current = layout.card[i];
@@ -494,8 +498,7 @@ int ReadCardLinesAfter(Row& row, const RowLayout<Row>& layout, size_t first, std
     const LineLayout<Row>& next = layout.card[i + 1];
     if (next.clearedFirst) ClearLineFields(row, next);
     if (current.HasFlag() && CardInt(text, current.Flag()) == 0) return 1;
-    if (!ReadNextCardLine(ar, line)) return 0;
-    text = line;
+    if (!ReadNextCardLine(ar, line, text)) return 0;
   }
 }
 
@@ -529,8 +532,9 @@ class CMxLayoutRow : public Base {
   int ReadCard(vorn::CTextArchive& ar, std::string& line) override {
     const RowLayout<Row>& layout = Row::Layout();
     if (!layout.named) {
-      if (int done = this->ReadCardStart(ar, line); done >= 0) return done;
-      return ReadCardLinesAfter(Self(), layout, 0, line, ar, line);
+      std::string_view data;
+      if (int done = this->ReadCardStart(ar, line, data); done >= 0) return done;
+      return ReadCardLinesAfter(Self(), layout, 0, data, ar, line);
     }
     std::string first;
     switch (ReadNamedCardStart(*this, ar, line, first)) {

@@ -26,6 +26,9 @@ int CDForceTable::ReadText(vorn::CTextArchive& ar, std::string& line) {
   CMxDForce* previous = nullptr;  // the last data row appended, a merge target
   for (;;) {
     auto row = std::make_unique<CMxDForce>();
+    // A data card is read in place and leaves `line` as it was, any other
+    // line is copied into it: left not empty here, `line` tells an empty line.
+    line.assign(1, ' ');
     if (!row->ReadCard(ar, line)) break;
     const bool isData = !line.empty() && !row->IsComment();
     if (isData && previous && previous->MergeDir(*row)) continue;

@@ -70,16 +70,31 @@ TEST_F(TextFolder, AFileIsReadLineByLineAcrossItsWindows) {
   lines.insert(lines.begin() + 4000, std::string(600000, 'L'));  // longer than a window
   const std::string text = Joined(lines) + "last";
   lines.push_back("last");
-  vorn::CTextArchive ar = vorn::CTextArchive::FromFile(folder_.Write("varied.dat", text));
+  const std::string path = folder_.Write("varied.dat", text);
   std::string line;
-  size_t count = 0;
-  for (; ar.ReadLine(line); ++count) {
-    ASSERT_LT(count, lines.size());
-    ASSERT_EQ(line, lines[count]) << "line " << count + 1;
+  for (const bool inPlace : {false, true}) {
+    vorn::CTextArchive ar = vorn::CTextArchive::FromFile(path);
+    const auto next = [&] {
+      std::string_view view;
+      if (!inPlace) return ar.ReadLine(line);
+      const bool read = ar.ReadLineInPlace(view);
+      line.assign(view);
+      return read;
+    };
+    size_t count = 0;
+    for (; next(); ++count) {
+      ASSERT_LT(count, lines.size());
+      ASSERT_EQ(line, lines[count]) << "line " << count + 1 << (inPlace ? " in place" : "");
+      if (count == 4000) {  // the long line handed back comes first, in place too
+        ar.PushBack(line);
+        ASSERT_TRUE(next());
+        ASSERT_EQ(line, lines[count]);
+      }
+    }
+    EXPECT_EQ(count, lines.size());
+    EXPECT_TRUE(ar.AtEnd());
+    EXPECT_EQ(ar.LineNumber(), static_cast<int>(lines.size()));
   }
-  EXPECT_EQ(count, lines.size());
-  EXPECT_TRUE(ar.AtEnd());
-  EXPECT_EQ(ar.LineNumber(), static_cast<int>(lines.size()));
 
   vorn::CTextArchive empty = vorn::CTextArchive::FromFile(folder_.Write("empty.dat", ""));
   EXPECT_TRUE(empty.AtEnd());
