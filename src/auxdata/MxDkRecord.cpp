@@ -135,7 +135,9 @@ std::string CMxDkRecord::CellText(DkField field) const {
 // The inspection rows end their card line with CR LF, unlike the other rows.
 int CMxDkRecord::WriteCard(std::string& out) {
   if (IsComment()) {
-    out = "$" + vorn::ToCp932(m_strComment) + "\r\n";
+    out.assign(1, '$');
+    out += vorn::ToCp932(m_strComment);
+    out += "\r\n";
     return 1;
   }
   out.clear();
