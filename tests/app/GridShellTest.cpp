@@ -12,12 +12,19 @@
 
 namespace {
 
-TEST_F(ShellTest, TheNodeWindowIsAGridThatMarksTheModelModifiedAndTakesTheEditMenu) {
-  WriteBytes(folder_.File("m.fem"), ModelFileBytes(2));
-  ASSERT_TRUE(Start(folder_.File("m.fem")));
-  auto* frame = dynamic_cast<CChildFrame*>(Frame().GetOpenFrame(1));
-  ASSERT_NE(frame, nullptr);
-  auto* grid = qobject_cast<CFlexView*>(frame->ActivePane());
+class GridShellTest : public ShellTest {
+ protected:
+  // Starts the program on a model of two nodes; the node grid that opens first, or null.
+  CFlexView* StartOnTwoNodes() {
+    WriteBytes(folder_.File("m.fem"), ModelFileBytes(2));
+    if (!Start(folder_.File("m.fem"))) return nullptr;
+    auto* frame = dynamic_cast<CChildFrame*>(Frame().GetOpenFrame(1));
+    return frame ? qobject_cast<CFlexView*>(frame->ActivePane()) : nullptr;
+  }
+};
+
+TEST_F(GridShellTest, TheNodeWindowIsAGridThatMarksTheModelModifiedAndTakesTheEditMenu) {
+  CFlexView* grid = StartOnTwoNodes();
   ASSERT_NE(grid, nullptr);
   EXPECT_EQ(grid->objectName(), QStringLiteral("CZNodeView"));
   CMxDataMng& dm = Doc()->DataMng();
@@ -52,14 +59,10 @@ TEST_F(ShellTest, TheNodeWindowIsAGridThatMarksTheModelModifiedAndTakesTheEditMe
 }
 
 // The first window opens before the main window shows.
-TEST_F(ShellTest, TheFirstGridWindowOpensWideEnoughForAllItsColumns) {
+TEST_F(GridShellTest, TheFirstGridWindowOpensWideEnoughForAllItsColumns) {
   for (const int maximized : {0, 1}) {
     g_bMaximized = maximized;
-    WriteBytes(folder_.File("m.fem"), ModelFileBytes(2));
-    ASSERT_TRUE(Start(folder_.File("m.fem")));
-    auto* frame = dynamic_cast<CChildFrame*>(Frame().GetOpenFrame(1));
-    ASSERT_NE(frame, nullptr);
-    auto* grid = qobject_cast<CFlexView*>(frame->ActivePane());
+    CFlexView* grid = StartOnTwoNodes();
     ASSERT_NE(grid, nullptr);
     QRect last;
     ASSERT_TRUE(grid->GetCellRect(0, grid->ColumnCount(), last));
