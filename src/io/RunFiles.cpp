@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <ctime>
 #include <functional>
-#include <system_error>
 
 #include "io/CardOverflow.h"
 #include "model/DataMng.h"
@@ -23,22 +22,18 @@ constexpr size_t kMaxCommandLine = 1023;
 
 std::string SolverInputNotSaved(const std::string& fileName) { return "解析ﾌｧｲﾙ" + fileName + "が保存できません"; }
 
-// The system's error number of a failed file operation; 0 when it gave none.
-int ErrorNumberOf(const std::exception& error) {
-  if (const auto* system = dynamic_cast<const std::system_error*>(&error)) return system->code().value();
-  return 0;
-}
-
-// Writes the text through a temporary file as the writer gives it; on failure
-// returns the error number (EIO when unknown).
-int WriteText(const std::string& path, const std::function<void(vorn::CTextArchive&)>& write) {
+// Writes the text through a temporary file as the writer gives it: "" when it
+// is whole, else the failed operation's text with the cause (a hardware error
+// when the failure names none).
+std::string WriteText(const std::string& path, const std::string& failed,
+                      const std::function<void(vorn::CTextArchive&)>& write) {
   try {
     vorn::SaveTextFile(path, write);
   } catch (const std::exception& error) {
-    const int number = ErrorNumberOf(error);
-    return number != 0 ? number : EIO;
+    const std::string cause = vorn::FileFailureCause(error);
+    return vorn::WithCause(failed, cause.empty() ? vorn::FileErrorCauseText(EIO) : cause);
   }
-  return 0;
+  return {};
 }
 
 std::string FileNameOf(const std::string& path) {
@@ -73,14 +68,11 @@ int WriteSolverInput(CMxDataMng& model, const std::string& fileName, int type, s
     return 0;
   }
   const std::string digits = RunDateDigits(date);
-  const int error = WriteText(fileName, [&](vorn::CTextArchive& ar) {
+  errorText = WriteText(fileName, SolverInputNotSaved(fileName), [&](vorn::CTextArchive& ar) {
     ar.Write(SolverInputHeader(digits));
     model.SerializeText(ar, type);
   });
-  if (error != 0) {
-    errorText = vorn::WithCause(SolverInputNotSaved(fileName), vorn::FileErrorCauseText(error));
-    return 0;
-  }
+  if (!errorText.empty()) return 0;
   g_szRunDate = digits;
   g_nCopyKey = CopyKeyOf(digits, g_nCopyKeyConstant);
   return 1;
@@ -91,10 +83,9 @@ int WriteSolverInput(CMxDataMng& model, const std::string& fileName, int type, s
 }
 
 int WriteTextFile(const std::string& fileName, const std::string& text, std::string& errorText) {
-  const int error = WriteText(fileName, [&text](vorn::CTextArchive& ar) { ar.Write(text); });
-  if (error == 0) return 1;
-  errorText = vorn::WithCause("ﾌｧｲﾙ名:" + fileName + "が保存できません", vorn::FileErrorCauseText(error));
-  return 0;
+  errorText = WriteText(fileName, "ﾌｧｲﾙ名:" + fileName + "が保存できません",
+                        [&text](vorn::CTextArchive& ar) { ar.Write(text); });
+  return errorText.empty() ? 1 : 0;
 }
 
 std::string ShortPathOf(const std::string& path) { return path; }
