@@ -8,10 +8,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QMimeData>
 #include <QPainter>
 #include <QPrinter>
+#include <QtEndian>
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -21,6 +24,7 @@
 #include "drawing/FigScene.h"
 #include "model/DataMng.h"
 #include "platform/qt/ImageCanvas.h"
+#include "support/Floor.h"
 #include "support/LargeModel.h"
 
 namespace {
@@ -171,19 +175,49 @@ void BM_WalkLayers(benchmark::State& state) {
 BENCHMARK(BM_WalkLayers)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawFilteredView)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The page's drawing as Qt's PDF engine wrote it: the file's largest stream,
+// inflated.
+QByteArray PageContent(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QByteArray pdf = file.readAll();
+  QByteArrayView largest;
+  for (qsizetype at = pdf.indexOf(">>\nstream\n"); at >= 0; at = pdf.indexOf(">>\nstream\n", at + 1)) {
+    const qsizetype begin = at + 10, end = pdf.indexOf("\nendstream", begin);
+    if (end > begin + largest.size()) largest = QByteArrayView(pdf).sliced(begin, end - begin);
+  }
+  // qUncompress takes the inflated size first and grows its buffer when that is too small.
+  const quint32 guess = static_cast<quint32>(std::min<qsizetype>(largest.size() * 4, 1 << 30));
+  QByteArray sized(4, Qt::Uninitialized);
+  qToBigEndian(guess, sized.data());
+  return qUncompress(sized + largest.toByteArray());
+}
+
+// The whole model printed on an A4 page as PDF. Beside it, its floor: Qt's
+// PDF engine compresses the page's drawing when the page is done, always
+// (zlib's default level), so one compression of the same bytes is the least
+// that printing this page can cost. "content_MB" is the page's drawing
+// before compression, "pdf_MB" the file.
 void BM_PrintLargeModel(benchmark::State& state) {
   drawing::FigScene scene = WholeModelScene();
   const QString path = QDir::temp().absoluteFilePath(QStringLiteral("vorn-bench-drawing.pdf"));
-  for (auto _ : state) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setOutputFileName(path);
-    benchmark::DoNotOptimize(drawing::PrintFigure(scene, printer, {0, 0, 1920, 1080}));
-  }
+  QByteArray content;
+  bench::TimeBesideFloor(
+      state,
+      [&] {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setOutputFileName(path);
+        benchmark::DoNotOptimize(drawing::PrintFigure(scene, printer, {0, 0, 1920, 1080}));
+      },
+      [&] { benchmark::DoNotOptimize(qCompress(content).size()); },
+      [&] { content = PageContent(path); });
+  state.counters["content_MB"] = static_cast<double>(content.size()) / 1e6;
+  state.counters["pdf_MB"] = static_cast<double>(QFileInfo(path).size()) / 1e6;
   QFile::remove(path);
 }
-BENCHMARK(BM_PrintLargeModel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintLargeModel)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 void BM_CopyLargeModel(benchmark::State& state) {
   drawing::FigScene scene = WholeModelScene();
