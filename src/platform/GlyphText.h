@@ -3,6 +3,7 @@
 // from the device that knows the fonts and blended into the pixels with the
 // text's colour just as the screen's painter blends it, so that a text keeps
 // the pixels it has there.
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,8 @@ namespace vorn {
 
 // A glyph's coverage, 0 to 255 a pixel, rows of `width` bytes; left and top
 // are the place of its first byte from the whole pixel of its pen position.
+// Rows blend four pixels at a time: a width of a multiple of four, with
+// columns of no coverage, blends fastest.
 struct GlyphMask {
   int left = 0, top = 0;
   int width = 0, height = 0;
@@ -42,8 +45,9 @@ class GlyphSource {
   virtual bool Lay(const Font& font, std::string_view utf8, std::vector<PlacedGlyph>& glyphs, TextBox& box) = 0;
 };
 
-// Blends the glyph in the opaque colour `pixel` (0xFFRRGGBB) into the rows
-// of 32-bit pixels within the clip (right and bottom excluded).
-void BlendGlyph(const PlacedGlyph& glyph, uint32_t pixel, uint32_t* bits, std::ptrdiff_t stride, const Rect& clip);
+// Blends the glyphs in turn in the opaque colour `pixel` (0xFFRRGGBB) into
+// the rows of 32-bit pixels within the clip (right and bottom excluded).
+void BlendGlyphs(const PlacedGlyph* glyphs, size_t count, uint32_t pixel, uint32_t* bits, std::ptrdiff_t stride,
+                 const Rect& clip);
 
 }  // namespace vorn

@@ -162,8 +162,7 @@ class BandPainter {
   void Paint(const PixelShapes& list, const PixelShape& shape) {
     if (shape.kind != PixelShape::Kind::text) return Paint(shape, list.points.data() + shape.first);
     if (shape.bottom < m_clip.top || shape.top >= m_clip.bottom) return;
-    for (uint32_t i = shape.first; i < shape.first + shape.count; ++i)
-      BlendGlyph(list.glyphs[i], shape.penPixel, m_image.bits, m_image.stride, m_clip);
+    BlendGlyphs(list.glyphs.data() + shape.first, shape.count, shape.penPixel, m_image.bits, m_image.stride, m_clip);
   }
 
   // Frees the mask's rows top .. bottom.

@@ -187,7 +187,7 @@ TEST(PixelPainter, TextsBlendOverTheShapesBeforeThemAndUnderTheShapesAfter) {
         }
         const uint32_t colour = colours[random() % 4];
         list.AddText(colour, glyphs.data(), static_cast<int>(glyphs.size()));
-        for (const PlacedGlyph& glyph : glyphs) BlendGlyph(glyph, colour, oneByOne.pixels.data(), width, clip);
+        BlendGlyphs(glyphs.data(), glyphs.size(), colour, oneByOne.pixels.data(), width, clip);
       }
     }
     PaintShapes(list, atOnce.View(), clip);

@@ -49,14 +49,29 @@ class QtGlyphs::FontGlyphs {
 
   // The letter of the character, studied at its first coming; null where it
   // is not one of the characters laid out here or not a glyph of its own.
-  const Letter* LetterOf(unsigned char c);
+  const Letter* LetterOf(unsigned char c) {
+    if (c < kFirst || c > kLast) return nullptr;
+    Letter& letter = m_letters[c - kFirst];
+    if (letter.known == Known::unknown) Study(c, letter);
+    return letter.known == Known::plain ? &letter : nullptr;
+  }
+  void Study(unsigned char c, Letter& letter);
   // The two letters stand side by side as they stand alone: no kerning, no ligature.
-  bool PlainPair(unsigned char a, unsigned char b);
+  bool PlainPair(unsigned char a, unsigned char b) {
+    Known& known = m_pairs[(a - kFirst) * kCount + (b - kFirst)];
+    if (known == Known::unknown) known = StudyPair(a, b);
+    return known == Known::plain;
+  }
+  Known StudyPair(unsigned char a, unsigned char b);
   // The letter's mask at the offset within the pixel; null where the mask
   // cannot be taken whole.
-  const GlyphMask* MaskOf(unsigned char c, int offset);
+  const GlyphMask* MaskOf(unsigned char c, int offset) {
+    const GlyphMask* mask = m_letters[c - kFirst].masks[static_cast<size_t>(offset)].get();
+    return mask ? mask : TakeMask(c, offset);
+  }
+  const GlyphMask* TakeMask(unsigned char c, int offset);
   std::unique_ptr<GlyphMask> PaintedMask(unsigned char c, int offset);
-  // The painter blends a glyph just as BlendGlyph does.
+  // The painter blends a glyph just as BlendGlyphs does.
   bool BlendsAsPainted();
 
   QFont m_font;
@@ -78,39 +93,27 @@ QtGlyphs::FontGlyphs::FontGlyphs(const Font& font) : m_font(ToQFont(font)) {
   m_bUsable = size <= kLargestMasked && BlendsAsPainted();
 }
 
-const QtGlyphs::FontGlyphs::Letter* QtGlyphs::FontGlyphs::LetterOf(unsigned char c) {
-  if (c < kFirst || c > kLast) return nullptr;
-  Letter& letter = m_letters[c - kFirst];
-  if (letter.known == Known::unknown) {
-    letter.known = Known::shaped;
-    const QString text(QChar(static_cast<char16_t>(c)));
-    const QList<QGlyphRun> runs = GlyphRunsOf(text, m_font);
-    const double advance = QFontMetricsF(m_font).horizontalAdvance(text) * 64;
-    if (runs.size() == 1 && runs[0].glyphIndexes().size() == 1 && advance == std::floor(advance)) {
-      letter.known = Known::plain;
-      letter.glyph = runs[0].glyphIndexes()[0];
-      letter.advance = static_cast<int>(advance);
-    }
+void QtGlyphs::FontGlyphs::Study(unsigned char c, Letter& letter) {
+  letter.known = Known::shaped;
+  const QString text(QChar(static_cast<char16_t>(c)));
+  const QList<QGlyphRun> runs = GlyphRunsOf(text, m_font);
+  const double advance = QFontMetricsF(m_font).horizontalAdvance(text) * 64;
+  if (runs.size() == 1 && runs[0].glyphIndexes().size() == 1 && advance == std::floor(advance)) {
+    letter.known = Known::plain;
+    letter.glyph = runs[0].glyphIndexes()[0];
+    letter.advance = static_cast<int>(advance);
   }
-  return letter.known == Known::plain ? &letter : nullptr;
 }
 
-bool QtGlyphs::FontGlyphs::PlainPair(unsigned char a, unsigned char b) {
-  Known& known = m_pairs[(a - kFirst) * kCount + (b - kFirst)];
-  if (known == Known::unknown) {
-    known = Known::shaped;
-    const QString text = QString(QChar(static_cast<char16_t>(a))) + QChar(static_cast<char16_t>(b));
-    const QList<QGlyphRun> runs = GlyphRunsOf(text, m_font);
-    if (runs.size() == 1 && runs[0].glyphIndexes().size() == 2) {
-      const QList<QPointF> at = runs[0].positions();
-      const double advance = m_letters[a - kFirst].advance / 64.0;
-      if (runs[0].glyphIndexes()[0] == m_letters[a - kFirst].glyph &&
-          runs[0].glyphIndexes()[1] == m_letters[b - kFirst].glyph && at[1].x() - at[0].x() == advance &&
-          at[1].y() == at[0].y())
-        known = Known::plain;
-    }
-  }
-  return known == Known::plain;
+QtGlyphs::FontGlyphs::Known QtGlyphs::FontGlyphs::StudyPair(unsigned char a, unsigned char b) {
+  const QString text = QString(QChar(static_cast<char16_t>(a))) + QChar(static_cast<char16_t>(b));
+  const QList<QGlyphRun> runs = GlyphRunsOf(text, m_font);
+  if (runs.size() != 1 || runs[0].glyphIndexes().size() != 2) return Known::shaped;
+  const QList<QPointF> at = runs[0].positions();
+  const bool plain = runs[0].glyphIndexes()[0] == m_letters[a - kFirst].glyph &&
+                     runs[0].glyphIndexes()[1] == m_letters[b - kFirst].glyph &&
+                     at[1].x() - at[0].x() == m_letters[a - kFirst].advance / 64.0 && at[1].y() == at[0].y();
+  return plain ? Known::plain : Known::shaped;
 }
 
 std::unique_ptr<GlyphMask> QtGlyphs::FontGlyphs::PaintedMask(unsigned char c, int offset) {
@@ -138,24 +141,23 @@ std::unique_ptr<GlyphMask> QtGlyphs::FontGlyphs::PaintedMask(unsigned char c, in
   if (left == 0 || top == 0 || right == width - 1 || bottom == height - 1) return nullptr;
   mask->left = left - m_origin.x();
   mask->top = top - m_origin.y();
-  mask->width = right - left + 1;
+  mask->width = (right - left + 4) & ~3;
   mask->height = bottom - top + 1;
   mask->coverage.reserve(static_cast<size_t>(mask->width) * static_cast<size_t>(mask->height));
   for (int y = top; y <= bottom; ++y) {
     const QRgb* row = reinterpret_cast<const QRgb*>(m_scratch.constScanLine(y));
     for (int x = left; x <= right; ++x) mask->coverage.push_back(static_cast<uint8_t>(qBlue(row[x])));
+    mask->coverage.resize(mask->coverage.size() + static_cast<size_t>(left + mask->width - 1 - right));
   }
   return mask;
 }
 
-const GlyphMask* QtGlyphs::FontGlyphs::MaskOf(unsigned char c, int offset) {
+const GlyphMask* QtGlyphs::FontGlyphs::TakeMask(unsigned char c, int offset) {
   Letter& letter = m_letters[c - kFirst];
   std::unique_ptr<GlyphMask>& mask = letter.masks[static_cast<size_t>(offset)];
-  if (!mask) {
-    mask = PaintedMask(c, offset);
-    // A mask that cannot be taken leaves the letter to the painter.
-    if (!mask) letter.known = Known::shaped;
-  }
+  mask = PaintedMask(c, offset);
+  // A mask that cannot be taken leaves the letter to the painter.
+  if (!mask) letter.known = Known::shaped;
   return mask.get();
 }
 
@@ -173,7 +175,8 @@ bool QtGlyphs::FontGlyphs::BlendsAsPainted() {
     painter.drawText(m_origin, QString(QChar(static_cast<char16_t>(kSample))));
   }
   const GlyphMask* mask = MaskOf(kSample, 0);
-  BlendGlyph({mask, m_origin.x() + mask->left, m_origin.y() + mask->top}, ink.rgba(),
+  const PlacedGlyph placed{mask, m_origin.x() + mask->left, m_origin.y() + mask->top};
+  BlendGlyphs(&placed, 1, ink.rgba(),
              reinterpret_cast<uint32_t*>(blended.bits()), blended.bytesPerLine() / 4,
              {0, 0, blended.width(), blended.height()});
   return painted == blended;
