@@ -31,11 +31,10 @@ __m128i ByteMul(__m128i x, __m128i a) {
   return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), _mm_set1_epi16(0x80)), 8);
 }
 
-// Two pixels with the ink at their coverages, a channel a lane.
+// Two pixels with the opaque ink at their coverages, a channel a lane: the
+// ink's part has the coverage for its alpha, which leaves the rest to the pixel.
 __m128i Blend(__m128i pixels, __m128i ink, __m128i coverage) {
-  const __m128i s = ByteMul(ink, coverage);
-  const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
-  return _mm_add_epi16(s, ByteMul(pixels, _mm_sub_epi16(_mm_set1_epi16(255), alpha)));
+  return _mm_add_epi16(ByteMul(ink, coverage), ByteMul(pixels, _mm_sub_epi16(_mm_set1_epi16(255), coverage)));
 }
 
 void BlendRow(uint32_t* row, const uint8_t* coverage, int count, uint32_t ink) {
