@@ -161,7 +161,7 @@ void FigPainter::DrawNode(Point p, int number, int place, bool circle) {
   if (circle && m_scene.Has(kNodes)) m_canvas.Ellipse({p.x - r, p.y - r, p.x + r, p.y + r});
   if (m_scene.Has(kNodeNumbers)) {
     m_canvas.SetTextAlign(kBottomCenter);
-    m_canvas.TextOut({p.x, p.y - r}, vorn::StrFormat("%d", number));
+    m_canvas.TextOut({p.x, p.y - r}, std::to_string(number));
   }
   if (m_scene.Has(kSupports))
     if (const CMxSupport* support = SupportAt(place, number))
@@ -212,7 +212,7 @@ void FigPainter::DrawElementLabels(Point a, Point b, int propertyNumber, const s
     const std::string name = section->m_pMaterial ? section->m_pMaterial->GetComment() : std::string();
     line(m_scene.colors[kMaterialColor], labelOf("材料", kMaterialNumbers, kMaterialNames, section->m_nMaterial, name));
   }
-  if (numberLine) line(m_scene.colors[kElementColor], vorn::StrFormat("%d", number));
+  if (numberLine) line(m_scene.colors[kElementColor], std::to_string(number));
 }
 
 namespace {

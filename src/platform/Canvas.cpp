@@ -2,6 +2,15 @@
 
 namespace vorn {
 
+Point TextOrigin(Point p, int align, int width, int ascent, int descent) {
+  if (align & static_cast<int>(TextAlign::center)) p.x -= width / 2;
+  else if (align & static_cast<int>(TextAlign::right)) p.x -= width;
+  if (align & static_cast<int>(TextAlign::bottom)) p.y -= descent;
+  else if (align & static_cast<int>(TextAlign::vcenter)) p.y += (ascent - descent) / 2;
+  else if (!(align & static_cast<int>(TextAlign::baseline))) p.y += ascent;
+  return p;
+}
+
 void Canvas::Lines(const std::vector<Point>& ends) {
   for (size_t i = 0; i + 1 < ends.size(); i += 2) {
     MoveTo(ends[i]);

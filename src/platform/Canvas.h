@@ -99,6 +99,10 @@ class Canvas {
   virtual void ResetClip() = 0;
 };
 
+// The left end of a text's baseline for the reference point of TextOut and
+// the TextAlign bits, from the text's width and its font's ascent and descent.
+Point TextOrigin(Point p, int align, int width, int ascent, int descent);
+
 // Calls draw(first point, count) for each shape's run of points in a batched
 // call; a count that runs past the points ends the walk.
 template <class Draw>

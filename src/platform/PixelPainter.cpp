@@ -25,6 +25,10 @@ constexpr int kFewestBandRows = 16;
 // stepped and tested one by one; a row of a fill or an ellipse costs its
 // setting up and its width.
 constexpr double kLinePixelCost = 8, kRowCost = 16;
+// A glyph counts as this many points of a shape, and each pixel of its mask
+// row as this much of a span.
+constexpr size_t kGlyphWork = 8;
+constexpr double kGlyphPixelCost = 2;
 // Lines and polylines are kept in shapes of this many points.
 constexpr int kLinesChunk = 64;
 // Ellipses up to this size keep their rows.
@@ -112,23 +116,62 @@ class BandPainter {
         m_mask(masked ? static_cast<size_t>(m_words) * static_cast<size_t>(std::max(0, clip.bottom - clip.top)) : 0) {}
 
   void Paint(const PixelShapes& list) {
-    if (!m_bMasked) {
-      for (const PixelShape& shape : list.shapes) Paint(shape, list.points.data() + shape.first);
-      return;
-    }
-    for (auto shape = list.shapes.rbegin(); shape != list.shapes.rend(); ++shape)
-      Paint(*shape, list.points.data() + shape->first);
+    const size_t count = list.shapes.size();
+    PaintLastFirst(list, count, [count](size_t k) { return count - 1 - k; });
   }
 
   // The shapes of the given places, last first.
   void Paint(const PixelShapes& list, const uint32_t* places, size_t count) {
-    for (size_t k = 0; k < count; ++k) {
-      const PixelShape& shape = list.shapes[places[k]];
-      Paint(shape, list.points.data() + shape.first);
-    }
+    PaintLastFirst(list, count, [places](size_t k) { return places[k]; });
   }
 
  private:
+  // The shapes at place(0) .. place(count - 1), the last shape first. Under a
+  // mask each run of shapes between two texts is painted last first before
+  // the text after it blends over them, and leaves the mask clear for the
+  // next run.
+  template <class Place>
+  void PaintLastFirst(const PixelShapes& list, size_t count, Place place) {
+    auto shapeAt = [&](size_t k) -> const PixelShape& { return list.shapes[place(k)]; };
+    if (!m_bMasked) {
+      for (size_t k = count; k-- > 0;) Paint(list, shapeAt(k));
+      return;
+    }
+    for (size_t end = count; end > 0;) {
+      size_t begin = end;
+      while (begin > 0 && shapeAt(begin - 1).kind != PixelShape::Kind::text) --begin;
+      if (end - begin == 1) {
+        // One shape alone covers the same pixels without a mask.
+        m_bMasked = false;
+        Paint(list, shapeAt(begin));
+        m_bMasked = true;
+      } else if (begin < end) {
+        int top = INT32_MAX, bottom = INT32_MIN;
+        for (size_t k = begin; k < end; ++k) {
+          Paint(list, shapeAt(k));
+          top = std::min(top, shapeAt(k).top);
+          bottom = std::max(bottom, shapeAt(k).bottom);
+        }
+        if (begin > 0) ClearMask(top, bottom);
+      }
+      for (; begin > 0 && shapeAt(begin - 1).kind == PixelShape::Kind::text; --begin) Paint(list, shapeAt(begin - 1));
+      end = begin;
+    }
+  }
+
+  void Paint(const PixelShapes& list, const PixelShape& shape) {
+    if (shape.kind != PixelShape::Kind::text) return Paint(shape, list.points.data() + shape.first);
+    if (shape.bottom < m_clip.top || shape.top >= m_clip.bottom) return;
+    BlendGlyphs(list.glyphs.data() + shape.first, shape.count, shape.penPixel, m_image.bits, m_image.stride, m_clip);
+  }
+
+  // Frees the mask's rows top .. bottom.
+  void ClearMask(int64_t top, int64_t bottom) {
+    top = std::max<int64_t>(top, m_clip.top);
+    bottom = std::min<int64_t>(bottom, m_clip.bottom - 1);
+    if (top <= bottom) std::fill(MaskRow(top), MaskRow(bottom + 1), uint64_t{0});
+  }
+
   void Paint(const PixelShape& shape, const Point* points) {
     const int count = static_cast<int>(shape.count);
     switch (shape.kind) {
@@ -146,6 +189,8 @@ class BandPainter {
         break;
       case PixelShape::Kind::ellipse:
         if (count == 2) Ellipse(shape, points[0], points[1]);
+        break;
+      case PixelShape::Kind::text:
         break;
     }
   }
@@ -390,9 +435,12 @@ std::vector<int> BandLimits(const PixelShapes& list, int top, int bottom, int ba
     const int64_t y0 = std::max(shape.top, top), y1 = std::min(shape.bottom, bottom - 1);
     if (y0 > y1) continue;
     const double height = 1.0 + shape.bottom - shape.top;
-    const Point* p = list.points.data() + shape.first;
     double perRow = 0;
-    if (shape.kind == PixelShape::Kind::ellipse) {
+    if (shape.kind == PixelShape::Kind::text) {
+      for (uint32_t i = shape.first; i < shape.first + shape.count; ++i)
+        perRow += kGlyphPixelCost * list.glyphs[i].mask->width;
+    } else if (shape.kind == PixelShape::Kind::ellipse) {
+      const Point* p = list.points.data() + shape.first;
       perRow = kRowCost + std::abs(static_cast<double>(p[shape.count - 1].x) - p[0].x);
     } else {
       // A line paints at least a pixel a row; each line adds its ends.
@@ -510,6 +558,24 @@ class BandWorkers {
 void PixelShapes::clear() {
   shapes.clear();
   points.clear();
+  glyphs.clear();
+}
+
+void PixelShapes::AddText(uint32_t pixel, const PlacedGlyph* from, int count) {
+  PixelShape shape;
+  shape.kind = PixelShape::Kind::text;
+  shape.penPixel = pixel;
+  shape.first = static_cast<uint32_t>(glyphs.size());
+  shape.top = INT32_MAX;
+  shape.bottom = INT32_MIN;
+  for (const PlacedGlyph* glyph = from; glyph != from + count; ++glyph) {
+    if (glyph->mask->width <= 0 || glyph->mask->height <= 0) continue;
+    shape.top = std::min(shape.top, glyph->y);
+    shape.bottom = std::max(shape.bottom, glyph->y + glyph->mask->height - 1);
+    glyphs.push_back(*glyph);
+  }
+  shape.count = static_cast<uint32_t>(glyphs.size()) - shape.first;
+  if (shape.count > 0) shapes.push_back(shape);
 }
 
 void PixelShapes::Add(PixelShape shape, const Point* from, int count) {
@@ -558,7 +624,7 @@ void PixelShapes::Add(PixelShape shape, const Point* from, int count) {
 }
 
 void PaintShapes(const PixelShapes& list, PixelImage image, const Rect& clip) {
-  if (list.empty() || list.points.empty()) return;
+  if (list.empty()) return;
   const auto [top, bottom] = RowsOf(list);
   const Rect area{std::max(clip.left, 0), std::max({clip.top, 0, top}), std::min(clip.right, image.width),
                   std::min({clip.bottom, image.height, bottom})};
@@ -566,8 +632,9 @@ void PaintShapes(const PixelShapes& list, PixelImage image, const Rect& clip) {
   // Asking for the processors reads a file: once is enough.
   static const int threads = std::min<int>(kMostThreads, static_cast<int>(std::thread::hardware_concurrency()));
   const int rows = area.bottom - area.top;
-  if (threads < 2 || list.points.size() < kBandedWork || rows < 2 * kFewestBandRows) {
-    BandPainter(image, area, list.points.size() >= kMaskedWork).Paint(list);
+  const size_t work = list.points.size() + kGlyphWork * list.glyphs.size();
+  if (threads < 2 || work < kBandedWork || rows < 2 * kFewestBandRows) {
+    BandPainter(image, area, work >= kMaskedWork).Paint(list);
     return;
   }
   // A few bands a thread, taken in turn, even out what the weights miss.

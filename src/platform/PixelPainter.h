@@ -3,12 +3,14 @@
 // ones before it, but from the last to the first, so that every pixel is
 // written once however many shapes cover it: a coverage mask of one bit a
 // pixel says which are taken. Large lists are painted in bands of rows on
-// several threads; the pixels are the same.
+// several threads; the pixels are the same. Texts blend over what lies under
+// them: the shapes before a text are painted before it.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "platform/Canvas.h"
+#include "platform/GlyphText.h"
 
 namespace vorn {
 
@@ -21,18 +23,19 @@ struct PixelImage {
 };
 
 struct PixelShape {
-  enum class Kind : uint8_t { lines, polyline, polygon, ellipse };
+  enum class Kind : uint8_t { lines, polyline, polygon, ellipse, text };
   Kind kind = Kind::lines;
   bool outline = true;                   // the pen draws its edge
   BrushStyle brush = BrushStyle::none;   // none: not filled
-  uint32_t penPixel = 0, brushPixel = 0;
-  uint32_t first = 0, count = 0;         // its points: two a line; an ellipse's two bounding corners
-  int top = 0, bottom = 0;               // the rows of its points
+  uint32_t penPixel = 0, brushPixel = 0;  // a text's colour is its pen's
+  uint32_t first = 0, count = 0;         // its points: two a line; an ellipse's two bounding corners; a text's glyphs
+  int top = 0, bottom = 0;               // the rows of its points, or of its glyphs' masks
 };
 
 struct PixelShapes {
   std::vector<PixelShape> shapes;
   std::vector<Point> points;
+  std::vector<PlacedGlyph> glyphs;
 
   bool empty() const { return shapes.empty(); }
   void clear();
@@ -41,6 +44,8 @@ struct PixelShapes {
   // long polyline, become shapes of a few lines each, so that a band of rows
   // finds the lines it paints without looking at every other.
   void Add(PixelShape shape, const Point* points, int count);
+  // A text of the glyphs in the colour `pixel`, or nothing when none shows.
+  void AddText(uint32_t pixel, const PlacedGlyph* glyphs, int count);
 };
 
 // Paints within the clip (right and bottom excluded).

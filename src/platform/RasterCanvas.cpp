@@ -19,8 +19,8 @@ PixelShapes& SpareShapes() {
 
 }  // namespace
 
-RasterCanvas::RasterCanvas(PixelImage image, Canvas& other)
-    : m_image(image), m_other(other), m_clip{0, 0, image.width, image.height} {
+RasterCanvas::RasterCanvas(PixelImage image, Canvas& other, GlyphSource* glyphs)
+    : m_image(image), m_other(other), m_glyphs(glyphs), m_clip{0, 0, image.width, image.height} {
   std::swap(m_shapes, SpareShapes());
   m_shapes.clear();
 }
@@ -41,6 +41,8 @@ bool RasterCanvas::OwnPen() const {
 }
 
 bool RasterCanvas::OwnBrush() const { return m_op == RasterOp::copyPen; }
+
+bool RasterCanvas::OwnText() const { return m_glyphs && m_op == RasterOp::copyPen && m_font.escapement == 0; }
 
 Canvas& RasterCanvas::Other() {
   Flush();
@@ -140,7 +142,16 @@ void RasterCanvas::Rectangle(const Rect& r) { Other().Rectangle(r); }
 
 void RasterCanvas::Arc(const Rect& bounds, Point start, Point end) { Other().Arc(bounds, start, end); }
 
-void RasterCanvas::TextOut(Point p, const std::string& utf8) { Other().TextOut(p, utf8); }
+void RasterCanvas::TextOut(Point p, const std::string& utf8) {
+  TextBox box;
+  if (!OwnText() || !m_glyphs->Lay(m_font, utf8, m_laid, box)) return Other().TextOut(p, utf8);
+  const Point origin = TextOrigin(p, m_nAlign, box.width, box.ascent, box.descent);
+  for (PlacedGlyph& glyph : m_laid) {
+    glyph.x += origin.x;
+    glyph.y += origin.y;
+  }
+  m_shapes.AddText(PixelOf(m_textColor), m_laid.data(), static_cast<int>(m_laid.size()));
+}
 
 int RasterCanvas::TextWidth(const std::string& utf8) {
   // Measuring paints nothing: the gathered shapes can wait.

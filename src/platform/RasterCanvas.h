@@ -3,9 +3,10 @@
 // picture: solid one-pixel lines, solid and hatched fills, ellipses and
 // flattened curves, the bulk of a structure drawing. Its shapes are gathered
 // and painted together (each pixel once, see PixelPainter) before anything
-// it hands to the other canvas, which draws on the same pixels: text, dashed
-// or wide pens, raster operations, arcs and rectangles. So the picture is
-// that of the calls in their order.
+// it hands to the other canvas, which draws on the same pixels: dashed or
+// wide pens, raster operations, arcs and rectangles, and the texts that the
+// glyph source, if any, does not lay out. So the picture is that of the calls
+// in their order.
 //
 // Lines fall on the pixels a one-pixel cosmetic pen of the screen's painter
 // covers; fills take the pixels whose centres lie inside the shape.
@@ -19,7 +20,7 @@ namespace vorn {
 
 class RasterCanvas : public Canvas {
  public:
-  RasterCanvas(PixelImage image, Canvas& other);
+  RasterCanvas(PixelImage image, Canvas& other, GlyphSource* glyphs = nullptr);
   ~RasterCanvas() override;
   RasterCanvas(const RasterCanvas&) = delete;
   RasterCanvas& operator=(const RasterCanvas&) = delete;
@@ -55,6 +56,8 @@ class RasterCanvas : public Canvas {
   // The pen and the brush this canvas paints itself.
   bool OwnPen() const;
   bool OwnBrush() const;
+  // Texts this canvas paints itself, where the glyph source lays them out.
+  bool OwnText() const;
   // The other canvas gets the state of the moment, after the shapes gathered so far.
   Canvas& Other();
   // A shape of the pen and brush of the moment.
@@ -64,6 +67,7 @@ class RasterCanvas : public Canvas {
 
   PixelImage m_image;
   Canvas& m_other;
+  GlyphSource* m_glyphs;
   Rect m_clip;  // within the image, right and bottom excluded
   Pen m_pen;
   Brush m_brush;
@@ -81,6 +85,7 @@ class RasterCanvas : public Canvas {
   std::optional<int> m_otherAlign;
   PixelShapes m_shapes;        // gathered, not yet painted
   std::vector<Point> m_curve;  // scratch for flattened curves
+  std::vector<PlacedGlyph> m_laid;  // scratch for a text's glyphs
 };
 
 }  // namespace vorn

@@ -140,3 +140,57 @@ TEST(PixelPainter, AShapeRepeatedAtOnceIsKeptOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// Glyphs of random coverage, some tall enough to reach over several bands.
+std::vector<GlyphMask> RandomMasks(unsigned seed) {
+  std::mt19937 random(seed);
+  std::vector<GlyphMask> masks(12);
+  for (GlyphMask& mask : masks) {
+    mask.width = 1 + static_cast<int>(random() % 9);
+    mask.height = 1 + static_cast<int>(random() % (random() % 4 == 0 ? 60 : 12));
+    for (int k = 0; k < mask.width * mask.height; ++k) {
+      const unsigned pick = random() % 4;
+      mask.coverage.push_back(static_cast<uint8_t>(pick == 0 ? 0 : pick == 1 ? 255 : random() % 256));
+    }
+  }
+  return masks;
+}
+
+}  // namespace
+
+// Texts among the shapes blend over the shapes before them and lie under the
+// shapes after them, whole where their glyphs reach over the bands' limits.
+TEST(PixelPainter, TextsBlendOverTheShapesBeforeThemAndUnderTheShapesAfter) {
+  const int counts[] = {60, 3000, 3000};
+  for (unsigned seed = 0; seed < 3; ++seed) {
+    const int width = 300, height = 260;
+    const Rect clip{7, 5, 290, 251};
+    const std::vector<GlyphMask> masks = RandomMasks(seed);
+    std::mt19937 random(seed + 100);
+    const uint32_t colours[] = {0xFF000000, 0xFFFF0000, 0xFF3080C0, 0xFFFFFFFF};
+    PixelShapes list;
+    Image atOnce(width, height), oneByOne(width, height);
+    for (const Drawn& one : RandomShapes(counts[seed], width, height, seed)) {
+      list.Add(one.shape, one.points.data(), static_cast<int>(one.points.size()));
+      PaintAlone(one, oneByOne.View(), clip);
+      // Now and then a run of texts, the next over the last.
+      for (int texts = random() % 3 == 0 ? 1 + static_cast<int>(random() % 3) : 0; texts > 0; --texts) {
+        std::vector<PlacedGlyph> glyphs;
+        int x = static_cast<int>(random() % (width + 40)) - 20;
+        const int y = static_cast<int>(random() % (height + 40)) - 20;
+        for (int n = 1 + static_cast<int>(random() % 5); n > 0; --n) {
+          const GlyphMask& mask = masks[random() % masks.size()];
+          glyphs.push_back({&mask, x, y - static_cast<int>(random() % 4)});
+          x += mask.width - 1;  // neighbours may overlap by a pixel
+        }
+        const uint32_t colour = colours[random() % 4];
+        list.AddText(colour, glyphs.data(), static_cast<int>(glyphs.size()));
+        BlendGlyphs(glyphs.data(), glyphs.size(), colour, oneByOne.pixels.data(), width, clip);
+      }
+    }
+    PaintShapes(list, atOnce.View(), clip);
+    EXPECT_EQ(atOnce.pixels, oneByOne.pixels) << "seed " << seed;
+  }
+}

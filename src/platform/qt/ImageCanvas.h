@@ -1,6 +1,7 @@
 #pragma once
-// The canvas of an off-screen picture: shapes are painted straight into the
-// image's pixels, text and the rest through a painter on the same image.
+// The canvas of an off-screen picture: shapes and plain texts are painted
+// straight into the image's pixels, the rest through a painter on the same
+// image.
 #include <QImage>
 #include <QPainter>
 
@@ -20,6 +21,7 @@ class ImageCanvas {
 
  private:
   static PixelImage Pixels(QImage& image);
+  static GlyphSource* Glyphs(const QImage& image);
 
   PixelImage m_pixels;  // taken before the painter holds the image
   QPainter m_painter;

@@ -73,14 +73,18 @@ Brush QtCanvas::SelectBrush(const Brush& brush) {
   return old;
 }
 
-Font QtCanvas::SelectFont(const Font& font) {
-  Font old = m_font;
-  m_font = font;
+QFont ToQFont(const Font& font) {
   QFont q(QString::fromStdString(font.face));
   q.setPixelSize(std::max(1, std::abs(font.height)));
   q.setWeight(font.weight >= 600 ? QFont::Bold : QFont::Normal);
   q.setItalic(font.italic);
-  m_painter.setFont(q);
+  return q;
+}
+
+Font QtCanvas::SelectFont(const Font& font) {
+  Font old = m_font;
+  m_font = font;
+  m_painter.setFont(ToQFont(font));
   return old;
 }
 
@@ -155,18 +159,11 @@ QtCanvas::KeptText& QtCanvas::Kept(const QString& text) {
 void QtCanvas::TextOut(Point p, const std::string& utf8) {
   QString text = QString::fromStdString(utf8);
   const QFontMetrics& metrics = Metrics();
-  int x = p.x;
-  int y = p.y;
   // Labels repeat (restraints, values): measured once, and laid out once on
   // an image from their second coming, where they paint several times faster
   // (most numbers never come again).
   KeptText& kept = Kept(text);
-  const int width = kept.width;
-  if (m_nAlign & static_cast<int>(TextAlign::center)) x -= width / 2;
-  else if (m_nAlign & static_cast<int>(TextAlign::right)) x -= width;
-  if (m_nAlign & static_cast<int>(TextAlign::bottom)) y -= metrics.descent();
-  else if (m_nAlign & static_cast<int>(TextAlign::vcenter)) y += (metrics.ascent() - metrics.descent()) / 2;
-  else if (!(m_nAlign & static_cast<int>(TextAlign::baseline))) y += metrics.ascent();
+  const auto [x, y] = TextOrigin(p, m_nAlign, kept.width, metrics.ascent(), metrics.descent());
   QPen pen = m_painter.pen();
   m_painter.setPen(ToQColor(m_textColor));
   if (m_font.escapement != 0) {

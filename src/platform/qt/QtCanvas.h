@@ -10,6 +10,9 @@
 
 namespace vorn {
 
+// The font the painter draws a canvas font with.
+QFont ToQFont(const Font& font);
+
 // The canvas over a QPainter: a widget, a printer, an SVG generator or an image.
 class QtCanvas : public Canvas {
  public:

@@ -1,0 +1,53 @@
+#pragma once
+// Text painted by the pixel painter: each glyph a coverage mask, taken once
+// from the device that knows the fonts and blended into the pixels with the
+// text's colour just as the screen's painter blends it, so that a text keeps
+// the pixels it has there.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "platform/Canvas.h"
+
+namespace vorn {
+
+// A glyph's coverage, 0 to 255 a pixel, rows of `width` bytes; left and top
+// are the place of its first byte from the whole pixel of its pen position.
+// Rows blend four pixels at a time: a width of a multiple of four, with
+// columns of no coverage, blends fastest.
+struct GlyphMask {
+  int left = 0, top = 0;
+  int width = 0, height = 0;
+  std::vector<uint8_t> coverage;
+};
+
+// A glyph at its place in the picture: (x, y) is its mask's first pixel.
+struct PlacedGlyph {
+  const GlyphMask* mask = nullptr;
+  int x = 0, y = 0;
+};
+
+// What aligning a text takes: its width and its font's ascent and descent.
+struct TextBox {
+  int width = 0, ascent = 0, descent = 0;
+};
+
+// The device side of the text painting: lays a text out in glyphs whose masks
+// stay in place as long as the source lives.
+class GlyphSource {
+ public:
+  virtual ~GlyphSource() = default;
+  // Puts the glyphs of the text in the font into `glyphs`, placed from the
+  // left end of its baseline at (0, 0), and its box; false where the text
+  // needs the device's own painting (letters that join or kern, scripts of
+  // their own, a font whose glyphs blend another way).
+  virtual bool Lay(const Font& font, std::string_view utf8, std::vector<PlacedGlyph>& glyphs, TextBox& box) = 0;
+};
+
+// Blends the glyphs in turn in the opaque colour `pixel` (0xFFRRGGBB) into
+// the rows of 32-bit pixels within the clip (right and bottom excluded).
+void BlendGlyphs(const PlacedGlyph* glyphs, size_t count, uint32_t pixel, uint32_t* bits, std::ptrdiff_t stride,
+                 const Rect& clip);
+
+}  // namespace vorn

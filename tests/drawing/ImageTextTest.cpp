@@ -1,0 +1,127 @@
+// Texts on the screen's image are painted by the pixel painter from glyph
+// masks the screen painter gave once: each label keeps the pixels the screen
+// painter gives it, wherever it stands, in any colour and alignment, and lies
+// over what was drawn before it and under what comes after.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <functional>
+#include <random>
+
+#include "app/ShellTestSupport.h"
+#include "drawing/FigScene.h"
+#include "platform/qt/ImageCanvas.h"
+#include "platform/qt/QtCanvas.h"
+#include "platform/qt/QtGlyphs.h"
+
+namespace {
+
+// A ground of many colours, so that every blend shows.
+QImage Ground(int width, int height) {
+  QImage image(width, height, QImage::Format_RGB32);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) image.setPixel(x, y, qRgb((x * 7) & 255, (y * 13) & 255, (x * y) & 255));
+  return image;
+}
+
+// The drawing on the image through the pixel painter, and through the screen painter alone.
+std::pair<QImage, QImage> PaintedBothWays(int width, int height, const std::function<void(vorn::Canvas&)>& draw) {
+  QImage ours = Ground(width, height), screens = ours.copy();
+  {
+    vorn::ImageCanvas canvas(ours);
+    draw(canvas.canvas());
+  }
+  {
+    QPainter painter(&screens);
+    vorn::QtCanvas canvas(painter);
+    draw(canvas);
+  }
+  return {ours, screens};
+}
+
+int Differing(const QImage& a, const QImage& b) {
+  int differing = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) differing += a.pixel(x, y) != b.pixel(x, y);
+  return differing;
+}
+
+const vorn::Font kDrawingFont = drawing::FigScene().font;
+const vorn::Font kOtherFonts[] = {{"DejaVu Sans", 17, 700, false, 0}, {"DejaVu Serif", 11, 400, true, 0}};
+
+constexpr int kBottomCenter = static_cast<int>(vorn::TextAlign::bottom) | static_cast<int>(vorn::TextAlign::center);
+
+TEST(ImageText, NumbersAndPlainWordsAreLaidOutFromGlyphMasks) {
+  TestApplication();
+  std::vector<vorn::PlacedGlyph> glyphs;
+  vorn::TextBox box;
+  for (const char* label : {"0", "65536", "-1.25E+03", "111000", "Node 12"}) {
+    EXPECT_TRUE(vorn::QtGlyphs::ForThisThread().Lay(kDrawingFont, label, glyphs, box)) << label;
+    EXPECT_EQ(box.width, QFontMetrics(vorn::ToQFont(kDrawingFont)).horizontalAdvance(QString::fromUtf8(label))) << label;
+  }
+  // Letters that kern, and scripts of their own, stay with the screen painter.
+  EXPECT_FALSE(vorn::QtGlyphs::ForThisThread().Lay(kDrawingFont, "AV", glyphs, box));
+  EXPECT_FALSE(vorn::QtGlyphs::ForThisThread().Lay(kDrawingFont, "特性:1", glyphs, box));
+}
+
+TEST(ImageText, LabelsKeepTheScreenPaintersPixels) {
+  TestApplication();
+  const char* const labels[] = {"0", "65536", "-0.5E+3", "1.25e-07", "111000", "Node 12", "a b c", "AVTo", "材料:3"};
+  const vorn::Color colours[] = {0, vorn::MakeColor(255, 0, 0), vorn::MakeColor(40, 120, 200), vorn::MakeColor(255, 255, 255)};
+  const int aligns[] = {kBottomCenter,
+                        static_cast<int>(vorn::TextAlign::top) | static_cast<int>(vorn::TextAlign::center),
+                        static_cast<int>(vorn::TextAlign::baseline) | static_cast<int>(vorn::TextAlign::left),
+                        static_cast<int>(vorn::TextAlign::vcenter) | static_cast<int>(vorn::TextAlign::right)};
+  // Inside, over each edge and corner, and all but gone.
+  const vorn::Point places[] = {{40, 25}, {1, 25}, {78, 3}, {40, 48}, {-30, -2}, {119, 58}};
+  std::vector<vorn::Font> fonts{kDrawingFont};
+  fonts.insert(fonts.end(), std::begin(kOtherFonts), std::end(kOtherFonts));
+  int cases = 0;
+  for (const vorn::Font& font : fonts)
+    for (const char* label : labels)
+      for (size_t k = 0; k < std::size(places); ++k) {
+        const vorn::Color colour = colours[k % std::size(colours)];
+        const int align = aligns[(k + cases) % std::size(aligns)];
+        const auto [ours, screens] = PaintedBothWays(120, 60, [&](vorn::Canvas& canvas) {
+          canvas.SelectFont(font);
+          canvas.SetTextColor(colour);
+          canvas.SetTextAlign(align);
+          canvas.TextOut(places[k], label);
+          // Clipped to a box that cuts the text.
+          canvas.SetClip({places[k].x - 3, places[k].y - 6, places[k].x + 9, places[k].y + 5});
+          canvas.TextOut({places[k].x, places[k].y + 9}, label);
+          canvas.ResetClip();
+        });
+        EXPECT_EQ(Differing(ours, screens), 0) << label << " in " << font.face << " at " << places[k].x << ","
+                                               << places[k].y << " align " << align;
+        ++cases;
+      }
+}
+
+// Thousands of lines and labels of other colours drawn in turn, enough to be
+// painted in bands on several threads: every label lies over the lines drawn
+// before it and under the lines drawn after it, whole across the bands.
+TEST(ImageText, LabelsLieBetweenTheShapesDrawnBeforeAndAfterThem) {
+  TestApplication();
+  const int width = 400, height = 300;
+  const auto [ours, screens] = PaintedBothWays(width, height, [&](vorn::Canvas& canvas) {
+    std::mt19937 random(5);
+    canvas.SelectFont(kDrawingFont);
+    canvas.SetTextAlign(kBottomCenter);
+    canvas.SetTextColor(vorn::MakeColor(200, 30, 30));
+    for (int i = 0; i < 2500; ++i) {
+      canvas.SelectPen({vorn::PenStyle::solid, 0, vorn::MakeColor(0, 0, i % 2 ? 160 : 0)});
+      const int x = static_cast<int>(random() % width), y = static_cast<int>(random() % height);
+      canvas.MoveTo({x, y});
+      canvas.LineTo({static_cast<int>(random() % width), static_cast<int>(random() % height)});
+      if (i % 3 == 0) canvas.TextOut({x, y}, std::to_string(i * 37));
+    }
+  });
+  EXPECT_EQ(Differing(ours, screens), 0);
+  QDir().mkpath(QStringLiteral("grabs"));
+  EXPECT_TRUE(ours.save(QDir::current().absoluteFilePath(QStringLiteral("grabs/image_text_labels_and_lines.png"))));
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+// Glyphs blend into the pixels channel by channel, each rounded as the screen
+// painter rounds it, many pixels at a time or one by one alike.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "platform/GlyphText.h"
+
+using namespace vorn;
+
+namespace {
+
+// The screen painter's blend of an opaque ink at a coverage, a channel at a time.
+uint32_t ReferenceBlend(uint32_t pixel, uint32_t ink, unsigned coverage) {
+  if (coverage == 0) return pixel;
+  if (coverage == 255) return ink;
+  auto mul = [](unsigned x, unsigned a) {
+    const unsigned t = x * a;
+    return (t + (t >> 8) + 0x80) >> 8;
+  };
+  uint32_t out = 0;
+  const unsigned rest = 255 - mul(ink >> 24, coverage);
+  for (int shift = 0; shift < 32; shift += 8)
+    out |= (mul((ink >> shift) & 0xFF, coverage) + mul((pixel >> shift) & 0xFF, rest)) << shift;
+  return out;
+}
+
+TEST(GlyphText, BlendsRoundEachChannelAsTheScreenPainter) {
+  // Written out: red at half coverage over blue, white at a third over black.
+  const struct {
+    uint32_t pixel, ink;
+    uint8_t coverage;
+    uint32_t blended;
+  } cases[] = {
+      {0xFF0000FF, 0xFFFF0000, 128, 0xFF80007F},
+      {0xFF000000, 0xFFFFFFFF, 85, 0xFF555555},
+      {0xFF123456, 0xFF000000, 0, 0xFF123456},
+      {0xFF123456, 0xFF000000, 255, 0xFF000000},
+  };
+  for (const auto& one : cases) {
+    const GlyphMask mask{0, 0, 1, 1, {one.coverage}};
+    const PlacedGlyph glyph{&mask, 0, 0};
+    uint32_t pixel = one.pixel;
+    BlendGlyphs(&glyph, 1, one.ink, &pixel, 1, {0, 0, 1, 1});
+    EXPECT_EQ(pixel, one.blended) << std::hex << one.pixel << " " << one.ink << " " << int{one.coverage};
+    EXPECT_EQ(ReferenceBlend(one.pixel, one.ink, one.coverage), one.blended);
+  }
+  // Random masks of every width up to 13, over random pixels, clipped on each side.
+  std::mt19937 random(3);
+  for (int round = 0; round < 400; ++round) {
+    GlyphMask mask;
+    mask.width = 1 + round % 13;
+    mask.height = 1 + static_cast<int>(random() % 5);
+    for (int k = 0; k < mask.width * mask.height; ++k) {
+      const unsigned pick = random() % 4;
+      mask.coverage.push_back(static_cast<uint8_t>(pick == 0 ? 0 : pick == 1 ? 255 : random() % 256));
+    }
+    const int width = 16, height = 8;
+    std::vector<uint32_t> pixels(width * height);
+    for (uint32_t& p : pixels) p = 0xFF000000 | (random() & 0xFFFFFF);
+    std::vector<uint32_t> expected = pixels;
+    const uint32_t ink = 0xFF000000 | (random() & 0xFFFFFF);
+    const PlacedGlyph glyph{&mask, static_cast<int>(random() % 8) - 3, static_cast<int>(random() % 6) - 2};
+    const Rect clip{static_cast<int>(random() % 3), static_cast<int>(random() % 2), width - static_cast<int>(random() % 3), height};
+    for (int y = 0; y < mask.height; ++y)
+      for (int x = 0; x < mask.width; ++x) {
+        const int px = glyph.x + x, py = glyph.y + y;
+        if (px < clip.left || px >= clip.right || py < clip.top || py >= clip.bottom) continue;
+        uint32_t& p = expected[static_cast<size_t>(py * width + px)];
+        p = ReferenceBlend(p, ink, mask.coverage[static_cast<size_t>(y * mask.width + x)]);
+      }
+    BlendGlyphs(&glyph, 1, ink, pixels.data(), width, clip);
+    ASSERT_EQ(pixels, expected) << "round " << round;
+  }
+}
+
+}  // namespace
