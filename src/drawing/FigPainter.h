@@ -73,7 +73,10 @@ class FigPainter {
     return m_work.shape;
   }
   int TextHeight() const { return m_scene.font.height; }
-  bool Screen(const NodeAt& n, vorn::Point& p) const { return m_scene.view.ToScreen(n.x, n.y, p); }
+  bool Screen(const NodeAt& n, vorn::Point& p) const {
+    p = n.p;
+    return n.finite;
+  }
   bool ClippedSegment(int nodeA, int nodeB, vorn::Point& a, vorn::Point& b) const;
   // The node's circle (unless `circle` is false), number and support glyph.
   void DrawNode(vorn::Point p, int number, int place, bool circle);

@@ -29,7 +29,8 @@ FigPainter::FigPainter(const FigScene& scene, vorn::Canvas& canvas, FigScratch& 
       const double x = row->m_nInc ? row->m_dDrawX + k * row->m_dStepX : row->m_dDrawX;
       const double y = row->m_nInc ? row->m_dDrawY + k * row->m_dStepY : row->m_dDrawY;
       numbers.push_back(row->m_nNo + k * row->m_nInc);
-      m_work.nodes.push_back({row, x, y});
+      NodeAt& node = m_work.nodes.emplace_back(NodeAt{row, x, y, {}, false});
+      node.finite = scene.view.ToScreen(x, y, node.p);
     }
   }
   if (numbers.empty()) return;
@@ -104,9 +105,15 @@ const CMxSupport* FigPainter::SupportAt(int place, int number) const {
 bool FigPainter::ClippedSegment(int nodeA, int nodeB, Point& a, Point& b) const {
   const NodeAt* na = Node(nodeA);
   const NodeAt* nb = Node(nodeB);
-  Point pa, pb;
-  if (!na || !nb || !Screen(*na, pa) || !Screen(*nb, pb)) return false;
-  return ClipSegment(m_scene.view.rect, pa, pb, a, b) != 0;
+  if (!na || !nb || !na->finite || !nb->finite) return false;
+  // Most segments lie well inside the view, where clipping leaves them as they are.
+  const vorn::Rect& r = m_scene.view.rect;
+  auto within = [&r](Point p) { return r.left < p.x && p.x < r.right && r.top < p.y && p.y < r.bottom; };
+  if (within(na->p) && within(nb->p)) {
+    a = na->p, b = nb->p;
+    return true;
+  }
+  return ClipSegment(r, na->p, nb->p, a, b) != 0;
 }
 
 void FigPainter::DrawAxisTriad() {

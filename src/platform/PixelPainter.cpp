@@ -26,7 +26,7 @@ constexpr int kFewestBandRows = 16;
 // setting up and its width.
 constexpr double kLinePixelCost = 8, kRowCost = 16;
 // Lines and polylines are kept in shapes of this many points.
-constexpr int kLinesChunk = 64;
+constexpr int kLinesChunk = static_cast<int>(PixelShapes::kLinesChunk);
 // Ellipses up to this size keep their rows.
 constexpr int64_t kKeptEllipse = 256;
 constexpr size_t kKeptEllipseSizes = 4096;

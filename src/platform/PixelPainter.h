@@ -4,6 +4,7 @@
 // written once however many shapes cover it: a coverage mask of one bit a
 // pixel says which are taken. Large lists are painted in bands of rows on
 // several threads; the pixels are the same.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -41,6 +42,26 @@ struct PixelShapes {
   // long polyline, become shapes of a few lines each, so that a band of rows
   // finds the lines it paints without looking at every other.
   void Add(PixelShape shape, const Point* points, int count);
+  // The same for one line, the most common shape, without the call.
+  void AddLine(const PixelShape& shape, Point a, Point b) {
+    if (!shapes.empty()) {
+      PixelShape& last = shapes.back();
+      if (last.kind == PixelShape::Kind::lines && last.penPixel == shape.penPixel && last.outline == shape.outline &&
+          last.count + 2 <= kLinesChunk) {
+        last.top = std::min({last.top, a.y, b.y});
+        last.bottom = std::max({last.bottom, a.y, b.y});
+        points.push_back(a);
+        points.push_back(b);
+        last.count += 2;
+        return;
+      }
+    }
+    const Point ends[2] = {a, b};
+    Add(shape, ends, 2);
+  }
+
+  // Lines and polylines are kept in shapes of this many points.
+  static constexpr uint32_t kLinesChunk = 64;
 };
 
 // Paints within the clip (right and bottom excluded).
