@@ -204,27 +204,46 @@ class BandPainter {
   void Line(Point a, Point b, uint32_t pixel) {
     if (std::max(a.y, b.y) < m_clip.top - 1 || std::min(a.y, b.y) > m_clip.bottom) return;
     const int64_t x1 = int64_t{a.x} * 64, y1 = int64_t{a.y} * 64, x2 = int64_t{b.x} * 64, y2 = int64_t{b.y} * 64;
-    if (std::abs(x2 - x1) < std::abs(y2 - y1))
-      PaintSteps<true>(StepsOf(y1, x1, y2, x2, m_clip.top, m_clip.bottom, m_clip.left, m_clip.right), pixel);
+    const bool steep = std::abs(x2 - x1) < std::abs(y2 - y1);
+    const LineSteps steps = steep ? StepsOf(y1, x1, y2, x2, m_clip.top, m_clip.bottom, m_clip.left, m_clip.right)
+                                  : StepsOf(x1, y1, x2, y2, m_clip.left, m_clip.right, m_clip.top, m_clip.bottom);
+    if (steps.from >= steps.to) return;
+    if (steep)
+      m_bMasked ? PaintSteps<true, true>(steps, pixel) : PaintSteps<true, false>(steps, pixel);
     else
-      PaintSteps<false>(StepsOf(x1, y1, x2, y2, m_clip.left, m_clip.right, m_clip.top, m_clip.bottom), pixel);
+      m_bMasked ? PaintSteps<false, true>(steps, pixel) : PaintSteps<false, false>(steps, pixel);
   }
 
-  // A line's pixels, all inside the clip: down its rows when steep, else
-  // along its columns.
-  template <bool steep>
+  // A line's pixels, all inside the clip: down its rows when steep, a row
+  // and a mask row further each step, else along its columns.
+  template <bool steep, bool masked>
   void PaintSteps(const LineSteps& steps, uint32_t pixel) {
     int64_t v = steps.v;
-    for (int64_t u = steps.from; u < steps.to; ++u, v += steps.inc) {
-      const int64_t x = steep ? v >> 16 : u, y = steep ? u : v >> 16;
-      uint32_t& at = m_image.bits[y * m_image.stride + x];
-      if (m_bMasked) {
-        uint64_t& word = MaskRow(y)[x >> 6];
-        const uint64_t bit = uint64_t{1} << (x & 63);
-        if (word & bit) continue;
-        word |= bit;
+    if constexpr (steep) {
+      uint32_t* row = m_image.bits + steps.from * m_image.stride;
+      uint64_t* mask = masked ? MaskRow(steps.from) : nullptr;
+      for (int64_t u = steps.from; u < steps.to; ++u, v += steps.inc, row += m_image.stride) {
+        const int64_t x = v >> 16;
+        if constexpr (masked) {
+          uint64_t& word = mask[x >> 6];
+          mask += m_words;
+          const uint64_t bit = uint64_t{1} << (x & 63);
+          if (word & bit) continue;
+          word |= bit;
+        }
+        row[x] = pixel;
       }
-      at = pixel;
+    } else {
+      for (int64_t u = steps.from; u < steps.to; ++u, v += steps.inc) {
+        const int64_t y = v >> 16;
+        if constexpr (masked) {
+          uint64_t& word = MaskRow(y)[u >> 6];
+          const uint64_t bit = uint64_t{1} << (u & 63);
+          if (word & bit) continue;
+          word |= bit;
+        }
+        m_image.bits[y * m_image.stride + u] = pixel;
+      }
     }
   }
 
@@ -309,11 +328,18 @@ class BandPainter {
   static const std::vector<Span>* EllipseRows(int64_t w, int64_t h) {
     if (w > kKeptEllipse || h > kKeptEllipse) return nullptr;
     thread_local std::unordered_map<uint64_t, std::vector<Span>> kept;
+    // Discs of one size mostly follow one another.
+    thread_local uint64_t lastKey = ~uint64_t{0};
+    thread_local const std::vector<Span>* last = nullptr;
+    const uint64_t key = static_cast<uint64_t>(w) << 32 | static_cast<uint64_t>(h);
+    if (key == lastKey) return last;
     if (kept.size() >= kKeptEllipseSizes) kept.clear();
-    std::vector<Span>& rows = kept[static_cast<uint64_t>(w) << 32 | static_cast<uint64_t>(h)];
+    std::vector<Span>& rows = kept[key];
     if (rows.empty())
       for (int64_t j = 0; j <= h; ++j) rows.push_back(EllipseRow(w, h, j));
-    return &rows;
+    lastKey = key;
+    last = &rows;
+    return last;
   }
 
   // The ellipse of the two corners, whose pen covers left .. right and top ..
