@@ -81,7 +81,11 @@ LineSteps StepsOf(int64_t u1, int64_t v1, int64_t u2, int64_t v2, int64_t uLow, 
   v += (first * 64 + (inc > 0 ? 32 : 0) - u1) * inc >> 6;
   int64_t from = std::max(first, uLow), to = std::min(end, uHigh);
   const int64_t lowV = vLow * 65536, highV = vHigh * 65536;
-  if (inc > 0) {
+  // Steps whose first and last lie within the v range all do (the divisions
+  // below cost more than all else here).
+  const int64_t vFrom = v + (from - first) * inc, vLast = v + (to - 1 - first) * inc;
+  if (from < to && std::min(vFrom, vLast) >= lowV && std::max(vFrom, vLast) < highV) {
+  } else if (inc > 0) {
     from = std::max(from, first + CeilDiv(lowV - v, inc));
     to = std::min(to, first + CeilDiv(highV - v, inc));
   } else if (inc < 0) {
