@@ -80,7 +80,7 @@ void BM_DrawLayers(benchmark::State& state) {
   DrawFrames(state, scene);
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_DrawLayers)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawLayers)->DenseRange(0, 6)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 drawing::FigScene WholeModelScene() {
   drawing::FigScene scene;
