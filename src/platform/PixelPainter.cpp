@@ -408,6 +408,7 @@ struct BandScratch {
   std::vector<std::pair<uint32_t, uint32_t>> spans;  // each shape's first and last band
   std::vector<size_t> starts, fill;
   std::vector<uint32_t> places;  // band b's shapes, last first: places[starts[b] .. starts[b + 1])
+  std::vector<uint32_t> bandOfRow;
 };
 
 // Band limits with about as much work in each: the rows weighed by a rough
@@ -452,9 +453,15 @@ std::vector<int> BandLimits(const PixelShapes& list, int top, int bottom, int ba
 // Sorts the shapes' places by band into the scratch, last first.
 void ShapesByBand(const PixelShapes& list, const std::vector<int>& limits, BandScratch& scratch) {
   const size_t bands = limits.size() - 1;
+  const int top = limits.front(), bottom = limits.back();
+  scratch.bandOfRow.resize(static_cast<size_t>(bottom - top));
+  for (size_t b = 0; b < bands; ++b)
+    std::fill(scratch.bandOfRow.begin() + (limits[b] - top), scratch.bandOfRow.begin() + (limits[b + 1] - top),
+              static_cast<uint32_t>(b));
   auto bandOf = [&](int row) {  // the band holding the row, clamped to the first and last
-    const auto after = std::upper_bound(limits.begin() + 1, limits.end() - 1, row);
-    return static_cast<uint32_t>(after - limits.begin() - 1);
+    if (row < top) return uint32_t{0};
+    if (row >= bottom) return static_cast<uint32_t>(bands - 1);
+    return scratch.bandOfRow[static_cast<size_t>(row - top)];
   };
   scratch.starts.assign(bands + 1, 0);
   scratch.spans.resize(list.shapes.size());
