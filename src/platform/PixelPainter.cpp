@@ -25,8 +25,10 @@ constexpr int kFewestBandRows = 16;
 // stepped and tested one by one; a row of a fill or an ellipse costs its
 // setting up and its width.
 constexpr double kLinePixelCost = 8, kRowCost = 16;
-// Lines and polylines are kept in shapes of this many points.
+// Lines and polylines are kept in shapes of this many points, a polyline's
+// within about this many rows.
 constexpr int kLinesChunk = static_cast<int>(PixelShapes::kLinesChunk);
+constexpr int kPieceRows = 32;
 // Ellipses up to this size keep their rows.
 constexpr int64_t kKeptEllipse = 256;
 constexpr size_t kKeptEllipseSizes = 4096;
@@ -575,12 +577,25 @@ void PixelShapes::Add(PixelShape shape, const Point* from, int count) {
       return;
     }
   }
-  // Lines split anywhere; a polyline's pieces share their end points.
-  int chunk = count, step = count;
-  if (shape.kind == PixelShape::Kind::lines) chunk = step = kLinesChunk;
-  if (shape.kind == PixelShape::Kind::polyline) chunk = kLinesChunk, step = kLinesChunk - 1;
-  for (int at = 0; at < count; at += step) {
-    const int n = std::min(chunk, count - at);
+  // Lines split anywhere; a polyline's pieces share their end points, and a
+  // piece ends where its rows would run past a band's height, so that a band
+  // meets few of the edges of a large curve that it does not paint.
+  const bool polyline = shape.kind == PixelShape::Kind::polyline;
+  const int chunk = shape.kind == PixelShape::Kind::lines || polyline ? kLinesChunk : count;
+  for (int at = 0, step = 0; at < count; at += step) {
+    int n = std::min(chunk, count - at);
+    if (polyline) {
+      int top = from[at].y, bottom = top;
+      for (int i = at + 1; i < at + n; ++i) {
+        top = std::min(top, from[i].y);
+        bottom = std::max(bottom, from[i].y);
+        if (bottom - top > kPieceRows && i > at + 1) {
+          n = i - at;
+          break;
+        }
+      }
+    }
+    step = polyline ? n - 1 : n;
     shape.first = static_cast<uint32_t>(points.size());
     shape.count = static_cast<uint32_t>(n);
     shape.top = shape.bottom = from[at].y;
