@@ -53,20 +53,10 @@ FigPainter::FigPainter(const FigScene& scene, vorn::Canvas& canvas, FigScratch& 
   if (scene.Has(kSupports)) FillSupports();
 }
 
-int FigPainter::PlaceOf(int64_t number) const {
-  if (!m_work.slotOf.empty()) {
-    const int64_t at = number - m_work.firstNumber;
-    if (at < 0 || at >= static_cast<int64_t>(m_work.slotOf.size())) return -1;
-    return m_work.slotOf[static_cast<size_t>(at)] - 1;
-  }
+int FigPainter::SortedPlaceOf(int64_t number) const {
   const auto it = std::lower_bound(m_work.sorted.begin(), m_work.sorted.end(), number,
                                    [](const std::pair<int, int>& entry, int64_t n) { return entry.first < n; });
   return it != m_work.sorted.end() && it->first == number ? it->second : -1;
-}
-
-const FigPainter::NodeAt* FigPainter::Node(int number) const {
-  const int place = PlaceOf(number);
-  return place >= 0 ? &m_work.nodes[static_cast<size_t>(place)] : nullptr;
 }
 
 void FigPainter::FillSupports() {
