@@ -82,8 +82,9 @@ void BM_DrawLayers(benchmark::State& state) {
   state.SetLabel(kSteps[state.range(0)].second);
   scene.Rotate();
   DrawFrames(state, scene);
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_DrawLayers)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawLayers)->DenseRange(0, 6)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 drawing::FigScene WholeModelScene() {
   drawing::FigScene scene;

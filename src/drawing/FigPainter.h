@@ -52,9 +52,18 @@ class FigPainter {
   void DrawLineRows(Table& rows);
 
   using NodeAt = FigScratch::NodeAt;
-  const NodeAt* Node(int number) const;
+  const NodeAt* Node(int number) const {
+    const int place = PlaceOf(number);
+    return place >= 0 ? &m_work.nodes[static_cast<size_t>(place)] : nullptr;
+  }
   // The place of the number's node in the node table, or -1.
-  int PlaceOf(int64_t number) const;
+  int PlaceOf(int64_t number) const {
+    if (m_work.slotOf.empty()) return SortedPlaceOf(number);
+    const int64_t at = number - m_work.firstNumber;
+    if (at < 0 || at >= static_cast<int64_t>(m_work.slotOf.size())) return -1;
+    return m_work.slotOf[static_cast<size_t>(at)] - 1;
+  }
+  int SortedPlaceOf(int64_t number) const;
   // Each node's restraint in one pass over the supports, where that costs
   // less than a lookup per node.
   void FillSupports();
@@ -73,7 +82,10 @@ class FigPainter {
     return m_work.shape;
   }
   int TextHeight() const { return m_scene.font.height; }
-  bool Screen(const NodeAt& n, vorn::Point& p) const { return m_scene.view.ToScreen(n.x, n.y, p); }
+  bool Screen(const NodeAt& n, vorn::Point& p) const {
+    p = n.p;
+    return n.finite;
+  }
   bool ClippedSegment(int nodeA, int nodeB, vorn::Point& a, vorn::Point& b) const;
   // The node's circle (unless `circle` is false), number and support glyph.
   void DrawNode(vorn::Point p, int number, int place, bool circle);

@@ -15,7 +15,9 @@ namespace drawing {
 struct FigScratch {
   struct NodeAt {
     const CMxNode* row;
-    double x, y;  // projected point
+    double x, y;      // projected point
+    vorn::Point p;    // its device point, taken once a drawing
+    bool finite;      // false where the projected point is not finite (p is then unset)
   };
   struct Shown {
     vorn::Point p;

@@ -29,7 +29,8 @@ FigPainter::FigPainter(const FigScene& scene, vorn::Canvas& canvas, FigScratch& 
       const double x = row->m_nInc ? row->m_dDrawX + k * row->m_dStepX : row->m_dDrawX;
       const double y = row->m_nInc ? row->m_dDrawY + k * row->m_dStepY : row->m_dDrawY;
       numbers.push_back(row->m_nNo + k * row->m_nInc);
-      m_work.nodes.push_back({row, x, y});
+      NodeAt& node = m_work.nodes.emplace_back(NodeAt{row, x, y, {}, false});
+      node.finite = scene.view.ToScreen(x, y, node.p);
     }
   }
   if (numbers.empty()) return;
@@ -52,20 +53,10 @@ FigPainter::FigPainter(const FigScene& scene, vorn::Canvas& canvas, FigScratch& 
   if (scene.Has(kSupports)) FillSupports();
 }
 
-int FigPainter::PlaceOf(int64_t number) const {
-  if (!m_work.slotOf.empty()) {
-    const int64_t at = number - m_work.firstNumber;
-    if (at < 0 || at >= static_cast<int64_t>(m_work.slotOf.size())) return -1;
-    return m_work.slotOf[static_cast<size_t>(at)] - 1;
-  }
+int FigPainter::SortedPlaceOf(int64_t number) const {
   const auto it = std::lower_bound(m_work.sorted.begin(), m_work.sorted.end(), number,
                                    [](const std::pair<int, int>& entry, int64_t n) { return entry.first < n; });
   return it != m_work.sorted.end() && it->first == number ? it->second : -1;
-}
-
-const FigPainter::NodeAt* FigPainter::Node(int number) const {
-  const int place = PlaceOf(number);
-  return place >= 0 ? &m_work.nodes[static_cast<size_t>(place)] : nullptr;
 }
 
 void FigPainter::FillSupports() {
@@ -104,9 +95,15 @@ const CMxSupport* FigPainter::SupportAt(int place, int number) const {
 bool FigPainter::ClippedSegment(int nodeA, int nodeB, Point& a, Point& b) const {
   const NodeAt* na = Node(nodeA);
   const NodeAt* nb = Node(nodeB);
-  Point pa, pb;
-  if (!na || !nb || !Screen(*na, pa) || !Screen(*nb, pb)) return false;
-  return ClipSegment(m_scene.view.rect, pa, pb, a, b) != 0;
+  if (!na || !nb || !na->finite || !nb->finite) return false;
+  // Most segments lie well inside the view, where clipping leaves them as they are.
+  const vorn::Rect& r = m_scene.view.rect;
+  auto within = [&r](Point p) { return r.left < p.x && p.x < r.right && r.top < p.y && p.y < r.bottom; };
+  if (within(na->p) && within(nb->p)) {
+    a = na->p, b = nb->p;
+    return true;
+  }
+  return ClipSegment(r, na->p, nb->p, a, b) != 0;
 }
 
 void FigPainter::DrawAxisTriad() {

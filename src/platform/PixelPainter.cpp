@@ -29,8 +29,10 @@ constexpr double kLinePixelCost = 8, kRowCost = 16;
 // row as this much of a span.
 constexpr size_t kGlyphWork = 8;
 constexpr double kGlyphPixelCost = 2;
-// Lines and polylines are kept in shapes of this many points.
-constexpr int kLinesChunk = 64;
+// Lines and polylines are kept in shapes of this many points, a polyline's
+// within about this many rows.
+constexpr int kLinesChunk = static_cast<int>(PixelShapes::kLinesChunk);
+constexpr int kPieceRows = 32;
 // Ellipses up to this size keep their rows.
 constexpr int64_t kKeptEllipse = 256;
 constexpr size_t kKeptEllipseSizes = 4096;
@@ -85,7 +87,11 @@ LineSteps StepsOf(int64_t u1, int64_t v1, int64_t u2, int64_t v2, int64_t uLow, 
   v += (first * 64 + (inc > 0 ? 32 : 0) - u1) * inc >> 6;
   int64_t from = std::max(first, uLow), to = std::min(end, uHigh);
   const int64_t lowV = vLow * 65536, highV = vHigh * 65536;
-  if (inc > 0) {
+  // Steps whose first and last lie within the v range all do (the divisions
+  // below cost more than all else here).
+  const int64_t vFrom = v + (from - first) * inc, vLast = v + (to - 1 - first) * inc;
+  if (from < to && std::min(vFrom, vLast) >= lowV && std::max(vFrom, vLast) < highV) {
+  } else if (inc > 0) {
     from = std::max(from, first + CeilDiv(lowV - v, inc));
     to = std::min(to, first + CeilDiv(highV - v, inc));
   } else if (inc < 0) {
@@ -249,27 +255,46 @@ class BandPainter {
   void Line(Point a, Point b, uint32_t pixel) {
     if (std::max(a.y, b.y) < m_clip.top - 1 || std::min(a.y, b.y) > m_clip.bottom) return;
     const int64_t x1 = int64_t{a.x} * 64, y1 = int64_t{a.y} * 64, x2 = int64_t{b.x} * 64, y2 = int64_t{b.y} * 64;
-    if (std::abs(x2 - x1) < std::abs(y2 - y1))
-      PaintSteps<true>(StepsOf(y1, x1, y2, x2, m_clip.top, m_clip.bottom, m_clip.left, m_clip.right), pixel);
+    const bool steep = std::abs(x2 - x1) < std::abs(y2 - y1);
+    const LineSteps steps = steep ? StepsOf(y1, x1, y2, x2, m_clip.top, m_clip.bottom, m_clip.left, m_clip.right)
+                                  : StepsOf(x1, y1, x2, y2, m_clip.left, m_clip.right, m_clip.top, m_clip.bottom);
+    if (steps.from >= steps.to) return;
+    if (steep)
+      m_bMasked ? PaintSteps<true, true>(steps, pixel) : PaintSteps<true, false>(steps, pixel);
     else
-      PaintSteps<false>(StepsOf(x1, y1, x2, y2, m_clip.left, m_clip.right, m_clip.top, m_clip.bottom), pixel);
+      m_bMasked ? PaintSteps<false, true>(steps, pixel) : PaintSteps<false, false>(steps, pixel);
   }
 
-  // A line's pixels, all inside the clip: down its rows when steep, else
-  // along its columns.
-  template <bool steep>
+  // A line's pixels, all inside the clip: down its rows when steep, a row
+  // and a mask row further each step, else along its columns.
+  template <bool steep, bool masked>
   void PaintSteps(const LineSteps& steps, uint32_t pixel) {
     int64_t v = steps.v;
-    for (int64_t u = steps.from; u < steps.to; ++u, v += steps.inc) {
-      const int64_t x = steep ? v >> 16 : u, y = steep ? u : v >> 16;
-      uint32_t& at = m_image.bits[y * m_image.stride + x];
-      if (m_bMasked) {
-        uint64_t& word = MaskRow(y)[x >> 6];
-        const uint64_t bit = uint64_t{1} << (x & 63);
-        if (word & bit) continue;
-        word |= bit;
+    if constexpr (steep) {
+      uint32_t* row = m_image.bits + steps.from * m_image.stride;
+      uint64_t* mask = masked ? MaskRow(steps.from) : nullptr;
+      for (int64_t u = steps.from; u < steps.to; ++u, v += steps.inc, row += m_image.stride) {
+        const int64_t x = v >> 16;
+        if constexpr (masked) {
+          uint64_t& word = mask[x >> 6];
+          mask += m_words;
+          const uint64_t bit = uint64_t{1} << (x & 63);
+          if (word & bit) continue;
+          word |= bit;
+        }
+        row[x] = pixel;
       }
-      at = pixel;
+    } else {
+      for (int64_t u = steps.from; u < steps.to; ++u, v += steps.inc) {
+        const int64_t y = v >> 16;
+        if constexpr (masked) {
+          uint64_t& word = MaskRow(y)[u >> 6];
+          const uint64_t bit = uint64_t{1} << (u & 63);
+          if (word & bit) continue;
+          word |= bit;
+        }
+        m_image.bits[y * m_image.stride + u] = pixel;
+      }
     }
   }
 
@@ -354,11 +379,18 @@ class BandPainter {
   static const std::vector<Span>* EllipseRows(int64_t w, int64_t h) {
     if (w > kKeptEllipse || h > kKeptEllipse) return nullptr;
     thread_local std::unordered_map<uint64_t, std::vector<Span>> kept;
+    // Discs of one size mostly follow one another.
+    thread_local uint64_t lastKey = ~uint64_t{0};
+    thread_local const std::vector<Span>* last = nullptr;
+    const uint64_t key = static_cast<uint64_t>(w) << 32 | static_cast<uint64_t>(h);
+    if (key == lastKey) return last;
     if (kept.size() >= kKeptEllipseSizes) kept.clear();
-    std::vector<Span>& rows = kept[static_cast<uint64_t>(w) << 32 | static_cast<uint64_t>(h)];
+    std::vector<Span>& rows = kept[key];
     if (rows.empty())
       for (int64_t j = 0; j <= h; ++j) rows.push_back(EllipseRow(w, h, j));
-    return &rows;
+    lastKey = key;
+    last = &rows;
+    return last;
   }
 
   // The ellipse of the two corners, whose pen covers left .. right and top ..
@@ -423,6 +455,7 @@ struct BandScratch {
   std::vector<std::pair<uint32_t, uint32_t>> spans;  // each shape's first and last band
   std::vector<size_t> starts, fill;
   std::vector<uint32_t> places;  // band b's shapes, last first: places[starts[b] .. starts[b + 1])
+  std::vector<uint32_t> bandOfRow;
 };
 
 // Band limits with about as much work in each: the rows weighed by a rough
@@ -470,9 +503,15 @@ std::vector<int> BandLimits(const PixelShapes& list, int top, int bottom, int ba
 // Sorts the shapes' places by band into the scratch, last first.
 void ShapesByBand(const PixelShapes& list, const std::vector<int>& limits, BandScratch& scratch) {
   const size_t bands = limits.size() - 1;
+  const int top = limits.front(), bottom = limits.back();
+  scratch.bandOfRow.resize(static_cast<size_t>(bottom - top));
+  for (size_t b = 0; b < bands; ++b)
+    std::fill(scratch.bandOfRow.begin() + (limits[b] - top), scratch.bandOfRow.begin() + (limits[b + 1] - top),
+              static_cast<uint32_t>(b));
   auto bandOf = [&](int row) {  // the band holding the row, clamped to the first and last
-    const auto after = std::upper_bound(limits.begin() + 1, limits.end() - 1, row);
-    return static_cast<uint32_t>(after - limits.begin() - 1);
+    if (row < top) return uint32_t{0};
+    if (row >= bottom) return static_cast<uint32_t>(bands - 1);
+    return scratch.bandOfRow[static_cast<size_t>(row - top)];
   };
   scratch.starts.assign(bands + 1, 0);
   scratch.spans.resize(list.shapes.size());
@@ -604,12 +643,25 @@ void PixelShapes::Add(PixelShape shape, const Point* from, int count) {
       return;
     }
   }
-  // Lines split anywhere; a polyline's pieces share their end points.
-  int chunk = count, step = count;
-  if (shape.kind == PixelShape::Kind::lines) chunk = step = kLinesChunk;
-  if (shape.kind == PixelShape::Kind::polyline) chunk = kLinesChunk, step = kLinesChunk - 1;
-  for (int at = 0; at < count; at += step) {
-    const int n = std::min(chunk, count - at);
+  // Lines split anywhere; a polyline's pieces share their end points, and a
+  // piece ends where its rows would run past a band's height, so that a band
+  // meets few of the edges of a large curve that it does not paint.
+  const bool polyline = shape.kind == PixelShape::Kind::polyline;
+  const int chunk = shape.kind == PixelShape::Kind::lines || polyline ? kLinesChunk : count;
+  for (int at = 0, step = 0; at < count; at += step) {
+    int n = std::min(chunk, count - at);
+    if (polyline) {
+      int top = from[at].y, bottom = top;
+      for (int i = at + 1; i < at + n; ++i) {
+        top = std::min(top, from[i].y);
+        bottom = std::max(bottom, from[i].y);
+        if (bottom - top > kPieceRows && i > at + 1) {
+          n = i - at;
+          break;
+        }
+      }
+    }
+    step = polyline ? n - 1 : n;
     shape.first = static_cast<uint32_t>(points.size());
     shape.count = static_cast<uint32_t>(n);
     shape.top = shape.bottom = from[at].y;

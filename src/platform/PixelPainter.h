@@ -5,6 +5,7 @@
 // pixel says which are taken. Large lists are painted in bands of rows on
 // several threads; the pixels are the same. Texts blend over what lies under
 // them: the shapes before a text are painted before it.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -46,6 +47,26 @@ struct PixelShapes {
   void Add(PixelShape shape, const Point* points, int count);
   // A text of the glyphs in the colour `pixel`, or nothing when none shows.
   void AddText(uint32_t pixel, const PlacedGlyph* glyphs, int count);
+  // The same for one line, the most common shape, without the call.
+  void AddLine(const PixelShape& shape, Point a, Point b) {
+    if (!shapes.empty()) {
+      PixelShape& last = shapes.back();
+      if (last.kind == PixelShape::Kind::lines && last.penPixel == shape.penPixel && last.outline == shape.outline &&
+          last.count + 2 <= kLinesChunk) {
+        last.top = std::min({last.top, a.y, b.y});
+        last.bottom = std::max({last.bottom, a.y, b.y});
+        points.push_back(a);
+        points.push_back(b);
+        last.count += 2;
+        return;
+      }
+    }
+    const Point ends[2] = {a, b};
+    Add(shape, ends, 2);
+  }
+
+  // Lines and polylines are kept in shapes of this many points.
+  static constexpr uint32_t kLinesChunk = 64;
 };
 
 // Paints within the clip (right and bottom excluded).

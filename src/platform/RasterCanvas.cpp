@@ -55,19 +55,31 @@ Canvas& RasterCanvas::Other() {
   return m_other;
 }
 
-void RasterCanvas::Add(PixelShape::Kind kind, const Point* points, int count) {
+PixelShape RasterCanvas::ShapeOf(PixelShape::Kind kind) const {
   PixelShape shape;
   shape.kind = kind;
   shape.outline = m_pen.style != PenStyle::none;
   shape.brush = kind == PixelShape::Kind::lines || kind == PixelShape::Kind::polyline ? BrushStyle::none : m_brush.style;
-  shape.penPixel = PixelOf(m_pen.color);
-  shape.brushPixel = PixelOf(m_brush.color);
+  shape.penPixel = m_penPixel;
+  shape.brushPixel = m_brushPixel;
+  return shape;
+}
+
+void RasterCanvas::Add(PixelShape::Kind kind, const Point* points, int count) {
+  const PixelShape shape = ShapeOf(kind);
   if (!shape.outline && shape.brush == BrushStyle::none) return;
   m_shapes.Add(shape, points, count);
 }
 
-Pen RasterCanvas::SelectPen(const Pen& pen) { return std::exchange(m_pen, pen); }
-Brush RasterCanvas::SelectBrush(const Brush& brush) { return std::exchange(m_brush, brush); }
+Pen RasterCanvas::SelectPen(const Pen& pen) {
+  m_penPixel = PixelOf(pen.color);
+  return std::exchange(m_pen, pen);
+}
+
+Brush RasterCanvas::SelectBrush(const Brush& brush) {
+  m_brushPixel = PixelOf(brush.color);
+  return std::exchange(m_brush, brush);
+}
 Font RasterCanvas::SelectFont(const Font& font) { return std::exchange(m_font, font); }
 RasterOp RasterCanvas::SetRasterOp(RasterOp op) { return std::exchange(m_op, op); }
 Color RasterCanvas::SetTextColor(Color color) { return std::exchange(m_textColor, color); }
@@ -87,8 +99,7 @@ void RasterCanvas::MoveTo(Point p) { m_at = p; }
 
 void RasterCanvas::LineTo(Point p) {
   if (OwnPen()) {
-    const Point ends[2] = {m_at, p};
-    Add(PixelShape::Kind::lines, ends, 2);
+    if (m_pen.style != PenStyle::none) m_shapes.AddLine(ShapeOf(PixelShape::Kind::lines), m_at, p);
   } else {
     Canvas& other = Other();
     other.MoveTo(m_at);

@@ -61,6 +61,7 @@ class RasterCanvas : public Canvas {
   // The other canvas gets the state of the moment, after the shapes gathered so far.
   Canvas& Other();
   // A shape of the pen and brush of the moment.
+  PixelShape ShapeOf(PixelShape::Kind kind) const;
   void Add(PixelShape::Kind kind, const Point* points, int count);
   void AddPolyline(const Point* points, int count);
   void AddPolygon(const Point* points, int count);
@@ -71,6 +72,7 @@ class RasterCanvas : public Canvas {
   Rect m_clip;  // within the image, right and bottom excluded
   Pen m_pen;
   Brush m_brush;
+  uint32_t m_penPixel = 0xFF000000u, m_brushPixel = 0xFF000000u;  // their colours as pixels
   Font m_font;
   RasterOp m_op = RasterOp::copyPen;
   Color m_textColor = 0;

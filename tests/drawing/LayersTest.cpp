@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <utility>
@@ -13,6 +15,7 @@
 #include "drawing/RecordedCalls.h"
 #include "model/DataMng.h"
 #include "platform/RecordingCanvas.h"
+#include "records/PlaneGeometry.h"
 
 using namespace drawing;
 
@@ -358,4 +361,47 @@ TEST_F(FigLayers, ANodeNumberInTwoRowsIsDrawnForEachRow) {
   EXPECT_TRUE(Has(calls, "text (380,147) 2"));
   EXPECT_TRUE(Has(calls, "text (200,147) 2"));
   EXPECT_EQ(Count(calls, "polygon"), 1);  // node 1's support alone
+}
+
+// Elements between points inside the window, on each of its edges and beyond
+// them are drawn as the clipping of their segments to the window gives them.
+TEST_F(FigLayers, ElementsAreClippedToTheWindowAsTheirSegmentsAre) {
+  // Device points at scale 1 about the window's middle (200,150), y up.
+  const vorn::Point at[] = {{20, 150}, {200, 10}, {0, 150},  {400, 150}, {200, 0},  {200, 300},
+                            {399, 299}, {1, 1},   {-50, 80}, {450, 200}, {300, -40}, {0, 0}};
+  const int count = static_cast<int>(std::size(at));
+  model.m_nodes.Clear();
+  model.m_elements.Clear();
+  for (int i = 0; i < count; ++i) AddNode(100 + i, at[i].x - 200, 150 - at[i].y, 0);
+  std::vector<std::pair<vorn::Point, vorn::Point>> expected;
+  int number = 1;
+  for (int i = 0; i < count; ++i)
+    for (int j = i + 1; j < count; ++j) {
+      auto* element = new CMxElement();
+      element->m_nNo = number++, element->m_nNodeI = 100 + i, element->m_nNodeJ = 100 + j;
+      model.m_elements.AddRow(element);
+      vorn::Point a, b;
+      if (ClipSegment(scene.view.rect, at[i], at[j], a, b) != 0) expected.push_back({a, b});
+    }
+  model.BindNodes();
+  scene.flags = kElements;
+  scene.view.scale = 1;
+  scene.view.centerX = scene.view.centerY = 0;
+  scene.Rotate();
+  vorn::RecordingCanvas canvas;
+  DrawFigure(scene, canvas);
+  std::vector<std::pair<vorn::Point, vorn::Point>> drawn;
+  auto point = [](const std::string& call) {
+    vorn::Point p;
+    sscanf(call.c_str() + call.find('(') + 1, "%d,%d", &p.x, &p.y);
+    return p;
+  };
+  for (size_t k = 0; k + 1 < canvas.calls.size(); ++k)
+    if (canvas.calls[k].rfind("move ", 0) == 0 && canvas.calls[k + 1].rfind("line ", 0) == 0)
+      drawn.push_back({point(canvas.calls[k]), point(canvas.calls[k + 1])});
+  ASSERT_EQ(drawn.size(), expected.size());
+  for (size_t k = 0; k < drawn.size(); ++k) {
+    EXPECT_EQ(drawn[k].first, expected[k].first) << k;
+    EXPECT_EQ(drawn[k].second, expected[k].second) << k;
+  }
 }

@@ -194,3 +194,42 @@ TEST(PixelPainter, TextsBlendOverTheShapesBeforeThemAndUnderTheShapesAfter) {
     EXPECT_EQ(atOnce.pixels, oneByOne.pixels) << "seed " << seed;
   }
 }
+
+namespace {
+
+// Lines painted within a clip cover the pixels of the same lines painted
+// whole that lie in the clip: the steps a line keeps inside the clip's rows
+// and columns are found without stepping outside it.
+TEST(PixelPainter, ALineWithinAClipKeepsThePixelsOfTheWholeLine) {
+  const int width = 240, height = 200;
+  const Rect whole{0, 0, width, height}, clip{60, 50, 181, 151};
+  std::vector<std::pair<Point, Point>> lines = {
+      {{60, 50}, {180, 150}},   {{59, 49}, {181, 151}},  {{0, 100}, {239, 100}}, {{120, 0}, {120, 199}},
+      {{10, 60}, {230, 70}},    {{70, 5}, {80, 195}},    {{181, 40}, {59, 160}}, {{100, 151}, {101, 49}},
+      {{59, 100}, {60, 100}},   {{180, 150}, {181, 151}}, {{0, 0}, {239, 199}},  {{239, 0}, {0, 199}},
+  };
+  std::mt19937 random(5);
+  for (int i = 0; i < 400; ++i)
+    lines.push_back({{static_cast<int>(random() % width), static_cast<int>(random() % height)},
+                     {static_cast<int>(random() % width), static_cast<int>(random() % height)}});
+  PixelShape shape;
+  shape.kind = PixelShape::Kind::lines;
+  shape.penPixel = 0xFF000000;
+  for (const auto& [a, b] : lines) {
+    const Point ends[2] = {a, b};
+    PixelShapes one;
+    one.Add(shape, ends, 2);
+    Image full(width, height), clipped(width, height);
+    PaintShapes(one, full.View(), whole);
+    PaintShapes(one, clipped.View(), clip);
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        const bool inClip = x >= clip.left && x < clip.right && y >= clip.top && y < clip.bottom;
+        const uint32_t expected = inClip ? full.pixels[static_cast<size_t>(y * width + x)] : 0xFFFFFFFF;
+        ASSERT_EQ(clipped.pixels[static_cast<size_t>(y * width + x)], expected)
+            << "line " << a.x << "," << a.y << " - " << b.x << "," << b.y << " at " << x << "," << y;
+      }
+  }
+}
+
+}  // namespace
