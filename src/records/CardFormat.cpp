@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/Codec.h"
 #include "platform/NumberText.h"
@@ -20,25 +21,39 @@ int IdColumnWidth() { return g_bLongFormat ? 8 : 5; }
 
 namespace {
 
-// The exponent form of the formatters: the mantissa that "%.<p>e" rounded,
-// cut to fit, then "E" and the exponent without sign padding or leading zeros.
-std::string ExponentForm(double x, int precision, int width) {
-  char buffer[64];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific, precision);
-  std::string_view text(buffer, result.ptr - buffer);
-  size_t e = text.find('e');
-  std::string exponent = std::to_string(vorn::TextToInt(text.substr(e + 1)));
-  size_t keep = static_cast<size_t>(width - 1) - exponent.size();
-  std::string mantissa(text.substr(0, std::min(keep, e)));
-  return mantissa + "E" + exponent;
+// `text` right-aligned in `width` characters at `at`; a longer text is kept
+// whole. Returns the end.
+char* PutPadded(char* at, std::string_view text, size_t width) {
+  if (text.size() < width) {
+    std::memset(at, ' ', width - text.size());
+    at += width - text.size();
+  }
+  std::memcpy(at, text.data(), text.size());
+  return at + text.size();
 }
 
-// The text right-aligned in `width` characters; a longer text is kept whole.
-std::string PadLeft(std::string_view text, size_t width) {
-  if (text.size() >= width) return std::string(text);
-  std::string out(width, ' ');
-  text.copy(out.data() + (width - text.size()), text.size());
-  return out;
+// The exponent form of the formatters: the mantissa that "%.<p>e" rounded,
+// cut to fit, then "E" and the exponent without sign padding or leading
+// zeros. Written into `out` (at least 64 characters); returns its length.
+size_t ExponentText(double x, int precision, int width, char* out) {
+  char buffer[64];
+  const char* const end = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific, precision).ptr;
+  const char* const e = std::find(static_cast<const char*>(buffer), end, 'e');
+  char exponent[8];
+  size_t exponentLength = 0;
+  const char* digit = e + 1;
+  if (digit < end && (*digit == '+' || *digit == '-')) {
+    if (*digit == '-') exponent[exponentLength++] = '-';
+    ++digit;
+  }
+  while (digit + 1 < end && *digit == '0') ++digit;
+  while (digit < end && exponentLength < sizeof exponent) exponent[exponentLength++] = *digit++;
+  const size_t room = static_cast<size_t>(width) > exponentLength ? static_cast<size_t>(width) - 1 - exponentLength : 0;
+  const size_t mantissa = std::min(room, static_cast<size_t>(e - buffer));
+  std::memcpy(out, buffer, mantissa);
+  out[mantissa] = 'E';
+  std::memcpy(out + mantissa + 1, exponent, exponentLength);
+  return mantissa + 1 + exponentLength;
 }
 
 constexpr uint64_t kPowersOfTen[] = {1,          10,          100,          1000,          10000,
@@ -71,22 +86,25 @@ size_t FixedText(double x, int precision, char* out, size_t& point) {
   return static_cast<size_t>(p + precision - out);
 }
 
-// Shared body of FormatReal10 and FormatReal15.
-std::string FormatReal(double x, int width, int precision, double upper, double lower) {
-  if (x == 0.0) return PadLeft("0", width);
-  if (!std::isfinite(x)) return PadLeft(x != x ? "NaN" : (x > 0 ? "INF" : "-INF"), width);
+// Shared body of FormatReal10 and FormatReal15, written at `at`.
+char* PutReal(char* at, double x, int width, int precision, double upper, double lower) {
+  const size_t fieldWidth = static_cast<size_t>(width);
+  if (x == 0.0) return PutPadded(at, "0", fieldWidth);
+  if (!std::isfinite(x)) return PutPadded(at, x != x ? "NaN" : (x > 0 ? "INF" : "-INF"), fieldWidth);
+  char buffer[64];
   if ((x >= 0.01 && x < upper) || (x > lower && x <= -0.01)) {
-    char buffer[48];
     size_t point = 0;
     const std::string_view text(buffer, FixedText(x, precision, buffer, point));
     // Rounding may carry into one more integer digit than the field holds
     // (9999999999.9999996 gives 10000000000.000000): use the exponent form
     // then rather than cut a number ten times too small.
-    if (point <= static_cast<size_t>(width)) return PadLeft(text.substr(0, width), width);
+    if (point <= fieldWidth) return PutPadded(at, text.substr(0, fieldWidth), fieldWidth);
   }
-  return PadLeft(ExponentForm(x, precision, width), width);
+  return PutPadded(at, std::string_view(buffer, ExponentText(x, precision, width, buffer)), fieldWidth);
 }
 
+char* PutReal10(char* at, double x) { return PutReal(at, x, 10, 6, 1e10, -1e9); }
+char* PutReal15(char* at, double x) { return PutReal(at, x, 15, 11, 1e15, -1e14); }
 
 // "1.2e+05" -> "1.2e5", "1e-07" -> "1e-7".
 std::string CompactExponent(std::string text) {
@@ -104,15 +122,43 @@ std::string CompactExponent(std::string text) {
 
 }  // namespace
 
-std::string FormatReal10(double x) { return FormatReal(x, 10, 6, 1e10, -1e9); }
+std::string FormatReal10(double x) {
+  char buffer[kMaxFieldBytes];
+  return std::string(buffer, PutReal10(buffer, x));
+}
 
-std::string FormatReal15(double x) { return FormatReal(x, 15, 11, 1e15, -1e14); }
+std::string FormatReal15(double x) {
+  char buffer[kMaxFieldBytes];
+  return std::string(buffer, PutReal15(buffer, x));
+}
+
+char* PutCardInt(char* at, int value, int width) {
+  char digits[16];
+  char* const end = digits + sizeof digits;
+  char* first = end;
+  unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+  do {
+    *--first = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude);
+  if (value < 0) *--first = '-';
+  return PutPadded(at, std::string_view(first, static_cast<size_t>(end - first)), static_cast<size_t>(width));
+}
+
+char* PutCardReal(char* at, double value, int width) {
+  switch (width) {
+    case 5: {
+      const std::string text = FormatFixed5(value);
+      std::memcpy(at, text.data(), text.size());
+      return at + text.size();
+    }
+    case 15: return PutReal15(at, value);
+    default: return PutReal10(at, value);
+  }
+}
 
 void AppendCardInt(std::string& out, int value, int width) {
-  char digits[16];
-  const size_t length = static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
-  if (static_cast<size_t>(width) > length) out.append(static_cast<size_t>(width) - length, ' ');
-  out.append(digits, length);
+  CardWriter(out).Int(value, width);
 }
 
 std::string CardIntField(int value, int width) {
@@ -122,11 +168,32 @@ std::string CardIntField(int value, int width) {
 }
 
 std::string CardRealField(double value, int width) {
-  switch (width) {
-    case 5: return FormatFixed5(value);
-    case 15: return FormatReal15(value);
-    default: return FormatReal10(value);
+  char buffer[kMaxFieldBytes];
+  return std::string(buffer, PutCardReal(buffer, value, width));
+}
+
+void CardWriter::Blanks(size_t count) {
+  while (count) {
+    const size_t part = std::min(count, kBufferBytes);
+    std::memset(Room(part), ' ', part);
+    m_pAt += part;
+    count -= part;
   }
+}
+
+void CardWriter::Text(std::string_view bytes) {
+  if (bytes.size() > kBufferBytes) {
+    Flush();
+    m_out.append(bytes);
+    return;
+  }
+  std::memcpy(Room(bytes.size()), bytes.data(), bytes.size());
+  m_pAt += bytes.size();
+}
+
+void CardWriter::Flush() {
+  m_out.append(m_aBuffer, static_cast<size_t>(m_pAt - m_aBuffer));
+  m_pAt = m_aBuffer;
 }
 
 std::string FormatFixed5(double x) {
