@@ -13,7 +13,7 @@ extern int g_bLongFormat;
 
 // Width of an integer card field in the short and the long layout, and in the current one.
 inline constexpr int kCardIntWidths[2] = {5, 10};
-int CardIntWidth();
+inline int CardIntWidth() { return kCardIntWidths[g_bLongFormat ? 1 : 0]; }
 // Width of a number column in the grids in the current layout: 5 short, 8 long.
 int IdColumnWidth();
 
@@ -32,9 +32,10 @@ inline std::string CardIntField(int value) { return CardIntField(value, CardIntW
 // A real card field by its width: FormatFixed5, FormatReal10 or FormatReal15.
 std::string CardRealField(double value, int width);
 
-// The same fields written straight into memory at `at`, returning the end.
-// An integer takes at most max(width, 11) characters, a real at most its
-// width; widths above kMaxFieldBytes are not for these.
+// The same fields written straight into memory at `at`, returning the end;
+// each may use kMaxFieldBytes of room at `at`. An integer takes at most
+// max(width, 11) characters, a real at most 15; widths above kMaxFieldBytes
+// are not for these.
 inline constexpr int kMaxFieldBytes = 32;
 char* PutCardInt(char* at, int value, int width);
 char* PutCardReal(char* at, double value, int width);
