@@ -12,6 +12,7 @@
 #include "io/SolverText.h"
 #include "platform/AtomicFile.h"
 #include "platform/Prompts.h"
+#include "records/MxWave.h"
 #include "support/Floor.h"
 #include "support/LargeModel.h"
 
@@ -23,6 +24,11 @@ CMxDataMng& Model(int rows) {
   if (!model) {
     model = std::make_unique<CMxDataMng>();
     bench::FillModel(*model, rows);
+    // The waveform card gives the value count five digits: the writers
+    // refuse the generator's 100,000 values of the largest size.
+    for (int i = 0; i < model->m_functions.GetRowCount(); ++i)
+      if (auto* wave = dynamic_cast<CMxWave*>(model->m_functions.GetRow(i)); wave && wave->m_aValues.size() > 99999)
+        wave->m_aValues.resize(99999);
   }
   return *model;
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/Codec.h"
 #include "platform/NumberText.h"
@@ -14,44 +15,100 @@
 
 int g_bLongFormat = 1;
 
-int CardIntWidth() { return kCardIntWidths[g_bLongFormat ? 1 : 0]; }
-
 int IdColumnWidth() { return g_bLongFormat ? 8 : 5; }
 
 namespace {
 
+// The fields below are written into kMaxFieldBytes of room: the room is
+// filled with blanks first (a fixed size the compiler writes inline), then
+// the characters go to their places.
+void FillBlanks(char* at) { std::memset(at, ' ', kMaxFieldBytes); }
+
+// `text` right-aligned in `width` characters at `at`; a longer text is kept
+// whole. Returns the end.
+char* PutPadded(char* at, std::string_view text, size_t width) {
+  FillBlanks(at);
+  if (text.size() < width) at += width - text.size();
+  for (char c : text) *at++ = c;
+  return at;
+}
+
+constexpr uint64_t kPowersOfTen[] = {1,
+                                     10,
+                                     100,
+                                     1000,
+                                     10000,
+                                     100000,
+                                     1000000,
+                                     10000000,
+                                     100000000,
+                                     1000000000,
+                                     10000000000,
+                                     100000000000,
+                                     1000000000000,
+                                     10000000000000,
+                                     100000000000000,
+                                     1000000000000000,
+                                     10000000000000000,
+                                     100000000000000000,
+                                     1000000000000000000,
+                                     10000000000000000000u};
+
+// The number of decimal digits of `value` (1 for 0).
+int DigitCount(uint64_t value) {
+  const int guess = (std::bit_width(value | 1) * 1233) >> 12;  // log10 of 2^bits, low by at most one
+  return guess + ((value | 1) >= kPowersOfTen[guess] ? 1 : 0);
+}
+
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// The `count` last decimal digits of `value`, ending just before `end`.
+template <class Unsigned>
+inline void PutDigitsBefore(char* end, Unsigned value, int count) {
+  for (; count >= 2; count -= 2, value /= 100) {
+    end -= 2;
+    std::memcpy(end, kDigitPairs + 2 * (value % 100), 2);
+  }
+  if (count) end[-1] = static_cast<char>('0' + value % 10);
+}
+
 // The exponent form of the formatters: the mantissa that "%.<p>e" rounded,
-// cut to fit, then "E" and the exponent without sign padding or leading zeros.
-std::string ExponentForm(double x, int precision, int width) {
+// cut to fit, then "E" and the exponent without sign padding or leading
+// zeros. Written into `out` (at least 64 characters); returns its length.
+size_t ExponentText(double x, int precision, int width, char* out) {
   char buffer[64];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific, precision);
-  std::string_view text(buffer, result.ptr - buffer);
-  size_t e = text.find('e');
-  std::string exponent = std::to_string(vorn::TextToInt(text.substr(e + 1)));
-  size_t keep = static_cast<size_t>(width - 1) - exponent.size();
-  std::string mantissa(text.substr(0, std::min(keep, e)));
-  return mantissa + "E" + exponent;
+  const char* const end = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific, precision).ptr;
+  const char* const e = std::find(static_cast<const char*>(buffer), end, 'e');
+  char exponent[8];
+  size_t exponentLength = 0;
+  const char* digit = e + 1;
+  if (digit < end && (*digit == '+' || *digit == '-')) {
+    if (*digit == '-') exponent[exponentLength++] = '-';
+    ++digit;
+  }
+  while (digit + 1 < end && *digit == '0') ++digit;
+  while (digit < end && exponentLength < sizeof exponent) exponent[exponentLength++] = *digit++;
+  const size_t room = static_cast<size_t>(width) > exponentLength ? static_cast<size_t>(width) - 1 - exponentLength : 0;
+  const size_t mantissa = std::min(room, static_cast<size_t>(e - buffer));
+  std::memcpy(out, buffer, mantissa);
+  out[mantissa] = 'E';
+  std::memcpy(out + mantissa + 1, exponent, exponentLength);
+  return mantissa + 1 + exponentLength;
 }
-
-// The text right-aligned in `width` characters; a longer text is kept whole.
-std::string PadLeft(std::string_view text, size_t width) {
-  if (text.size() >= width) return std::string(text);
-  std::string out(width, ' ');
-  text.copy(out.data() + (width - text.size()), text.size());
-  return out;
-}
-
-constexpr uint64_t kPowersOfTen[] = {1,          10,          100,          1000,          10000,
-                                     100000,     1000000,     10000000,     100000000,     1000000000,
-                                     10000000000, 100000000000, 1000000000000};
 
 // "%.<precision>f" of x, for 0.01 <= |x| < 2^53 and a precision of at most
-// 12, written into `out` (at least 48 characters); returns its length and
-// sets `point` to the index of its decimal point. The bits of the double are
-// rounded exactly, ties to even, as printf does, in integer arithmetic: the
-// integer part is the mantissa shifted right, the fraction's bits times
-// 10^precision give the decimals.
-size_t FixedText(double x, int precision, char* out, size_t& point) {
+// 12, right-aligned in `width` characters at `at` and cut to them; returns
+// the end, or null when the integer part does not fit (rounding may carry
+// into one more integer digit than the field holds: 9999999999.9999996 gives
+// 10000000000.000000). The bits of the double are rounded exactly, ties to
+// even, as printf does, in integer arithmetic: the integer part is the
+// mantissa shifted right, the fraction's bits times 10^precision give the
+// decimals.
+template <int width, int precision>
+inline char* PutFixed(char* at, double x) {
   const uint64_t bits = std::bit_cast<uint64_t>(x);
   const int shift = 1075 - static_cast<int>((bits >> 52) & 0x7FF);  // x = mantissa / 2^shift, 1 <= shift <= 63
   const uint64_t mantissa = (bits & ((uint64_t{1} << 52) - 1)) | (uint64_t{1} << 52);
@@ -62,31 +119,44 @@ size_t FixedText(double x, int precision, char* out, size_t& point) {
   const uint64_t rest = static_cast<uint64_t>(scaled) & fractionMask, half = uint64_t{1} << (shift - 1);
   if (rest > half || (rest == half && (decimals & 1))) ++decimals;
   if (decimals == kPowersOfTen[precision]) decimals = 0, ++whole;
-  char* p = out;
-  if (bits >> 63) *p++ = '-';
-  p = std::to_chars(p, out + 48, whole).ptr;
-  point = static_cast<size_t>(p - out);
-  *p++ = '.';
-  for (int i = precision - 1; i >= 0; --i, decimals /= 10) p[i] = static_cast<char>('0' + decimals % 10);
-  return static_cast<size_t>(p + precision - out);
+  const int sign = static_cast<int>(bits >> 63), wholeDigits = DigitCount(whole), point = sign + wholeDigits;
+  if (point > width) return nullptr;
+  // The whole text is written, the decimals past the field included (they
+  // stay within the room), and the field ends after `width` characters.
+  const int length = point + 1 + precision;
+  char* const text = at + (length < width ? width - length : 0);
+  FillBlanks(at);
+  if (sign) text[0] = '-';
+  PutDigitsBefore(text + point, whole, wholeDigits);
+  text[point] = '.';
+  if constexpr (precision <= 9)  // 32 bits are quicker to divide
+    PutDigitsBefore(text + length, static_cast<uint32_t>(decimals), precision);
+  else
+    PutDigitsBefore(text + length, decimals, precision);
+  return at + width;
 }
 
-// Shared body of FormatReal10 and FormatReal15.
-std::string FormatReal(double x, int width, int precision, double upper, double lower) {
-  if (x == 0.0) return PadLeft("0", width);
-  if (!std::isfinite(x)) return PadLeft(x != x ? "NaN" : (x > 0 ? "INF" : "-INF"), width);
-  if ((x >= 0.01 && x < upper) || (x > lower && x <= -0.01)) {
-    char buffer[48];
-    size_t point = 0;
-    const std::string_view text(buffer, FixedText(x, precision, buffer, point));
-    // Rounding may carry into one more integer digit than the field holds
-    // (9999999999.9999996 gives 10000000000.000000): use the exponent form
-    // then rather than cut a number ten times too small.
-    if (point <= static_cast<size_t>(width)) return PadLeft(text.substr(0, width), width);
-  }
-  return PadLeft(ExponentForm(x, precision, width), width);
+// What is not written in the fixed form: zero, infinities and NaN, and the
+// exponent form.
+[[gnu::noinline]] char* PutRealOtherwise(char* at, double x, int width, int precision) {
+  const size_t fieldWidth = static_cast<size_t>(width);
+  if (x == 0.0) return PutPadded(at, "0", fieldWidth);
+  if (!std::isfinite(x)) return PutPadded(at, x != x ? "NaN" : (x > 0 ? "INF" : "-INF"), fieldWidth);
+  char buffer[64];
+  return PutPadded(at, std::string_view(buffer, ExponentText(x, precision, width, buffer)), fieldWidth);
 }
 
+// Shared body of FormatReal10 and FormatReal15, written at `at`: the fixed
+// form for the values from 0.01 up to `upper` and down to `lower`.
+template <int width, int precision>
+inline char* PutReal(char* at, double x, double upper, double lower) {
+  if ((x >= 0.01 && x < upper) || (x > lower && x <= -0.01))
+    if (char* end = PutFixed<width, precision>(at, x)) return end;
+  return PutRealOtherwise(at, x, width, precision);
+}
+
+char* PutReal10(char* at, double x) { return PutReal<10, 6>(at, x, 1e10, -1e9); }
+char* PutReal15(char* at, double x) { return PutReal<15, 11>(at, x, 1e15, -1e14); }
 
 // "1.2e+05" -> "1.2e5", "1e-07" -> "1e-7".
 std::string CompactExponent(std::string text) {
@@ -104,15 +174,41 @@ std::string CompactExponent(std::string text) {
 
 }  // namespace
 
-std::string FormatReal10(double x) { return FormatReal(x, 10, 6, 1e10, -1e9); }
+std::string FormatReal10(double x) {
+  char buffer[kMaxFieldBytes];
+  return std::string(buffer, PutReal10(buffer, x));
+}
 
-std::string FormatReal15(double x) { return FormatReal(x, 15, 11, 1e15, -1e14); }
+std::string FormatReal15(double x) {
+  char buffer[kMaxFieldBytes];
+  return std::string(buffer, PutReal15(buffer, x));
+}
+
+char* PutCardInt(char* at, int value, int width) {
+  const int sign = value < 0 ? 1 : 0;
+  const uint32_t magnitude = sign ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value);
+  const int digits = DigitCount(magnitude), length = sign + digits;
+  char* const text = at + (length < width ? width - length : 0);
+  FillBlanks(at);
+  text[0] = '-';  // overwritten by the first digit when positive
+  PutDigitsBefore(text + length, magnitude, digits);
+  return text + length;
+}
+
+char* PutCardReal(char* at, double value, int width) {
+  switch (width) {
+    case 5: {
+      const std::string text = FormatFixed5(value);
+      std::memcpy(at, text.data(), text.size());
+      return at + text.size();
+    }
+    case 15: return PutReal15(at, value);
+    default: return PutReal10(at, value);
+  }
+}
 
 void AppendCardInt(std::string& out, int value, int width) {
-  char digits[16];
-  const size_t length = static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
-  if (static_cast<size_t>(width) > length) out.append(static_cast<size_t>(width) - length, ' ');
-  out.append(digits, length);
+  CardWriter(out).Int(value, width);
 }
 
 std::string CardIntField(int value, int width) {
@@ -122,11 +218,32 @@ std::string CardIntField(int value, int width) {
 }
 
 std::string CardRealField(double value, int width) {
-  switch (width) {
-    case 5: return FormatFixed5(value);
-    case 15: return FormatReal15(value);
-    default: return FormatReal10(value);
+  char buffer[kMaxFieldBytes];
+  return std::string(buffer, PutCardReal(buffer, value, width));
+}
+
+void CardWriter::Blanks(size_t count) {
+  while (count) {
+    const size_t part = std::min(count, kBufferBytes);
+    std::memset(Room(part), ' ', part);
+    m_pAt += part;
+    count -= part;
   }
+}
+
+void CardWriter::Text(std::string_view bytes) {
+  if (bytes.size() > kBufferBytes) {
+    Flush();
+    m_out.append(bytes);
+    return;
+  }
+  std::memcpy(Room(bytes.size()), bytes.data(), bytes.size());
+  m_pAt += bytes.size();
+}
+
+void CardWriter::Flush() {
+  m_out.append(m_aBuffer, static_cast<size_t>(m_pAt - m_aBuffer));
+  m_pAt = m_aBuffer;
 }
 
 std::string FormatFixed5(double x) {

@@ -13,7 +13,7 @@ extern int g_bLongFormat;
 
 // Width of an integer card field in the short and the long layout, and in the current one.
 inline constexpr int kCardIntWidths[2] = {5, 10};
-int CardIntWidth();
+inline int CardIntWidth() { return kCardIntWidths[g_bLongFormat ? 1 : 0]; }
 // Width of a number column in the grids in the current layout: 5 short, 8 long.
 int IdColumnWidth();
 
@@ -31,6 +31,56 @@ void AppendCardInt(std::string& out, int value, int width);
 inline std::string CardIntField(int value) { return CardIntField(value, CardIntWidth()); }
 // A real card field by its width: FormatFixed5, FormatReal10 or FormatReal15.
 std::string CardRealField(double value, int width);
+
+// The same fields written straight into memory at `at`, returning the end;
+// each may use kMaxFieldBytes of room at `at`. An integer takes at most
+// max(width, 11) characters, a real at most 15; widths above kMaxFieldBytes
+// are not for these.
+inline constexpr int kMaxFieldBytes = 32;
+char* PutCardInt(char* at, int value, int width);
+char* PutCardReal(char* at, double value, int width);
+
+// Builds card text field by field in a buffer of its own and appends it to
+// the string a piece at a time (and the rest when it ends), so that a card
+// costs a few appends rather than one or more per field.
+class CardWriter {
+ public:
+  explicit CardWriter(std::string& out) : m_out(out) {}
+  ~CardWriter() { Flush(); }
+  CardWriter(const CardWriter&) = delete;
+  CardWriter& operator=(const CardWriter&) = delete;
+
+  void Int(int value, int width) {
+    if (width > kMaxFieldBytes) {
+      Blanks(static_cast<size_t>(width - kMaxFieldBytes));
+      width = kMaxFieldBytes;
+    }
+    m_pAt = PutCardInt(Room(kMaxFieldBytes), value, width);
+  }
+  // Of the current layout's width.
+  void Int(int value) { Int(value, CardIntWidth()); }
+  // FormatFixed5, FormatReal10 or FormatReal15 by the width.
+  void Real(double value, int width = 10) { m_pAt = PutCardReal(Room(kMaxFieldBytes), value, width); }
+  void Blanks(size_t count);
+  void Text(std::string_view bytes);
+  void Char(char c) { *Room(1) = c, ++m_pAt; }
+  void LineEnd() { Char('\n'); }
+  // Characters written so far, those already appended included.
+  size_t Size() const { return m_out.size() + static_cast<size_t>(m_pAt - m_aBuffer); }
+  // Appends what the buffer holds.
+  void Flush();
+
+ private:
+  static constexpr size_t kBufferBytes = 512;
+  char* Room(size_t count) {
+    if (static_cast<size_t>(m_aBuffer + kBufferBytes - m_pAt) < count) Flush();
+    return m_pAt;
+  }
+
+  std::string& m_out;
+  char m_aBuffer[kBufferBytes];
+  char* m_pAt = m_aBuffer;
+};
 std::string TrimZeros(std::string_view text);
 int IntPow(int base, int exponent);
 int IsShortIdOverflow(int id);

@@ -41,11 +41,16 @@ int CMxMass::WriteCard(std::string& out) {
     return 1;
   }
   out.clear();
+  CardWriter card(out);
   const unsigned bits = static_cast<unsigned>(m_nDirs);
   for (int b = 0; b < 32; ++b) {
     if (!((bits >> b) & 1u)) continue;
-    out += CardIntField(m_nNode) + CardIntField(m_nEnd) + CardIntField(m_nInc) + CardIntField(b + 1);
-    out += FormatReal10(m_dMass) + "\n";
+    card.Int(m_nNode);
+    card.Int(m_nEnd);
+    card.Int(m_nInc);
+    card.Int(b + 1);
+    card.Real(m_dMass);
+    card.LineEnd();
   }
   return 1;
 }

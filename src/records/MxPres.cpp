@@ -47,18 +47,22 @@ int CMxPres::WriteCard(std::string& out) {
   for (int c = 1; c <= kComponents; ++c)
     if (Force(c) != 0.0) nonZero.push_back(c);
   out.clear();
-  WriteLineFields(*this, Layout().card[0], out);
+  CardWriter card(out);
+  WriteLineFields(*this, Layout().card[0], card);
   if (nonZero.empty() || (nonZero.size() == 1 && nonZero[0] == 1)) {
-    out += CardIntField(0) + FormatReal10(m_dAxial) + "\n";
+    card.Int(0);
+    card.Real(m_dAxial);
+    card.LineEnd();
     return 1;
   }
-  out += CardIntField(static_cast<int>(nonZero.size()));
+  card.Int(static_cast<int>(nonZero.size()));
   for (size_t i = 0; i < nonZero.size(); ++i) {
     // The first line ends after its pairs; a further line only when pairs remain.
-    if (i == kFirstLinePairs) out += "\n";
-    out += FormatReal10(Force(nonZero[i])) + CardIntField(nonZero[i]);
+    if (i == kFirstLinePairs) card.LineEnd();
+    card.Real(Force(nonZero[i]));
+    card.Int(nonZero[i]);
   }
-  out += "\n";
+  card.LineEnd();
   return 1;
 }
 

@@ -43,16 +43,19 @@ int CMxPrestress::WriteCard(std::string& out) {
   }
   NormaliseKind();
   out.clear();
-  WriteLineFields(*this, Layout().card[0], out);
+  CardWriter card(out);
+  WriteLineFields(*this, Layout().card[0], card);
   if (m_nKind == 0) {
-    out += FormatReal10(m_dPstre) + "\n";
+    card.Real(m_dPstre);
+    card.LineEnd();
     return 1;
   }
   for (int i = 0; i < GetStressCount(); ++i) {
-    if (i % kFurtherLineEntries == kFirstLineEntries) out += "\n";
-    out += FormatReal10(m_aEntries[i].m_dStress) + CardIntField(m_aEntries[i].m_nPart);
+    if (i % kFurtherLineEntries == kFirstLineEntries) card.LineEnd();
+    card.Real(m_aEntries[i].m_dStress);
+    card.Int(m_aEntries[i].m_nPart);
   }
-  out += "\n";
+  card.LineEnd();
   return 1;
 }
 

@@ -92,17 +92,24 @@ void DefinitionPoints(double cy, double cz, double yi, double zi, double yj, dou
 
 int CMxSecBlock::WriteCard(std::string& out) {
   out = IsComment() ? GetCommentCard() : std::string();
-  out += CardIntField(m_nNT) + CardIntField(m_nNW);
+  CardWriter card(out);
+  card.Int(m_nNT);
+  card.Int(m_nNW);
+  for (double point : {m_dYi, m_dZi, m_dYj, m_dZj}) card.Real(point);
   if (IsArc()) {
-    out += FormatReal10(m_dYi) + FormatReal10(m_dZi) + FormatReal10(m_dYj) + FormatReal10(m_dZj);
-    out += g_bLongFormat ? FormatReal10(m_dCy) + FormatReal10(m_dCz) : std::string(10, ' ');
+    if (g_bLongFormat) {
+      card.Real(m_dCy);
+      card.Real(m_dCz);
+    } else {
+      card.Blanks(10);
+    }
   } else {
-    out += FormatReal10(m_dYi) + FormatReal10(m_dZi) + FormatReal10(m_dYj) + FormatReal10(m_dZj);
-    out += FormatReal10(m_dThick);
-    if (g_bLongFormat) out += FormatReal10(m_dThick);
+    card.Real(m_dThick);
+    if (g_bLongFormat) card.Real(m_dThick);
   }
-  out += CardIntField(m_nMaterial) + CardIntField(m_nCoord);
-  out += "\n";
+  card.Int(m_nMaterial);
+  card.Int(m_nCoord);
+  card.LineEnd();
   return 1;
 }
 
@@ -230,14 +237,19 @@ void CMxSecBlock::GetDefinitionPoints(double y[3], double z[3]) const {
 
 int CMxSecRebar::WriteCard(std::string& out) {
   out = IsComment() ? GetCommentCard() : std::string();
-  out += CardIntField(m_nCount) + CardIntField(m_nMaterial);
-  out += FormatReal10(m_dY1) + FormatReal10(m_dZ1) + FormatReal10(m_dY2) + FormatReal10(m_dZ2);
-  out += FormatReal10(m_dArea);
-  if (!g_bLongFormat)
-    out += CardIntField(m_nNW) + CardIntField(m_nCoord);
-  else if (IsArc())
-    out += FormatReal10(m_dCy) + FormatReal10(m_dCz) + CardIntField(m_nCoord);
-  out += "\n";
+  CardWriter card(out);
+  card.Int(m_nCount);
+  card.Int(m_nMaterial);
+  for (double value : {m_dY1, m_dZ1, m_dY2, m_dZ2, m_dArea}) card.Real(value);
+  if (!g_bLongFormat) {
+    card.Int(m_nNW);
+    card.Int(m_nCoord);
+  } else if (IsArc()) {
+    card.Real(m_dCy);
+    card.Real(m_dCz);
+    card.Int(m_nCoord);
+  }
+  card.LineEnd();
   return 1;
 }
 

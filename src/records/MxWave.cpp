@@ -66,14 +66,22 @@ int CMxWave::WriteCard(std::string& out) {
   settingLine(Cp932Prefix(firstLinePrefix), StrFormat("%d", m_nFirstLine));
   if (IsComment()) out += GetCommentCard();
 
-  out += CardIntField(m_nNo) + std::string(10, ' ') + "\n";
+  CardWriter card(out);
+  card.Int(m_nNo);
+  card.Blanks(10);
+  card.LineEnd();
   const int count = m_nPairs ? GetValueCount() / 2 : GetValueCount();
-  out += StrFormat("     %5d%5d     ", count, m_nPairs);
-  out += FormatReal10(m_dScale) + FormatReal10(m_dDt) + "\n";
+  card.Blanks(5);
+  card.Int(count, 5);
+  card.Int(m_nPairs, 5);
+  card.Blanks(5);
+  card.Real(m_dScale);
+  card.Real(m_dDt);
+  card.LineEnd();
 
   for (size_t i = 0; i < m_aValues.size(); ++i) {
-    out += FormatReal10(m_aValues[i]);
-    if ((i + 1) % kValuesPerLine == 0 || i + 1 == m_aValues.size()) out += "\n";
+    card.Real(m_aValues[i]);
+    if ((i + 1) % kValuesPerLine == 0 || i + 1 == m_aValues.size()) card.LineEnd();
   }
   return 1;
 }

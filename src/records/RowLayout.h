@@ -271,20 +271,17 @@ int LineWidth(const LineLayout<Row>& line) {
   return width;
 }
 
-namespace row_layout_detail {
-inline void PadTo(std::string& out, size_t lineStart, int column) {
-  const size_t end = lineStart + static_cast<size_t>(column);
-  if (out.size() < end) out.append(end - out.size(), ' ');
-}
-}  // namespace row_layout_detail
-
-// Appends the items of one line and, when `flagged`, the flag "    1" at its
+// Writes the items of one line and, when `flagged`, the flag "    1" at its
 // column; no line end.
 template <class Row>
-void WriteLineFields(const Row& row, const LineLayout<Row>& line, std::string& out, bool flagged = false) {
+void WriteLineFields(const Row& row, const LineLayout<Row>& line, CardWriter& out, bool flagged = false) {
   using Item = CardItem<Row>;
-  using row_layout_detail::PadTo;
-  const size_t lineStart = out.size();
+  const size_t lineStart = out.Size();
+  // A field that ran over its width pushes the next one to the right.
+  const auto padTo = [&out, lineStart](int column) {
+    const size_t end = lineStart + static_cast<size_t>(column);
+    if (out.Size() < end) out.Blanks(end - out.Size());
+  };
   const int layout = g_bLongFormat ? 1 : 0;
   int column = 0;
   for (const Item& item : line.items) {
@@ -293,23 +290,30 @@ void WriteLineFields(const Row& row, const LineLayout<Row>& line, std::string& o
     column += width;
     const CardShow show = item.show ? item.show(row) : CardShow::write;
     if (show == CardShow::omit) continue;
-    PadTo(out, lineStart, start);
+    padTo(start);
     if (show == CardShow::blank || item.kind == Item::pad) {
-      PadTo(out, lineStart, column);
+      padTo(column);
       continue;
     }
     switch (item.kind) {
-      case Item::integer: AppendCardInt(out, row.*item.intField, width); break;
-      case Item::computed: AppendCardInt(out, item.compute(row), width); break;
-      case Item::real: out += CardRealField(row.*item.realField, width); break;
-      case Item::text: out += CardTextField(item.getText(row), width); break;
+      case Item::integer: out.Int(row.*item.intField, width); break;
+      case Item::computed: out.Int(item.compute(row), width); break;
+      case Item::real: out.Real(row.*item.realField, width); break;
+      case Item::text: out.Text(CardTextField(item.getText(row), width)); break;
       case Item::pad: break;
     }
   }
   if (flagged && line.HasFlag()) {
-    PadTo(out, lineStart, line.Flag().start);
-    out += "    1";
+    padTo(line.Flag().start);
+    out.Text("    1");
   }
+}
+
+// The same appended to a string.
+template <class Row>
+void WriteLineFields(const Row& row, const LineLayout<Row>& line, std::string& out, bool flagged = false) {
+  CardWriter writer(out);
+  WriteLineFields(row, line, writer, flagged);
 }
 
 // Cuts the items of one line out of `text`.
@@ -473,11 +477,12 @@ int SetCellText(Row& row, const RowLayout<Row>& layout, int column, std::string_
 // line before; each line ends in "\n".
 template <class Row>
 void WriteCardLines(const Row& row, const RowLayout<Row>& layout, std::string& out) {
+  CardWriter writer(out);
   const size_t lines = layout.card.size();
   for (size_t i = 0; i < lines; ++i) {
     const bool more = i + 1 < lines && (!layout.continues || layout.continues(row, i));
-    WriteLineFields(row, layout.card[i], out, more);
-    out += "\n";
+    WriteLineFields(row, layout.card[i], writer, more);
+    writer.LineEnd();
     if (!more) break;
   }
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdlib>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
@@ -95,6 +97,102 @@ TEST(CardFormat, FixedFormMatchesPrintfOverManyValues) {
       }
     }
   }
+}
+
+// The formatters' rules spelt out with printf: "%.<p>f" cut to the field
+// while its integer part fits, else the "%.<p>e" mantissa cut to make room
+// for "E" and the exponent without "+" or leading zeros; right-aligned.
+std::string PrintfReal(double x, int width, int precision, double upper, double lower) {
+  const auto padded = [width](const std::string& text) {
+    return std::string(std::max(0, width - static_cast<int>(text.size())), ' ') + text;
+  };
+  if (x == 0.0) return padded("0");
+  if (std::isnan(x)) return padded("NaN");
+  if (std::isinf(x)) return padded(x > 0 ? "INF" : "-INF");
+  char buffer[512];
+  if ((x >= 0.01 && x < upper) || (x > lower && x <= -0.01)) {
+    std::snprintf(buffer, sizeof buffer, "%.*f", precision, x);
+    const std::string text(buffer);
+    if (text.find('.') <= static_cast<size_t>(width)) return padded(text.substr(0, width));
+  }
+  std::snprintf(buffer, sizeof buffer, "%.*e", precision, x);
+  const std::string text(buffer);
+  const size_t e = text.find('e');
+  const std::string exponent = std::to_string(std::atoi(text.c_str() + e + 1));
+  return padded(text.substr(0, std::min(e, width - 1 - exponent.size())) + "E" + exponent);
+}
+
+TEST(CardFormat, RealFieldsMatchPrintf) {
+  const double cases[] = {0.0, -0.0, 0.01, -0.01, 0.0099999999, 0.00999999999999, 0.5, -0.5, 0.0234375, 0.0703125,
+                          1.000244140625, 0.9999995, 0.99999949999, 9.9999995, 99999.9999995, 12345.1234996,
+                          999999999.4999999, 9999999999.4, 9999999999.5, -999999999.5, 1e10, -1e9, 1e14, -1e14,
+                          999999999999999.9, 1e15, 1e-5, -1.2345678e-5, 1e-99, 1e-100, -1e-100, 1e100, 1e300,
+                          -1.7976931348623157e308, 4.9e-324, 2.2250738585072014e-308, 123.456, 300.0, -299.99999,
+                          1.0 / 3.0, -2.0 / 3.0, 4503599627370495.5, std::nan(""), INFINITY, -INFINITY};
+  for (double x : cases) {
+    EXPECT_EQ(FormatReal10(x), PrintfReal(x, 10, 6, 1e10, -1e9)) << x;
+    EXPECT_EQ(FormatReal15(x), PrintfReal(x, 15, 11, 1e15, -1e14)) << x;
+    EXPECT_EQ(CardRealField(x, 10), FormatReal10(x)) << x;
+    EXPECT_EQ(CardRealField(x, 15), FormatReal15(x)) << x;
+  }
+  std::mt19937_64 random(3636);
+  for (int i = 0; i < 200000; ++i) {
+    // Every magnitude a double has, many of them with few decimals, and bit patterns at random.
+    double x = std::pow(10.0, std::uniform_real_distribution<double>(-320.0, 308.0)(random));
+    if (i % 4 == 1) x = std::round(x * 1e6) / 1e6;
+    if (i % 4 == 2) x = std::bit_cast<double>(random());
+    if (!std::isfinite(x)) continue;
+    if (i % 2) x = -x;
+    ASSERT_EQ(FormatReal10(x), PrintfReal(x, 10, 6, 1e10, -1e9)) << x;
+    ASSERT_EQ(FormatReal15(x), PrintfReal(x, 15, 11, 1e15, -1e14)) << x;
+  }
+}
+
+TEST(CardFormat, IntegerFieldsMatchPrintf) {
+  const auto printed = [](int value, int width) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%*d", width, value);
+    return std::string(buffer);
+  };
+  const int values[] = {0, 1, -1, 9, 10, -10, 99, 100, 99999, 100000, -9999, -10000, 123456789, 1000000000,
+                        2147483647, -2147483647 - 1};
+  for (int width : {0, 1, 5, 10, 11, 12, 31, 32, 33, 40})
+    for (int value : values) {
+      EXPECT_EQ(CardIntField(value, width), printed(value, width)) << value << " in " << width;
+      std::string appended = "x";
+      AppendCardInt(appended, value, width);
+      EXPECT_EQ(appended, "x" + printed(value, width)) << value << " in " << width;
+    }
+  std::mt19937 random(36);
+  for (int i = 0; i < 100000; ++i) {
+    const int value = static_cast<int>(random()) >> (random() % 32);
+    const int width = i % 2 ? 5 : 10;
+    ASSERT_EQ(CardIntField(value, width), printed(value, width)) << value;
+  }
+}
+
+// A card writer's text comes out whole in order, also when it runs past its
+// own buffer and with fields and blanks wider than the buffer or the room of a field.
+TEST(CardFormat, CardWriterAppendsEverythingInOrder) {
+  std::string out = "$head\n";
+  std::string expected = out;
+  {
+    CardWriter card(out);
+    for (int i = 0; i < 200; ++i) {
+      card.Int(i, 5);
+      card.Real(i * 0.5);
+      card.Char(i % 8 == 7 ? '\n' : '|');
+      expected += CardIntField(i, 5) + FormatReal10(i * 0.5) + (i % 8 == 7 ? "\n" : "|");
+    }
+    card.Blanks(1500);
+    card.Int(-7, 40);
+    card.Text(std::string(700, 'a'));
+    card.Text("bc");
+    card.LineEnd();
+    EXPECT_EQ(card.Size(), expected.size() + 1500 + 40 + 703);
+  }
+  expected += std::string(1500, ' ') + std::string(38, ' ') + "-7" + std::string(700, 'a') + "bc\n";
+  EXPECT_EQ(out, expected);
 }
 
 TEST(CardFormat, FormattingIgnoresADecimalCommaLocale) {
