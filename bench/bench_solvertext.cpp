@@ -72,17 +72,23 @@ void BM_ReadFullExport(benchmark::State& state) {
   const std::string path = Path("full.dat");
   vorn::WriteFileAtomically(path, Text(rows, -1));
   std::unique_ptr<CMxDataMng> model;
-  bench::TimeBesideFloor(
-      state,
-      [&] {
-        model = std::make_unique<CMxDataMng>();
-        model->ClearAll();
-        CMxDataMng::TextReadReport report;
-        const std::string error = LoadSolverText(*model, path, report);
-        if (!error.empty()) state.SkipWithError(error.c_str());
-        benchmark::DoNotOptimize(model->m_nodes.GetRowCount());
-      },
-      [&] { benchmark::DoNotOptimize(bench::ReadOnce(path)); }, [&] { model.reset(); });
+  const auto read = [&] {
+    model = std::make_unique<CMxDataMng>();
+    model->ClearAll();
+    CMxDataMng::TextReadReport report;
+    const std::string error = LoadSolverText(*model, path, report);
+    if (!error.empty()) state.SkipWithError(error.c_str());
+    benchmark::DoNotOptimize(model->m_nodes.GetRowCount());
+  };
+  const auto readOnce = [&] { benchmark::DoNotOptimize(bench::ReadOnce(path)); };
+  const auto release = [&] { model.reset(); };
+  // One untimed round first: the first reading and the first floor fill
+  // fresh memory (the row blocks, the floor's buffer) that the later rounds
+  // reuse; at the full size a single timed round would otherwise be all.
+  read();
+  release();
+  readOnce();
+  bench::TimeBesideFloor(state, read, readOnce, release);
   state.SetBytesProcessed(state.iterations() * Text(rows, -1).size());
   state.counters["text_bytes"] = static_cast<double>(Text(rows, -1).size());
 }

@@ -2,6 +2,8 @@
 
 #include <locale.h>
 
+#include <algorithm>
+#include <bit>
 #include <cctype>
 #include <charconv>
 #include <climits>
@@ -41,11 +43,73 @@ size_t SkipSpaces(std::string_view text) {
   size_t i = 0;
   for (uint64_t eight; i + 8 <= text.size(); i += 8) {
     std::memcpy(&eight, text.data() + i, 8);
-    if (eight != kEightBlanks) break;
+    if (eight != kEightBlanks) {
+      // Past the blanks in front of the first byte that is not one.
+      if constexpr (std::endian::native == std::endian::little) i += std::countr_zero(eight ^ kEightBlanks) / 8;
+      break;
+    }
   }
   while (i < text.size() && IsSpace(text[i])) ++i;
   return i;
 }
+
+// Up to eight bytes of a text of at least eight from i on (i < size), the
+// first byte lowest, zero bytes past the end: near its end the text's last
+// eight bytes are loaded and shifted down, so nothing outside it is read.
+uint64_t EightBytesAt(std::string_view text, size_t i) {
+  const size_t from = std::min(i, text.size() - 8);
+  uint64_t word;
+  std::memcpy(&word, text.data() + from, 8);
+  if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+  return word >> (8 * (i - from));
+}
+
+// How many of the word's bytes, from the first, are decimal digits (0 to 8).
+// Without their top bit bytes cannot carry into each other: the top bit of
+// byte + 0x50 is set from '0' up, that of byte + 0x46 from past '9' up.
+int LeadingDigits(uint64_t word) {
+  constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL, kTop = 0x8080808080808080ULL;
+  const uint64_t low = word & kLow7;
+  const uint64_t notDigit = (~(low + 0x5050505050505050ULL) | (low + 0x4646464646464646ULL) | word) & kTop;
+  return notDigit ? std::countr_zero(notDigit) / 8 : 8;
+}
+
+// The number that the word's first `count` digits (1 to 8) make: moved to
+// the top of the word behind zeros, then paired up in three multiplications.
+uint64_t DigitsValue(uint64_t word, int count) {
+  uint64_t value = (word & 0x0F0F0F0F0F0F0F0FULL) << (8 * (8 - count));
+  value = ((value * 2561) >> 8) & 0x00FF00FF00FF00FFULL;        // 10 * 2^8 + 1
+  value = ((value * 6553601) >> 16) & 0x0000FFFF0000FFFFULL;    // 100 * 2^16 + 1
+  return (value * 42949672960001ULL) >> 32;                     // 10000 * 2^32 + 1
+}
+
+constexpr uint64_t kIntPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+
+// Reads the digits from i on into the mantissa as the digit-by-digit loop
+// would (value * 10 + digit, wrapping alike past 2^64) and counts them; eight
+// at a time where the text has eight bytes. Returns the index past them.
+size_t ReadDigits(std::string_view text, size_t i, uint64_t& mantissa, size_t& count) {
+  if (text.size() < 8) {
+    for (; i < text.size() && IsDigit(text[i]); ++i, ++count) mantissa = mantissa * 10 + (text[i] - '0');
+    return i;
+  }
+  while (i < text.size()) {
+    const uint64_t word = EightBytesAt(text, i);
+    const int digits = LeadingDigits(word);
+    if (digits == 0) break;
+    mantissa = mantissa * kIntPowersOfTen[digits] + DigitsValue(word, digits);
+    count += static_cast<size_t>(digits);
+    i += static_cast<size_t>(digits);
+    if (digits < 8) break;
+  }
+  return i;
+}
+
+// Most numbers have a mantissa of at most 53 bits and a power of ten of
+// at most 22, both exact as doubles: one multiplication or division then
+// rounds correctly, as strtod does.
+constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 }  // namespace
 
@@ -67,6 +131,13 @@ int TextToInt(std::string_view text) {
 }
 
 double TextToReal(std::string_view text) {
+  double value = 0.0;
+  ReadLeadingReal(text, value);
+  return value;
+}
+
+bool ReadLeadingReal(std::string_view text, double& value) {
+  value = 0.0;
   size_t i = SkipSpaces(text);
   size_t start = i;
   bool negative = false;
@@ -75,10 +146,12 @@ double TextToReal(std::string_view text) {
   size_t digits = 0, decimals = 0;
   uint64_t mantissa = 0;
   for (; i < text.size() && IsDigit(text[i]); ++i, ++digits) mantissa = mantissa * 10 + (text[i] - '0');
+  // A card real carries most of its digits after the point.
   if (i < text.size() && text[i] == '.') {
-    for (++i; i < text.size() && IsDigit(text[i]); ++i, ++digits, ++decimals) mantissa = mantissa * 10 + (text[i] - '0');
+    i = ReadDigits(text, i + 1, mantissa, decimals);
+    digits += decimals;
   }
-  if (digits == 0) return 0.0;
+  if (digits == 0) return false;
   int exponent = 0;
   if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
     size_t j = i + 1;
@@ -91,24 +164,19 @@ double TextToReal(std::string_view text) {
       i = j;
     }
   }
-  // Most numbers have a mantissa of at most 53 bits and a power of ten of
-  // at most 22, both exact as doubles: one multiplication or division then
-  // rounds correctly, as strtod does.
-  constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
   const long long power = static_cast<long long>(exponent) - static_cast<long long>(decimals);
   if (digits <= 19 && mantissa <= (uint64_t{1} << 53) && power >= -22 && power <= 22) {
     const double whole = static_cast<double>(mantissa);
-    const double value = power < 0 ? whole / kExactPowers[-power] : whole * kExactPowers[power];
-    return negative ? -value : value;
+    value = power < 0 ? whole / kExactPowers[-power] : whole * kExactPowers[power];
+    if (negative) value = -value;
+    return true;
   }
   // The number as strtod would take it. from_chars gives the same correctly
   // rounded value several times faster; strtod keeps the rest (a value beyond
   // the range of double, a form from_chars does not take whole).
   const char* first = text.data() + start + (text[start] == '+' ? 1 : 0);
   const char* last = text.data() + i;
-  double value = 0;
-  if (const auto [end, error] = std::from_chars(first, last, value); error == std::errc() && end == last) return value;
+  if (const auto [end, error] = std::from_chars(first, last, value); error == std::errc() && end == last) return true;
   char buffer[128];
   std::string owned;
   const char* number;
@@ -121,7 +189,8 @@ double TextToReal(std::string_view text) {
     owned.assign(text.substr(start, length));
     number = owned.c_str();
   }
-  return strtod_l(number, nullptr, CLocale());
+  value = strtod_l(number, nullptr, CLocale());
+  return true;
 }
 
 std::string StrFormat(const char* format, ...) {

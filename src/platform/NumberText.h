@@ -13,6 +13,9 @@ int TextToInt(std::string_view text);
 // atof: leading white space, an optional sign, digits with an optional point
 // and fraction, an optional exponent. No number gives 0.
 double TextToReal(std::string_view text);
+// The same, telling whether the text begins with a number: false (and 0)
+// when no digit comes before the first character that ends it.
+bool ReadLeadingReal(std::string_view text, double& value);
 
 // printf-style formatting in the "C" locale.
 std::string StrFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));

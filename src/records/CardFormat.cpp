@@ -330,7 +330,12 @@ double FileReal(std::string_view text) {
   return value;
 }
 
-double CardReal(std::string_view line, const CardColumn& c) { return FileReal(CardField(line, c)); }
+double CardReal(std::string_view line, const CardColumn& c) {
+  const std::string_view field = CardField(line, c);
+  // A finite number takes the short way; the rest goes by FileReal's rules.
+  if (double value = 0.0; vorn::ReadLeadingReal(field, value) && std::isfinite(value)) return value;
+  return FileReal(field);
+}
 
 std::string CardText(std::string_view line, const CardColumn& c) { return vorn::FromCp932(Trim(CardField(line, c))); }
 

@@ -56,8 +56,9 @@ int CMxMass::WriteCard(std::string& out) {
 }
 
 int CMxMass::ReadCard(vorn::CTextArchive& ar, std::string& line) {
-  if (int done = ReadCardStart(ar, line); done >= 0) return done;
-  CardCursor cursor(line);
+  std::string_view data;
+  if (int done = ReadCardStart(ar, line, data); done >= 0) return done;
+  CardCursor cursor(data);
   m_nNode = cursor.Int();
   m_nEnd = cursor.Int();
   m_nInc = cursor.Int();

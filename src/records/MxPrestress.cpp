@@ -60,8 +60,9 @@ int CMxPrestress::WriteCard(std::string& out) {
 }
 
 int CMxPrestress::ReadCard(vorn::CTextArchive& ar, std::string& line) {
-  if (int done = ReadCardStart(ar, line); done >= 0) return done;
-  CardCursor cursor(line);
+  std::string_view data;
+  if (int done = ReadCardStart(ar, line, data); done >= 0) return done;
+  CardCursor cursor(data);
   cursor.Read(*this, Layout().card[0]);
   // The whole-section stress stands where the first entry's stress does.
   m_dPstre = CardCursor(cursor).Real();

@@ -146,12 +146,20 @@ int CMxWave::ReadCard(vorn::CTextArchive& ar, std::string& line) {
   const size_t points = count > 0 ? static_cast<size_t>(count) : 0;
 
   std::vector<double> values(pairs ? 2 * points : points, 0.0);
+  // The value lines are read in place; only a line that ends the row is kept in `line`.
   for (size_t k = 0; k < values.size();) {
-    if (!next()) return 0;
-    if (!line.empty() && line[0] == '$') continue;
-    if (!line.empty() && line[0] == '/') return 0;
+    std::string_view data;
+    if (!ar.ReadLineInPlace(data)) {
+      line.clear();
+      return 0;
+    }
+    if (!data.empty() && data[0] == '$') continue;
+    if (!data.empty() && data[0] == '/') {
+      line.assign(data);
+      return 0;
+    }
     for (int f = 0; f < kValuesPerLine && k < values.size(); ++f, ++k)
-      values[k] = CardReal(line, {f * kValueWidth, kValueWidth});
+      values[k] = CardReal(data, {f * kValueWidth, kValueWidth});
   }
   m_nPairs = pairs;
   m_dScale = scale;

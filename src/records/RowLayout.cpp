@@ -34,10 +34,13 @@ void SetFlagBit(int& bits, int bit, std::string_view text) {
 int ParseCellInt(std::string_view text) { return vorn::TextToInt(text); }
 
 bool ParseCellReal(std::string_view text, double& value) {
-  const double parsed = vorn::TextToReal(text);
-  if (!std::isfinite(parsed)) return false;
-  // A word such as "inf" or "nan" has no digits and reads as 0.
-  if (parsed == 0.0 && (BeginsWithWord(text, "inf") || BeginsWithWord(text, "nan"))) return false;
+  double parsed = 0.0;
+  if (vorn::ReadLeadingReal(text, parsed)) {
+    if (!std::isfinite(parsed)) return false;
+  } else if (BeginsWithWord(text, "inf") || BeginsWithWord(text, "nan")) {
+    // A word such as "inf" or "nan" has no digits and reads as 0.
+    return false;
+  }
   value = parsed;
   return true;
 }

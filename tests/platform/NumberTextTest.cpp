@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -100,5 +103,123 @@ TEST(NumberText, RandomCardNumbersAreWhatStrtodGives) {
     const double expected = std::strtod(text.c_str(), nullptr);
     const double parsed = TextToReal(text);
     ASSERT_EQ(std::memcmp(&parsed, &expected, sizeof parsed), 0) << text << ": " << parsed << " against " << expected;
+  }
+}
+
+namespace {
+
+bool IsCSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// atoi as the C library reads it, with the value clamped to int.
+int ReferenceInt(const std::string& text) {
+  const long long value = std::strtoll(text.c_str(), nullptr, 10);
+  return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+
+// The number at the start of the text by atof's grammar (white space, sign,
+// digits with a point, an exponent only with digits), without infinity, NaN
+// and hexadecimal forms; "" when no digit comes first.
+std::string LeadingNumber(const std::string& text) {
+  const auto isDigit = [&](size_t k) { return k < text.size() && text[k] >= '0' && text[k] <= '9'; };
+  size_t i = 0;
+  while (i < text.size() && IsCSpace(text[i])) ++i;
+  const size_t start = i;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  size_t digits = 0;
+  for (; isDigit(i); ++i) ++digits;
+  if (i < text.size() && text[i] == '.')
+    for (++i; isDigit(i); ++i) ++digits;
+  if (digits == 0) return "";
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    size_t j = i + 1;
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+    if (isDigit(j)) {
+      while (isDigit(j)) ++j;
+      i = j;
+    }
+  }
+  return text.substr(start, i - start);
+}
+
+// The text in a heap block of exactly its size, so that a sanitizer build
+// catches a parser reading past the end of a field.
+struct ExactText {
+  explicit ExactText(const std::string& text) : bytes(new char[text.size()]), size(text.size()) {
+    std::memcpy(bytes.get(), text.data(), size);
+  }
+  std::string_view View() const { return {bytes.get(), size}; }
+  std::unique_ptr<char[]> bytes;
+  size_t size;
+};
+
+// Texts of card fields and of what else reaches the parsers: right-aligned
+// numbers in fields of 5, 10 and 15 and of any width up to 24, cut short,
+// with tabs, signs, long digit runs, exponents and stray bytes of every value.
+std::string RandomNumberText(std::mt19937_64& random) {
+  const auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+  std::string number;
+  if (pick(0, 3) == 0) number += pick(0, 1) ? '\t' : '\n';
+  if (const int sign = pick(0, 3); sign == 1) number += '-';
+  else if (sign == 2) number += '+';
+  const int whole = pick(0, 3) == 0 ? pick(0, 25) : pick(0, 9);
+  for (int d = 0; d < whole; ++d) number += static_cast<char>('0' + pick(0, 9));
+  if (pick(0, 1)) {
+    number += '.';
+    const int decimals = pick(0, 3) == 0 ? pick(0, 25) : pick(0, 12);
+    for (int d = 0; d < decimals; ++d) number += static_cast<char>('0' + pick(0, 9));
+  }
+  if (pick(0, 4) == 0) {
+    number += pick(0, 1) ? 'E' : 'e';
+    if (pick(0, 3)) number += std::to_string(pick(-330, 330));
+  }
+  for (int n = pick(0, 3) == 0 ? pick(1, 3) : 0; n > 0; --n) {
+    const size_t at = static_cast<size_t>(pick(0, static_cast<int>(number.size())));
+    number.insert(number.begin() + static_cast<std::ptrdiff_t>(at), static_cast<char>(pick(0, 255)));
+  }
+  static const int kWidths[] = {5, 10, 15};
+  const int width = pick(0, 1) ? kWidths[pick(0, 2)] : pick(0, 24);
+  std::string text = static_cast<int>(number.size()) < width ? std::string(width - number.size(), ' ') + number : number;
+  if (pick(0, 5) == 0) text.resize(static_cast<size_t>(pick(0, static_cast<int>(text.size()))));
+  return text;
+}
+
+}  // namespace
+
+// The parsers read eight bytes at a time; over every shape of field they
+// give what the C library gives, bit for bit, and never read past the text.
+TEST(NumberText, RandomFieldsParseAsTheCLibraryReadsThem) {
+  std::mt19937_64 random(3636);
+  for (int n = 0; n < 300000; ++n) {
+    const std::string text = RandomNumberText(random);
+    const ExactText exact(text);
+    ASSERT_EQ(TextToInt(exact.View()), ReferenceInt(text)) << '"' << text << '"';
+    const std::string number = LeadingNumber(text);
+    const double expected = number.empty() ? 0.0 : std::strtod(number.c_str(), nullptr);
+    double parsed = -1.0;
+    ASSERT_EQ(ReadLeadingReal(exact.View(), parsed), !number.empty()) << '"' << text << '"';
+    ASSERT_EQ(std::memcmp(&parsed, &expected, sizeof parsed), 0) << '"' << text << "\": " << parsed << " against " << expected;
+  }
+}
+
+// Every byte value right after the digits, at every place of an eight-byte
+// group, ends the number unless it is a digit; before them it ends it too
+// unless it is white space.
+TEST(NumberText, EveryByteAroundTheDigitsCounts) {
+  for (int byte = 0; byte < 256; ++byte) {
+    for (const char* digits : {"1", "1234567", "12345678", "123456789", "1.25", "12345.678901"}) {
+      for (size_t blanks : {0u, 3u, 7u, 8u, 9u}) {
+        const std::string text = std::string(blanks, ' ') + digits + static_cast<char>(byte) + "9";
+        const ExactText exact(text);
+        EXPECT_EQ(TextToInt(exact.View()), ReferenceInt(text)) << byte << " after " << digits;
+        const std::string number = LeadingNumber(text);
+        EXPECT_EQ(TextToReal(exact.View()), std::strtod(number.c_str(), nullptr)) << byte << " after " << digits;
+        const std::string before = std::string(blanks, ' ') + static_cast<char>(byte) + digits;
+        const ExactText exactBefore(before);
+        EXPECT_EQ(TextToInt(exactBefore.View()), ReferenceInt(before)) << byte << " before " << digits;
+        const std::string numberBefore = LeadingNumber(before);
+        const double expected = numberBefore.empty() ? 0.0 : std::strtod(numberBefore.c_str(), nullptr);
+        EXPECT_EQ(TextToReal(exactBefore.View()), expected) << byte << " before " << digits;
+      }
+    }
   }
 }

@@ -2,13 +2,19 @@
 
 #include <algorithm>
 #include <bit>
+#include <cctype>
+#include <climits>
 #include <cstdlib>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <random>
 #include <string>
+#include <vector>
 
+#include "platform/Codec.h"
 #include "platform/ScopedValue.h"
 #include "records/CardFormat.h"
 
@@ -248,4 +254,85 @@ TEST(CardFormat, TextFieldsKeepTheirColumnsInShiftJisBytes) {
   EXPECT_EQ(CardTextField("節点A", 3), "\x90\xDF ");
   EXPECT_EQ(CardTextField("ab", 4, true), "  ab");
   EXPECT_EQ(CardText("  \x90\xDF\x93\x5F  x", {0, 8}), "節点");
+}
+
+namespace {
+
+// What a card field reads as, worked out apart from the parsers: the field's
+// bytes as cut from the line, the integer by strtoll clamped to int, the real
+// by strtod over the number that atof's grammar takes from its front; the
+// words inf and nan (after blanks and a sign) and values beyond a double
+// refused.
+struct ReferenceField {
+  std::string text;
+  int integer = 0;
+  bool refused = false;
+  double real = 0.0;
+
+  ReferenceField(const std::string& line, CardColumn c) {
+    if (c.start < static_cast<int>(line.size())) text = line.substr(c.start, c.width);
+    integer = static_cast<int>(std::clamp<long long>(std::strtoll(text.c_str(), nullptr, 10), INT_MIN, INT_MAX));
+    size_t i = text.find_first_not_of(" \t\n\v\f\r");
+    if (i == std::string::npos) i = text.size();
+    const size_t start = i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    const auto digitAt = [&](size_t k) { return k < text.size() && text[k] >= '0' && text[k] <= '9'; };
+    size_t digits = 0;
+    for (; digitAt(i); ++i) ++digits;
+    if (i < text.size() && text[i] == '.')
+      for (++i; digitAt(i); ++i) ++digits;
+    if (digits == 0) {
+      std::string word = text.substr(start + (start < text.size() && (text[start] == '+' || text[start] == '-')), 3);
+      for (char& ch : word) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+      refused = word == "inf" || word == "nan";
+      return;
+    }
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+      size_t j = i + 1;
+      if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+      if (digitAt(j)) {
+        while (digitAt(j)) ++j;
+        i = j;
+      }
+    }
+    real = std::strtod(text.substr(start, i - start).c_str(), nullptr);
+    refused = !std::isfinite(real);
+  }
+};
+
+}  // namespace
+
+// Card lines of every shape, cut at columns of both layouts and at columns
+// beyond the line's end: each field reads as the reference reads it, and a
+// refused real throws with the field's text.
+TEST(CardFormat, RandomCardFieldsReadAsTheReference) {
+  std::mt19937_64 random(3636);
+  const auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+  const char* const pieces[] = {"0", "1", "-4", "65536", "0.625000", "-25.000000", "10.00000000000", "1.50000E-3",
+                                "1e999", "inf", "-NaN", "2147483648", "-99999999999", "+7", ".5", "5.", "-", "1.2.3",
+                                "\t3", "12345678901234567890", "0.0000000000000000001", "9007199254740993"};
+  for (int n = 0; n < 20000; ++n) {
+    std::string line;
+    for (int fields = pick(0, 9); fields > 0; --fields) {
+      std::string piece = pieces[pick(0, static_cast<int>(std::size(pieces)) - 1)];
+      if (pick(0, 9) == 0) piece[static_cast<size_t>(pick(0, static_cast<int>(piece.size()) - 1))] = static_cast<char>(pick(1, 255));
+      const int width = std::vector<int>{5, 10, 15}[static_cast<size_t>(pick(0, 2))];
+      line += std::string(static_cast<size_t>(std::max(0, width - static_cast<int>(piece.size()))), ' ') + piece;
+    }
+    const CardColumn column{pick(0, static_cast<int>(line.size()) + 5), std::vector<int>{5, 10, 15}[static_cast<size_t>(pick(0, 2))]};
+    const ReferenceField expected(line, column);
+    ASSERT_EQ(CardInt(line, column), expected.integer) << '"' << line << "\" at " << column.start;
+    if (expected.refused) {
+      try {
+        CardReal(line, column);
+        FAIL() << "not refused: \"" << expected.text << '"';
+      } catch (const NumberFieldError& error) {
+        // The field up to a comma, in UTF-8, as the message shows it.
+        EXPECT_EQ(error.Field(), vorn::FromCp932(Trim(std::string_view(expected.text).substr(0, expected.text.find(',')))));
+      }
+    } else {
+      const double read = CardReal(line, column);
+      ASSERT_EQ(std::memcmp(&read, &expected.real, sizeof read), 0) << '"' << expected.text << "\": " << read;
+    }
+  }
 }
