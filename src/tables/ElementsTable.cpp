@@ -39,15 +39,7 @@ void CElementsTable::SerializeExt(vorn::CArchive& ar) {
   ar.ReadInt32();  // the version, not used
   const int count = ar.ReadInt32();
   ar.CheckCount(count, 4, "element extension");
-  constexpr int kAhead = 8;
   for (int i = 0; i < count; ++i) {
-    // The rows were made long before and have left the cache: ask for the
-    // lines of a row a few ahead while this one is read.
-    if (const CMxElement* ahead = At(i + kAhead)) {
-      const char* first = reinterpret_cast<const char*>(&ahead->m_nRegion);
-      const char* last = reinterpret_cast<const char*>(&ahead->m_adEval.back());
-      for (const char* line = first; line <= last; line += 64) __builtin_prefetch(line, 1);
-    }
     if (ar.ReadInt32() == 0) continue;
     if (CMxElement* row = At(i))
       row->SerializeExt(ar);
