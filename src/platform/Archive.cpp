@@ -110,23 +110,74 @@ std::string_view CArchive::TakeRefilling(size_t count) {
   // reading beyond the size the file had when it was opened.
   const size_t kept = static_cast<size_t>(m_pLimit - m_pCursor);
   const size_t position = Position();
-  if (m_strWindow.size() < std::max(count, kFileChunkBytes)) {
-    std::string larger(std::max(count, kFileChunkBytes), '\0');
-    if (kept) std::memcpy(larger.data(), m_pCursor, kept);
-    m_strWindow.swap(larger);
+  if (m_nWindowBytes < std::max(count, kFileChunkBytes)) {
+    const size_t bytes = std::max(count, kFileChunkBytes);
+    std::unique_ptr<char[]> larger(new char[bytes]);
+    if (kept) std::memcpy(larger.get(), m_pCursor, kept);
+    m_pWindow = std::move(larger);
+    m_nWindowBytes = bytes;
   } else if (kept) {
-    std::memmove(m_strWindow.data(), m_pCursor, kept);
+    std::memmove(m_pWindow.get(), m_pCursor, kept);
   }
-  const size_t wanted = std::min(m_strWindow.size(), m_nSize - position);
-  const size_t filled = kept + m_pSource->Read(m_strWindow.data() + kept, wanted - kept);
+  const size_t wanted = std::min(m_nWindowBytes, m_nSize - position);
+  const size_t filled = kept + m_pSource->Read(m_pWindow.get() + kept, wanted - kept);
   m_nBase = position;
-  m_pStart = m_pCursor = m_strWindow.data();
+  m_pStart = m_pCursor = m_pWindow.get();
   m_pLimit = m_pStart + filled;
   if (count > filled) {
     m_nSize = position + filled;  // the file shrank since it was opened
     ThrowEndsEarly(count);
   }
   return Take(count);
+}
+
+void CArchive::ReadInt32s(int32_t* values, size_t count) {
+  while (count) {
+    // The values wholly at hand in one copy, else one value through the refill.
+    const size_t atHand = std::min(count, static_cast<size_t>(m_pLimit - m_pCursor) / sizeof(int32_t));
+    if (!atHand) {
+      *values++ = ReadInt32();
+      --count;
+      continue;
+    }
+    const char* from = m_pCursor;
+    for (size_t i = 0; i < atHand; ++i) {
+      uint32_t word;
+      std::memcpy(&word, from + i * sizeof word, sizeof word);
+      values[i] = static_cast<int32_t>(LittleEndian(word));
+    }
+    m_pCursor = from + atHand * sizeof(int32_t);
+    values += atHand;
+    count -= atHand;
+  }
+}
+
+void CArchive::ReadDoubles(double* values, size_t count) {
+  while (count) {
+    const size_t atHand = std::min(count, static_cast<size_t>(m_pLimit - m_pCursor) / sizeof(double));
+    if (!atHand) {
+      *values++ = ReadDouble();
+      --count;
+      continue;
+    }
+    const char* from = m_pCursor;
+    std::memcpy(values, from, atHand * sizeof(double));
+    uint32_t notFinite = 0;
+    for (size_t i = 0; i < atHand; ++i) notFinite |= NotFiniteAt(from + i * sizeof(double));
+    if constexpr (std::endian::native == std::endian::big)
+      for (size_t i = 0; i < atHand; ++i)
+        values[i] = std::bit_cast<double>(LittleEndian(std::bit_cast<uint64_t>(values[i])));
+    if (notFinite) [[unlikely]] {
+      // Refused where the first of them ends, as a single read refuses it.
+      size_t first = 0;
+      while (std::isfinite(values[first])) ++first;
+      m_pCursor = from + (first + 1) * sizeof(double);
+      ThrowNotFinite();
+    }
+    m_pCursor = from + atHand * sizeof(double);
+    values += atHand;
+    count -= atHand;
+  }
 }
 
 void CArchive::ThrowEndsEarly(size_t count) const {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -77,6 +78,9 @@ class CArchive {
   // A real that is no number (infinity, NaN) is refused as damaged data.
   double ReadDouble() { return Finite(std::bit_cast<double>(ReadWord<uint64_t>())); }
   std::string ReadBytes(size_t count) { return std::string(Take(count)); }
+  // Runs of values, into storage the caller gives.
+  void ReadInt32s(int32_t* values, size_t count);
+  void ReadDoubles(double* values, size_t count);
   std::string ReadString();     // UTF-8
   std::string ReadRawString();  // CP932 bytes as stored
 
@@ -84,6 +88,25 @@ class CArchive {
   void Serialize(int32_t& value) { IsStoring() ? WriteInt32(value) : void(value = ReadInt32()); }
   void Serialize(double& value) { IsStoring() ? WriteDouble(value) : void(value = ReadDouble()); }
   void Serialize(std::string& utf8) { IsStoring() ? WriteString(utf8) : void(utf8 = ReadString()); }
+
+  // A record of fixed-size values is read with one bounds check: AtHand
+  // gives its bytes in place when the buffer holds them all (else null, and
+  // the caller reads value by value, which refills the window or refuses the
+  // cut data); the caller decodes them with the functions below and then
+  // Skips them. A record holding a real that is no number is read again
+  // value by value, so that it is refused at the same position either way.
+  const char* AtHand(size_t count) const {
+    return count <= static_cast<size_t>(m_pLimit - m_pCursor) ? m_pCursor : nullptr;
+  }
+  void Skip(size_t count) { m_pCursor += count; }  // at most what AtHand gave
+  static int32_t Int32At(const char* bytes) { return static_cast<int32_t>(WordAt<uint32_t>(bytes)); }
+  static double DoubleAt(const char* bytes) { return std::bit_cast<double>(WordAt<uint64_t>(bytes)); }
+  // 1 when the real at `bytes` is no number, else 0 (for or-ing over a record).
+  static uint32_t NotFiniteAt(const char* bytes) {
+    // Its exponent bits are all set: adding one at the exponent's lowest bit
+    // then carries into the sign bit of the high word.
+    return ((WordAt<uint32_t>(bytes + 4) & 0x7FF00000u) + 0x00100000u) >> 31;
+  }
 
   // Refuses a count of items that the remaining bytes cannot hold.
   void CheckCount(int64_t count, size_t minBytesEach, const char* what) const;
@@ -112,6 +135,13 @@ class CArchive {
   Word ReadWord() {
     Word value;
     std::memcpy(&value, Take(sizeof value).data(), sizeof value);
+    return LittleEndian(value);
+  }
+
+  template <class Word>
+  static Word WordAt(const char* bytes) {
+    Word value;
+    std::memcpy(&value, bytes, sizeof value);
     return LittleEndian(value);
   }
 
@@ -152,10 +182,12 @@ class CArchive {
 
   // Loading: the bytes at hand run from m_pCursor to m_pLimit inside a window
   // that starts at offset m_nBase of the data; over a file the window is
-  // m_strWindow, refilled from m_pSource, else it is the whole data.
+  // m_pWindow, refilled from m_pSource, else it is the whole data. The window
+  // is not zero-filled first: only bytes read into it are ever looked at.
   std::string m_strOwned;
   CFileReader* m_pSource = nullptr;
-  std::string m_strWindow;
+  std::unique_ptr<char[]> m_pWindow;
+  size_t m_nWindowBytes = 0;
   const char* m_pStart = nullptr;
   const char* m_pCursor = nullptr;
   const char* m_pLimit = nullptr;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <new>
 
 namespace vorn {
@@ -18,18 +19,31 @@ constexpr std::size_t kLargestPooled = 1024;
 constexpr std::size_t kClassCount = 1024 / kGrain;
 constexpr std::size_t kBlockBytes = 256 * 1024;
 
-struct FreeSlot {
-  FreeSlot* next;
+// Freed slots are kept in pages of their addresses, a stack of them: taking a
+// slot reads the page, whose addresses lie side by side, and never the slot
+// itself, so a model freed as a whole is carved again without waiting on the
+// memory of each row in turn, as a list linked through the slots would. A
+// page is a block of its own; when no memory is to be had for one, the freed
+// slot itself serves as a small page.
+struct FreePage {
+  FreePage* previous;
+  std::uint32_t count;
+  std::uint32_t room;
+  void** Slots() { return reinterpret_cast<void**>(this + 1); }
 };
+static_assert(sizeof(FreePage) <= kGrain);
+constexpr std::size_t kPageBytes = 64 * 1024;
+constexpr std::uint32_t kPageRoom = (kPageBytes - sizeof(FreePage)) / sizeof(void*);
 
-// One list of freed slots and one partly carved block for each size class.
+// The pages of freed slots and one partly carved block for each size class.
 // Each thread has its own, so no lock is taken; a slot freed on another
-// thread than the one that carved it joins that thread's list. The blocks are
-// never given back: a freed model's memory serves the next one. The pool is
-// trivially destructible, so that rows freed late in the program's exit
+// thread than the one that carved it joins that thread's pages. The blocks
+// are never given back: a freed model's memory serves the next one. The pool
+// is trivially destructible, so that rows freed late in the program's exit
 // still find it.
 struct SizeClass {
-  FreeSlot* freed = nullptr;
+  FreePage* freed = nullptr;  // the newest page
+  void* sparePage = nullptr;  // an emptied page of its own, kept for the next
   char* next = nullptr;
   char* end = nullptr;
   // The newest block; each block begins with a link to the one before, so
@@ -39,18 +53,10 @@ struct SizeClass {
 thread_local std::array<SizeClass, kClassCount> t_classes;
 
 std::size_t ClassOf(std::size_t size) { return (size + kGrain - 1) / kGrain - 1; }
+std::size_t SlotBytes(std::size_t index) { return (index + 1) * kGrain; }
 
-}  // namespace
-
-void* PoolAllocate(std::size_t size) {
-  if (size == 0 || size > kLargestPooled) return ::operator new(size);
-  const std::size_t index = ClassOf(size);
-  SizeClass& sizeClass = t_classes[index];
-  if (FreeSlot* slot = sizeClass.freed) {
-    sizeClass.freed = slot->next;
-    return slot;
-  }
-  const std::size_t slotBytes = (index + 1) * kGrain;
+// A slot carved from the class's block, after a new block when it is used up.
+[[gnu::noinline]] void* Carve(SizeClass& sizeClass, std::size_t slotBytes) {
   if (static_cast<std::size_t>(sizeClass.end - sizeClass.next) < slotBytes) {
     char* block = static_cast<char*>(::operator new(kBlockBytes));
     new (block) void*(sizeClass.blocks);
@@ -63,14 +69,42 @@ void* PoolAllocate(std::size_t size) {
   return memory;
 }
 
+}  // namespace
+
+void* PoolAllocate(std::size_t size) {
+  if (size == 0 || size > kLargestPooled) return ::operator new(size);
+  const std::size_t index = ClassOf(size);
+  SizeClass& sizeClass = t_classes[index];
+  while (FreePage* page = sizeClass.freed) {
+    if (page->count) return page->Slots()[--page->count];
+    sizeClass.freed = page->previous;
+    // A freed slot serving as a page is the last slot it stands for.
+    if (page->room != kPageRoom) return page;
+    ::operator delete(sizeClass.sparePage);
+    sizeClass.sparePage = page;
+  }
+  return Carve(sizeClass, SlotBytes(index));
+}
+
 void PoolFree(void* memory, std::size_t size) noexcept {
   if (!memory) return;
   if (size == 0 || size > kLargestPooled) {
     ::operator delete(memory);
     return;
   }
-  SizeClass& sizeClass = t_classes[ClassOf(size)];
-  sizeClass.freed = new (memory) FreeSlot{sizeClass.freed};
+  const std::size_t index = ClassOf(size);
+  SizeClass& sizeClass = t_classes[index];
+  FreePage* page = sizeClass.freed;
+  if (!page || page->count == page->room) {
+    void* pageMemory = sizeClass.sparePage ? sizeClass.sparePage : ::operator new(kPageBytes, std::nothrow);
+    sizeClass.sparePage = nullptr;
+    if (!pageMemory) {
+      sizeClass.freed = new (memory) FreePage{page, 0, static_cast<std::uint32_t>((SlotBytes(index) - sizeof(FreePage)) / sizeof(void*))};
+      return;
+    }
+    page = sizeClass.freed = new (pageMemory) FreePage{page, 0, kPageRoom};
+  }
+  page->Slots()[page->count++] = memory;
 }
 
 }  // namespace vorn

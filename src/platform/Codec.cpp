@@ -3,9 +3,13 @@
 #include <iconv.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <mutex>
 #include <stdexcept>
+#include <vector>
 
 namespace vorn {
 namespace {
@@ -94,6 +98,23 @@ class Converter {
     return clean;
   }
 
+  // Converts the whole of a short input in one step, into `out`: converted,
+  // or the input ends inside a character, or the converter refuses it.
+  enum class Whole { converted, incomplete, refused };
+  Whole ConvertWhole(std::string_view in, std::string& out) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
+    char* src = const_cast<char*>(in.data());
+    size_t srcLeft = in.size();
+    char buffer[64];
+    char* dst = buffer;
+    size_t dstLeft = sizeof buffer;
+    const size_t rc = iconv(m_cd, &src, &srcLeft, &dst, &dstLeft);
+    out.assign(buffer, dst - buffer);
+    if (rc == static_cast<size_t>(-1)) return errno == EINVAL ? Whole::incomplete : Whole::refused;
+    return srcLeft ? Whole::refused : Whole::converted;
+  }
+
  private:
   iconv_t m_cd;
   std::mutex m_mutex;
@@ -137,9 +158,103 @@ std::string ToCp932(std::string_view utf8) {
   return out;
 }
 
+namespace {
+
+// The UTF-8 of every CP932 byte and byte pair, asked of the converter once:
+// a text is then decoded by a table read for each character instead of a
+// converter call for each text. CP932 is read without state, each character
+// from at most two bytes, so the table gives what the converter gives.
+class Cp932Decoder {
+ public:
+  Cp932Decoder() {
+    m_leadRow.fill(-1);
+    Converter& converter = FromCp932Converter();
+    std::string out;
+    for (int b = 0; b < 256; ++b) {
+      const char byte = static_cast<char>(b);
+      const Converter::Whole whole = converter.ConvertWhole(std::string_view(&byte, 1), out);
+      // A byte that is neither a character nor the start of one is kept as its escape.
+      if (whole != Converter::Whole::converted) {
+        out.clear();
+        AppendEscape(static_cast<unsigned char>(b), out);
+      }
+      m_single[b] = Entry(out);
+      if (whole != Converter::Whole::incomplete) continue;
+      m_leadRow[b] = static_cast<int16_t>(m_pairs.size());
+      m_pairs.emplace_back();
+      for (int t = 0; t < 256; ++t) {
+        const char pair[2] = {byte, static_cast<char>(t)};
+        // A lead byte before a byte that cannot follow it stands alone.
+        if (converter.ConvertWhole(std::string_view(pair, 2), out) == Converter::Whole::converted)
+          m_pairs.back()[t] = Entry(out);
+      }
+    }
+  }
+
+  // False when a character's UTF-8 is longer than the table holds (never for
+  // CP932, whose characters are all in the basic plane).
+  bool Decode(std::string_view in, std::string& out) const {
+    size_t length = 0;
+    if (!Walk(in, [&](const Utf8& u) { length += u.length; })) return false;
+    out.resize(length);
+    char* next = out.data();
+    Walk(in, [&](const Utf8& u) {
+      std::memcpy(next, u.bytes, u.length);
+      next += u.length;
+    });
+    return true;
+  }
+
+ private:
+  // Up to three bytes; length 0 for no entry, kTooLong for one the table cannot hold.
+  struct Utf8 {
+    char bytes[3] = {};
+    uint8_t length = 0;
+  };
+  static constexpr uint8_t kTooLong = 0xFF;
+  static Utf8 Entry(const std::string& utf8) {
+    Utf8 u;
+    if (utf8.empty() || utf8.size() > sizeof u.bytes) {
+      u.length = kTooLong;
+      return u;
+    }
+    std::memcpy(u.bytes, utf8.data(), utf8.size());
+    u.length = static_cast<uint8_t>(utf8.size());
+    return u;
+  }
+
+  template <class Visit>
+  bool Walk(std::string_view in, Visit visit) const {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(in.data());
+    for (size_t i = 0; i < in.size();) {
+      const Utf8* u = &m_single[bytes[i]];
+      size_t width = 1;
+      if (const int row = m_leadRow[bytes[i]]; row >= 0 && i + 1 < in.size()) {
+        const Utf8& pair = m_pairs[row][bytes[i + 1]];
+        if (pair.length) {
+          u = &pair;
+          width = 2;
+        }
+      }
+      if (u->length == kTooLong) return false;
+      visit(*u);
+      i += width;
+    }
+    return true;
+  }
+
+  std::array<Utf8, 256> m_single;
+  std::array<int16_t, 256> m_leadRow;
+  std::vector<std::array<Utf8, 256>> m_pairs;
+};
+
+}  // namespace
+
 std::string FromCp932(std::string_view cp932) {
   if (IsAscii(cp932)) return std::string(cp932);
+  static const Cp932Decoder decoder;
   std::string out;
+  if (decoder.Decode(cp932, out)) return out;
   // A byte that starts no character (a lone lead byte, a lead byte before a
   // byte that cannot follow it, 0x80, 0xA0, 0xFD-0xFF) is kept as its escape;
   // decoding goes on at the next byte.

@@ -59,11 +59,33 @@ void CMxElement::SerializeData(vorn::CArchive& ar) {
 }
 
 void CMxElement::SerializeExt(vorn::CArchive& ar) {
-  int number = m_nNo;
-  ar.Serialize(number);
-  ar.Serialize(m_nRegion);
-  for (int& value : m_anEval) ar.Serialize(value);
-  for (double& value : m_adEval) ar.Serialize(value);
+  if (ar.IsStoring()) {
+    ar.WriteInt32(m_nNo);
+    ar.WriteInt32(m_nRegion);
+    for (int value : m_anEval) ar.WriteInt32(value);
+    for (double value : m_adEval) ar.WriteDouble(value);
+    return;
+  }
+  if (const char* at = ar.AtHand(kExtSize)) {
+    // The number is not used.
+    m_nRegion = vorn::CArchive::Int32At(at + 4);
+    at += 8;
+    for (int& value : m_anEval) {
+      value = vorn::CArchive::Int32At(at);
+      at += 4;
+    }
+    uint32_t notFinite = 0;
+    for (double& value : m_adEval) {
+      value = vorn::CArchive::DoubleAt(at);
+      notFinite |= vorn::CArchive::NotFiniteAt(at);
+      at += 8;
+    }
+    if (!notFinite) return ar.Skip(kExtSize);
+  }
+  ar.ReadInt32();
+  m_nRegion = ar.ReadInt32();
+  ar.ReadInt32s(m_anEval.data(), m_anEval.size());
+  ar.ReadDoubles(m_adEval.data(), m_adEval.size());
 }
 
 void CMxElement::InitData() {

@@ -37,16 +37,13 @@ std::string CMxRecord::GetCommentCard() const {
   return card;
 }
 
-void CMxRecord::Serialize(vorn::CArchive& ar) {
-  CMxItem::Serialize(ar);
-  int flag = m_strComment.empty() ? 0 : 1;
-  ar.Serialize(flag);
-  if (ar.IsStoring()) {
-    if (flag) ar.WriteString(m_strComment);
-  } else if (flag) {
-    m_strComment = ar.ReadString();
-  }
+void CMxRecord::StoreBase(vorn::CArchive& ar) const {
+  ar.WriteInt32(m_nStored);
+  ar.WriteInt32(m_strComment.empty() ? 0 : 1);
+  if (!m_strComment.empty()) ar.WriteString(m_strComment);
 }
+
+void CMxRecord::LoadComment(vorn::CArchive& ar) { m_strComment = ar.ReadString(); }
 
 int CMxRecord::ApplyCommentRule(int column, const std::string& text) {
   if (column < 0) {

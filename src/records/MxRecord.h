@@ -66,7 +66,14 @@ class CMxRecord : public CMxItem {
   // The comment card line in the file's bytes: "$", the comment, "\n".
   std::string GetCommentCard() const;
 
-  void Serialize(vorn::CArchive& ar);
+  // The record base of the archive: the stored number, a comment flag and,
+  // when the flag is set, the comment.
+  void Serialize(vorn::CArchive& ar) {
+    if (ar.IsStoring()) return StoreBase(ar);
+    m_nStored = ar.ReadInt32();
+    if (ar.ReadInt32()) [[unlikely]]
+      LoadComment(ar);
+  }
 
  protected:
   // The comment rule every editable row follows in SetField before its own
@@ -87,6 +94,10 @@ class CMxRecord : public CMxItem {
   int ReadCardStart(vorn::CTextArchive& ar, std::string& line);
 
   std::string m_strComment;  // UTF-8
+
+ private:
+  void StoreBase(vorn::CArchive& ar) const;
+  void LoadComment(vorn::CArchive& ar);
 };
 
 // The shared default bodies that row classes name for the slots they do not need.

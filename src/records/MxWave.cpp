@@ -207,7 +207,7 @@ void CMxWave::Serialize(vorn::CArchive& ar) {
   }
   ar.CheckCount(count, sizeof(double), "waveform value");
   std::vector<double> values(static_cast<size_t>(count));
-  for (double& v : values) v = ar.ReadDouble();
+  ar.ReadDoubles(values.data(), values.size());
   m_aValues = std::move(values);
   UpdateRange();
 }
@@ -321,16 +321,21 @@ bool CMxWave::HasForwardTimeSteps() const {
 }
 
 void CMxWave::UpdateRange() {
+  // Kept in locals: through the members every step would wait on the last.
   bool first = true;
+  double max = 0, min = 0;
   ForEachEntry(*this, [&](double v) {
     if (first) {
-      m_dMax = m_dMin = v;
+      max = min = v;
       first = false;
     } else {
-      m_dMax = std::max(m_dMax, v);
-      m_dMin = std::min(m_dMin, v);
+      max = std::max(max, v);
+      min = std::min(min, v);
     }
   });
+  if (first) return;
+  m_dMax = max;
+  m_dMin = min;
 }
 
 bool CMxWave::SetSourceDamping(double h) {

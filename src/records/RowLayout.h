@@ -54,6 +54,19 @@ class Field {
     if (m_int) ar.Serialize(row.*m_int);
     else ar.Serialize(row.*m_real);
   }
+  // Bytes in the archive.
+  size_t Bytes() const { return m_int ? 4 : 8; }
+  // Loads the field from its bytes in place; returns the bytes taken and
+  // or-s into `notFinite` whether a real is no number.
+  size_t LoadAt(const char* bytes, Row& row, uint32_t& notFinite) const {
+    if (m_int) {
+      row.*m_int = vorn::CArchive::Int32At(bytes);
+      return 4;
+    }
+    row.*m_real = vorn::CArchive::DoubleAt(bytes);
+    notFinite |= vorn::CArchive::NotFiniteAt(bytes);
+    return 8;
+  }
 
  private:
   int Row::*m_int = nullptr;
@@ -63,10 +76,31 @@ class Field {
 template <class Row>
 using Fields = std::vector<Field<Row>>;
 
-// Stores or loads the fields in order (int32 and float64).
+// The bytes the fields take in the archive.
+template <class Row>
+size_t FieldBytes(const Fields<Row>& fields) {
+  size_t bytes = 0;
+  for (const Field<Row>& f : fields) bytes += f.Bytes();
+  return bytes;
+}
+
+// Stores or loads the fields in order (int32 and float64), which take
+// `bytes` in the archive.
+template <class Row>
+void SerializeFields(vorn::CArchive& ar, Row& row, const Fields<Row>& fields, size_t bytes) {
+  if (ar.IsLoading()) {
+    if (const char* at = ar.AtHand(bytes)) {
+      uint32_t notFinite = 0;
+      for (const Field<Row>& f : fields) at += f.LoadAt(at, row, notFinite);
+      if (!notFinite) return ar.Skip(bytes);
+    }
+  }
+  for (const Field<Row>& f : fields) f.Serialize(ar, row);
+}
+
 template <class Row>
 void SerializeFields(vorn::CArchive& ar, Row& row, const Fields<Row>& fields) {
-  for (const Field<Row>& f : fields) f.Serialize(ar, row);
+  SerializeFields(ar, row, fields, ar.IsLoading() ? FieldBytes(fields) : 0);
 }
 
 template <class Row>
@@ -554,7 +588,10 @@ class CMxLayoutRow : public Base {
 
   void Serialize(vorn::CArchive& ar) {
     CMxRecord::Serialize(ar);
-    SerializeFields(ar, Self(), Row::Layout().stored);
+    // Asked once: a table loads thousands of rows in a row.
+    static const Fields<Row>& stored = Row::Layout().stored;
+    static const size_t storedBytes = FieldBytes(stored);
+    SerializeFields(ar, Self(), stored, storedBytes);
   }
 
   // The copied fields and the comment.

@@ -23,11 +23,6 @@ bool CDataTable::AddRow(CMxRecord* row) {
   return m_rows.Add(row);
 }
 
-bool CDataTable::SetRow(int index, CMxRecord* row) {
-  ++m_nGeneration;
-  return m_rows.SetAt(index, row);
-}
-
 int CDataTable::InsertRows(int start, int count) {
   ++m_nGeneration;
   return m_rows.InsertAt(start, count);

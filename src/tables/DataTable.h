@@ -63,7 +63,10 @@ class CDataTable : public CMxRecord {
   int GetRowCount() const { return m_rows.GetSize(); }
   // False when the table is full (the row is then not stored).
   bool AddRow(CMxRecord* row);
-  bool SetRow(int index, CMxRecord* row);
+  bool SetRow(int index, CMxRecord* row) {
+    ++m_nGeneration;
+    return m_rows.SetAt(index, row);
+  }
   // Opens count empty rows at start (only below the row count); refused when
   // the table cannot hold them. Returns the row count.
   int InsertRows(int start, int count);

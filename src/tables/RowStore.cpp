@@ -1,11 +1,8 @@
 #include "tables/RowStore.h"
 
-bool CRowStore::SetAt(int index, CMxRecord* row) {
-  if (index < 0 || index >= kMaxSlots) return false;
-  std::unique_ptr<Page>& page = m_pages[index / kPageSize];
-  if (page) {
-    (*page)[index % kPageSize] = row;
-  } else if (row) {
+bool CRowStore::SetAtNewPage(int index, CMxRecord* row) {
+  if (row) {
+    std::unique_ptr<Page>& page = m_pages[index / kPageSize];
     page = std::make_unique<Page>();
     page->fill(nullptr);
     (*page)[index % kPageSize] = row;

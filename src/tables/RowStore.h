@@ -22,7 +22,14 @@ class CRowStore {
   }
   // Stores the pointer (null allowed). An index outside 0..65535 is ignored
   // and reported by a false result.
-  bool SetAt(int index, CMxRecord* row);
+  bool SetAt(int index, CMxRecord* row) {
+    if (index < 0 || index >= kMaxSlots) return false;
+    Page* page = m_pages[index / kPageSize].get();
+    if (!page) return SetAtNewPage(index, row);
+    (*page)[index % kPageSize] = row;
+    if (index >= m_nSize) m_nSize = index + 1;
+    return true;
+  }
   bool Add(CMxRecord* row) { return SetAt(m_nSize, row); }
   int GetSize() const { return m_nSize; }
   // Opens count empty slots at start (only below the slot count). Refused,
@@ -34,6 +41,9 @@ class CRowStore {
   bool PageExists(int page) const { return page >= 0 && page < kPageSize && m_pages[page] != nullptr; }
 
  private:
+  // SetAt where the slot's page is not yet made.
+  bool SetAtNewPage(int index, CMxRecord* row);
+
   using Page = std::array<CMxRecord*, kPageSize>;
   std::array<std::unique_ptr<Page>, kMaxSlots / kPageSize> m_pages;
   int m_nSize = 0;

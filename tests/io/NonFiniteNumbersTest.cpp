@@ -89,17 +89,30 @@ std::string Patched(std::string bytes, double from, double to) {
   return bytes;
 }
 
+// The refusal names the offset just after the real: a field of a row, an
+// evaluation result of an element, a waveform value.
 TEST_F(NonFiniteNumbers, BinaryFilesAreRefusedAsDamaged) {
   CMxDataMng model;
   small_model::Fill(model);
   model.m_nodes.At(0)->m_dX = 1234.5;
+  model.m_elements.At(0)->m_adEval[7] = 2345.5;
+  auto* values = new CMxWave;
+  values->m_nNo = 3;
+  values->m_aValues = {1.0, 2.0, 3456.5, 4.0};
+  model.m_functions.AddRow(values);
   const std::string bytes = DocumentBytes(model);
-  for (double bad : {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
-    try {
-      LoadDocumentBytes(Patched(bytes, 1234.5, bad));
-      ADD_FAILURE() << "read";
-    } catch (const DocumentError& e) {
-      EXPECT_EQ(std::string(e.what()).rfind("データファイルが正しくありません\n\n先頭から ", 0), 0u) << e.what();
+  for (double marker : {1234.5, 2345.5, 3456.5}) {
+    char markerBytes[8];
+    std::memcpy(markerBytes, &marker, 8);
+    const size_t end = bytes.find(std::string(markerBytes, 8)) + 8;
+    for (double bad : {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
+      try {
+        LoadDocumentBytes(Patched(bytes, marker, bad));
+        ADD_FAILURE() << "read";
+      } catch (const DocumentError& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("データファイルが正しくありません\n\n先頭から " + std::to_string(end) + " ﾊﾞｲﾄ目", 0), 0u)
+            << e.what();
+      }
     }
   }
 

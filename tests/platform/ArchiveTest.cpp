@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
+#include <cstring>
 #include <filesystem>
+#include <vector>
 
 #include "platform/Archive.h"
 #include "platform/AtomicFile.h"
@@ -165,4 +168,105 @@ TEST(Archive, ReadsInPlaceFromBorrowedBytes) {
   EXPECT_EQ(in.ReadInt32(), 5);
   EXPECT_TRUE(in.AtEnd());
   EXPECT_THROW(in.ReadUInt8(), ArchiveError);
+}
+
+// Runs of values read in one call: across the edges of the window over a
+// file as from bytes in memory, in order and little-endian.
+TEST(Archive, RunsOfValuesAreReadAcrossWindows) {
+  std::string bytes = Bytes({0x07});  // one byte first, so that no run starts on an edge
+  for (int32_t i = 0; i < 50000; ++i)
+    bytes += Bytes({i & 0xFF, (i >> 8) & 0xFF, (i >> 16) & 0xFF, 0});
+  for (int i = 0; i < 50000; ++i) bytes += Bytes({i & 0xFF, (i >> 8) & 0xFF, 0, 0, 0, 0, 0xF0, 0x3F});  // 1 + i 2^-52
+  bytes += Bytes({0, 0, 0, 0, 0, 0, 0, 0x80, 0xFE, 0xFF, 0xFF, 0xFF});  // -0.0, then int -2
+
+  auto check = [&](CArchive& in) {
+    EXPECT_EQ(in.ReadUInt8(), 7);
+    std::vector<int32_t> ints(50000);
+    in.ReadInt32s(ints.data(), ints.size());
+    for (int32_t i = 0; i < 50000; ++i) ASSERT_EQ(ints[i], i);
+    std::vector<double> reals(50001);
+    in.ReadDoubles(reals.data(), reals.size());
+    for (int i = 0; i < 50000; ++i) ASSERT_EQ(reals[i], 1.0 + std::ldexp(i, -52));
+    EXPECT_TRUE(std::signbit(reals[50000]));
+    EXPECT_EQ(in.ReadInt32(), -2);
+    EXPECT_TRUE(in.AtEnd());
+  };
+  CArchive memory = CArchive::Over(bytes);
+  check(memory);
+
+  auto dir = std::filesystem::temp_directory_path() / ("vorn-archive-runs-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string path = (dir / "runs.bin").string();
+  WriteFileAtomically(path, bytes);
+  vorn::CFileReader file(path, bytes.size());
+  CArchive windowed(file);
+  check(windowed);
+  std::filesystem::remove_all(dir);
+}
+
+// A real that is no number in a run is refused just after it, as a single
+// read refuses it; a run longer than the data ends early.
+TEST(Archive, RunsRefuseRealsThatAreNoNumberWhereTheyEnd) {
+  const std::string one = Bytes({0, 0, 0, 0, 0, 0, 0xF0, 0x3F});
+  const std::string notNumbers[] = {
+      Bytes({0, 0, 0, 0, 0, 0, 0xF0, 0x7F}),  // infinity
+      Bytes({0, 0, 0, 0, 0, 0, 0xF0, 0xFF}),  // -infinity
+      Bytes({0, 0, 0, 0, 0, 0, 0xF8, 0x7F}),  // NaN
+      Bytes({1, 0, 0, 0, 0, 0, 0xF0, 0xFF}),  // NaN with the sign set
+  };
+  for (const std::string& bad : notNumbers) {
+    const std::string bytes = one + one + bad + one;
+    CArchive in = CArchive::Over(bytes);
+    std::vector<double> reals(4);
+    try {
+      in.ReadDoubles(reals.data(), reals.size());
+      ADD_FAILURE() << "taken";
+    } catch (const ArchiveError& e) {
+      EXPECT_EQ(std::string(e.what()), "a real that is no number before offset 24");
+    }
+    EXPECT_EQ(in.Position(), 24u);
+  }
+  CArchive cut = CArchive::Over(one + one);
+  std::vector<double> reals(3);
+  EXPECT_THROW(cut.ReadDoubles(reals.data(), reals.size()), ArchiveError);
+  std::vector<int32_t> ints(3);
+  CArchive cutInts = CArchive::Over(Bytes({1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0}));
+  EXPECT_THROW(cutInts.ReadInt32s(ints.data(), ints.size()), ArchiveError);
+}
+
+// The bytes of a record are given in place only when all of them are at
+// hand, and are decoded as the single reads decode them.
+TEST(Archive, RecordBytesAtHandAreDecodedInPlace) {
+  const std::string bytes = Bytes({0xFE, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0, 0xF0, 0xBF});  // -2, -1.0
+  CArchive in = CArchive::Over(bytes);
+  EXPECT_EQ(in.AtHand(13), nullptr);
+  const char* at = in.AtHand(12);
+  ASSERT_NE(at, nullptr);
+  EXPECT_EQ(CArchive::Int32At(at), -2);
+  EXPECT_EQ(CArchive::DoubleAt(at + 4), -1.0);
+  EXPECT_EQ(in.Position(), 0u);
+  in.Skip(12);
+  EXPECT_TRUE(in.AtEnd());
+
+  struct Case {
+    std::string bytes;
+    uint32_t notFinite;
+  };
+  const Case cases[] = {
+      {Bytes({0, 0, 0, 0, 0, 0, 0xF0, 0x7F}), 1},              // infinity
+      {Bytes({0, 0, 0, 0, 0, 0, 0xF0, 0xFF}), 1},              // -infinity
+      {Bytes({0, 0, 0, 0, 0, 0, 0xF8, 0x7F}), 1},              // NaN
+      {Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}), 1},  // NaN, every bit of the fraction
+      {Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xEF, 0x7F}), 0},  // the largest double
+      {Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xEF, 0xFF}), 0},  // its negative
+      {Bytes({1, 0, 0, 0, 0, 0, 0, 0}), 0},                    // the smallest subnormal
+      {Bytes({0, 0, 0, 0, 0, 0, 0, 0x80}), 0},                 // -0.0
+      {Bytes({0, 0, 0, 0, 0, 0, 0xF0, 0x3F}), 0},              // 1.0
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CArchive::NotFiniteAt(c.bytes.data()), c.notFinite);
+    double value;
+    std::memcpy(&value, c.bytes.data(), 8);
+    EXPECT_EQ(!std::isfinite(value), c.notFinite == 1);
+  }
 }

@@ -78,3 +78,21 @@ TEST(BlockPool, FreesAcrossThreads) {
   }
   PoolFree(again, 104);
 }
+
+// A whole model's rows freed at once, more than one page of freed slots
+// holds: every slot is given out again once, the last freed first, before
+// any new memory.
+TEST(BlockPool, ManyFreedSlotsAreEachGivenOutAgainOnce) {
+  constexpr std::size_t kSize = 200;
+  std::vector<void*> made(20000);
+  for (void*& memory : made) memory = PoolAllocate(kSize);
+  for (void* memory : made) PoolFree(memory, kSize);
+  std::vector<void*> again(made.size());
+  for (void*& memory : again) memory = PoolAllocate(kSize);
+  if (kPooled) {
+    EXPECT_EQ(again.front(), made.back());
+    EXPECT_EQ(std::set<void*>(again.begin(), again.end()), std::set<void*>(made.begin(), made.end()));
+  }
+  EXPECT_EQ(std::set<void*>(again.begin(), again.end()).size(), again.size());
+  for (void* memory : again) PoolFree(memory, kSize);
+}

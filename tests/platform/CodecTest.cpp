@@ -1,8 +1,72 @@
 #include <gtest/gtest.h>
+#include <iconv.h>
+
+#include <cerrno>
+#include <random>
 
 #include "platform/Codec.h"
 
 using namespace vorn;
+
+namespace {
+
+// The decoding by the system's converter, text by text: what FromCp932 must
+// give. A byte where the converter stops is kept as its escape (U+F700 + the
+// byte) and decoding goes on at the next byte.
+class ReferenceDecoder {
+ public:
+  ReferenceDecoder() : m_cd(iconv_open("UTF-8", "CP932")) {}
+  ~ReferenceDecoder() { iconv_close(m_cd); }
+  std::string Decode(std::string_view in) {
+    std::string out;
+    char* src = const_cast<char*>(in.data());
+    size_t left = in.size();
+    while (left) {
+      char buffer[4096];
+      char* dst = buffer;
+      size_t room = sizeof buffer;
+      iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
+      const size_t rc = iconv(m_cd, &src, &left, &dst, &room);
+      out.append(buffer, dst - buffer);
+      if (rc != static_cast<size_t>(-1)) continue;
+      const char32_t kept = 0xF700 + static_cast<unsigned char>(*src);
+      out += static_cast<char>(0xE0 | (kept >> 12));
+      out += static_cast<char>(0x80 | ((kept >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (kept & 0x3F));
+      ++src;
+      --left;
+    }
+    return out;
+  }
+
+ private:
+  iconv_t m_cd;
+};
+
+}  // namespace
+
+// Every text of one and two bytes, and random texts of bytes that are
+// characters, lead bytes, trail bytes and bytes of no character, decode as
+// the system's converter decodes them.
+TEST(Codec, DecodesAsTheSystemConverter) {
+  ReferenceDecoder reference;
+  for (int first = 0; first < 256; ++first) {
+    for (int second = -1; second < 256; ++second) {
+      std::string bytes(1, static_cast<char>(first));
+      if (second >= 0) bytes += static_cast<char>(second);
+      ASSERT_EQ(FromCp932(bytes), reference.Decode(bytes)) << first << " " << second;
+    }
+  }
+  const unsigned char pool[] = {'a', ' ', '\\', '~', 0x7F, 0x80, 0x81, 0x82, 0x85, 0x87, 0x88, 0x90, 0x9F,
+                                0xA0, 0xB1, 0xDF, 0xE0, 0xEA, 0xED, 0xF0, 0xFA, 0xFC, 0xFD, 0xFF,
+                                0x40, 0x5C, 0x7E, 0x9E, 0xA1, 0x00};
+  std::mt19937 random(36);
+  for (int i = 0; i < 20000; ++i) {
+    std::string bytes(random() % 24, '\0');
+    for (char& c : bytes) c = static_cast<char>(pool[random() % sizeof pool]);
+    ASSERT_EQ(FromCp932(bytes), reference.Decode(bytes)) << testing::PrintToString(bytes);
+  }
+}
 
 TEST(Codec, MapsTheCp932Extensions) {
   struct Case {
