@@ -101,15 +101,10 @@ void FillCheckedTables(CMxDataMng& m, int rows) {
 }
 
 CMxDataMng& Model(int rows) {
-  static std::map<int, std::unique_ptr<CMxDataMng>> models;
-  std::unique_ptr<CMxDataMng>& model = models[rows];
-  if (!model) {
-    model = std::make_unique<CMxDataMng>();
-    bench::FillModel(*model, rows);
-    MakeCheckClean(*model);
-    FillCheckedTables(*model, rows);
-  }
-  return *model;
+  return bench::CachedModel(rows, [](CMxDataMng& model, int count) {
+    MakeCheckClean(model);
+    FillCheckedTables(model, count);
+  });
 }
 
 std::vector<CDataTable*> CheckedTables(CMxDataMng& m) {

@@ -18,14 +18,9 @@
 namespace {
 
 CMxDataMng& Model(int rows = bench::kLargeRows) {
-  static std::map<int, std::unique_ptr<CMxDataMng>> models;
-  std::unique_ptr<CMxDataMng>& model = models[rows];
-  if (!model) {
-    model = std::make_unique<CMxDataMng>();
-    bench::FillModel(*model, rows);
-  }
-  g_pDataMng = model.get();
-  return *model;
+  CMxDataMng& model = bench::CachedModel(rows);
+  g_pDataMng = &model;
+  return model;
 }
 
 const std::string& Bytes(int rows = bench::kLargeRows) {

@@ -23,15 +23,7 @@ namespace {
 
 constexpr uint32_t kKey = 0x5A3C96E1u;
 
-CMxDataMng& Model(int rows) {
-  static std::map<int, std::unique_ptr<CMxDataMng>> models;
-  std::unique_ptr<CMxDataMng>& model = models[rows];
-  if (!model) {
-    model = std::make_unique<CMxDataMng>();
-    bench::FillModel(*model, rows);
-  }
-  return *model;
-}
+CMxDataMng& Model(int rows) { return bench::CachedModel(rows); }
 
 const std::string& StaticInput(int rows) {
   static std::map<int, std::string> texts;

@@ -18,20 +18,7 @@
 
 namespace {
 
-CMxDataMng& Model(int rows) {
-  static std::map<int, std::unique_ptr<CMxDataMng>> models;
-  std::unique_ptr<CMxDataMng>& model = models[rows];
-  if (!model) {
-    model = std::make_unique<CMxDataMng>();
-    bench::FillModel(*model, rows);
-    // The waveform card gives the value count five digits: the writers
-    // refuse the generator's 100,000 values of the largest size.
-    for (int i = 0; i < model->m_functions.GetRowCount(); ++i)
-      if (auto* wave = dynamic_cast<CMxWave*>(model->m_functions.GetRow(i)); wave && wave->m_aValues.size() > 99999)
-        wave->m_aValues.resize(99999);
-  }
-  return *model;
-}
+CMxDataMng& Model(int rows) { return bench::CachedModel(rows); }
 
 const std::string& Text(int rows, int mode) {
   static std::map<std::pair<int, int>, std::string> texts;

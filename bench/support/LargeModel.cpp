@@ -1,6 +1,8 @@
 #include "support/LargeModel.h"
 
 #include <cmath>
+#include <map>
+#include <memory>
 #include <string>
 
 #include "model/DataMng.h"
@@ -34,7 +36,8 @@ constexpr int kWaves = 4;
 // At the largest size; a smaller model has the same share of each.
 constexpr int kPrestressRows = 16384;
 constexpr int kSupports = 4096;
-constexpr int kWaveValues = 100000;
+// The waveform card gives the value count five digits.
+constexpr int kWaveValues = 99999;
 
 int Scaled(int count, int rows) { return static_cast<int>(static_cast<int64_t>(count) * rows / kLargeRows); }
 
@@ -249,6 +252,17 @@ void FillModel(CMxDataMng& model, int rows) {
   FillLoads(model, rows);
   FillStressesAndSupports(model, rows);
   FillWaves(model, rows);
+}
+
+CMxDataMng& CachedModel(int rows, void (*prepare)(CMxDataMng&, int)) {
+  static std::map<int, std::unique_ptr<CMxDataMng>> models;
+  std::unique_ptr<CMxDataMng>& model = models[rows];
+  if (!model) {
+    model = std::make_unique<CMxDataMng>();
+    FillModel(*model, rows);
+    if (prepare) prepare(*model, rows);
+  }
+  return *model;
 }
 
 }  // namespace bench

@@ -21,4 +21,8 @@ void FillNodes(CNodesTable& table, int rows = kLargeRows);
 // With fewer rows, the large tables and the waveforms shrink in proportion.
 void FillModel(CMxDataMng& model, int rows = kLargeRows);
 
+// The model of `rows` rows, filled once for the program's life; `prepare`
+// runs once on it, after the filling.
+CMxDataMng& CachedModel(int rows, void (*prepare)(CMxDataMng&, int) = nullptr);
+
 }  // namespace bench
