@@ -22,7 +22,6 @@ CMxPres* PresFromPrestress(const CMxPrestress& stress) {
 }  // namespace
 
 int CMxDataMng::MovePrestressToPres(int firstRow, int ask) {
-  BindProperties();
   const int first = std::max(firstRow, 0);
   const int rows = m_prestress.GetRowCount();
   std::vector<char> moves(rows > first ? rows - first : 0, 0);
@@ -32,7 +31,9 @@ int CMxDataMng::MovePrestressToPres(int firstRow, int ask) {
     if (!stress || stress->IsComment() || stress->IsEmpty()) continue;
     int nodeI = 0, nodeJ = 0;
     const CMxElement* element = m_elements.FindElement(stress->m_nElem, nodeI, nodeJ);
-    if (!element || element->GetPropertyLink(CMxElement::linkSection)) continue;
+    // Sections come first in the binding order: an element whose number names
+    // a section is bound to it, whatever else holds that number.
+    if (!element || m_sections.FindByNumber(element->m_nProperty)) continue;
     moves[i - first] = 1;
     ++toMove;
   }
