@@ -630,18 +630,14 @@ void PixelShapes::Add(PixelShape shape, const Point* from, int count) {
       return;
   }
   // Lines of one pen drawn one after another join the shape before.
-  if (shape.kind == PixelShape::Kind::lines && !shapes.empty()) {
-    PixelShape& last = shapes.back();
-    if (last.kind == PixelShape::Kind::lines && last.penPixel == shape.penPixel && last.outline == shape.outline &&
-        last.count + static_cast<uint32_t>(count) <= static_cast<uint32_t>(kLinesChunk)) {
-      for (int i = 0; i < count; ++i) {
-        last.top = std::min(last.top, from[i].y);
-        last.bottom = std::max(last.bottom, from[i].y);
-      }
-      points.insert(points.end(), from, from + count);
-      last.count += static_cast<uint32_t>(count);
-      return;
+  if (PixelShape* last = JoiningLines(shape, static_cast<uint32_t>(count))) {
+    for (int i = 0; i < count; ++i) {
+      last->top = std::min(last->top, from[i].y);
+      last->bottom = std::max(last->bottom, from[i].y);
     }
+    points.insert(points.end(), from, from + count);
+    last->count += static_cast<uint32_t>(count);
+    return;
   }
   // Lines split anywhere; a polyline's pieces share their end points, and a
   // piece ends where its rows would run past a band's height, so that a band

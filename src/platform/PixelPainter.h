@@ -49,20 +49,24 @@ struct PixelShapes {
   void AddText(uint32_t pixel, const PlacedGlyph* glyphs, int count);
   // The same for one line, the most common shape, without the call.
   void AddLine(const PixelShape& shape, Point a, Point b) {
-    if (!shapes.empty()) {
-      PixelShape& last = shapes.back();
-      if (last.kind == PixelShape::Kind::lines && last.penPixel == shape.penPixel && last.outline == shape.outline &&
-          last.count + 2 <= kLinesChunk) {
-        last.top = std::min({last.top, a.y, b.y});
-        last.bottom = std::max({last.bottom, a.y, b.y});
-        points.push_back(a);
-        points.push_back(b);
-        last.count += 2;
-        return;
-      }
+    if (PixelShape* last = JoiningLines(shape, 2)) {
+      last->top = std::min({last->top, a.y, b.y});
+      last->bottom = std::max({last->bottom, a.y, b.y});
+      points.push_back(a);
+      points.push_back(b);
+      last->count += 2;
+      return;
     }
     const Point ends[2] = {a, b};
     Add(shape, ends, 2);
+  }
+  // The last shape when `count` more points of lines of the shape's pen join it, else null.
+  PixelShape* JoiningLines(const PixelShape& shape, uint32_t count) {
+    if (shape.kind != PixelShape::Kind::lines || shapes.empty()) return nullptr;
+    PixelShape& last = shapes.back();
+    const bool joins = last.kind == PixelShape::Kind::lines && last.penPixel == shape.penPixel &&
+                       last.outline == shape.outline && last.count + count <= kLinesChunk;
+    return joins ? &last : nullptr;
   }
 
   // Lines and polylines are kept in shapes of this many points.
