@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QImage>
 #include <QMimeData>
 #include <QPainter>
@@ -194,15 +193,17 @@ QByteArray PageContent(const QString& path) {
   return qUncompress(sized + largest.toByteArray());
 }
 
-// The whole model printed on an A4 page as PDF. Beside it, its floor: Qt's
-// PDF engine compresses the page's drawing when the page is done, always
-// (zlib's default level), so one compression of the same bytes is the least
-// that printing this page can cost. "content_MB" is the page's drawing
-// before compression, "pdf_MB" the file.
+// The whole model printed on an A4 page as PDF, beside its floor: one write
+// and sync of the file's bytes. Qt's PDF engine compresses the page's drawing
+// when the page is done, always (zlib's default level): "compress_ms" is one
+// compression of the same drawing, the part of the print that Qt's own
+// output cannot go below. "content_MB" is the drawing before compression,
+// "pdf_MB" the file.
 void BM_PrintLargeModel(benchmark::State& state) {
   drawing::FigScene scene = WholeModelScene();
   const QString path = QDir::temp().absoluteFilePath(QStringLiteral("vorn-bench-drawing.pdf"));
-  QByteArray content;
+  const std::string floorPath = bench::BenchFolder() + "/floor.pdf";
+  QByteArray pdf;
   bench::TimeBesideFloor(
       state,
       [&] {
@@ -212,10 +213,18 @@ void BM_PrintLargeModel(benchmark::State& state) {
         printer.setOutputFileName(path);
         benchmark::DoNotOptimize(drawing::PrintFigure(scene, printer, {0, 0, 1920, 1080}));
       },
-      [&] { benchmark::DoNotOptimize(qCompress(content).size()); },
-      [&] { content = PageContent(path); });
+      [&] { bench::WriteAndSync(floorPath, std::string_view(pdf.constData(), static_cast<size_t>(pdf.size()))); },
+      [&] {
+        QFile file(path);
+        pdf = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+      });
+  const QByteArray content = PageContent(path);
+  const auto start = std::chrono::steady_clock::now();
+  benchmark::DoNotOptimize(qCompress(content).size());
+  state.counters["compress_ms"] =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   state.counters["content_MB"] = static_cast<double>(content.size()) / 1e6;
-  state.counters["pdf_MB"] = static_cast<double>(QFileInfo(path).size()) / 1e6;
+  state.counters["pdf_MB"] = static_cast<double>(pdf.size()) / 1e6;
   QFile::remove(path);
 }
 BENCHMARK(BM_PrintLargeModel)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
