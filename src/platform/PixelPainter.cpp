@@ -4,12 +4,11 @@
 #include <atomic>
 #include <bit>
 #include <cmath>
-#include <condition_variable>
 #include <functional>
-#include <mutex>
-#include <thread>
 #include <unordered_map>
 #include <utility>
+
+#include "platform/Workers.h"
 
 namespace vorn {
 namespace {
@@ -18,7 +17,6 @@ namespace {
 // the smallest in their order without a mask.
 constexpr size_t kBandedWork = 4096;
 constexpr size_t kMaskedWork = 256;
-constexpr int kMostThreads = 8;
 constexpr int kBandsPerThread = 2;
 constexpr int kFewestBandRows = 16;
 // Rough costs for balancing bands, in pixels of a span: a line's pixels are
@@ -531,67 +529,6 @@ void ShapesByBand(const PixelShapes& list, const std::vector<int>& limits, BandS
       scratch.places[scratch.fill[b]++] = static_cast<uint32_t>(i);
 }
 
-// The painting threads, started once and kept for the program's life: to
-// start and end threads for each painting cost a small drawing more than its
-// painting (their stacks are mapped and unmapped each time).
-class BandWorkers {
- public:
-  // The threads beside the calling one, for `threads` in all (2 or more).
-  static BandWorkers& Instance(int threads) {
-    // Never destroyed: the threads wait to the end of the process.
-    static BandWorkers* workers = new BandWorkers(threads - 1);
-    return *workers;
-  }
-
-  // Runs the work on every thread and on the calling one, and returns when
-  // all are done; false, running nothing, while another caller has them.
-  bool Run(const std::function<void()>& work) {
-    std::unique_lock<std::mutex> caller(m_caller, std::try_to_lock);
-    if (!caller.owns_lock()) return false;
-    {
-      std::lock_guard<std::mutex> lock(m_mutex);
-      m_work = &work;
-      m_busy = static_cast<int>(m_threads.size());
-      ++m_round;
-    }
-    m_start.notify_all();
-    work();
-    std::unique_lock<std::mutex> lock(m_mutex);
-    m_done.wait(lock, [this] { return m_busy == 0; });
-    m_work = nullptr;
-    return true;
-  }
-
- private:
-  explicit BandWorkers(int count) {
-    for (int t = 0; t < count; ++t) m_threads.emplace_back([this] { Serve(); });
-  }
-
-  void Serve() {
-    unsigned long seen = 0;
-    for (;;) {
-      const std::function<void()>* work = nullptr;
-      {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        m_start.wait(lock, [&] { return m_round != seen; });
-        seen = m_round;
-        work = m_work;
-      }
-      (*work)();
-      std::lock_guard<std::mutex> lock(m_mutex);
-      if (--m_busy == 0) m_done.notify_one();
-    }
-  }
-
-  std::mutex m_caller;  // one painting at a time has the threads
-  std::mutex m_mutex;
-  std::condition_variable m_start, m_done;
-  const std::function<void()>* m_work = nullptr;
-  unsigned long m_round = 0;
-  int m_busy = 0;
-  std::vector<std::thread> m_threads;
-};
-
 }  // namespace
 
 void PixelShapes::clear() {
@@ -677,8 +614,7 @@ void PaintShapes(const PixelShapes& list, PixelImage image, const Rect& clip) {
   const Rect area{std::max(clip.left, 0), std::max({clip.top, 0, top}), std::min(clip.right, image.width),
                   std::min({clip.bottom, image.height, bottom})};
   if (area.left >= area.right || area.top >= area.bottom) return;
-  // Asking for the processors reads a file: once is enough.
-  static const int threads = std::min<int>(kMostThreads, static_cast<int>(std::thread::hardware_concurrency()));
+  const int threads = WorkerCount();
   const int rows = area.bottom - area.top;
   const size_t work = list.points.size() + kGlyphWork * list.glyphs.size();
   if (threads < 2 || work < kBandedWork || rows < 2 * kFewestBandRows) {
@@ -701,7 +637,7 @@ void PaintShapes(const PixelShapes& list, PixelImage image, const Rect& clip) {
     }
   };
   // While another picture has the threads, this one paints its bands alone.
-  if (!BandWorkers::Instance(threads).Run(paintBands)) paintBands();
+  if (!RunOnWorkers(paintBands)) paintBands();
 }
 
 }  // namespace vorn

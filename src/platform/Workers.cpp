@@ -1,0 +1,106 @@
+#include "platform/Workers.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace vorn {
+namespace {
+
+constexpr int kMostWorkers = 8;
+
+class Workers {
+ public:
+  static Workers& Instance() {
+    // Never destroyed: the threads wait to the end of the process.
+    static Workers* workers = new Workers(WorkerCount() - 1);
+    return *workers;
+  }
+
+  bool Run(const std::function<void()>& work) {
+    if (m_threads.empty()) return false;
+    std::unique_lock<std::mutex> caller(m_caller, std::try_to_lock);
+    if (!caller.owns_lock()) return false;
+    {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      m_work = &work;
+      m_busy = static_cast<int>(m_threads.size());
+      ++m_round;
+    }
+    m_start.notify_all();
+    work();
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_done.wait(lock, [this] { return m_busy == 0; });
+    m_work = nullptr;
+    return true;
+  }
+
+ private:
+  explicit Workers(int count) {
+    for (int t = 0; t < count; ++t) m_threads.emplace_back([this] { Serve(); });
+  }
+
+  void Serve() {
+    unsigned long seen = 0;
+    for (;;) {
+      const std::function<void()>* work = nullptr;
+      {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_start.wait(lock, [&] { return m_round != seen; });
+        seen = m_round;
+        work = m_work;
+      }
+      (*work)();
+      std::lock_guard<std::mutex> lock(m_mutex);
+      if (--m_busy == 0) m_done.notify_one();
+    }
+  }
+
+  std::mutex m_caller;  // one job at a time has the threads
+  std::mutex m_mutex;
+  std::condition_variable m_start, m_done;
+  const std::function<void()>* m_work = nullptr;
+  unsigned long m_round = 0;
+  int m_busy = 0;
+  std::vector<std::thread> m_threads;
+};
+
+}  // namespace
+
+int WorkerCount() {
+  // Asking for the processors reads a file: once is enough.
+  static const int count =
+      std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostWorkers);
+  return count;
+}
+
+bool RunOnWorkers(const std::function<void()>& work) { return Workers::Instance().Run(work); }
+
+void ParallelFor(int count, const std::function<void(int)>& work) {
+  if (count <= 0) return;
+  std::atomic<int> next{0};
+  std::mutex failed;
+  int failedAt = count;
+  std::exception_ptr failure;
+  const std::function<void()> take = [&] {
+    for (int i; (i = next++) < count;) {
+      try {
+        work(i);
+      } catch (...) {
+        std::lock_guard<std::mutex> lock(failed);
+        if (i < failedAt) {
+          failedAt = i;
+          failure = std::current_exception();
+        }
+      }
+    }
+  };
+  if (count == 1 || !RunOnWorkers(take)) take();
+  if (failure) std::rethrow_exception(failure);
+}
+
+}  // namespace vorn

@@ -1,0 +1,25 @@
+#pragma once
+// Threads started once and kept for the program's life, for work shared out
+// over the processor's cores: to start and end threads for each job costs a
+// small job more than the job itself (their stacks are mapped and unmapped
+// each time).
+#include <functional>
+
+namespace vorn {
+
+// The threads that share out a job, the calling one included: the
+// hardware's threads, at most 8.
+int WorkerCount();
+
+// Runs work() once on every worker thread and once on the calling one, and
+// returns when all are done; false, running nothing, while another caller
+// has the threads (also when called from within a job of theirs).
+bool RunOnWorkers(const std::function<void()>& work);
+
+// Calls work(i) for every i in [0, count), shared out over the workers, or
+// in turn on the calling thread when they are busy or there is only one.
+// Returns when every call is done; an exception is thrown again here, that
+// of the lowest i where several threw.
+void ParallelFor(int count, const std::function<void(int)>& work);
+
+}  // namespace vorn
