@@ -210,15 +210,47 @@ std::string StrFormat(const char* format, ...) {
   return out;
 }
 
-std::string FormatExp3(double value, int width, int precision) {
-  std::string text = StrFormat("%.*e", precision, value);
-  size_t e = text.find_first_of("eE");
-  if (e != std::string::npos) {
-    size_t digitsAt = e + 2;  // past the exponent sign
-    size_t digitCount = text.size() - digitsAt;
-    if (digitCount < 3) text.insert(digitsAt, 3 - digitCount, '0');
+char* PutInt64(char* at, int64_t value, int width) {
+  char text[24];
+  const size_t length = static_cast<size_t>(std::to_chars(text, text + sizeof text, value).ptr - text);
+  if (static_cast<int>(length) < width) {
+    std::memset(at, ' ', static_cast<size_t>(width) - length);
+    at += static_cast<size_t>(width) - length;
   }
-  if (static_cast<int>(text.size()) < width) text.insert(0, width - text.size(), ' ');
+  std::memcpy(at, text, length);
+  return at + length;
+}
+
+char* PutExp3(char* at, double value, int width, int precision) {
+  // to_chars rounds exactly as printf does, and writes the same letters for
+  // infinities and NaN, without the locale.
+  // A negative precision is printf's default; past 300 it is cut to 300.
+  precision = precision < 0 ? 6 : std::min(precision, 300);
+  char text[400];
+  const auto [end, failure] = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, precision);
+  size_t length = static_cast<size_t>(end - text);
+  char* const e = std::find(text, end, 'e');
+  if (e != end) {
+    char* const digits = e + 2;  // past the exponent sign
+    const size_t digitCount = static_cast<size_t>(end - digits);
+    if (digitCount < 3) {
+      const size_t zeros = 3 - digitCount;
+      std::memmove(digits + zeros, digits, digitCount);
+      std::memset(digits, '0', zeros);
+      length += zeros;
+    }
+  }
+  if (static_cast<int>(length) < width) {
+    std::memset(at, ' ', static_cast<size_t>(width) - length);
+    at += static_cast<size_t>(width) - length;
+  }
+  std::memcpy(at, text, length);
+  return at + length;
+}
+
+std::string FormatExp3(double value, int width, int precision) {
+  std::string text(static_cast<size_t>(std::max(width, 0) + std::clamp(precision, 6, 300) + 10), '\0');
+  text.resize(static_cast<size_t>(PutExp3(text.data(), value, width, precision) - text.data()));
   return text;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Numbers to text and back, with the C library's semantics and never the
 // process locale: a decimal comma must not reach a card, a grid or a file.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -20,8 +21,15 @@ bool ReadLeadingReal(std::string_view text, double& value);
 // printf-style formatting in the "C" locale.
 std::string StrFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
+// "%<width>lld" written at `at`, which has room for max(width, 20)
+// characters; returns the end.
+char* PutInt64(char* at, int64_t value, int width);
+
 // "%<width>.<precision>e" with at least three exponent digits, as the
 // exchange files have always carried them (1.500000e+003).
 std::string FormatExp3(double value, int width, int precision);
+// The same written at `at`, which has room for width + precision + 10
+// characters (precision at least 6, at most 300); returns the end.
+char* PutExp3(char* at, double value, int width, int precision);
 
 }  // namespace vorn

@@ -1,12 +1,15 @@
 #pragma once
 // Fixed-column solver cards: the layout flag, the real-number field
 // formatters and the cutting of fields out of a card line.
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/NumberText.h"
 
 // 1 selects the long layout (10-character integers), 0 the short one.
 extern int g_bLongFormat;
@@ -61,6 +64,14 @@ class CardWriter {
   void Int(int value) { Int(value, CardIntWidth()); }
   // FormatFixed5, FormatReal10 or FormatReal15 by the width.
   void Real(double value, int width = 10) { m_pAt = PutCardReal(Room(kMaxFieldBytes), value, width); }
+  // "%<width>lld", where a number need not fit an int.
+  void Int64(int64_t value, int width) {
+    m_pAt = vorn::PutInt64(Room(static_cast<size_t>(std::max(width, 20))), value, width);
+  }
+  // FormatExp3, as the exchange files carry reals.
+  void Exp3(double value, int width, int precision) {
+    m_pAt = vorn::PutExp3(Room(static_cast<size_t>(width + std::max(precision, 6) + 10)), value, width, precision);
+  }
   void Blanks(size_t count);
   void Text(std::string_view bytes);
   void Char(char c) { *Room(1) = c, ++m_pAt; }

@@ -32,10 +32,15 @@ int CMxElement::WriteExchange(std::string& out) {
   const int64_t lines = NumberSeries::ExchangeLines(m_nNo, m_nEnd, m_nInc);
   if (lines < 0) return 0;
   out.clear();
-  for (int64_t k = 0; k < lines; ++k)
-    out += StrFormat("%10lld,%10lld,%10lld,%10d\n", static_cast<long long>(NumberSeries::Stepped(m_nNo, m_nInc, k)),
-                     static_cast<long long>(NumberSeries::Stepped(m_nNodeI, m_nInc, k)),
-                     static_cast<long long>(NumberSeries::Stepped(m_nNodeJ, m_nInc, k)), m_nProperty);
+  CardWriter writer(out);
+  for (int64_t k = 0; k < lines; ++k) {
+    for (int base : {m_nNo, m_nNodeI, m_nNodeJ}) {
+      writer.Int64(NumberSeries::Stepped(base, m_nInc, k), 10);
+      writer.Char(',');
+    }
+    writer.Int(m_nProperty, 10);
+    writer.LineEnd();
+  }
   return 1;
 }
 

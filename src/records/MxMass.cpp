@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "records/CardFormat.h"
 #include "records/ExchangeFields.h"
 #include "records/NumberSeries.h"
 
@@ -78,8 +79,12 @@ int CMxMass::ForEachExchangeLine(Put put) const {
   tail += '\n';
   std::string text;
   auto line = [&](int64_t node) {
-    text = StrFormat("%10lld", static_cast<long long>(node));
-    text += tail;
+    text.clear();
+    {
+      CardWriter writer(text);
+      writer.Int64(node, 10);
+      writer.Text(tail);
+    }
     put(text);
   };
   const int64_t count = NumberSeries::ExchangeLines(m_nNode, m_nEnd, m_nInc);

@@ -41,9 +41,15 @@ const RowLayout<CMxNode>& CMxNode::Layout() {
 }
 
 int CMxNode::WriteExchange(std::string& out) {
-  auto line = [&out](int64_t n, double x, double y, double z) {
-    out += StrFormat("%10lld,", static_cast<long long>(n)) + vorn::FormatExp3(x, 15, 6) + "," +
-           vorn::FormatExp3(y, 15, 6) + "," + vorn::FormatExp3(z, 15, 6) + "\n";
+  CardWriter writer(out);
+  // The numbers of a row's nodes run from its first to its last, so each fits an int.
+  auto line = [&writer](int64_t n, double x, double y, double z) {
+    writer.Int(static_cast<int>(n), 10);
+    for (double coordinate : {x, y, z}) {
+      writer.Char(',');
+      writer.Exp3(coordinate, 15, 6);
+    }
+    writer.LineEnd();
   };
   // A row commented out in the solver text must not come back as a live node.
   if (IsComment()) return 0;

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <clocale>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -45,6 +47,32 @@ TEST(NumberText, FormatsWithCSemantics) {
   EXPECT_EQ(FormatExp3(1500.0, 15, 6), "  1.500000e+003");
   EXPECT_EQ(FormatExp3(-1.5e-120, 15, 6), " -1.500000e-120");
   EXPECT_EQ(FormatExp3(0.0, 15, 6), "  0.000000e+000");
+}
+
+// The exchange files' reals are printf's "%.6e" with a third exponent digit:
+// the same rounding, ties and specials, for any value.
+TEST(NumberText, Exp3IsPrintfWithThreeExponentDigits) {
+  const struct {
+    double value;
+    const char* text;
+  } written[] = {{2.5e-7, "  2.500000e-007"},       {9.9999995, "  9.999999e+000"},    {9.99999951, "  1.000000e+001"},
+                 {-1e300, " -1.000000e+300"},       {5e-324, "  4.940656e-324"},      {-0.0, " -0.000000e+000"},
+                 {1.0 / 0.0, "            inf"},    {-1.0 / 0.0, "           -inf"},  {123456789.0, "  1.234568e+008"}};
+  for (const auto& c : written) EXPECT_EQ(FormatExp3(c.value, 15, 6), c.text) << c.text;
+  std::mt19937_64 random(7);
+  for (int i = 0; i < 100000; ++i) {
+    // Any bits, or decimals of a few digits, where the ties lie.
+    const double value = i % 2 ? std::bit_cast<double>(random())
+                               : static_cast<double>(random() % 100000000) * std::pow(10.0, static_cast<int>(random() % 21) - 14);
+    if (std::isnan(value)) continue;
+    char reference[64];
+    std::snprintf(reference, sizeof reference, "%.6e", value);
+    std::string expected = reference;
+    const size_t digits = expected.find('e') + 2;
+    if (expected.size() - digits < 3) expected.insert(digits, 3 - (expected.size() - digits), '0');
+    if (expected.size() < 15) expected.insert(0, 15 - expected.size(), ' ');
+    ASSERT_EQ(FormatExp3(value, 15, 6), expected) << reference;
+  }
 }
 
 TEST(NumberText, IgnoresADecimalCommaLocale) {
