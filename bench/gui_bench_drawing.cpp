@@ -225,7 +225,7 @@ void BM_PrintLargeModel(benchmark::State& state) {
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   state.counters["content_MB"] = static_cast<double>(content.size()) / 1e6;
   state.counters["pdf_MB"] = static_cast<double>(pdf.size()) / 1e6;
-  //QFile::remove(path);
+  QFile::remove(path);
 }
 BENCHMARK(BM_PrintLargeModel)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 

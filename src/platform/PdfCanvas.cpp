@@ -413,10 +413,11 @@ void PdfCanvas::Arc(const Rect& bounds, Point start, Point end) {
   if (!BeginOutline()) return;
   const double cx = (bounds.left + bounds.right) / 2.0, cy = (bounds.top + bounds.bottom) / 2.0;
   const double rx = std::abs(bounds.right - bounds.left) / 2.0, ry = std::abs(bounds.top - bounds.bottom) / 2.0;
-  // Counter-clockwise on the page from the ray through start to the ray
-  // through end, in whole sixteenths of a degree.
-  const double a0 = std::atan2(start.y - cy, start.x - cx) * 180.0 / M_PI;
-  const double a1 = std::atan2(end.y - cy, end.x - cx) * 180.0 / M_PI;
+  // The page mirrors the screen, where arcs run counter-clockwise from start
+  // to end: here they run so from end to start. Angles in whole sixteenths
+  // of a degree.
+  const double a0 = std::atan2(end.y - cy, end.x - cx) * 180.0 / M_PI;
+  const double a1 = std::atan2(start.y - cy, start.x - cx) * 180.0 / M_PI;
   double span = a1 - a0;
   if (span <= 0) span += 360.0;
   const double from = std::lround(a0 * 16) / 16.0 * M_PI / 180.0;

@@ -132,11 +132,12 @@ TEST(PdfCanvas, EachCallWritesTheOperatorsOfItsPicture) {
        "1 0 0 RG\n0 w 2 J 2 j [] 0 d\n0 0 1 rg\nq 1 0 0 1 10 12 cm/E0 Do Q\nq 1 0 0 1 -4 -4 cm/E0 Do Q\n"
        "q 1 0 0 1 0 0 cm/E1 Do Q\n/PCSp cs 0 0 1 /H0 scn\n2 1 m\n2 1.5523 1.5523 2 1 2 c\n0.4477 2 0 1.5523 0 1 c\n"
        "0 0.4477 0.4477 0 1 0 c\n1.5523 0 2 0.4477 2 1 c\nh\nB*\n"},
-      {"an arc runs counter-clockwise on the page from the start's ray to the end's, a curve per quarter at most",
+      {"an arc runs clockwise on the page from the start's ray to the end's (the screen's sense mirrored), "
+       "a curve per quarter at most",
        [](PdfCanvas& c) {
          c.SelectPen(kRed);
-         c.Arc({0, 0, 100, 100}, {100, 50}, {50, 100});
          c.Arc({0, 0, 100, 100}, {50, 100}, {100, 50});
+         c.Arc({0, 0, 100, 100}, {100, 50}, {50, 100});
        },
        "1 0 0 RG\n0 w 2 J 2 j [] 0 d\n100 50 m\n100 77.6142 77.6142 100 50 100 c\n50 100 m\n"
        "22.3858 100 0 77.6142 0 50 c\n0 22.3858 22.3858 0 50 0 c\n77.6142 0 100 22.3858 100 50 c\nS\n"},
