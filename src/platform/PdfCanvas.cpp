@@ -9,7 +9,7 @@ namespace vorn {
 namespace {
 
 // A piece of the page is kept once it has grown past this.
-constexpr size_t kPieceBytes = size_t{4} << 20;
+constexpr size_t kPieceBytes = size_t{2} << 20;
 // Points per 0.1 mm.
 constexpr double kPointsPerUnit = 72.0 / 254.0;
 // The four Bézier curves of an ellipse reach this share of a radius along the tangents.
@@ -157,8 +157,10 @@ const std::vector<std::string>& PdfCanvas::Finish() {
 
 std::string PdfCanvas::PatternMatrix() const {
   const double pixel = m_frame.devicePixel * kPointsPerUnit;
-  return "[" + ExactText(pixel) + " 0 0 " + ExactText(-pixel) + " " + ExactText(m_frame.left) + " " +
-         ExactText(m_frame.height - m_frame.top) + "]";
+  std::string matrix = "[";
+  matrix.append(ExactText(pixel)).append(" 0 0 ").append(ExactText(-pixel)).append(" ");
+  matrix.append(ExactText(m_frame.left)).append(" ").append(ExactText(m_frame.height - m_frame.top)).append("]");
+  return matrix;
 }
 
 // ---- state

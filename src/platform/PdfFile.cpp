@@ -122,10 +122,13 @@ void WritePdf(PdfCanvas& page, const PdfInfo& info, int level, const std::functi
   out.Object(3, "<< /Type /Pages /Kids [4 0 R] /Count 1 >>");
 
   std::string patterns, forms, contents;
-  for (size_t i = 0; i < definitions.size(); ++i)
-    (definitions[i].pattern ? patterns : forms) +=
-        " /" + definitions[i].name + " " + std::to_string(kFirstDefinition + static_cast<int>(i)) + " 0 R";
-  for (size_t i = 0; i < pieces.size(); ++i) contents += " " + std::to_string(firstPiece + static_cast<int>(i)) + " 0 R";
+  const auto reference = [](std::string& list, int object) { list.append(" ").append(std::to_string(object)).append(" 0 R"); };
+  for (size_t i = 0; i < definitions.size(); ++i) {
+    std::string& list = definitions[i].pattern ? patterns : forms;
+    list.append(" /").append(definitions[i].name);
+    reference(list, kFirstDefinition + static_cast<int>(i));
+  }
+  for (size_t i = 0; i < pieces.size(); ++i) reference(contents, firstPiece + static_cast<int>(i));
   const PdfPageFrame& frame = page.Frame();
   out.Object(4, "<< /Type /Page /Parent 3 0 R /MediaBox [0 0 " + Real(frame.width) + " " + Real(frame.height) +
                     "]\n/Resources << /ExtGState << /GSa 5 0 R >> /ColorSpace << /PCSp [/Pattern /DeviceRGB] >>"
