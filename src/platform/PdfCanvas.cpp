@@ -99,7 +99,10 @@ void PdfCanvas::Put(std::string_view text) {
   Advance(at + text.size());
 }
 
-void PdfCanvas::PutInt(int value) { Advance(std::to_chars(Room(12), m_strOut.data() + m_strOut.size(), value).ptr); }
+void PdfCanvas::PutInt(int value) {
+  char* at = Room(12);
+  Advance(std::to_chars(at, at + 12, value).ptr);
+}
 
 void PdfCanvas::PutReal(double value) { Advance(WriteReal(Room(40), value)); }
 
@@ -139,6 +142,11 @@ void PdfCanvas::PutPoint(double x, double y, char op) {
 
 void PdfCanvas::CutIfLarge() {
   if (m_nUsed < kPieceBytes) return;
+  // A path ends with its piece, which keeps each path within what viewers take.
+  if (m_bStroking) {
+    Put("S\n");
+    m_bStroking = false;
+  }
   m_aPieces.emplace_back(m_strOut.data(), m_nUsed);
   m_nUsed = 0;
 }
@@ -342,7 +350,6 @@ void PdfCanvas::ClosedShape(const Point* points, int count) {
     EndStroke();
     ApplyPen();
     ApplyBrush();
-    EndStroke();
   }
   PutPoint(points[0], 'm');
   for (int i = 1; i < count; ++i) PutPoint(points[i], 'l');
@@ -392,7 +399,6 @@ void PdfCanvas::Ellipse(const Rect& bounds) {
   EndStroke();
   ApplyPen();
   ApplyBrush();
-  EndStroke();
   if (m_brush.style != BrushStyle::none && m_brush.style != BrushStyle::solid) {
     // A hatch is laid on the page, not on each ellipse: drawn where it stands.
     PutEllipsePath(left, bottom, width, height);

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <cmath>
 #include <map>
 #include <sstream>
@@ -495,4 +497,36 @@ TEST_F(FigPdfPrint, AFileThatCannotBeWrittenIsReportedAndTheOldOneKept) {
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), "old");
   }
+}
+
+// Where a PDF rasteriser is installed: our file and Qt's own PDF of the same
+// figure, rasterised alike, show the same picture. Qt writes greys for a
+// greyscale printer, so both are compared in grey.
+TEST_F(FigPdfPrint, OurFileRasterisesAsQtsOwnPdf) {
+  const QString rasteriser = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+  if (rasteriser.isEmpty()) GTEST_SKIP() << "no pdftoppm on this machine";
+  auto rasterise = [&rasteriser](const QString& pdf) {
+    const QString stem = pdf.chopped(4);
+    QProcess process;
+    process.start(rasteriser, {QStringLiteral("-r"), QStringLiteral("200"), QStringLiteral("-gray"),
+                               QStringLiteral("-singlefile"), pdf, stem});
+    EXPECT_TRUE(process.waitForFinished(60000));
+    QImage image(stem + QStringLiteral(".pgm"));
+    EXPECT_FALSE(image.isNull());
+    return image.convertToFormat(QImage::Format_RGB32);
+  };
+  QPrinter printer(QPrinter::HighResolution);
+  ToPdfFile(printer, "fig-raster-ours.pdf");
+  Print(printer);
+  const QImage ours = rasterise(printer.outputFileName());
+  ToPdfFile(printer, "fig-raster-qt.pdf");
+  printer.setColorMode(QPrinter::GrayScale);
+  Print(printer);
+  const QImage theirs = rasterise(printer.outputFileName());
+  SaveSideBySide(ours, theirs, QStringLiteral("pdf-page-rasterised.png"));
+  ASSERT_EQ(ours.size(), theirs.size());
+  const QRect page = ours.rect();
+  EXPECT_EQ(DarkBox(ours, page), DarkBox(theirs, page));
+  EXPECT_GT(MatchedShare(ours, theirs, 1), 0.99);
+  EXPECT_GT(MatchedShare(theirs, ours, 1), 0.99);
 }
