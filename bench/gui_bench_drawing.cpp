@@ -218,7 +218,8 @@ void BM_PrintLargeModel(benchmark::State& state) {
     CPrintCanvas canvas(painter);
     benchmark::DoNotOptimize(drawing::DrawFigurePage(scene, canvas, PrintableArea(printer), {0, 0, 1920, 1080}));
     painter.end();
-    state.counters["qt_ms"] = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const auto end = std::chrono::steady_clock::now();
+    state.counters["qt_ms"] = std::chrono::duration<double, std::milli>(end - start).count();
   }
   QFile::remove(path);
   state.SetComplexityN(state.range(0));

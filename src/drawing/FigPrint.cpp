@@ -63,8 +63,9 @@ bool WriteFigurePdf(FigScene& scene, QPrinter& printer, vorn::Rect client) {
   CPrintGlyphs glyphs(printer);
   vorn::PdfCanvas canvas(PdfFrame(printer), &glyphs);
   if (!DrawFigurePage(scene, canvas, PrintableArea(printer), client)) return false;
+  const QString created = QDateTime::currentDateTimeUtc().toString(QStringLiteral("'D:'yyyyMMddHHmmss'Z'"));
   const vorn::PdfInfo info{printer.docName().toStdU16String(), printer.creator().toStdU16String(),
-                           QDateTime::currentDateTimeUtc().toString(QStringLiteral("'D:'yyyyMMddHHmmss'Z'")).toStdString()};
+                           created.toStdString()};
   const std::string path = printer.outputFileName().toStdString();
   try {
     vorn::SavePdf(path, canvas, info);

@@ -69,7 +69,8 @@ std::string RealText(double value) {
 // matrices, where four decimals would move the far corner of the drawing.
 std::string ExactText(double value) {
   char text[40];
-  return std::string(text, std::to_chars(text, text + sizeof text, value == 0 ? 0.0 : value, std::chars_format::fixed).ptr);
+  const char* end = std::to_chars(text, text + sizeof text, value == 0 ? 0.0 : value, std::chars_format::fixed).ptr;
+  return std::string(text, end);
 }
 
 std::string ColorText(Color c, const char* op) {

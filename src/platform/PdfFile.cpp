@@ -122,7 +122,9 @@ void WritePdf(PdfCanvas& page, const PdfInfo& info, int level, const std::functi
   out.Object(3, "<< /Type /Pages /Kids [4 0 R] /Count 1 >>");
 
   std::string patterns, forms, contents;
-  const auto reference = [](std::string& list, int object) { list.append(" ").append(std::to_string(object)).append(" 0 R"); };
+  const auto reference = [](std::string& list, int object) {
+    list.append(" ").append(std::to_string(object)).append(" 0 R");
+  };
   for (size_t i = 0; i < definitions.size(); ++i) {
     std::string& list = definitions[i].pattern ? patterns : forms;
     list.append(" /").append(definitions[i].name);
@@ -142,8 +144,8 @@ void WritePdf(PdfCanvas& page, const PdfInfo& info, int level, const std::functi
     const std::string box = "/BBox [" + Real(d.box[0]) + " " + Real(d.box[1]) + " " + Real(d.box[2]) + " " +
                             Real(d.box[3]) + "]";
     const std::string dictionary =
-        d.pattern ? "<< /Type /Pattern /PatternType 1 /PaintType 2 /TilingType 1 " + box + " /XStep 8 /YStep 8 /Matrix " +
-                        page.PatternMatrix() + " /Resources << >>"
+        d.pattern ? "<< /Type /Pattern /PatternType 1 /PaintType 2 /TilingType 1 " + box +
+                        " /XStep 8 /YStep 8 /Matrix " + page.PatternMatrix() + " /Resources << >>"
                   : "<< /Type /XObject /Subtype /Form " + box;
     out.Stream(kFirstDefinition + static_cast<int>(i), dictionary, d.body);
   }

@@ -92,8 +92,9 @@ class PdfReplay {
     std::istringstream matrix(m_page.PatternMatrix().substr(1));
     for (double& v : m) matrix >> v;
     QBrush brush(tile);
-    brush.setTransform(QTransform::fromScale(1.0 / kScale, 1.0 / kScale) * QTransform(m[0], m[1], m[2], m[3], m[4], m[5]) *
-                       m_base * m_painter.worldTransform().inverted());
+    const QTransform pattern(m[0], m[1], m[2], m[3], m[4], m[5]);
+    brush.setTransform(QTransform::fromScale(1.0 / kScale, 1.0 / kScale) * pattern * m_base *
+                       m_painter.worldTransform().inverted());
     return brush;
   }
 

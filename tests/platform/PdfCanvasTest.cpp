@@ -150,7 +150,8 @@ TEST(PdfCanvas, EachCallWritesTheOperatorsOfItsPicture) {
          c.ResetClip();
          c.LineTo({3, 3});
        },
-       "1 0 0 RG\n0 w 2 J 2 j [] 0 d\n0 0 m\n1 1 l\nS\nQ q 0 0 10 20 re W n\n1 0 0 RG\n0 w 2 J 2 j [] 0 d\n1 1 m\n2 2 l\nS\n"
+       "1 0 0 RG\n0 w 2 J 2 j [] 0 d\n0 0 m\n1 1 l\nS\nQ q 0 0 10 20 re W n\n"
+       "1 0 0 RG\n0 w 2 J 2 j [] 0 d\n1 1 m\n2 2 l\nS\n"
        "Q q\n1 0 0 RG\n0 w 2 J 2 j [] 0 d\n2 2 m\n3 3 l\nS\n"},
       {"a text places its glyphs from its origin on the baseline, in the text colour",
        [](PdfCanvas& c) {
