@@ -69,7 +69,7 @@ std::string RealText(double value) {
 // matrices, where four decimals would move the far corner of the drawing.
 std::string ExactText(double value) {
   char text[40];
-  const char* end = std::to_chars(text, text + sizeof text, value == 0 ? 0.0 : value, std::chars_format::fixed).ptr;
+  char* end = std::to_chars(text, text + sizeof text, value == 0 ? 0.0 : value, std::chars_format::fixed).ptr;
   return std::string(text, end);
 }
 
