@@ -160,8 +160,12 @@ TEST(PdfCanvas, EachCallWritesTheOperatorsOfItsPicture) {
          c.TextOut({100, -50}, "a a");
          c.SetTextAlign(0);
          c.TextOut({0, 0}, "a");
+         // Turned a quarter counter-clockwise about the reference point, the origin an ascent below it.
+         c.SelectFont({"x", 10, 400, false, 900});
+         c.TextOut({30, -40}, "a");
        },
-       "0 1 0 rg\nq 1 0 0 1 85 -48 cm\n/G0 Do\n1 0 0 1 20 0 cm/G0 Do\nQ\nq 1 0 0 1 0 -8 cm\n/G0 Do\nQ\n"},
+       "0 1 0 rg\nq 1 0 0 1 85 -48 cm\n/G0 Do\n1 0 0 1 20 0 cm/G0 Do\nQ\nq 1 0 0 1 0 -8 cm\n/G0 Do\nQ\n"
+       "q 0 1 -1 0 30 -40 cm 1 0 0 1 0 -8 cm\n/G0 Do\nQ\n"},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
