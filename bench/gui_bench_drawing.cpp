@@ -12,13 +12,14 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPrinter>
-#include <QtEndian>
 #include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
 #include <utility>
 
+#include "app/PrintCanvas.h"
+#include "app/PrintJob.h"
 #include "drawing/FigOutput.h"
 #include "drawing/FigScene.h"
 #include "model/DataMng.h"
@@ -175,42 +176,30 @@ void BM_WalkLayers(benchmark::State& state) {
 BENCHMARK(BM_WalkLayers)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawFilteredView)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The page's drawing as Qt's PDF engine wrote it: the file's largest stream,
-// inflated.
-QByteArray PageContent(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  const QByteArray pdf = file.readAll();
-  QByteArrayView largest;
-  for (qsizetype at = pdf.indexOf(">>\nstream\n"); at >= 0; at = pdf.indexOf(">>\nstream\n", at + 1)) {
-    const qsizetype begin = at + 10, end = pdf.indexOf("\nendstream", begin);
-    if (end > begin + largest.size()) largest = QByteArrayView(pdf).sliced(begin, end - begin);
-  }
-  // qUncompress takes the inflated size first and grows its buffer when that is too small.
-  const quint32 guess = static_cast<quint32>(std::min<qsizetype>(largest.size() * 4, 1 << 30));
-  QByteArray sized(4, Qt::Uninitialized);
-  qToBigEndian(guess, sized.data());
-  return qUncompress(sized + largest.toByteArray());
-}
-
-// The whole model printed on an A4 page as PDF, beside its floor: one write
-// and sync of the file's bytes. Qt's PDF engine compresses the page's drawing
-// when the page is done, always (zlib's default level): "compress_ms" is one
-// compression of the same drawing, the part of the print that Qt's own
-// output cannot go below. "content_MB" is the drawing before compression,
-// "pdf_MB" the file.
+// The whole model printed on an A4 page as a PDF file, by our own page
+// writer, beside its floor: one write and sync of the file's bytes. The
+// argument is the share of the model drawn (node and element numbers up to
+// 4 x rows), to show the growth. "qt_ms" is the same page painted once
+// through Qt's PDF engine (the way of a printer and the preview), whose
+// compression alone costs seconds; "pdf_MB" is our file.
 void BM_PrintLargeModel(benchmark::State& state) {
   drawing::FigScene scene = WholeModelScene();
+  const std::string numbers = "1-" + std::to_string(4 * state.range(0));
+  scene.nodeFilter.Parse(numbers);
+  scene.elementFilter.Parse(numbers);
   const QString path = QDir::temp().absoluteFilePath(QStringLiteral("vorn-bench-drawing.pdf"));
   const std::string floorPath = bench::BenchFolder() + "/floor.pdf";
+  auto a4 = [&path](QPrinter& printer) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setOutputFileName(path);
+  };
   QByteArray pdf;
   bench::TimeBesideFloor(
       state,
       [&] {
         QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        printer.setOutputFileName(path);
+        a4(printer);
         benchmark::DoNotOptimize(drawing::PrintFigure(scene, printer, {0, 0, 1920, 1080}));
       },
       [&] { bench::WriteAndSync(floorPath, std::string_view(pdf.constData(), static_cast<size_t>(pdf.size()))); },
@@ -218,16 +207,29 @@ void BM_PrintLargeModel(benchmark::State& state) {
         QFile file(path);
         pdf = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
       });
-  const QByteArray content = PageContent(path);
-  const auto start = std::chrono::steady_clock::now();
-  benchmark::DoNotOptimize(qCompress(content).size());
-  state.counters["compress_ms"] =
-      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  state.counters["content_MB"] = static_cast<double>(content.size()) / 1e6;
   state.counters["pdf_MB"] = static_cast<double>(pdf.size()) / 1e6;
+  {
+    const auto start = std::chrono::steady_clock::now();
+    QPrinter printer(QPrinter::HighResolution);
+    a4(printer);
+    QPainter painter(&printer);
+    const double unit = printer.resolution() / 254.0;
+    painter.scale(unit, unit);
+    CPrintCanvas canvas(painter);
+    benchmark::DoNotOptimize(drawing::DrawFigurePage(scene, canvas, PrintableArea(printer), {0, 0, 1920, 1080}));
+    painter.end();
+    const auto end = std::chrono::steady_clock::now();
+    state.counters["qt_ms"] = std::chrono::duration<double, std::milli>(end - start).count();
+  }
   QFile::remove(path);
+  state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_PrintLargeModel)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintLargeModel)
+    ->Arg(32768)
+    ->Arg(65536)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_CopyLargeModel(benchmark::State& state) {
   drawing::FigScene scene = WholeModelScene();

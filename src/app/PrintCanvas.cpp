@@ -18,25 +18,28 @@ QString CPrintCanvas::JapaneseFamily() {
   return family;
 }
 
+QFont CPrintCanvas::PageFont(const vorn::Font& font, QPaintDevice& device) {
+  // As a painter on the device resolves the canvas's font.
+  QFont q(vorn::ToQFont(font).resolve(QFont(QFont(), &device)), &device);
+  // The height is the cell height, as the printed lists measure their lines.
+  QStringList families{QString::fromStdString(font.face)};
+  if (!JapaneseFamily().isEmpty()) families << JapaneseFamily();
+  q.setFamilies(families);
+  const int height = std::max(1, std::abs(font.height));
+  q.setPixelSize(height);
+  const QFontMetricsF metrics(q);
+  const double cell = metrics.ascent() + metrics.descent();
+  if (cell > 0) q.setPixelSize(std::max(1, static_cast<int>(std::lround(height * height / cell))));
+  return q;
+}
+
 vorn::Font CPrintCanvas::SelectFont(const vorn::Font& font) {
   const vorn::Font previous = m_font;
   m_font = font;
   m_base.SelectFont(font);
   const auto key = std::make_pair(font.face, font.height);
   auto it = m_fonts.find(key);
-  if (it == m_fonts.end()) {
-    // The height is the cell height, as the printed lists measure their lines.
-    QFont q = m_painter.font();
-    QStringList families{QString::fromStdString(font.face)};
-    if (!JapaneseFamily().isEmpty()) families << JapaneseFamily();
-    q.setFamilies(families);
-    const int height = std::max(1, std::abs(font.height));
-    q.setPixelSize(height);
-    const QFontMetricsF metrics(q);
-    const double cell = metrics.ascent() + metrics.descent();
-    if (cell > 0) q.setPixelSize(std::max(1, static_cast<int>(std::lround(height * height / cell))));
-    it = m_fonts.emplace(key, q).first;
-  }
+  if (it == m_fonts.end()) it = m_fonts.emplace(key, PageFont(font, *m_painter.device())).first;
   m_painter.setFont(it->second);
   return previous;
 }

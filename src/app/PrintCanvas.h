@@ -49,6 +49,8 @@ class CPrintCanvas : public vorn::Canvas {
 
   // The family that stands in for the Japanese faces; "" when none is installed.
   static QString JapaneseFamily();
+  // The font a canvas font is drawn with on the device: sized by its cell height.
+  static QFont PageFont(const vorn::Font& font, QPaintDevice& device);
 
  private:
   static vorn::Point Flip(vorn::Point p) { return {p.x, -p.y}; }

@@ -2,6 +2,7 @@
 // The structure drawing on paper and on the clipboard: the picture of the
 // window, scaled to the page in 0.1 mm with y up, or copied as SVG and PNG.
 #include "drawing/FigScene.h"
+#include "platform/PdfCanvas.h"
 
 class QMimeData;
 class QPrinter;
@@ -20,8 +21,13 @@ constexpr int kPageFontHeight = 53;
 bool DrawFigurePage(FigScene& scene, vorn::Canvas& canvas, vorn::Rect page, vorn::Rect client);
 
 // Prints one page of the scene on the printer; false when the printer cannot
-// be opened or nothing could be drawn.
+// be opened, nothing could be drawn or the file could not be written. A
+// colour PDF file is written by our own PDF canvas, anything else through Qt.
 bool PrintFigure(FigScene& scene, QPrinter& printer, vorn::Rect client);
+// The printer's output is a colour PDF file, which our own canvas writes.
+bool WritesPdfFile(const QPrinter& printer);
+// Where a page lands on the printer's paper, as its PDF output places it.
+vorn::PdfPageFrame PdfFrame(const QPrinter& printer);
 
 // The picture of a window of the size as clipboard data: an SVG whose title
 // is "Z-Vorn", sized for the screen's resolution, and the same picture as an image.

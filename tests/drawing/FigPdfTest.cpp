@@ -1,0 +1,533 @@
+// The structure drawing written as a PDF file by our own page canvas: the
+// same picture as the print canvas draws, the same text widths, and the
+// choice between our writer and Qt's by the printer's output.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <cmath>
+#include <map>
+#include <sstream>
+
+#include "app/PrintCanvas.h"
+#include "app/PrintGlyphs.h"
+#include "app/ShellTestSupport.h"
+#include "drawing/FigOutput.h"
+#include "drawing/FigView.h"
+#include "platform/PdfCanvas.h"
+
+using namespace drawing;
+
+namespace {
+
+// Plays a page's operators back on a painter whose coordinates are the
+// page's points, y up: the operators that our page canvas writes.
+class PdfReplay {
+ public:
+  PdfReplay(QPainter& painter, const vorn::PdfCanvas& page) : m_painter(painter), m_page(page) {
+    for (const auto& d : page.Definitions()) m_definitions[d.name] = &d;
+  }
+
+  void Run(std::string operators) {
+    // Arrays and names stand apart from what touches them ("cm/E0", "[12 6 ]").
+    std::string spaced;
+    for (char c : operators) {
+      if (c == '[' || c == ']') spaced += std::string(" ") + c + " ";
+      else if (c == '/') spaced += " /";
+      else spaced += c;
+    }
+    std::istringstream in(spaced);
+    std::string token;
+    while (in >> token) {
+      if (token == "[") {  // a dash array, kept as one operand
+        std::string part, all;
+        while (in >> part && part != "]") all += part + " ";
+        m_operands.push_back(all);
+      } else if (std::isdigit(static_cast<unsigned char>(token.front())) || token.front() == '-' ||
+                 token.front() == '.' || token.front() == '/') {
+        m_operands.push_back(token);
+      } else {
+        Operator(token);
+      }
+    }
+  }
+
+ private:
+  double Number(size_t fromEnd) const { return std::stod(m_operands[m_operands.size() - fromEnd]); }
+  QPointF PointAt(size_t fromEnd) const { return {Number(fromEnd), Number(fromEnd - 1)}; }
+
+  QPen Pen() const {
+    QPen pen(m_stroke, m_width);
+    pen.setCapStyle(Qt::SquareCap);
+    pen.setJoinStyle(Qt::BevelJoin);
+    if (m_width > 0 && !m_dashes.empty()) {
+      QList<qreal> pattern;
+      for (double d : m_dashes) pattern << d / m_width;
+      pen.setDashPattern(pattern);
+    }
+    return pen;
+  }
+
+  // A hatch: the tile drawn large, laid on the page as the pattern's matrix puts it.
+  QBrush PatternBrush(const std::string& name, QColor color) {
+    constexpr int kScale = 8;
+    QImage tile(8 * kScale, 8 * kScale, QImage::Format_ARGB32_Premultiplied);
+    tile.fill(Qt::transparent);
+    {
+      QPainter p(&tile);
+      p.setRenderHint(QPainter::Antialiasing);
+      p.scale(kScale, kScale);
+      vorn::PdfCanvas none({}, nullptr);
+      PdfReplay replay(p, none);
+      replay.m_stroke = color;
+      replay.Run(m_definitions.at(name)->body);
+    }
+    double m[6];
+    std::istringstream matrix(m_page.PatternMatrix().substr(1));
+    for (double& v : m) matrix >> v;
+    QBrush brush(tile);
+    const QTransform pattern(m[0], m[1], m[2], m[3], m[4], m[5]);
+    brush.setTransform(QTransform::fromScale(1.0 / kScale, 1.0 / kScale) * pattern * m_base *
+                       m_painter.worldTransform().inverted());
+    return brush;
+  }
+
+  void Paint(bool fill, Qt::FillRule rule, bool stroke) {
+    m_path.setFillRule(rule);
+    // Glyphs, the only shapes filled by the nonzero rule, are smoothed as Qt smooths its texts.
+    m_painter.setRenderHint(QPainter::Antialiasing, rule == Qt::WindingFill && !stroke);
+    if (fill) m_painter.fillPath(m_path, m_fill);
+    if (stroke) m_painter.strokePath(m_path, Pen());
+    m_path = QPainterPath();
+  }
+
+  void Operator(const std::string& op) {
+    if (op == "q") {
+      m_painter.save();
+      m_saved.push_back({m_stroke, m_fill, m_width, m_dashes});
+    } else if (op == "Q") {
+      m_painter.restore();
+      std::tie(m_stroke, m_fill, m_width, m_dashes) = m_saved.back();
+      m_saved.pop_back();
+    } else if (op == "cm") {
+      m_painter.setWorldTransform(
+          QTransform(Number(6), Number(5), Number(4), Number(3), Number(2), Number(1)) * m_painter.worldTransform());
+      if (m_base.isIdentity() && m_saved.empty()) m_base = m_painter.worldTransform();
+    } else if (op == "m") {
+      m_path.moveTo(PointAt(2));
+    } else if (op == "l") {
+      m_path.lineTo(PointAt(2));
+    } else if (op == "c") {
+      m_path.cubicTo(PointAt(6), PointAt(4), PointAt(2));
+    } else if (op == "h") {
+      m_path.closeSubpath();
+    } else if (op == "re") {
+      m_path.addRect(Number(4), Number(3), Number(2), Number(1));
+    } else if (op == "S") {
+      Paint(false, Qt::WindingFill, true);
+    } else if (op == "f") {
+      Paint(true, Qt::WindingFill, false);
+    } else if (op == "f*") {
+      Paint(true, Qt::OddEvenFill, false);
+    } else if (op == "B*") {
+      Paint(true, Qt::OddEvenFill, true);
+    } else if (op == "W") {
+      m_painter.setClipPath(m_path, Qt::IntersectClip);
+    } else if (op == "n") {
+      m_path = QPainterPath();
+    } else if (op == "RG") {
+      m_stroke = QColor::fromRgbF(Number(3), Number(2), Number(1));
+    } else if (op == "rg") {
+      m_fill = QColor::fromRgbF(Number(3), Number(2), Number(1));
+    } else if (op == "scn") {
+      m_fill = PatternBrush(m_operands.back().substr(1), QColor::fromRgbF(Number(4), Number(3), Number(2)));
+    } else if (op == "w") {
+      m_width = Number(1);
+    } else if (op == "d") {
+      m_dashes.clear();
+      std::istringstream dashes(m_operands[m_operands.size() - 2]);
+      for (double d; dashes >> d;) m_dashes.push_back(d);
+    } else if (op == "Do") {
+      const vorn::PdfCanvas::Definition& form = *m_definitions.at(m_operands.back().substr(1));
+      m_operands.clear();
+      Operator("q");
+      m_painter.setClipRect(QRectF(QPointF(form.box[0], form.box[1]), QPointF(form.box[2], form.box[3])),
+                            Qt::IntersectClip);
+      Run(form.body);
+      Operator("Q");
+    }
+    m_operands.clear();
+  }
+
+  QPainter& m_painter;
+  const vorn::PdfCanvas& m_page;
+  std::map<std::string, const vorn::PdfCanvas::Definition*> m_definitions;
+  std::vector<std::string> m_operands;
+  QPainterPath m_path;
+  QColor m_stroke = Qt::black;
+  QBrush m_fill = QBrush(Qt::black);
+  double m_width = 1;
+  std::vector<double> m_dashes;
+  std::vector<std::tuple<QColor, QBrush, double, std::vector<double>>> m_saved;
+  QTransform m_base;  // the page's units onto the image
+};
+
+// Pixels per 0.1 mm of the compared pictures, and their size in those units.
+constexpr double kPixelsPerUnit = 1.0;
+constexpr int kWidth = 600, kHeight = 400;
+
+// A page of kWidth x kHeight units on a white image, its printable area from the top left corner.
+QImage WhitePage() {
+  QImage image(static_cast<int>(kWidth * kPixelsPerUnit), static_cast<int>(kHeight * kPixelsPerUnit),
+               QImage::Format_RGB32);
+  image.fill(Qt::white);
+  return image;
+}
+
+// The drawing as the print canvas paints it on an image.
+QImage ThroughPrintCanvas(const std::function<void(vorn::Canvas&)>& draw) {
+  QImage image = WhitePage();
+  QPainter painter(&image);
+  painter.scale(kPixelsPerUnit, kPixelsPerUnit);
+  CPrintCanvas canvas(painter);
+  draw(canvas);
+  return image;
+}
+
+// The drawing written by our page canvas and played back on an image.
+QImage ThroughPdfCanvas(const std::function<void(vorn::Canvas&)>& draw) {
+  QImage image = WhitePage();
+  // The image's pixel stands for a device pixel of the page.
+  const double points = 72.0 / 254.0;
+  vorn::PdfPageFrame frame{kWidth * points, kHeight * points, 0, 0, 1.0 / kPixelsPerUnit};
+  CPrintGlyphs glyphs(image);
+  vorn::PdfCanvas page(frame, &glyphs);
+  draw(page);
+  std::string operators;
+  for (const std::string& piece : page.Finish()) operators += piece;
+  QPainter painter(&image);
+  const double scale = kPixelsPerUnit / points;
+  painter.setWorldTransform(QTransform(scale, 0, 0, -scale, 0, frame.height * scale));
+  PdfReplay(painter, page).Run(operators);
+  return image;
+}
+
+void SaveSideBySide(const QImage& ours, const QImage& reference, const QString& name) {
+  QImage both(ours.width() * 2 + 10, ours.height(), QImage::Format_RGB32);
+  both.fill(Qt::gray);
+  QPainter p(&both);
+  p.drawImage(0, 0, ours);
+  p.drawImage(ours.width() + 10, 0, reference);
+  p.end();
+  const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/grabs");
+  QDir().mkpath(dir);
+  EXPECT_TRUE(both.save(dir + QStringLiteral("/") + name));
+}
+
+bool Near(QRgb a, QRgb b, int tolerance) {
+  return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
+         std::abs(qBlue(a) - qBlue(b)) <= tolerance;
+}
+
+// The share of the inked pixels of `a` that find a pixel of nearly their
+// colour within `radius` in `b`: antialiasing moves edges by a pixel or so.
+double MatchedShare(const QImage& a, const QImage& b, int radius = 2) {
+  int inked = 0, matched = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      const QRgb pixel = a.pixel(x, y);
+      if (Near(pixel, qRgb(255, 255, 255), 40)) continue;
+      ++inked;
+      bool found = false;
+      for (int dy = -radius; dy <= radius && !found; ++dy)
+        for (int dx = -radius; dx <= radius && !found; ++dx)
+          found = b.valid(x + dx, y + dy) && Near(b.pixel(x + dx, y + dy), pixel, 100);
+      matched += found;
+    }
+  return inked ? static_cast<double>(matched) / inked : 1.0;
+}
+
+// The box of the pixels darker than mid grey within the area.
+QRect DarkBox(const QImage& image, QRect area) {
+  QRect box;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x)
+      if (qGray(image.pixel(x, y)) < 128) box |= QRect(x, y, 1, 1);
+  return box;
+}
+
+const vorn::Color kRed = vorn::MakeColor(255, 0, 0), kBlue = vorn::MakeColor(0, 0, 255),
+                  kGreen = vorn::MakeColor(0, 160, 0), kYellow = vorn::MakeColor(255, 220, 0),
+                  kMagenta = vorn::MakeColor(200, 0, 200), kBlack = 0;
+
+// Lines of two pens, discs of one colour and of two overlapping, a hatched
+// polygon, an arc and a caption, in units of 0.1 mm with y up.
+void DrawScene(vorn::Canvas& c) {
+  c.SelectPen({vorn::PenStyle::solid, 0, kRed});
+  c.MoveTo({20, -20});
+  c.LineTo({580, -20});
+  c.SelectPen({vorn::PenStyle::solid, 8, kBlue});
+  c.Polyline({{20, -60}, {300, -60}, {300, -150}});
+  c.SelectPen({vorn::PenStyle::solid, 0, kGreen});
+  c.SelectBrush({vorn::BrushStyle::solid, kGreen});
+  for (int x : {60, 80, 100}) c.Ellipse({x - 15, -200 + 15, x + 15, -200 - 15});
+  c.SelectPen({vorn::PenStyle::solid, 2, kBlack});
+  c.SelectBrush({vorn::BrushStyle::solid, kYellow});
+  for (int x : {160, 185}) c.Ellipse({x - 20, -200 + 20, x + 20, -200 - 20});
+  c.SelectPen({vorn::PenStyle::solid, 0, kMagenta});
+  c.SelectBrush({vorn::BrushStyle::forwardDiagonal, kMagenta});
+  c.Polygon({{350, -60}, {550, -60}, {550, -160}, {350, -160}});
+  c.SelectBrush({vorn::BrushStyle::none, 0});
+  c.SelectPen({vorn::PenStyle::solid, 4, kBlack});
+  c.Arc({380, -220, 480, -320}, {480, -270}, {380, -270});  // the lower half: the page mirrors the screen
+  c.SelectFont({"ＭＳ ゴシック", 53});
+  c.SetTextColor(kBlack);
+  c.SetTextAlign(static_cast<int>(vorn::TextAlign::center) | static_cast<int>(vorn::TextAlign::bottom));
+  c.TextOut({150, -330}, "支点 A12");
+}
+
+}  // namespace
+
+TEST(FigPdf, OurPageShowsWhatThePrintCanvasDraws) {
+  TestApplication();
+  const QImage reference = ThroughPrintCanvas(DrawScene);
+  const QImage ours = ThroughPdfCanvas(DrawScene);
+  SaveSideBySide(ours, reference, QStringLiteral("pdf-page-scene.png"));
+  // Every inked pixel has its like nearby in the other picture.
+  EXPECT_GT(MatchedShare(ours, reference), 0.97);
+  EXPECT_GT(MatchedShare(reference, ours), 0.97);
+  for (const QImage* image : {&reference, &ours}) {
+    SCOPED_TRACE(image == &ours ? "ours" : "print canvas");
+    EXPECT_EQ(image->pixel(300, 20), qRgb(255, 0, 0));    // the hairline
+    EXPECT_EQ(image->pixel(150, 60), qRgb(0, 0, 255));    // the wide line, 8 pixels across
+    EXPECT_EQ(image->pixel(150, 63), qRgb(0, 0, 255));
+    EXPECT_EQ(image->pixel(150, 66), qRgb(255, 255, 255));
+    EXPECT_EQ(image->pixel(80, 200), qRgb(0, 160, 0));    // the middle of the green discs
+    // The second yellow disc lies over the first: its rim on the first's
+    // fill, its fill over the first's rim.
+    EXPECT_EQ(image->pixel(165, 200), qRgb(0, 0, 0));
+    EXPECT_EQ(image->pixel(180, 200), qRgb(255, 220, 0));
+    EXPECT_EQ(image->pixel(430, 319), qRgb(0, 0, 0));     // the bottom of the arc
+    EXPECT_EQ(image->pixel(430, 221), qRgb(255, 255, 255));  // no upper half
+    // The hatch tints the polygon without filling it.
+    int tinted = 0, white = 0;
+    for (int y = 70; y < 150; ++y)
+      for (int x = 360; x < 540; ++x) {
+        const QRgb p = image->pixel(x, y);
+        white += p == qRgb(255, 255, 255);
+        tinted += qGreen(p) < 200 && qRed(p) > qGreen(p) + 40;
+      }
+    EXPECT_GT(tinted, 500);
+    EXPECT_GT(white + tinted, 0);
+    EXPECT_LT(tinted, 180 * 80 * 9 / 10);
+  }
+  // The caption stands in the same box, its glyphs the same size.
+  const QRect area(20, 250, 270, 100);
+  const QRect ourCaption = DarkBox(ours, area), theirCaption = DarkBox(reference, area);
+  ASSERT_FALSE(theirCaption.isEmpty());
+  EXPECT_LE(std::abs(ourCaption.left() - theirCaption.left()), 2);
+  EXPECT_LE(std::abs(ourCaption.right() - theirCaption.right()), 2);
+  EXPECT_LE(std::abs(ourCaption.top() - theirCaption.top()), 2);
+  EXPECT_LE(std::abs(ourCaption.bottom() - theirCaption.bottom()), 2);
+  EXPECT_LT(theirCaption.bottom(), 330);  // standing on its reference point with its descent below
+}
+
+// The page's texts are measured as the print canvas on the same printer measures them.
+TEST(FigPdf, TextsMeasureAsOnThePrinter) {
+  TestApplication();
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(testing::TempDir() + "fig-widths.pdf"));
+  QPainter painter(&printer);
+  const double unit = printer.resolution() / 254.0;
+  painter.scale(unit, unit);
+  CPrintCanvas theirs(painter);
+  CPrintGlyphs glyphs(printer);
+  vorn::PdfCanvas ours(PdfFrame(printer), &glyphs);
+  for (const vorn::Font& font : {vorn::Font{"ＭＳ ゴシック", 53}, vorn::Font{"ＭＳ 明朝", 35}, vorn::Font{"Arial", 100}}) {
+    theirs.SelectFont(font);
+    ours.SelectFont(font);
+    for (const std::string text : {"", "1", "111000", "-12.345", "支点 A12", "Pz=1.000E+03 kN", "ｶﾅ かな"}) {
+      SCOPED_TRACE(font.face + " " + text);
+      EXPECT_EQ(ours.TextWidth(text), theirs.TextWidth(text));
+    }
+  }
+  painter.end();
+}
+
+namespace {
+
+// Two nodes with a support on the first, an element and a nodal load.
+class FigPdfPrint : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TestApplication();
+    vorn::SetCurrentPrompts(&prompts);
+    g_nAxisUp = 3;
+    CMxDataMng& dm = doc.DataMng();
+    for (int i = 0; i < 2; ++i) {
+      auto* node = new CMxNode();
+      node->m_nNo = i + 1, node->m_dX = 10.0 * i;
+      dm.m_nodes.AddRow(node);
+    }
+    auto* element = new CMxElement();
+    element->m_nNo = 1, element->m_nNodeI = 1, element->m_nNodeJ = 2;
+    dm.m_elements.AddRow(element);
+    auto* support = new CMxSupport();
+    support->m_nNode = 1, support->m_nRestraint = 7;
+    dm.m_supports.AddRow(support);
+    auto* load = new CMxForce();
+    load->m_nLoad = 1, load->m_nNode = 2, load->m_nDir = 2, load->m_dValue = 1;
+    dm.m_forces.AddRow(load);
+    view = std::make_unique<CFigView>(doc);
+    view->resize(400, 300);
+    view->Scene().angles = {0, 0, 0};
+    view->Scene().flags |= kNodalLoads | kSupports;
+    view->Render();
+  }
+  void TearDown() override { vorn::SetCurrentPrompts(nullptr); }
+
+  QByteArray Print(QPrinter& printer, bool printed = true) {
+    EXPECT_EQ(view->PrintPage(printer), printed);
+    QFile file(printer.outputFileName());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+
+  static void ToPdfFile(QPrinter& printer, const std::string& name) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setOutputFileName(QString::fromStdString(testing::TempDir() + name));
+  }
+
+  CZVornDoc doc;
+  std::unique_ptr<CFigView> view;
+  vorn::ScriptedPrompts prompts;
+};
+
+}  // namespace
+
+// The figure on the page as the print canvas paints it and as our page
+// canvas writes it, played back: the same picture, the support where it was.
+TEST_F(FigPdfPrint, TheFigureOnOurPageIsThePrintCanvasFigure) {
+  auto draw = [this](vorn::Canvas& canvas) {
+    ASSERT_TRUE(DrawFigurePage(view->Scene(), canvas, {0, 0, kWidth, -kHeight}, {0, 0, 400, 300}));
+  };
+  const QImage reference = ThroughPrintCanvas(draw);
+  const QImage ours = ThroughPdfCanvas(draw);
+  SaveSideBySide(ours, reference, QStringLiteral("pdf-page-figure.png"));
+  EXPECT_GT(MatchedShare(ours, reference), 0.97);
+  EXPECT_GT(MatchedShare(reference, ours), 0.97);
+  // The support glyph and its restraint label below the left node.
+  const QRect left(0, kHeight / 2 + 5, kWidth / 3, kHeight / 2 - 5);
+  const QRect theirs = DarkBox(reference, left), mine = DarkBox(ours, left);
+  ASSERT_FALSE(theirs.isEmpty());
+  EXPECT_LE((theirs.topLeft() - mine.topLeft()).manhattanLength(), 3);
+  EXPECT_LE((theirs.bottomRight() - mine.bottomRight()).manhattanLength(), 3);
+}
+
+TEST_F(FigPdfPrint, AColourPdfFileIsOursAndAnythingElseGoesThroughQt) {
+  QPrinter pdf(QPrinter::HighResolution);
+  ToPdfFile(pdf, "fig-ours.pdf");
+  pdf.setDocName(QStringLiteral("図"));
+  EXPECT_TRUE(WritesPdfFile(pdf));
+  const QByteArray ours = Print(pdf);
+  EXPECT_TRUE(ours.startsWith("%PDF-1.4\n"));
+  EXPECT_TRUE(ours.contains("/Subtype /Form"));  // glyphs and node circles defined once
+  EXPECT_TRUE(ours.contains("/Title <FEFF56F3>"));
+  EXPECT_FALSE(ours.contains("/FontFile2"));  // texts are outlines, no fonts embedded
+  EXPECT_TRUE(ours.endsWith("%%EOF\n"));
+
+  QPrinter grey(QPrinter::HighResolution);
+  ToPdfFile(grey, "fig-grey.pdf");
+  grey.setColorMode(QPrinter::GrayScale);
+  EXPECT_FALSE(WritesPdfFile(grey));
+  EXPECT_TRUE(Print(grey).contains("/FontFile2"));
+
+  QPrinter native(QPrinter::HighResolution);
+  native.setOutputFormat(QPrinter::NativeFormat);
+  EXPECT_FALSE(WritesPdfFile(native));
+  QPrinter unnamed(QPrinter::HighResolution);
+  unnamed.setOutputFormat(QPrinter::PdfFormat);
+  unnamed.setOutputFileName(QString());
+  EXPECT_FALSE(WritesPdfFile(unnamed));
+  EXPECT_TRUE(prompts.shown.empty());
+}
+
+// The page lands where the printer's own PDF output puts it: the media box
+// of the paper in points, the printable area's corner as the page's origin.
+TEST_F(FigPdfPrint, ThePageFrameFollowsThePrintersLayout) {
+  QPrinter printer(QPrinter::HighResolution);
+  ToPdfFile(printer, "fig-frame.pdf");
+  printer.setPageOrientation(QPageLayout::Landscape);
+  const vorn::PdfPageFrame frame = PdfFrame(printer);
+  EXPECT_EQ(frame.width, 842);
+  EXPECT_EQ(frame.height, 595);
+  const QRect printable = printer.pageLayout().paintRectPixels(printer.resolution());
+  EXPECT_DOUBLE_EQ(frame.left, printable.left() * 72.0 / printer.resolution());
+  EXPECT_DOUBLE_EQ(frame.top, printable.top() * 72.0 / printer.resolution());
+  EXPECT_DOUBLE_EQ(frame.devicePixel, 254.0 / printer.resolution());
+  EXPECT_TRUE(Print(printer).contains("/MediaBox [0 0 842 595]"));
+  printer.setFullPage(true);
+  EXPECT_EQ(PdfFrame(printer).left, 0);
+}
+
+TEST_F(FigPdfPrint, AFileThatCannotBeWrittenIsReportedAndTheOldOneKept) {
+  QPrinter printer(QPrinter::HighResolution);
+  ToPdfFile(printer, "no-such-folder/fig.pdf");
+  EXPECT_TRUE(Print(printer, false).isEmpty());
+  ASSERT_EQ(prompts.shown.size(), 1u);
+  const std::string path = printer.outputFileName().toStdString();
+  EXPECT_EQ(prompts.shown[0].rfind(path + " を保存できませんでした\n\n", 0), 0u) << prompts.shown[0];
+
+  // A file that stands is replaced only by a whole page.
+  ToPdfFile(printer, "fig-kept.pdf");
+  { QFile old(printer.outputFileName()); ASSERT_TRUE(old.open(QIODevice::WriteOnly)); old.write("old"); }
+  QFile::setPermissions(QString::fromStdString(testing::TempDir()), QFile::ReadOwner | QFile::ExeOwner);
+  const bool locked = ::access(testing::TempDir().c_str(), W_OK) != 0;  // not so for the superuser
+  if (locked) Print(printer, false);
+  QFile::setPermissions(QString::fromStdString(testing::TempDir()),
+                        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  if (locked) {
+    QFile kept(printer.outputFileName());
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "old");
+  }
+}
+
+// Where a PDF rasteriser is installed: our file and Qt's own PDF of the same
+// figure, rasterised alike, show the same picture. Qt writes greys for a
+// greyscale printer, so both are compared in grey.
+TEST_F(FigPdfPrint, OurFileRasterisesAsQtsOwnPdf) {
+  const QString rasteriser = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+  if (rasteriser.isEmpty()) GTEST_SKIP() << "no pdftoppm on this machine";
+  auto rasterise = [&rasteriser](const QString& pdf) {
+    const QString stem = pdf.chopped(4);
+    QProcess process;
+    process.start(rasteriser, {QStringLiteral("-r"), QStringLiteral("200"), QStringLiteral("-gray"),
+                               QStringLiteral("-singlefile"), pdf, stem});
+    EXPECT_TRUE(process.waitForFinished(60000));
+    QImage image(stem + QStringLiteral(".pgm"));
+    EXPECT_FALSE(image.isNull());
+    return image.convertToFormat(QImage::Format_RGB32);
+  };
+  QPrinter printer(QPrinter::HighResolution);
+  ToPdfFile(printer, "fig-raster-ours.pdf");
+  Print(printer);
+  const QImage ours = rasterise(printer.outputFileName());
+  ToPdfFile(printer, "fig-raster-qt.pdf");
+  printer.setColorMode(QPrinter::GrayScale);
+  Print(printer);
+  const QImage theirs = rasterise(printer.outputFileName());
+  SaveSideBySide(ours, theirs, QStringLiteral("pdf-page-rasterised.png"));
+  ASSERT_EQ(ours.size(), theirs.size());
+  const QRect page = ours.rect();
+  EXPECT_EQ(DarkBox(ours, page), DarkBox(theirs, page));
+  EXPECT_GT(MatchedShare(ours, theirs, 1), 0.99);
+  EXPECT_GT(MatchedShare(theirs, ours, 1), 0.99);
+}
