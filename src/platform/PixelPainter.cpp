@@ -34,6 +34,8 @@ constexpr int kPieceRows = 32;
 // Ellipses up to this size keep their rows.
 constexpr int64_t kKeptEllipse = 256;
 constexpr size_t kKeptEllipseSizes = 4096;
+// How far ahead of the painting the shapes, and their points, are asked from memory.
+constexpr size_t kAheadShapes = 16, kAheadPoints = 4;
 
 // The eight rows of a hatch, bit k for the pixels whose x is k modulo 8; the
 // pattern starts at the device's origin, as on the screen. 0xFF for solid.
@@ -141,9 +143,24 @@ class BandPainter {
       for (size_t k = count; k-- > 0;) Paint(list, shapeAt(k));
       return;
     }
+    // The texts that reach into the band end the runs; the list says where
+    // they are, so that finding a run's end reads no shape.
+    size_t nextText = 0;
     for (size_t end = count; end > 0;) {
-      size_t begin = end;
-      while (begin > 0 && shapeAt(begin - 1).kind != PixelShape::Kind::text) --begin;
+      const uint32_t earliest = place(end - 1);
+      while (nextText < list.texts.size() &&
+             (list.texts[nextText] < earliest || !Reaches(list.shapes[list.texts[nextText]])))
+        ++nextText;
+      size_t begin = 0;
+      if (nextText < list.texts.size()) {
+        const uint32_t text = list.texts[nextText];
+        size_t low = 0, high = end;  // place(k) >= text for k < begin: places fall as k grows
+        while (low < high) {
+          const size_t mid = low + (high - low) / 2;
+          if (place(mid) >= text) low = mid + 1; else high = mid;
+        }
+        begin = low;
+      }
       if (end - begin == 1) {
         // One shape alone covers the same pixels without a mask.
         m_bMasked = false;
@@ -152,9 +169,14 @@ class BandPainter {
       } else if (begin < end) {
         int top = INT32_MAX, bottom = INT32_MIN;
         for (size_t k = begin; k < end; ++k) {
-          Paint(list, shapeAt(k));
-          top = std::min(top, shapeAt(k).top);
-          bottom = std::max(bottom, shapeAt(k).bottom);
+          // The shapes lie far apart in memory: ask for those a little
+          // further on, and for the points of the next few, ahead of time.
+          if (k + kAheadShapes < end) __builtin_prefetch(&shapeAt(k + kAheadShapes));
+          if (k + kAheadPoints < end) __builtin_prefetch(list.points.data() + shapeAt(k + kAheadPoints).first);
+          const PixelShape& shape = shapeAt(k);
+          Paint(list, shape);
+          top = std::min(top, shape.top);
+          bottom = std::max(bottom, shape.bottom);
         }
         if (begin > 0) ClearMask(top, bottom);
       }
@@ -162,6 +184,8 @@ class BandPainter {
       end = begin;
     }
   }
+
+  bool Reaches(const PixelShape& shape) const { return shape.bottom >= m_clip.top && shape.top < m_clip.bottom; }
 
   void Paint(const PixelShapes& list, const PixelShape& shape) {
     if (shape.kind != PixelShape::Kind::text) return Paint(shape, list.points.data() + shape.first);
@@ -535,6 +559,18 @@ void PixelShapes::clear() {
   shapes.clear();
   points.clear();
   glyphs.clear();
+  texts.clear();
+}
+
+void PixelShapes::Append(const PixelShapes& more) {
+  const auto shapeBase = static_cast<uint32_t>(shapes.size()), pointBase = static_cast<uint32_t>(points.size()),
+             glyphBase = static_cast<uint32_t>(glyphs.size());
+  shapes.insert(shapes.end(), more.shapes.begin(), more.shapes.end());
+  for (auto shape = shapes.begin() + shapeBase; shape != shapes.end(); ++shape)
+    shape->first += shape->kind == PixelShape::Kind::text ? glyphBase : pointBase;
+  points.insert(points.end(), more.points.begin(), more.points.end());
+  glyphs.insert(glyphs.end(), more.glyphs.begin(), more.glyphs.end());
+  for (uint32_t text : more.texts) texts.push_back(shapeBase + text);
 }
 
 void PixelShapes::AddText(uint32_t pixel, const PlacedGlyph* from, int count) {
@@ -551,7 +587,9 @@ void PixelShapes::AddText(uint32_t pixel, const PlacedGlyph* from, int count) {
     glyphs.push_back(*glyph);
   }
   shape.count = static_cast<uint32_t>(glyphs.size()) - shape.first;
-  if (shape.count > 0) shapes.push_back(shape);
+  if (shape.count == 0) return;
+  texts.push_back(static_cast<uint32_t>(shapes.size()));
+  shapes.push_back(shape);
 }
 
 void PixelShapes::Add(PixelShape shape, const Point* from, int count) {
