@@ -16,7 +16,7 @@ using vorn::Point;
 namespace drawing {
 
 FigPainter::FigPainter(const FigScene& scene, vorn::Canvas& canvas, FigScratch& work)
-    : m_scene(scene), m_canvas(canvas), m_work(work) {
+    : m_scene(scene), m_canvas(canvas), m_work(work), m_shape(work.shape), m_curve(work.curve) {
   m_work.Clear();
   if (!scene.model) return;
   CNodesTable& nodes = scene.model->m_nodes;
@@ -52,6 +52,10 @@ FigPainter::FigPainter(const FigScene& scene, vorn::Canvas& canvas, FigScratch& 
   }
   if (scene.Has(kSupports)) FillSupports();
 }
+
+FigPainter::FigPainter(const FigPainter& whole, vorn::Canvas& canvas, std::vector<Point>& shape,
+                       std::vector<Point>& curve)
+    : m_scene(whole.m_scene), m_canvas(canvas), m_work(whole.m_work), m_shape(shape), m_curve(curve) {}
 
 int FigPainter::SortedPlaceOf(int64_t number) const {
   const auto it = std::lower_bound(m_work.sorted.begin(), m_work.sorted.end(), number,
