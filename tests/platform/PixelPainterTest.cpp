@@ -68,9 +68,10 @@ void PaintAlone(const Drawn& drawn, PixelImage image, const Rect& clip) {
 }
 
 TEST(PixelPainter, AListPaintedAtOnceMatchesItsShapesPaintedInOrder) {
-  // A hundred shapes are painted under a mask on one thread, thousands in bands.
-  const int counts[] = {100, 3000, 3000, 3000};
-  for (unsigned seed = 0; seed < 4; ++seed) {
+  // A hundred shapes are painted under a mask on one thread, thousands in
+  // bands, tens of thousands sorted into the bands on several threads.
+  const int counts[] = {100, 3000, 3000, 3000, 40000};
+  for (unsigned seed = 0; seed < 5; ++seed) {
     const int width = 300, height = 260;
     const std::vector<Drawn> drawn = RandomShapes(counts[seed], width, height, seed);
     const Rect clip{7, 5, 290, 251};
