@@ -2,6 +2,7 @@
 // One drawing of the structure: the layers walk the tables with an index from
 // node number to projected point built once per drawing in the scene's scratch tables.
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -20,6 +21,10 @@ class CMxSection;
 class CMxSecBlock;
 class CMxSecRebar;
 class CMxSupport;
+
+namespace vorn {
+class RasterCanvas;
+}
 
 namespace drawing {
 
@@ -56,9 +61,11 @@ class FigPainter {
 
  private:
   // The line elements and the curved elements: one line per item, with the
-  // glyphs drawn first when they are shown.
+  // glyphs drawn first when they are shown; in parts where they are not.
   template <class Table>
-  void DrawLineRows(Table& rows);
+  void DrawLineLayer(Table& rows);
+  template <class Table>
+  void DrawLineRows(Table& rows, int first, int end);
 
   using NodeAt = FigScratch::NodeAt;
   const NodeAt* Node(int number) const {
@@ -101,6 +108,15 @@ class FigPainter {
   void DrawSupport(vorn::Point p, const std::string& restraint);
   void DrawElementLabels(vorn::Point a, vorn::Point b, int propertyNumber, const std::string& propertyName,
                          const CMxSection* section, int number);
+  // A part of a layer's rows, drawn by a painter of its own.
+  using Part = std::function<void(FigPainter&)>;
+  // Parts of a layer of `rows` rows, each drawing its rows first .. end - 1 by draw.
+  static void AddRowParts(std::vector<Part>& parts, int rows, const std::function<void(FigPainter&, int, int)>& draw);
+  // The canvas that gathers parts apart on the workers, or null.
+  vorn::RasterCanvas* PartsCanvas() const;
+  // The parts drawn on the workers and gathered in order; false, with
+  // nothing drawn, where the canvas does not take them.
+  bool DrawParts(const std::vector<Part>& parts);
   // The load layers' rows in parts on the workers, where the canvas gathers
   // the shapes of each part apart; false, with nothing drawn, where it does not.
   bool DrawLoadLayersInParts();

@@ -2,14 +2,11 @@
 // distributed loads) and the masses.
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <optional>
 
 #include "drawing/FigPainter.h"
 #include "drawing/PainterState.h"
 #include "model/DataMng.h"
-#include "platform/RasterCanvas.h"
-#include "platform/Workers.h"
 #include "records/CardFormat.h"
 #include "records/PlaneGeometry.h"
 
@@ -26,11 +23,6 @@ bool Touches(const vorn::Rect& window, const vorn::Rect& glyph) {
   return glyph.right >= left && glyph.left <= right && gBottom >= top && gTop <= bottom;
 }
 std::string ValueText(double value) { return TrimZeros(FormatReal10(value)); }
-
-// A layer's rows are shared out in parts of at least this many rows, a few
-// parts a worker so that parts of unlike cost even out.
-constexpr int kFewestPartRows = 1024;
-constexpr int kPartsPerWorker = 3;
 }  // namespace
 
 void FigPainter::DrawLoadLayers() {
@@ -42,20 +34,12 @@ void FigPainter::DrawLoadLayers() {
 }
 
 bool FigPainter::DrawLoadLayersInParts() {
-  auto* raster = dynamic_cast<vorn::RasterCanvas*>(&m_canvas);
   // Value texts are laid out on the drawing's own thread.
-  if (!raster || m_scene.Has(kValueTexts) || vorn::WorkerCount() < 2) return false;
-  std::vector<std::function<void(FigPainter&)>> parts;
-  auto addRows = [&parts](int rows, const std::function<void(FigPainter&, int, int)>& draw) {
-    const int count = std::clamp(rows / kFewestPartRows, 1, kPartsPerWorker * vorn::WorkerCount());
-    for (int k = 0; k < count; ++k) {
-      const int first = static_cast<int>(int64_t{rows} * k / count), end = static_cast<int>(int64_t{rows} * (k + 1) / count);
-      parts.push_back([draw, first, end](FigPainter& painter) { draw(painter, first, end); });
-    }
-  };
+  if (!PartsCanvas() || m_scene.Has(kValueTexts)) return false;
+  std::vector<Part> parts;
   CMxDataMng& model = *m_scene.model;
   auto addForces = [&](CForcesTable& table, vorn::Color color) {
-    addRows(table.GetRowCount(), [&table, color](FigPainter& painter, int first, int end) {
+    AddRowParts(parts, table.GetRowCount(), [&table, color](FigPainter& painter, int first, int end) {
       painter.DrawForceRows(table, color, first, end);
     });
   };
@@ -66,19 +50,15 @@ bool FigPainter::DrawLoadLayersInParts() {
   std::vector<LoadOnElement> loads;
   if (m_scene.Has(kDistributedLoads)) {
     FindDistributedLoads(loads);
-    addRows(static_cast<int>(loads.size()), [&loads](FigPainter& painter, int first, int end) {
+    AddRowParts(parts, static_cast<int>(loads.size()), [&loads](FigPainter& painter, int first, int end) {
       painter.DrawDistributedLoads(loads, static_cast<size_t>(first), static_cast<size_t>(end));
     });
   }
   if (m_scene.Has(kMasses))
     if (const std::optional<double> factor = MassFactor())
-      addRows(model.m_mass.GetRowCount(),
-              [f = *factor](FigPainter& painter, int first, int end) { painter.DrawMassRows(f, first, end); });
-  return raster->DrawParts(static_cast<int>(parts.size()), [&](vorn::Canvas& canvas, int part) {
-    std::vector<Point> shape, curve;
-    FigPainter painter(*this, canvas, shape, curve);
-    parts[static_cast<size_t>(part)](painter);
-  });
+      AddRowParts(parts, model.m_mass.GetRowCount(),
+                  [f = *factor](FigPainter& painter, int first, int end) { painter.DrawMassRows(f, first, end); });
+  return DrawParts(parts);
 }
 
 void FigPainter::DrawValueText(Point at, int align, double value) {

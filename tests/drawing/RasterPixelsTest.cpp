@@ -101,8 +101,8 @@ class Forwarding : public vorn::Canvas {
   vorn::Canvas& m_to;
 };
 
-// Thousands of rows of every load layer over a grid of nodes: each layer's
-// rows are drawn in several parts. Loads of every direction, some rows
+// Thousands of elements and rows of every load layer over a grid of nodes:
+// each layer's rows are drawn in several parts. Loads of every direction, some rows
 // generated, and a distributed load of no direction late in its table,
 // which ends that layer.
 void FillLoadedGrid(CMxDataMng& model) {
@@ -135,9 +135,9 @@ void FillLoadedGrid(CMxDataMng& model) {
   model.BindProperties();
 }
 
-// The load layers of a large model drawn in parts on the workers paint the
-// pixels of the same layers drawn in turn.
-TEST(RasterPixels, LoadLayersDrawnInPartsPaintThePixelsOfTheLayersDrawnInTurn) {
+// The elements and the load layers of a large model drawn in parts on the
+// workers paint the pixels of the same layers drawn in turn.
+TEST(RasterPixels, LayersDrawnInPartsPaintThePixelsOfTheLayersDrawnInTurn) {
   TestApplication();
   CMxDataMng model;
   FillLoadedGrid(model);
