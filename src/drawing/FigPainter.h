@@ -2,7 +2,9 @@
 // One drawing of the structure: the layers walk the tables with an index from
 // node number to projected point built once per drawing in the scene's scratch tables.
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,22 +16,34 @@ class CMxNode;
 class CMxElement;
 class CMxCQLine;
 class CForcesTable;
+class CMxPLoad;
 class CMxSection;
 class CMxSecBlock;
 class CMxSecRebar;
 class CMxSupport;
+
+namespace vorn {
+class RasterCanvas;
+}
 
 namespace drawing {
 
 class FigPainter {
  public:
   FigPainter(const FigScene& scene, vorn::Canvas& canvas, FigScratch& work);
+  // A painter of a part of the drawing on a canvas of its own, with the
+  // whole drawing's tables and scratch lists of its own.
+  FigPainter(const FigPainter& whole, vorn::Canvas& canvas, std::vector<vorn::Point>& shape,
+             std::vector<vorn::Point>& curve);
 
   void DrawAxisTriad();
   void DrawElements();
   void DrawCurvedElements();
   void DrawShells();
   void DrawNodes();
+  // The nodal loads, forced displacements, distributed loads and masses
+  // that the scene shows, in this order.
+  void DrawLoadLayers();
   void DrawNodalLoads();
   void DrawForcedDisplacements();
   void DrawDistributedLoads();
@@ -47,9 +61,11 @@ class FigPainter {
 
  private:
   // The line elements and the curved elements: one line per item, with the
-  // glyphs drawn first when they are shown.
+  // glyphs drawn first when they are shown; in parts where they are not.
   template <class Table>
-  void DrawLineRows(Table& rows);
+  void DrawLineLayer(Table& rows);
+  template <class Table>
+  void DrawLineRows(Table& rows, int first, int end);
 
   using NodeAt = FigScratch::NodeAt;
   const NodeAt* Node(int number) const {
@@ -78,8 +94,8 @@ class FigPainter {
   }
   // The points of a small shape, in the scratch list that keeps its memory.
   const std::vector<vorn::Point>& Shape(std::initializer_list<vorn::Point> points) {
-    m_work.shape.assign(points);
-    return m_work.shape;
+    m_shape.assign(points);
+    return m_shape;
   }
   int TextHeight() const { return m_scene.font.height; }
   bool Screen(const NodeAt& n, vorn::Point& p) const {
@@ -92,8 +108,34 @@ class FigPainter {
   void DrawSupport(vorn::Point p, const std::string& restraint);
   void DrawElementLabels(vorn::Point a, vorn::Point b, int propertyNumber, const std::string& propertyName,
                          const CMxSection* section, int number);
-  // Forces or forced displacements of the chosen load case, in one colour.
-  void DrawForceRows(CForcesTable& table, vorn::Color color);
+  // A part of a layer's rows, drawn by a painter of its own.
+  using Part = std::function<void(FigPainter&)>;
+  // Parts of a layer of `rows` rows, each drawing its rows first .. end - 1 by draw.
+  static void AddRowParts(std::vector<Part>& parts, int rows, const std::function<void(FigPainter&, int, int)>& draw);
+  // The canvas that gathers parts apart on the workers, or null.
+  vorn::RasterCanvas* PartsCanvas() const;
+  // The parts drawn on the workers and gathered in order; false, with
+  // nothing drawn, where the canvas does not take them.
+  bool DrawParts(const std::vector<Part>& parts);
+  // The load layers' rows in parts on the workers, where the canvas gathers
+  // the shapes of each part apart; false, with nothing drawn, where it does not.
+  bool DrawLoadLayersInParts();
+  // A distributed load's item and its element's ends.
+  struct LoadOnElement {
+    CMxPLoad* row;
+    const NodeAt *nodeI, *nodeJ;
+  };
+  // The distributed loads' items of the chosen load case that are drawn, up
+  // to the first of no direction, which ends the layer.
+  void FindDistributedLoads(std::vector<LoadOnElement>& items) const;
+  void DrawDistributedLoads(const std::vector<LoadOnElement>& items, size_t first, size_t end);
+  // Forces or forced displacements of the chosen load case in rows first ..
+  // end - 1 of the table, in one colour.
+  void DrawForceRows(CForcesTable& table, vorn::Color color, int first, int end);
+  // The masses of rows first .. end - 1, the disc's radius the mass times the factor.
+  void DrawMassRows(double factor, int first, int end);
+  // The discs' radius for a mass of one, or none where no mass is drawn.
+  std::optional<double> MassFactor() const;
   void DrawValueText(vorn::Point at, int align, double value);
   // Glyphs at the middle of an element; the section outline needs its fiber section.
   void DrawGlyphs(vorn::Point mid, const double v[3], int nodeI, int nodeJ, const CMxSection* section);
@@ -112,6 +154,8 @@ class FigPainter {
   const FigScene& m_scene;
   vorn::Canvas& m_canvas;
   FigScratch& m_work;
+  std::vector<vorn::Point>& m_shape;  // one small shape's points
+  std::vector<vorn::Point>& m_curve;  // one circle's points
 };
 
 }  // namespace drawing

@@ -45,10 +45,7 @@ void DrawFigure(FigScene& scene, vorn::Canvas& target) {
     painter.DrawShells();
   }
   if (scene.Has(kNodes | kSupports)) painter.DrawNodes();
-  if (scene.Has(kNodalLoads)) painter.DrawNodalLoads();
-  if (scene.Has(kForcedDisplacements)) painter.DrawForcedDisplacements();
-  if (scene.Has(kDistributedLoads)) painter.DrawDistributedLoads();
-  if (scene.Has(kMasses)) painter.DrawMasses();
+  painter.DrawLoadLayers();
   painter.DrawTitle();
   canvas.SetTextAlign(oldAlign);
   canvas.SelectFont(oldFont);

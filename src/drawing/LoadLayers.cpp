@@ -2,6 +2,7 @@
 // distributed loads) and the masses.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "drawing/FigPainter.h"
 #include "drawing/PainterState.h"
@@ -24,24 +25,64 @@ bool Touches(const vorn::Rect& window, const vorn::Rect& glyph) {
 std::string ValueText(double value) { return TrimZeros(FormatReal10(value)); }
 }  // namespace
 
+void FigPainter::DrawLoadLayers() {
+  if (DrawLoadLayersInParts()) return;
+  if (m_scene.Has(kNodalLoads)) DrawNodalLoads();
+  if (m_scene.Has(kForcedDisplacements)) DrawForcedDisplacements();
+  if (m_scene.Has(kDistributedLoads)) DrawDistributedLoads();
+  if (m_scene.Has(kMasses)) DrawMasses();
+}
+
+bool FigPainter::DrawLoadLayersInParts() {
+  // Value texts are laid out on the drawing's own thread.
+  if (!PartsCanvas() || m_scene.Has(kValueTexts)) return false;
+  std::vector<Part> parts;
+  CMxDataMng& model = *m_scene.model;
+  auto addForces = [&](CForcesTable& table, vorn::Color color) {
+    AddRowParts(parts, table.GetRowCount(), [&table, color](FigPainter& painter, int first, int end) {
+      painter.DrawForceRows(table, color, first, end);
+    });
+  };
+  if (m_scene.Has(kNodalLoads)) addForces(model.m_forces, m_scene.colors[kNodalLoadColor]);
+  if (m_scene.Has(kForcedDisplacements)) addForces(model.m_endisp, m_scene.colors[kForcedDisplacementColor]);
+  // The distributed loads find their elements here, through the element
+  // table's index, which one thread at a time may use.
+  std::vector<LoadOnElement> loads;
+  if (m_scene.Has(kDistributedLoads)) {
+    FindDistributedLoads(loads);
+    AddRowParts(parts, static_cast<int>(loads.size()), [&loads](FigPainter& painter, int first, int end) {
+      painter.DrawDistributedLoads(loads, static_cast<size_t>(first), static_cast<size_t>(end));
+    });
+  }
+  if (m_scene.Has(kMasses))
+    if (const std::optional<double> factor = MassFactor())
+      AddRowParts(parts, model.m_mass.GetRowCount(),
+                  [f = *factor](FigPainter& painter, int first, int end) { painter.DrawMassRows(f, first, end); });
+  return DrawParts(parts);
+}
+
 void FigPainter::DrawValueText(Point at, int align, double value) {
   m_canvas.SetTextAlign(align);
   m_canvas.TextOut(at, ValueText(value));
 }
 
-void FigPainter::DrawNodalLoads() { DrawForceRows(m_scene.model->m_forces, m_scene.colors[kNodalLoadColor]); }
-
-void FigPainter::DrawForcedDisplacements() {
-  DrawForceRows(m_scene.model->m_endisp, m_scene.colors[kForcedDisplacementColor]);
+void FigPainter::DrawNodalLoads() {
+  CForcesTable& table = m_scene.model->m_forces;
+  DrawForceRows(table, m_scene.colors[kNodalLoadColor], 0, table.GetRowCount());
 }
 
-void FigPainter::DrawForceRows(CForcesTable& table, vorn::Color color) {
+void FigPainter::DrawForcedDisplacements() {
+  CForcesTable& table = m_scene.model->m_endisp;
+  DrawForceRows(table, m_scene.colors[kForcedDisplacementColor], 0, table.GetRowCount());
+}
+
+void FigPainter::DrawForceRows(CForcesTable& table, vorn::Color color, int first, int end) {
   PainterState state(m_canvas);
   m_canvas.SelectPen(SolidPen(color));
   m_canvas.SelectBrush(SolidBrush(color));
   m_canvas.SetTextColor(color);
   const int oldAlign = m_canvas.SetTextAlign(kBottomCenter);
-  for (int i = 0; i < table.GetRowCount(); ++i) {
+  for (int i = first; i < end; ++i) {
     CMxForce* row = RowAt(table, i);
     if (!row || !row->GetComment().empty() || row->m_nLoad != m_scene.loadCase) continue;
     if (row->m_nDir < 1 || row->m_nDir > 6 || !std::isfinite(row->m_dValue)) continue;
@@ -73,7 +114,7 @@ void FigPainter::DrawForceRows(CForcesTable& table, vorn::Color color) {
         }
         continue;
       }
-      std::vector<Point>& circle = m_work.curve;
+      std::vector<Point>& circle = m_curve;
       if (!GetMomentCircle(row->m_nDir, node->x, node->y, std::abs(v), circle)) continue;
       m_canvas.MoveTo(p);
       m_canvas.LineTo(circle[0]);
@@ -88,11 +129,12 @@ void FigPainter::DrawForceRows(CForcesTable& table, vorn::Color color) {
 }
 
 void FigPainter::DrawDistributedLoads() {
-  PainterState state(m_canvas);
-  const vorn::Color color = m_scene.colors[kDistributedLoadColor];
-  const vorn::Brush solid = SolidBrush(color), hatched{vorn::BrushStyle::forwardDiagonal, color};
-  m_canvas.SelectPen(SolidPen(color));
-  m_canvas.SetTextColor(color);
+  std::vector<LoadOnElement> items;
+  FindDistributedLoads(items);
+  DrawDistributedLoads(items, 0, items.size());
+}
+
+void FigPainter::FindDistributedLoads(std::vector<LoadOnElement>& items) const {
   const CElementsTable& elements = m_scene.model->m_elements;
   CPLoadTable& loads = m_scene.model->m_pload;
   for (int i = 0; i < loads.GetRowCount(); ++i) {
@@ -110,57 +152,76 @@ void FigPainter::DrawDistributedLoads() {
       const NodeAt* pj = Node(nj);
       if (!pi || !pj) continue;
       if (row->m_nDir < 1 || row->m_nDir > 6) return;  // a drawn item of no direction ends the layer
-      const double ax = pi->x + (pj->x - pi->x) * row->m_dPosI, ay = pi->y + (pj->y - pi->y) * row->m_dPosI;
-      const double bx = row->m_dPosJ == 0 ? pj->x : pi->x + (pj->x - pi->x) * row->m_dPosJ;
-      const double by = row->m_dPosJ == 0 ? pj->y : pi->y + (pj->y - pi->y) * row->m_dPosJ;
-      const double sA = m_scene.loadScale * row->m_dLoadI, sB = m_scene.loadScale * row->m_dLoadJ;
-      const int dir = row->m_nDir;
-      const double* axis = dir <= 3 ? m_scene.axis[dir - 1] : dir <= 5 ? m_scene.axis[2] : m_scene.axis[0];
-      const double sign = dir <= 3 ? -1.0 : 1.0;
-      Point A, B, A2, B2, c1, c2;
-      if (!m_scene.view.ToScreen(ax, ay, A) || !m_scene.view.ToScreen(bx, by, B) ||
-          !m_scene.view.ToScreen(ax + sign * sA * axis[0], ay + sign * sA * axis[1], A2) ||
-          !m_scene.view.ToScreen(bx + sign * sB * axis[0], by + sign * sB * axis[1], B2))
-        continue;
-      if (ClipSegment(m_scene.view.rect, A, B, c1, c2) == 0) continue;
-      m_canvas.SelectBrush(solid);
-      if (dir <= 3) {
-        DrawArrow(A2, A, 5);
-        DrawArrow(B2, B, 5);
-      } else {
-        const std::pair<Point, std::pair<double, double>> ends[2] = {{A, {ax, ay}}, {B, {bx, by}}};
-        const double sizes[2] = {sA, sB};
-        for (int e = 0; e < 2; ++e) {
-          std::vector<Point>& circle = m_work.curve;
-          if (!GetMomentCircle(dir, ends[e].second.first, ends[e].second.second, sizes[e], circle)) continue;
-          m_canvas.MoveTo(ends[e].first);
-          m_canvas.LineTo(circle[0]);
-          m_canvas.PolyBezier(circle);
-          if (m_scene.view.Contains(circle[0])) DrawArrow(circle[11], circle[0], 13);
-        }
-      }
-      m_canvas.SelectBrush(hatched);
-      m_canvas.Polygon(Shape({A, B, B2, A2}));
-      if (m_scene.Has(kValueTexts)) {
-        DrawValueText(A2, A2.y >= A.y ? kTopCenter : kBottomCenter, row->m_dLoadI);
-        DrawValueText(B2, B2.y >= B.y ? kTopCenter : kBottomCenter, row->m_dLoadJ);
-      }
+      items.push_back({row, pi, pj});
     }
   }
 }
 
+void FigPainter::DrawDistributedLoads(const std::vector<LoadOnElement>& items, size_t first, size_t end) {
+  PainterState state(m_canvas);
+  const vorn::Color color = m_scene.colors[kDistributedLoadColor];
+  const vorn::Brush solid = SolidBrush(color), hatched{vorn::BrushStyle::forwardDiagonal, color};
+  m_canvas.SelectPen(SolidPen(color));
+  m_canvas.SetTextColor(color);
+  for (size_t item = first; item < end; ++item) {
+    const auto& [row, pi, pj] = items[item];
+    const double ax = pi->x + (pj->x - pi->x) * row->m_dPosI, ay = pi->y + (pj->y - pi->y) * row->m_dPosI;
+    const double bx = row->m_dPosJ == 0 ? pj->x : pi->x + (pj->x - pi->x) * row->m_dPosJ;
+    const double by = row->m_dPosJ == 0 ? pj->y : pi->y + (pj->y - pi->y) * row->m_dPosJ;
+    const double sA = m_scene.loadScale * row->m_dLoadI, sB = m_scene.loadScale * row->m_dLoadJ;
+    const int dir = row->m_nDir;
+    const double* axis = dir <= 3 ? m_scene.axis[dir - 1] : dir <= 5 ? m_scene.axis[2] : m_scene.axis[0];
+    const double sign = dir <= 3 ? -1.0 : 1.0;
+    Point A, B, A2, B2, c1, c2;
+    if (!m_scene.view.ToScreen(ax, ay, A) || !m_scene.view.ToScreen(bx, by, B) ||
+        !m_scene.view.ToScreen(ax + sign * sA * axis[0], ay + sign * sA * axis[1], A2) ||
+        !m_scene.view.ToScreen(bx + sign * sB * axis[0], by + sign * sB * axis[1], B2))
+      continue;
+    if (ClipSegment(m_scene.view.rect, A, B, c1, c2) == 0) continue;
+    m_canvas.SelectBrush(solid);
+    if (dir <= 3) {
+      DrawArrow(A2, A, 5);
+      DrawArrow(B2, B, 5);
+    } else {
+      const std::pair<Point, std::pair<double, double>> ends[2] = {{A, {ax, ay}}, {B, {bx, by}}};
+      const double sizes[2] = {sA, sB};
+      for (int e = 0; e < 2; ++e) {
+        std::vector<Point>& circle = m_curve;
+        if (!GetMomentCircle(dir, ends[e].second.first, ends[e].second.second, sizes[e], circle)) continue;
+        m_canvas.MoveTo(ends[e].first);
+        m_canvas.LineTo(circle[0]);
+        m_canvas.PolyBezier(circle);
+        if (m_scene.view.Contains(circle[0])) DrawArrow(circle[11], circle[0], 13);
+      }
+    }
+    m_canvas.SelectBrush(hatched);
+    m_canvas.Polygon(Shape({A, B, B2, A2}));
+    if (m_scene.Has(kValueTexts)) {
+      DrawValueText(A2, A2.y >= A.y ? kTopCenter : kBottomCenter, row->m_dLoadI);
+      DrawValueText(B2, B2.y >= B.y ? kTopCenter : kBottomCenter, row->m_dLoadJ);
+    }
+  }
+}
+
+std::optional<double> FigPainter::MassFactor() const {
+  const double largest = m_scene.model->m_mass.GetMaxMass();
+  if (largest == 0.0 || !std::isfinite(largest)) return std::nullopt;
+  return m_scene.loadScale / largest * m_scene.symbols.massRadius;
+}
+
 void FigPainter::DrawMasses() {
+  if (const std::optional<double> factor = MassFactor()) DrawMassRows(*factor, 0, m_scene.model->m_mass.GetRowCount());
+}
+
+void FigPainter::DrawMassRows(double factor, int first, int end) {
   CMassTable& masses = m_scene.model->m_mass;
-  const double largest = masses.GetMaxMass();
-  if (largest == 0.0 || !std::isfinite(largest)) return;
   PainterState state(m_canvas);
   const vorn::Color color = m_scene.colors[kMassColor];
   m_canvas.SelectPen(SolidPen(0));
   m_canvas.SelectBrush(SolidBrush(color));
   m_canvas.SetTextColor(color);
   m_canvas.SetTextAlign(kBottomCenter);
-  const double factor = m_scene.loadScale / largest * m_scene.symbols.massRadius;
-  for (int i = 0; i < masses.GetRowCount(); ++i) {
+  for (int i = first; i < end; ++i) {
     CMxMass* row = RowAt(masses, i);
     if (!row || !row->GetComment().empty() || !std::isfinite(row->m_dMass)) continue;
     const int count = row->GetCount();

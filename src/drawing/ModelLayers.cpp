@@ -8,6 +8,8 @@
 #include "drawing/PainterState.h"
 #include "model/DataMng.h"
 #include "platform/NumberText.h"
+#include "platform/RasterCanvas.h"
+#include "platform/Workers.h"
 #include "records/NumberSeries.h"
 #include "records/PlaneGeometry.h"
 
@@ -16,7 +18,7 @@ using vorn::Point;
 namespace drawing {
 
 FigPainter::FigPainter(const FigScene& scene, vorn::Canvas& canvas, FigScratch& work)
-    : m_scene(scene), m_canvas(canvas), m_work(work) {
+    : m_scene(scene), m_canvas(canvas), m_work(work), m_shape(work.shape), m_curve(work.curve) {
   m_work.Clear();
   if (!scene.model) return;
   CNodesTable& nodes = scene.model->m_nodes;
@@ -51,6 +53,40 @@ FigPainter::FigPainter(const FigScene& scene, vorn::Canvas& canvas, FigScratch& 
                      [](const auto& a, const auto& b) { return a.first < b.first; });
   }
   if (scene.Has(kSupports)) FillSupports();
+}
+
+FigPainter::FigPainter(const FigPainter& whole, vorn::Canvas& canvas, std::vector<Point>& shape,
+                       std::vector<Point>& curve)
+    : m_scene(whole.m_scene), m_canvas(canvas), m_work(whole.m_work), m_shape(shape), m_curve(curve) {}
+
+namespace {
+// A layer's rows are shared out in parts of at least this many rows, a few
+// parts a worker so that parts of unlike cost even out.
+constexpr int kFewestPartRows = 1024;
+constexpr int kPartsPerWorker = 3;
+}  // namespace
+
+void FigPainter::AddRowParts(std::vector<Part>& parts, int rows,
+                             const std::function<void(FigPainter&, int, int)>& draw) {
+  const int count = std::clamp(rows / kFewestPartRows, 1, kPartsPerWorker * vorn::WorkerCount());
+  for (int k = 0; k < count; ++k) {
+    const int first = static_cast<int>(int64_t{rows} * k / count);
+    const int end = static_cast<int>(int64_t{rows} * (k + 1) / count);
+    parts.push_back([draw, first, end](FigPainter& painter) { draw(painter, first, end); });
+  }
+}
+
+vorn::RasterCanvas* FigPainter::PartsCanvas() const {
+  return vorn::WorkerCount() < 2 ? nullptr : dynamic_cast<vorn::RasterCanvas*>(&m_canvas);
+}
+
+bool FigPainter::DrawParts(const std::vector<Part>& parts) {
+  vorn::RasterCanvas* canvas = PartsCanvas();
+  return canvas && canvas->DrawParts(static_cast<int>(parts.size()), [&](vorn::Canvas& on, int part) {
+    std::vector<Point> shape, curve;
+    FigPainter painter(*this, on, shape, curve);
+    parts[static_cast<size_t>(part)](painter);
+  });
 }
 
 int FigPainter::SortedPlaceOf(int64_t number) const {
@@ -235,7 +271,20 @@ int ItemCount(const Row& row) {
 }  // namespace
 
 template <class Table>
-void FigPainter::DrawLineRows(Table& rows) {
+void FigPainter::DrawLineLayer(Table& rows) {
+  // Glyphs lie under every line of the layer, and labels are texts: such
+  // layers are drawn in turn.
+  const bool plain = !m_scene.Has(kAxisVectors | kLocalAxes | kSections | kPropertyNumbers | kPropertyNames |
+                                  kMaterialNumbers | kMaterialNames | kElementNumbers);
+  std::vector<Part> parts;
+  if (plain && PartsCanvas())
+    AddRowParts(parts, rows.GetRowCount(),
+                [&rows](FigPainter& painter, int first, int end) { painter.DrawLineRows(rows, first, end); });
+  if (parts.empty() || !DrawParts(parts)) DrawLineRows(rows, 0, rows.GetRowCount());
+}
+
+template <class Table>
+void FigPainter::DrawLineRows(Table& rows, int first, int end) {
   const bool glyphs = m_scene.Has(kAxisVectors | kLocalAxes | kSections);
   const bool labels =
       m_scene.Has(kPropertyNumbers | kPropertyNames | kMaterialNumbers | kMaterialNames | kElementNumbers);
@@ -243,7 +292,7 @@ void FigPainter::DrawLineRows(Table& rows) {
     PainterState state(m_canvas);
     m_canvas.SelectPen(SolidPen(m_scene.colors[kElementColor]));
     m_canvas.SetTextColor(m_scene.colors[kElementColor]);
-    for (int i = 0; i < rows.GetRowCount(); ++i) {
+    for (int i = first; i < end; ++i) {
       auto* row = RowAt(rows, i);
       if (!row || !row->GetComment().empty()) continue;
       if (row->m_nInc == 0 && (!row->m_pNodeI || !row->m_pNodeJ)) continue;
@@ -271,9 +320,9 @@ void FigPainter::DrawLineRows(Table& rows) {
   }
 }
 
-void FigPainter::DrawElements() { DrawLineRows(m_scene.model->m_elements); }
+void FigPainter::DrawElements() { DrawLineLayer(m_scene.model->m_elements); }
 
-void FigPainter::DrawCurvedElements() { DrawLineRows(m_scene.model->m_cqline); }
+void FigPainter::DrawCurvedElements() { DrawLineLayer(m_scene.model->m_cqline); }
 
 void FigPainter::DrawShells() {
   CCQuadTable& shells = m_scene.model->m_cquad;

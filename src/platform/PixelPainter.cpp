@@ -34,6 +34,8 @@ constexpr int kPieceRows = 32;
 // Ellipses up to this size keep their rows.
 constexpr int64_t kKeptEllipse = 256;
 constexpr size_t kKeptEllipseSizes = 4096;
+// How far ahead of the painting the shapes, and their points, are asked from memory.
+constexpr size_t kAheadShapes = 16, kAheadPoints = 4;
 
 // The eight rows of a hatch, bit k for the pixels whose x is k modulo 8; the
 // pattern starts at the device's origin, as on the screen. 0xFF for solid.
@@ -101,12 +103,37 @@ LineSteps StepsOf(int64_t u1, int64_t v1, int64_t u2, int64_t v2, int64_t uLow, 
   return {from, to, v + (from - first) * inc, inc};
 }
 
+// Long lists are read in this many runs of shapes a worker, one a job.
+constexpr size_t kChunkedShapes = 16384;
+constexpr int kChunksPerThread = 2;
+
+int ChunksOf(const PixelShapes& list) {
+  return list.shapes.size() < kChunkedShapes ? 1 : kChunksPerThread * WorkerCount();
+}
+
+// The shapes of run `chunk` of `chunks`: from the first to one past the last.
+std::pair<size_t, size_t> ChunkOf(const PixelShapes& list, int chunks, int chunk) {
+  const size_t count = list.shapes.size();
+  return {count * static_cast<size_t>(chunk) / static_cast<size_t>(chunks),
+          count * static_cast<size_t>(chunk + 1) / static_cast<size_t>(chunks)};
+}
+
 // The rows of the list's shapes, one past the last.
 std::pair<int, int> RowsOf(const PixelShapes& list) {
-  int top = list.shapes.front().top, bottom = list.shapes.front().bottom;
-  for (const PixelShape& shape : list.shapes) {
-    top = std::min(top, shape.top);
-    bottom = std::max(bottom, shape.bottom);
+  const int chunks = ChunksOf(list);
+  std::vector<std::pair<int, int>> rows(static_cast<size_t>(chunks), {INT32_MAX, INT32_MIN});
+  ParallelFor(chunks, [&](int chunk) {
+    const auto [first, end] = ChunkOf(list, chunks, chunk);
+    auto& [top, bottom] = rows[static_cast<size_t>(chunk)];
+    for (size_t i = first; i < end; ++i) {
+      top = std::min(top, list.shapes[i].top);
+      bottom = std::max(bottom, list.shapes[i].bottom);
+    }
+  });
+  int top = INT32_MAX, bottom = INT32_MIN;
+  for (const auto& [chunkTop, chunkBottom] : rows) {
+    top = std::min(top, chunkTop);
+    bottom = std::max(bottom, chunkBottom);
   }
   return {top, bottom == INT32_MAX ? bottom : bottom + 1};
 }
@@ -141,9 +168,24 @@ class BandPainter {
       for (size_t k = count; k-- > 0;) Paint(list, shapeAt(k));
       return;
     }
+    // The texts that reach into the band end the runs; the list says where
+    // they are, so that finding a run's end reads no shape.
+    size_t nextText = 0;
     for (size_t end = count; end > 0;) {
-      size_t begin = end;
-      while (begin > 0 && shapeAt(begin - 1).kind != PixelShape::Kind::text) --begin;
+      const uint32_t earliest = place(end - 1);
+      while (nextText < list.texts.size() &&
+             (list.texts[nextText] < earliest || !Reaches(list.shapes[list.texts[nextText]])))
+        ++nextText;
+      size_t begin = 0;
+      if (nextText < list.texts.size()) {
+        const uint32_t text = list.texts[nextText];
+        size_t low = 0, high = end;  // place(k) >= text for k < begin: places fall as k grows
+        while (low < high) {
+          const size_t mid = low + (high - low) / 2;
+          if (place(mid) >= text) low = mid + 1; else high = mid;
+        }
+        begin = low;
+      }
       if (end - begin == 1) {
         // One shape alone covers the same pixels without a mask.
         m_bMasked = false;
@@ -152,9 +194,14 @@ class BandPainter {
       } else if (begin < end) {
         int top = INT32_MAX, bottom = INT32_MIN;
         for (size_t k = begin; k < end; ++k) {
-          Paint(list, shapeAt(k));
-          top = std::min(top, shapeAt(k).top);
-          bottom = std::max(bottom, shapeAt(k).bottom);
+          // The shapes lie far apart in memory: ask for those a little
+          // further on, and for the points of the next few, ahead of time.
+          if (k + kAheadShapes < end) __builtin_prefetch(&shapeAt(k + kAheadShapes));
+          if (k + kAheadPoints < end) __builtin_prefetch(list.points.data() + shapeAt(k + kAheadPoints).first);
+          const PixelShape& shape = shapeAt(k);
+          Paint(list, shape);
+          top = std::min(top, shape.top);
+          bottom = std::max(bottom, shape.bottom);
         }
         if (begin > 0) ClearMask(top, bottom);
       }
@@ -162,6 +209,8 @@ class BandPainter {
       end = begin;
     }
   }
+
+  bool Reaches(const PixelShape& shape) const { return shape.bottom >= m_clip.top && shape.top < m_clip.bottom; }
 
   void Paint(const PixelShapes& list, const PixelShape& shape) {
     if (shape.kind != PixelShape::Kind::text) return Paint(shape, list.points.data() + shape.first);
@@ -449,10 +498,11 @@ class BandPainter {
 
 // Working lists of the painting in bands, kept from one painting to the next.
 struct BandScratch {
-  std::vector<double> density;
+  std::vector<double> density;       // each run of shapes' weights of the rows, one after another
   std::vector<std::pair<uint32_t, uint32_t>> spans;  // each shape's first and last band
-  std::vector<size_t> starts, fill;
-  std::vector<uint32_t> places;  // band b's shapes, last first: places[starts[b] .. starts[b + 1])
+  std::vector<size_t> starts;        // band b's shapes in places[starts[b] .. starts[b + 1])
+  std::vector<size_t> fill;          // each run of shapes' count, then next place, in each band
+  std::vector<uint32_t> places;      // each band's shapes, last first
   std::vector<uint32_t> bandOfRow;
 };
 
@@ -460,28 +510,37 @@ struct BandScratch {
 // cost of what each shape paints on them.
 std::vector<int> BandLimits(const PixelShapes& list, int top, int bottom, int bands, BandScratch& scratch) {
   const int rows = bottom - top;
+  const size_t stride = static_cast<size_t>(rows) + 1;
+  const int chunks = ChunksOf(list);
   std::vector<double>& density = scratch.density;
-  density.assign(static_cast<size_t>(rows) + 1, 0.0);
-  for (const PixelShape& shape : list.shapes) {
-    const int64_t y0 = std::max(shape.top, top), y1 = std::min(shape.bottom, bottom - 1);
-    if (y0 > y1) continue;
-    const double height = 1.0 + shape.bottom - shape.top;
-    double perRow = 0;
-    if (shape.kind == PixelShape::Kind::text) {
-      for (uint32_t i = shape.first; i < shape.first + shape.count; ++i)
-        perRow += kGlyphPixelCost * list.glyphs[i].mask->width;
-    } else if (shape.kind == PixelShape::Kind::ellipse) {
-      const Point* p = list.points.data() + shape.first;
-      perRow = kRowCost + std::abs(static_cast<double>(p[shape.count - 1].x) - p[0].x);
-    } else {
-      // A line paints at least a pixel a row; each line adds its ends.
-      const double lines = shape.kind == PixelShape::Kind::lines ? shape.count / 2.0 : shape.count - 1.0;
-      perRow = kLinePixelCost * (height + lines) / height;
-      if (shape.kind == PixelShape::Kind::polygon && shape.brush != BrushStyle::none) perRow += kRowCost;
+  density.assign(stride * static_cast<size_t>(chunks), 0.0);
+  ParallelFor(chunks, [&](int chunk) {
+    const auto [first, end] = ChunkOf(list, chunks, chunk);
+    double* weights = density.data() + stride * static_cast<size_t>(chunk);
+    for (size_t place = first; place < end; ++place) {
+      const PixelShape& shape = list.shapes[place];
+      const int64_t y0 = std::max(shape.top, top), y1 = std::min(shape.bottom, bottom - 1);
+      if (y0 > y1) continue;
+      const double height = 1.0 + shape.bottom - shape.top;
+      double perRow = 0;
+      if (shape.kind == PixelShape::Kind::text) {
+        for (uint32_t i = shape.first; i < shape.first + shape.count; ++i)
+          perRow += kGlyphPixelCost * list.glyphs[i].mask->width;
+      } else if (shape.kind == PixelShape::Kind::ellipse) {
+        const Point* p = list.points.data() + shape.first;
+        perRow = kRowCost + std::abs(static_cast<double>(p[shape.count - 1].x) - p[0].x);
+      } else {
+        // A line paints at least a pixel a row; each line adds its ends.
+        const double lines = shape.kind == PixelShape::Kind::lines ? shape.count / 2.0 : shape.count - 1.0;
+        perRow = kLinePixelCost * (height + lines) / height;
+        if (shape.kind == PixelShape::Kind::polygon && shape.brush != BrushStyle::none) perRow += kRowCost;
+      }
+      weights[y0 - top] += perRow;
+      weights[y1 - top + 1] -= perRow;
     }
-    density[static_cast<size_t>(y0 - top)] += perRow;
-    density[static_cast<size_t>(y1 - top + 1)] -= perRow;
-  }
+  });
+  for (int chunk = 1; chunk < chunks; ++chunk)
+    for (size_t r = 0; r < stride; ++r) density[r] += density[stride * static_cast<size_t>(chunk) + r];
   double total = 0;
   for (int r = 0; r < rows; ++r) {
     if (r > 0) density[static_cast<size_t>(r)] += density[static_cast<size_t>(r - 1)];
@@ -498,7 +557,9 @@ std::vector<int> BandLimits(const PixelShapes& list, int top, int bottom, int ba
   return limits;
 }
 
-// Sorts the shapes' places by band into the scratch, last first.
+// Sorts the shapes' places by band into the scratch, last first: each run
+// of shapes counts its own in each band, and then writes them where the
+// runs after it end.
 void ShapesByBand(const PixelShapes& list, const std::vector<int>& limits, BandScratch& scratch) {
   const size_t bands = limits.size() - 1;
   const int top = limits.front(), bottom = limits.back();
@@ -511,22 +572,42 @@ void ShapesByBand(const PixelShapes& list, const std::vector<int>& limits, BandS
     if (row >= bottom) return static_cast<uint32_t>(bands - 1);
     return scratch.bandOfRow[static_cast<size_t>(row - top)];
   };
-  scratch.starts.assign(bands + 1, 0);
+  const int chunks = ChunksOf(list);
+  scratch.fill.assign(bands * static_cast<size_t>(chunks), 0);
   scratch.spans.resize(list.shapes.size());
-  for (size_t i = 0; i < list.shapes.size(); ++i) {
-    const PixelShape& shape = list.shapes[i];
-    auto& span = scratch.spans[i];
-    span = {1, 0};
-    if (shape.bottom < limits.front() || shape.top >= limits.back()) continue;
-    span = {bandOf(shape.top), bandOf(shape.bottom)};
-    for (uint32_t b = span.first; b <= span.second; ++b) ++scratch.starts[b + 1];
+  ParallelFor(chunks, [&](int chunk) {
+    const auto [first, end] = ChunkOf(list, chunks, chunk);
+    size_t* counts = scratch.fill.data() + bands * static_cast<size_t>(chunk);
+    for (size_t i = first; i < end; ++i) {
+      const PixelShape& shape = list.shapes[i];
+      auto& span = scratch.spans[i];
+      span = {1, 0};
+      if (shape.bottom < top || shape.top >= bottom) continue;
+      span = {bandOf(shape.top), bandOf(shape.bottom)};
+      for (uint32_t b = span.first; b <= span.second; ++b) ++counts[b];
+    }
+  });
+  // Band by band, the runs from the last to the first.
+  scratch.starts.assign(bands + 1, 0);
+  size_t place = 0;
+  for (size_t b = 0; b < bands; ++b) {
+    scratch.starts[b] = place;
+    for (int chunk = chunks; chunk-- > 0;) {
+      size_t& count = scratch.fill[bands * static_cast<size_t>(chunk) + b];
+      const size_t at = place;
+      place += count;
+      count = at;
+    }
   }
-  for (size_t b = 0; b < bands; ++b) scratch.starts[b + 1] += scratch.starts[b];
-  scratch.places.resize(scratch.starts[bands]);
-  scratch.fill.assign(scratch.starts.begin(), scratch.starts.end() - 1);
-  for (size_t i = list.shapes.size(); i-- > 0;)
-    for (uint32_t b = scratch.spans[i].first; b <= scratch.spans[i].second; ++b)
-      scratch.places[scratch.fill[b]++] = static_cast<uint32_t>(i);
+  scratch.starts[bands] = place;
+  scratch.places.resize(place);
+  ParallelFor(chunks, [&](int chunk) {
+    const auto [first, end] = ChunkOf(list, chunks, chunk);
+    size_t* next = scratch.fill.data() + bands * static_cast<size_t>(chunk);
+    for (size_t i = end; i-- > first;)
+      for (uint32_t b = scratch.spans[i].first; b <= scratch.spans[i].second; ++b)
+        scratch.places[next[b]++] = static_cast<uint32_t>(i);
+  });
 }
 
 }  // namespace
@@ -535,6 +616,18 @@ void PixelShapes::clear() {
   shapes.clear();
   points.clear();
   glyphs.clear();
+  texts.clear();
+}
+
+void PixelShapes::Append(const PixelShapes& more) {
+  const auto shapeBase = static_cast<uint32_t>(shapes.size()), pointBase = static_cast<uint32_t>(points.size()),
+             glyphBase = static_cast<uint32_t>(glyphs.size());
+  shapes.insert(shapes.end(), more.shapes.begin(), more.shapes.end());
+  for (auto shape = shapes.begin() + shapeBase; shape != shapes.end(); ++shape)
+    shape->first += shape->kind == PixelShape::Kind::text ? glyphBase : pointBase;
+  points.insert(points.end(), more.points.begin(), more.points.end());
+  glyphs.insert(glyphs.end(), more.glyphs.begin(), more.glyphs.end());
+  for (uint32_t text : more.texts) texts.push_back(shapeBase + text);
 }
 
 void PixelShapes::AddText(uint32_t pixel, const PlacedGlyph* from, int count) {
@@ -551,7 +644,9 @@ void PixelShapes::AddText(uint32_t pixel, const PlacedGlyph* from, int count) {
     glyphs.push_back(*glyph);
   }
   shape.count = static_cast<uint32_t>(glyphs.size()) - shape.first;
-  if (shape.count > 0) shapes.push_back(shape);
+  if (shape.count == 0) return;
+  texts.push_back(static_cast<uint32_t>(shapes.size()));
+  shapes.push_back(shape);
 }
 
 void PixelShapes::Add(PixelShape shape, const Point* from, int count) {

@@ -37,6 +37,7 @@ struct PixelShapes {
   std::vector<PixelShape> shapes;
   std::vector<Point> points;
   std::vector<PlacedGlyph> glyphs;
+  std::vector<uint32_t> texts;  // the places of the text shapes, in order
 
   bool empty() const { return shapes.empty(); }
   void clear();
@@ -45,6 +46,8 @@ struct PixelShapes {
   // long polyline, become shapes of a few lines each, so that a band of rows
   // finds the lines it paints without looking at every other.
   void Add(PixelShape shape, const Point* points, int count);
+  // The shapes of another list after these, as if drawn here in turn.
+  void Append(const PixelShapes& more);
   // A text of the glyphs in the colour `pixel`, or nothing when none shows.
   void AddText(uint32_t pixel, const PlacedGlyph* glyphs, int count);
   // The same for one line, the most common shape, without the call.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/Bezier.h"
+#include "platform/Workers.h"
 
 namespace vorn {
 namespace {
@@ -16,6 +17,39 @@ PixelShapes& SpareShapes() {
   thread_local PixelShapes spare;
   return spare;
 }
+
+// The other canvas of a part drawn on a worker, which the part must not
+// need: it notes that it was called.
+class Refusing : public Canvas {
+ public:
+  bool called = false;
+
+  Pen SelectPen(const Pen&) override { return Note(Pen{}); }
+  Brush SelectBrush(const Brush&) override { return Note(Brush{}); }
+  Font SelectFont(const Font&) override { return Note(Font{}); }
+  RasterOp SetRasterOp(RasterOp) override { return Note(RasterOp::copyPen); }
+  Color SetTextColor(Color) override { return Note(Color{}); }
+  int SetTextAlign(int) override { return Note(0); }
+  void MoveTo(Point) override { Note(0); }
+  void LineTo(Point) override { Note(0); }
+  void Polyline(const std::vector<Point>&) override { Note(0); }
+  void Polygon(const std::vector<Point>&) override { Note(0); }
+  void Rectangle(const Rect&) override { Note(0); }
+  void Ellipse(const Rect&) override { Note(0); }
+  void Arc(const Rect&, Point, Point) override { Note(0); }
+  void PolyBezier(const std::vector<Point>&) override { Note(0); }
+  void TextOut(Point, const std::string&) override { Note(0); }
+  int TextWidth(const std::string&) override { return Note(0); }
+  void SetClip(const Rect&) override { Note(0); }
+  void ResetClip() override { Note(0); }
+
+ private:
+  template <class T>
+  T Note(T value) {
+    called = true;
+    return value;
+  }
+};
 
 }  // namespace
 
@@ -31,8 +65,64 @@ RasterCanvas::~RasterCanvas() {
 }
 
 void RasterCanvas::Flush() {
+  if (m_bPart) return;
   PaintShapes(m_shapes, m_image, m_clip);
   m_shapes.clear();
+}
+
+void RasterCanvas::TakeStateOf(const RasterCanvas& from) {
+  m_clip = from.m_clip;
+  m_pen = from.m_pen;
+  m_brush = from.m_brush;
+  m_penPixel = from.m_penPixel;
+  m_brushPixel = from.m_brushPixel;
+  m_font = from.m_font;
+  m_op = from.m_op;
+  m_textColor = from.m_textColor;
+  m_nAlign = from.m_nAlign;
+  m_at = from.m_at;
+}
+
+bool RasterCanvas::SameState(const RasterCanvas& other) const {
+  return m_clip == other.m_clip && m_pen == other.m_pen && m_brush == other.m_brush && m_font == other.m_font &&
+         m_op == other.m_op && m_textColor == other.m_textColor && m_nAlign == other.m_nAlign;
+}
+
+bool RasterCanvas::DrawParts(int parts, const std::function<void(Canvas&, int)>& draw) {
+  if (parts <= 0) return true;
+  // The parts' lists keep their memory from one drawing to the next.
+  thread_local std::vector<PixelShapes> spare;
+  std::vector<PixelShapes> lists;
+  std::swap(lists, spare);
+  lists.resize(static_cast<size_t>(parts));
+  std::vector<char> refused(static_cast<size_t>(parts), 0);
+  std::vector<std::optional<Point>> ends(static_cast<size_t>(parts));
+  ParallelFor(parts, [&](int part) {
+    Refusing other;
+    RasterCanvas canvas(m_image, other);
+    canvas.m_bPart = true;
+    canvas.TakeStateOf(*this);
+    // The part gathers into its own list, which keeps its size from the last drawing.
+    const auto at = static_cast<size_t>(part);
+    lists[at].clear();
+    std::swap(canvas.m_shapes, lists[at]);
+    draw(canvas, part);
+    refused[at] = other.called || !canvas.SameState(*this);
+    if (canvas.m_bMoved) ends[at] = canvas.m_at;
+    std::swap(canvas.m_shapes, lists[at]);
+  });
+  const bool drawn = std::none_of(refused.begin(), refused.end(), [](char r) { return r != 0; });
+  if (drawn) {
+    for (size_t part = 0; part < lists.size(); ++part) {
+      m_shapes.Append(lists[part]);
+      if (ends[part]) {
+        m_at = *ends[part];
+        m_bMoved = true;
+      }
+    }
+  }
+  std::swap(lists, spare);
+  return drawn;
 }
 
 bool RasterCanvas::OwnPen() const {
@@ -95,7 +185,10 @@ void RasterCanvas::AddPolygon(const Point* points, int count) {
   Add(PixelShape::Kind::polygon, points, count);
 }
 
-void RasterCanvas::MoveTo(Point p) { m_at = p; }
+void RasterCanvas::MoveTo(Point p) {
+  m_at = p;
+  m_bMoved = true;
+}
 
 void RasterCanvas::LineTo(Point p) {
   if (OwnPen()) {
@@ -106,12 +199,16 @@ void RasterCanvas::LineTo(Point p) {
     other.LineTo(p);
   }
   m_at = p;
+  m_bMoved = true;
 }
 
 void RasterCanvas::Lines(const std::vector<Point>& ends) {
   if (!OwnPen()) return Canvas::Lines(ends);
   Add(PixelShape::Kind::lines, ends.data(), static_cast<int>(ends.size() & ~size_t{1}));
-  if (ends.size() >= 2) m_at = ends[(ends.size() & ~size_t{1}) - 1];
+  if (ends.size() >= 2) {
+    m_at = ends[(ends.size() & ~size_t{1}) - 1];
+    m_bMoved = true;
+  }
 }
 
 void RasterCanvas::Polyline(const std::vector<Point>& points) {

@@ -10,6 +10,7 @@
 //
 // Lines fall on the pixels a one-pixel cosmetic pen of the screen's painter
 // covers; fills take the pixels whose centres lie inside the shape.
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -27,6 +28,17 @@ class RasterCanvas : public Canvas {
 
   // Paints the gathered shapes; the destructor does it too.
   void Flush();
+
+  // Draws parts 0 .. parts - 1, each by draw(canvas, part) on a canvas of
+  // its own that starts in this one's state, shared out over the workers,
+  // and adds their shapes
+  // after those gathered here in the parts' order: the picture is that of
+  // the parts drawn here in turn. Each part leaves the state as it found it,
+  // the pen's position excepted. False, with nothing drawn, where a part
+  // needs what only the other canvas draws or measures (a text, a wide or
+  // dashed pen, an arc) or changes the state: the caller then draws the
+  // parts here in turn.
+  bool DrawParts(int parts, const std::function<void(Canvas&, int)>& draw);
 
   Pen SelectPen(const Pen& pen) override;
   Brush SelectBrush(const Brush& brush) override;
@@ -65,6 +77,9 @@ class RasterCanvas : public Canvas {
   void Add(PixelShape::Kind kind, const Point* points, int count);
   void AddPolyline(const Point* points, int count);
   void AddPolygon(const Point* points, int count);
+  // The pen, brush, font, colours, alignment, raster operation and clip.
+  void TakeStateOf(const RasterCanvas& from);
+  bool SameState(const RasterCanvas& other) const;
 
   PixelImage m_image;
   Canvas& m_other;
@@ -78,6 +93,8 @@ class RasterCanvas : public Canvas {
   Color m_textColor = 0;
   int m_nAlign = 0;
   Point m_at;
+  bool m_bMoved = false;  // m_at was set here
+  bool m_bPart = false;   // a part of another's drawing, which paints nothing itself
   // What the other canvas holds, to be brought up to date when it draws.
   std::optional<Pen> m_otherPen;
   std::optional<Brush> m_otherBrush;

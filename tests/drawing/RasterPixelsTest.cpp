@@ -10,6 +10,8 @@
 
 #include "drawing/BridgeModel.h"
 #include "drawing/FigScene.h"
+#include "drawing/PicturePixels.h"
+#include "model/DataMng.h"
 #include "platform/qt/ImageCanvas.h"
 #include "platform/qt/QtCanvas.h"
 
@@ -68,6 +70,105 @@ TEST(RasterPixels, ABridgeDiffersFromTheScreenPaintersInFewPixels) {
   EXPECT_LT(differing, inked / 50) << differing << " of " << inked;
   QDir().mkpath(QStringLiteral("grabs"));
   EXPECT_TRUE(screens.save(QDir::current().absoluteFilePath(QStringLiteral("grabs/structure_drawing_bridge_qt.png"))));
+}
+
+// A canvas in front of another that hands on each call as it comes: the
+// drawing finds no canvas that gathers parts apart and draws its layers in turn.
+class Forwarding : public vorn::Canvas {
+ public:
+  explicit Forwarding(vorn::Canvas& to) : m_to(to) {}
+  vorn::Pen SelectPen(const vorn::Pen& pen) override { return m_to.SelectPen(pen); }
+  vorn::Brush SelectBrush(const vorn::Brush& brush) override { return m_to.SelectBrush(brush); }
+  vorn::Font SelectFont(const vorn::Font& font) override { return m_to.SelectFont(font); }
+  vorn::RasterOp SetRasterOp(vorn::RasterOp op) override { return m_to.SetRasterOp(op); }
+  vorn::Color SetTextColor(vorn::Color color) override { return m_to.SetTextColor(color); }
+  int SetTextAlign(int align) override { return m_to.SetTextAlign(align); }
+  void MoveTo(vorn::Point p) override { m_to.MoveTo(p); }
+  void LineTo(vorn::Point p) override { m_to.LineTo(p); }
+  void Polyline(const std::vector<vorn::Point>& points) override { m_to.Polyline(points); }
+  void Polygon(const std::vector<vorn::Point>& points) override { m_to.Polygon(points); }
+  void Rectangle(const vorn::Rect& r) override { m_to.Rectangle(r); }
+  void Ellipse(const vorn::Rect& bounds) override { m_to.Ellipse(bounds); }
+  void Arc(const vorn::Rect& bounds, vorn::Point start, vorn::Point end) override { m_to.Arc(bounds, start, end); }
+  void PolyBezier(const std::vector<vorn::Point>& points) override { m_to.PolyBezier(points); }
+  void TextOut(vorn::Point p, const std::string& utf8) override { m_to.TextOut(p, utf8); }
+  bool WantsBatches() const override { return false; }
+  int TextWidth(const std::string& utf8) override { return m_to.TextWidth(utf8); }
+  void SetClip(const vorn::Rect& r) override { m_to.SetClip(r); }
+  void ResetClip() override { m_to.ResetClip(); }
+
+ private:
+  vorn::Canvas& m_to;
+};
+
+// Thousands of elements and rows of every load layer over a grid of nodes:
+// each layer's rows are drawn in several parts. Loads of every direction, some rows
+// generated, and a distributed load of no direction late in its table,
+// which ends that layer.
+void FillLoadedGrid(CMxDataMng& model) {
+  const int rows = 5000, across = 50;
+  for (int i = 0; i < rows; ++i) {
+    auto* node = new CMxNode();
+    node->m_nNo = i + 1, node->m_dX = 2.0 * (i % across), node->m_dY = 0.3 * (i % 5), node->m_dZ = 2.0 * (i / across);
+    model.m_nodes.AddRow(node);
+    if (i + 1 < rows) {
+      auto* element = new CMxElement();
+      element->m_nNo = i + 1, element->m_nNodeI = i + 1, element->m_nNodeJ = i + 2;
+      model.m_elements.AddRow(element);
+    }
+    for (CForcesTable* table : {&model.m_forces, &model.m_endisp}) {
+      auto* force = new CMxForce();
+      force->m_nLoad = 1 + i % 4 / 3, force->m_nNode = i + 1, force->m_nDir = 1 + (i + (table == &model.m_endisp)) % 6;
+      force->m_dValue = (i % 2 ? -1 : 1) * (0.5 + 0.3 * (i % 7));
+      if (i % 10 == 0) force->m_nEnd = i + 3, force->m_nInc = 1;
+      table->AddRow(force);
+    }
+    auto* load = new CMxPLoad();
+    load->m_nLoad = 1, load->m_nElem = i + 1, load->m_nDir = i == 4200 ? 9 : 1 + i % 6;
+    load->m_dLoadI = -0.8, load->m_dLoadJ = -0.4 - 0.1 * (i % 5), load->m_dPosI = 0.1 * (i % 3);
+    model.m_pload.AddRow(load);
+    auto* mass = new CMxMass();
+    mass->m_nNode = i + 1, mass->m_nDirs = 0x07, mass->m_dMass = 1.0 + i % 13;
+    model.m_mass.AddRow(mass);
+  }
+  model.BindNodes();
+  model.BindProperties();
+}
+
+// The elements and the load layers of a large model drawn in parts on the
+// workers paint the pixels of the same layers drawn in turn.
+TEST(RasterPixels, LayersDrawnInPartsPaintThePixelsOfTheLayersDrawnInTurn) {
+  TestApplication();
+  CMxDataMng model;
+  FillLoadedGrid(model);
+  drawing::FigScene scene;
+  scene.model = &model;
+  scene.flags = drawing::kFit | drawing::kElements | drawing::kNodes | drawing::kNodalLoads |
+                drawing::kForcedDisplacements | drawing::kDistributedLoads | drawing::kMasses;
+  scene.view.rect = {0, 0, 640, 480};
+  scene.loadScale = 4;
+  scene.symbols.massRadius = 1;  // discs of a few pixels, which leave the loads in sight
+  scene.Rotate();
+  QImage inParts = WhiteImage(640, 480), inTurn = WhiteImage(640, 480);
+  {
+    vorn::ImageCanvas canvas(inParts);
+    drawing::DrawFigure(scene, canvas.canvas());
+  }
+  {
+    vorn::ImageCanvas canvas(inTurn);
+    Forwarding forwarding(canvas.canvas());
+    drawing::DrawFigure(scene, forwarding);
+  }
+  EXPECT_TRUE(inParts == inTurn);
+  const int layers[] = {drawing::kNodalLoadColor, drawing::kForcedDisplacementColor, drawing::kDistributedLoadColor,
+                        drawing::kMassColor};
+  for (int layer : layers) {
+    const vorn::Color c = scene.colors[layer];
+    const QRgb colour = qRgb(static_cast<int>(c & 0xFF), static_cast<int>(c >> 8 & 0xFF), static_cast<int>(c >> 16 & 0xFF));
+    EXPECT_GT(PicturePixels::CountColor(inParts, inParts.rect(), colour), 500) << "layer colour " << layer;
+  }
+  QDir().mkpath(QStringLiteral("grabs"));
+  EXPECT_TRUE(inParts.save(QDir::current().absoluteFilePath(QStringLiteral("grabs/structure_drawing_load_layers.png"))));
 }
 
 }  // namespace

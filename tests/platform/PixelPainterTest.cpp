@@ -68,9 +68,10 @@ void PaintAlone(const Drawn& drawn, PixelImage image, const Rect& clip) {
 }
 
 TEST(PixelPainter, AListPaintedAtOnceMatchesItsShapesPaintedInOrder) {
-  // A hundred shapes are painted under a mask on one thread, thousands in bands.
-  const int counts[] = {100, 3000, 3000, 3000};
-  for (unsigned seed = 0; seed < 4; ++seed) {
+  // A hundred shapes are painted under a mask on one thread, thousands in
+  // bands, tens of thousands sorted into the bands on several threads.
+  const int counts[] = {100, 3000, 3000, 3000, 40000};
+  for (unsigned seed = 0; seed < 5; ++seed) {
     const int width = 300, height = 260;
     const std::vector<Drawn> drawn = RandomShapes(counts[seed], width, height, seed);
     const Rect clip{7, 5, 290, 251};
@@ -161,7 +162,8 @@ std::vector<GlyphMask> RandomMasks(unsigned seed) {
 }  // namespace
 
 // Texts among the shapes blend over the shapes before them and lie under the
-// shapes after them, whole where their glyphs reach over the bands' limits.
+// shapes after them, whole where their glyphs reach over the bands' limits;
+// the same list gathered in two halves and joined paints the same.
 TEST(PixelPainter, TextsBlendOverTheShapesBeforeThemAndUnderTheShapesAfter) {
   const int counts[] = {60, 3000, 3000};
   for (unsigned seed = 0; seed < 3; ++seed) {
@@ -170,10 +172,13 @@ TEST(PixelPainter, TextsBlendOverTheShapesBeforeThemAndUnderTheShapesAfter) {
     const std::vector<GlyphMask> masks = RandomMasks(seed);
     std::mt19937 random(seed + 100);
     const uint32_t colours[] = {0xFF000000, 0xFFFF0000, 0xFF3080C0, 0xFFFFFFFF};
-    PixelShapes list;
-    Image atOnce(width, height), oneByOne(width, height);
-    for (const Drawn& one : RandomShapes(counts[seed], width, height, seed)) {
+    PixelShapes list, halves[2];
+    Image atOnce(width, height), oneByOne(width, height), joined(width, height);
+    const std::vector<Drawn> drawn = RandomShapes(counts[seed], width, height, seed);
+    for (const Drawn& one : drawn) {
+      PixelShapes& half = halves[&one - drawn.data() >= counts[seed] / 2];
       list.Add(one.shape, one.points.data(), static_cast<int>(one.points.size()));
+      half.Add(one.shape, one.points.data(), static_cast<int>(one.points.size()));
       PaintAlone(one, oneByOne.View(), clip);
       // Now and then a run of texts, the next over the last.
       for (int texts = random() % 3 == 0 ? 1 + static_cast<int>(random() % 3) : 0; texts > 0; --texts) {
@@ -187,11 +192,15 @@ TEST(PixelPainter, TextsBlendOverTheShapesBeforeThemAndUnderTheShapesAfter) {
         }
         const uint32_t colour = colours[random() % 4];
         list.AddText(colour, glyphs.data(), static_cast<int>(glyphs.size()));
+        half.AddText(colour, glyphs.data(), static_cast<int>(glyphs.size()));
         BlendGlyphs(glyphs.data(), glyphs.size(), colour, oneByOne.pixels.data(), width, clip);
       }
     }
     PaintShapes(list, atOnce.View(), clip);
     EXPECT_EQ(atOnce.pixels, oneByOne.pixels) << "seed " << seed;
+    halves[0].Append(halves[1]);
+    PaintShapes(halves[0], joined.View(), clip);
+    EXPECT_EQ(joined.pixels, oneByOne.pixels) << "seed " << seed;
   }
 }
 

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -198,3 +200,98 @@ TEST(RasterCanvas, TextAndWhatItDoesNotPaintGoToTheOtherCanvasWithTheStateOfTheM
 }
 
 }  // namespace
+
+namespace {
+
+// A part of a drawing in colours of its own: overlapping lines, arrow
+// heads, hatched areas, discs and curves, the state put back at its end.
+// Part 2 ends with the pen moved; part 3 does not move it.
+void DrawPart(Canvas& c, int part) {
+  std::mt19937 random(static_cast<unsigned>(part) + 1);
+  auto at = [&] { return Point{static_cast<int>(random() % 140) - 10, static_cast<int>(random() % 100) - 10}; };
+  const Color colour = MakeColor(60 * part, 255 - 50 * part, 40 * (part % 3));
+  const Pen oldPen = c.SelectPen({PenStyle::solid, 1, colour});
+  const Brush oldBrush = c.SelectBrush({BrushStyle::solid, colour});
+  for (int i = 0; i < 30 && part != 3; ++i) {
+    const Point a = at(), b = at();
+    c.MoveTo(a);
+    c.LineTo(b);
+    c.Polygon({b, {b.x + 6, b.y + 3}, {b.x + 6, b.y - 3}});
+    c.SelectBrush({BrushStyle::forwardDiagonal, colour});
+    c.Polygon({a, b, {b.x, b.y - 12}, {a.x, a.y - 9}});
+    c.SelectBrush({BrushStyle::solid, colour});
+    if (i % 4 == 0) c.PolyBezier({a, {a.x + 15, a.y}, {a.x + 15, a.y + 15}, {a.x, a.y + 15}});
+  }
+  for (int i = 0; i < 20; ++i) {
+    const Point p = at();
+    const int r = 1 + static_cast<int>(random() % 6);
+    c.Ellipse({p.x - r, p.y - r, p.x + r, p.y + r});
+  }
+  if (part == 2) c.MoveTo({5, 90});
+  c.SelectPen(oldPen);
+  c.SelectBrush(oldBrush);
+}
+
+}  // namespace
+
+// Parts drawn on the workers, each gathering its shapes apart, paint the
+// picture of the parts drawn in turn; the pen goes on from where the last
+// part that moved it left it.
+TEST(RasterCanvas, PartsDrawnOnTheWorkersPaintThePictureOfThePartsInTurn) {
+  const int parts = 4, width = 120, height = 90;
+  RecordingCanvas other;
+  bool drawn = false;
+  const Picture atOnce = Paint(width, height, [&](Canvas& c) {
+    c.MoveTo({0, 0});
+    c.LineTo({119, 20});
+    drawn = static_cast<RasterCanvas&>(c).DrawParts(parts, DrawPart);
+    c.LineTo({119, 89});
+  }, &other);
+  const Picture inTurn = Paint(width, height, [&](Canvas& c) {
+    c.MoveTo({0, 0});
+    c.LineTo({119, 20});
+    for (int part = 0; part < parts; ++part) DrawPart(c, part);
+    c.LineTo({119, 89});
+  });
+  EXPECT_TRUE(drawn);
+  EXPECT_EQ(atOnce.pixels, inTurn.pixels);
+  EXPECT_TRUE(other.calls.empty());
+}
+
+// A part that needs what only the other canvas draws or measures, or that
+// leaves the state changed, draws nothing: the caller draws the parts itself.
+TEST(RasterCanvas, PartsThatNeedTheOtherCanvasOrChangeTheStateDrawNothing) {
+  const std::vector<std::pair<const char*, std::function<void(Canvas&)>>> needs = {
+      {"a text", [](Canvas& c) { c.TextOut({3, 3}, "P1"); }},
+      {"a text's width", [](Canvas& c) { c.TextWidth("P1"); }},
+      {"a dashed pen", [](Canvas& c) {
+         const Pen old = c.SelectPen({PenStyle::dash, 0, 0});
+         c.MoveTo({0, 2});
+         c.LineTo({9, 2});
+         c.SelectPen(old);
+       }},
+      {"a wide pen", [](Canvas& c) {
+         const Pen old = c.SelectPen({PenStyle::solid, 3, 0});
+         c.Polyline({{0, 2}, {9, 2}});
+         c.SelectPen(old);
+       }},
+      {"an arc", [](Canvas& c) { c.Arc({0, 0, 8, 8}, {8, 4}, {0, 4}); }},
+      {"a rectangle", [](Canvas& c) { c.Rectangle({1, 1, 6, 6}); }},
+      {"a brush left changed", [](Canvas& c) { c.SelectBrush({BrushStyle::solid, 0x00FF00}); }},
+      {"a clip", [](Canvas& c) { c.SetClip({0, 0, 5, 5}); }},
+  };
+  for (const auto& [what, need] : needs) {
+    RecordingCanvas other;
+    bool drawn = true;
+    const Picture picture = Paint(10, 8, [&](Canvas& c) {
+      drawn = static_cast<RasterCanvas&>(c).DrawParts(3, [&](Canvas& part, int k) {
+        part.MoveTo({0, k});
+        part.LineTo({9, k});
+        if (k == 1) need(part);
+      });
+    }, &other);
+    EXPECT_FALSE(drawn) << what;
+    EXPECT_EQ(picture.Rows(), Rows(8, "..........")) << what;
+    EXPECT_TRUE(other.calls.empty()) << what;
+  }
+}
