@@ -1,8 +1,8 @@
 #include "platform/BlockPool.h"
 
 #include <array>
-#include <cstddef>
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <mutex>
 #include <new>
