@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,6 +55,15 @@ void FillLarge(CMxDataMng& m) {
   auto& wave = small_model::Add<CMxWave>(m.m_functions);
   wave.m_nNo = 7;
   for (int i = 0; i < 30000; ++i) wave.m_aValues.push_back(0.001 * ((i * 37) % 2001 - 1000));
+  // A recorded ground motion beside it.
+  auto& record = small_model::Add<CMxWave>(m.m_functions);
+  record.m_nNo = 8;
+  record.m_dDt = 0.02;
+  std::ifstream csv(std::string(VORN_TEST_DATA) + "/elcentro-1940-ns.csv");
+  std::string sample;
+  std::getline(csv, sample);  // the header
+  while (std::getline(csv, sample)) record.m_aValues.push_back(std::stod(sample.substr(sample.find(',') + 1)));
+  EXPECT_EQ(record.m_aValues.size(), size_t{1560});
 }
 
 const std::string& LargeText() {
@@ -84,17 +94,25 @@ int LineNumberAt(const std::string& text, size_t at) {
   return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
 }
 
-// Puts a number no row may hold in place of the first real on the line at
-// `start` (digits around a ".", five or more characters).
+// The start of the first line from `start` on that holds a real (digits
+// around a ".", five or more characters), and where that real is.
+struct RealAt {
+  size_t line, first, last;
+};
+RealAt FirstReal(const std::string& text, size_t start) {
+  for (size_t end = text.find('\n', start); end != std::string::npos; start = end + 1, end = text.find('\n', start))
+    for (size_t dot = text.find('.', start); dot < end; dot = text.find('.', dot + 1)) {
+      const size_t first = text.find_last_of(' ', dot) + 1, last = text.find_first_of(" \r\n", dot);
+      if (first > start && last - first >= 5) return {start, first, last};
+    }
+  ADD_FAILURE() << "no real after " << start;
+  return {start, start, start};
+}
+
+// Puts a number no row may hold in place of that real.
 std::string Damaged(std::string text, size_t start) {
-  const size_t end = text.find('\n', start);
-  for (size_t dot = text.find('.', start); dot < end; dot = text.find('.', dot + 1)) {
-    const size_t first = text.find_last_of(' ', dot) + 1, last = text.find_first_of(" \r\n", dot);
-    if (last - first < 5) continue;
-    text.replace(first, last - first, std::string(last - first - 5, ' ') + "1e999");
-    return text;
-  }
-  ADD_FAILURE() << "no real on the line " << text.substr(start, end - start);
+  const RealAt real = FirstReal(text, start);
+  text.replace(real.first, real.last - real.first, std::string(real.last - real.first - 5, ' ') + "1e999");
   return text;
 }
 
@@ -186,11 +204,12 @@ TEST(TextDispatch, SectionsReadAtOnceGiveWhatTheReadingInTurnGives) {
   }
   // The cases show what they are meant to.
   const Outcome fault = ReadThrough(Damaged(text, LinesOn(text, mass, 3001)), LargeSections::atOnce);
-  EXPECT_EQ(fault.error, std::to_string(LineNumberAt(text, LinesOn(text, mass, 3001))) +
+  EXPECT_EQ(fault.error, std::to_string(LineNumberAt(text, FirstReal(text, LinesOn(text, mass, 3001)).line)) +
                              " 行目の数値「1e999」は範囲外のため、ﾌｧｲﾙを読み込めません。");
   const Outcome two = ReadThrough(Damaged(Damaged(text, LinesOn(text, forces, 8000)), LinesOn(text, nodes, 20)),
                                   LargeSections::atOnce);
-  EXPECT_EQ(two.error.substr(0, two.error.find(' ')), std::to_string(LineNumberAt(text, LinesOn(text, nodes, 20))));
+  EXPECT_EQ(two.error.substr(0, two.error.find(' ')),
+            std::to_string(LineNumberAt(text, FirstReal(text, LinesOn(text, nodes, 20)).line)));
 }
 
 // A large text read as the replacing import reads it: the rows come back in
@@ -211,7 +230,7 @@ TEST(TextDispatch, ALargeTextReadsBackAndAFaultLeavesTheModel) {
   EXPECT_TRUE(out.Text() == text);
 
   TempFolder folder;
-  const size_t fault = LinesOn(text, LineStart(text, "/forces"), 7000);
+  const size_t fault = FirstReal(text, LinesOn(text, LineStart(text, "/forces"), 7000)).line;
   const std::string path = folder.Write("damaged.dat", Damaged(text, fault));
   CMxDataMng model;
   small_model::Fill(model);
