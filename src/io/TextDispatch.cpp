@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <exception>
+#include <new>
 #include <numeric>
 
 #include "platform/NumberText.h"
@@ -160,7 +161,12 @@ class SectionsAhead {
  public:
   SectionsAhead(vorn::CTextArchive& ar, const std::vector<TextReader>& readers, LargeSections large) {
     if (large != LargeSections::atOnce || vorn::WorkerCount() < 2 || ar.HasPushedBack()) return;
-    const std::string_view text = ar.UnreadText();
+    std::string_view text;
+    try {
+      text = ar.UnreadText();
+    } catch (const std::bad_alloc&) {
+      return;  // no room for the whole text: it is read through the window
+    }
     if (text.size() < kTextAtOnceFrom) return;
     m_plan = PlanSections(text, readers);
     ReadAllAhead(m_plan);

@@ -36,7 +36,8 @@ namespace {
 // The room of the last whole text read, kept for the next: a large text
 // would otherwise come as fresh pages from the system each time (above what
 // the allocator keeps in its heap), whose first touch costs more than the
-// read itself.
+// read itself. Room for a text above the largest model's is not kept.
+constexpr size_t kMostKeptRoom = size_t{256} << 20;
 struct KeptRoom {
   std::mutex mutex;
   std::unique_ptr<char[]> bytes;
@@ -50,7 +51,7 @@ KeptRoom& Kept() {
 }  // namespace
 
 CTextArchive::WholeText::~WholeText() {
-  if (!m_pBytes) return;
+  if (!m_pBytes || m_nSize > kMostKeptRoom) return;
   KeptRoom& kept = Kept();
   std::lock_guard<std::mutex> lock(kept.mutex);
   if (m_nSize <= kept.size) return;

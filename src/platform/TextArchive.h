@@ -54,7 +54,8 @@ class CTextArchive {
 
   // The bytes not yet read, the rest of a file read into memory first (into
   // storage not filled beforehand); they stay where they are until the
-  // archive goes. Over a file, a failed read throws FileReadError.
+  // archive goes. Over a file, a failed read throws FileReadError, and a
+  // lack of memory std::bad_alloc with the archive as it was.
   std::string_view UnreadText();
   // Passes over the first `bytes` of UnreadText(), which hold `lines` lines.
   void Skip(size_t bytes, int lines);
