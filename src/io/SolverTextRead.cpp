@@ -109,7 +109,7 @@ CMxDataMng::TextReadReport CMxDataMng::ReadSolverText(vorn::CTextArchive& ar) {
     m_oldGProperty.Clear();
   });
 
-  ReadSections(ar, readers);
+  ReadSections(ar, readers, LargeSections::atOnce);
 
   AdoptLegacyElasticBeams(m_oldGProperty, m_gproperty);
   report.droppedBearings =

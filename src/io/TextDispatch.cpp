@@ -1,12 +1,19 @@
 #include "io/TextDispatch.h"
 
+#include <algorithm>
+#include <cstring>
+#include <exception>
+#include <new>
+#include <numeric>
+
 #include "platform/NumberText.h"
+#include "platform/Workers.h"
 #include "records/CardFormat.h"
 #include "records/MxGProperty.h"
 
 TextReader SectionReader(CDataTable& table) {
   return {[&table](const std::string& line) { return table.MatchKeyword(line); },
-          [&table](vorn::CTextArchive& ar, std::string& line) { table.ReadText(ar, line); }, &table};
+          [&table](vorn::CTextArchive& ar, std::string& line) { table.ReadText(ar, line); }, &table, true};
 }
 
 TextReader ElasticBeamReader(CGPropertyTable& table) {
@@ -25,7 +32,182 @@ TextReader BlockReader(CMxBlockRecord& block) {
 
 namespace {
 
-void DispatchLines(vorn::CTextArchive& ar, const std::vector<TextReader>& readers) {
+// Below these sizes the text, or a section, is read in turn: the workers
+// would cost more than they save.
+constexpr size_t kTextAtOnceFrom = size_t{1} << 20;
+constexpr size_t kSectionAtOnceFrom = size_t{64} << 10;
+// A text of more keyword lines than this is read in turn (each is offered to
+// every reader).
+constexpr size_t kMostKeywordLines = 4096;
+
+// A section read ahead on a worker, on the guess that it begins at its
+// keyword line and ends at the next line that begins with "/" (or at the end
+// of the text). The dispatch takes its outcome when it reaches the keyword
+// line with the same reader and finds the guess held: the reader then read
+// exactly the lines it would have read in turn, into the same table.
+struct SectionAhead {
+  const TextReader* reader = nullptr;
+  std::string keyword;
+  std::string_view body;  // the lines after the keyword line that the guess gives the section
+  bool bodyEndsText = false;
+  int rowsBefore = 0;
+  // The outcome.
+  std::exception_ptr failure;
+  std::string line;  // what the reader left in hand
+  size_t readBytes = 0;
+  int readLines = 0;
+  bool guessHeld = false;
+  bool taken = false;
+};
+
+// A line whose first character other than a blank is "/": the only lines
+// that a section reader's keyword (which begins with "/") can match.
+struct SlashLine {
+  size_t start = 0;
+  bool atFirstColumn = false;
+};
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+std::vector<SlashLine> FindSlashLines(std::string_view text) {
+  std::vector<SlashLine> lines;
+  for (size_t slash = text.find('/'); slash != std::string_view::npos; slash = text.find('/', slash + 1)) {
+    size_t start = slash;
+    while (start > 0 && IsBlank(text[start - 1])) --start;
+    if (start == 0 || text[start - 1] == '\n') lines.push_back({start, start == slash});
+  }
+  return lines;
+}
+
+// The end of the line that starts at `start`, after its line feed.
+size_t LineEnd(std::string_view text, size_t start) {
+  const size_t feed = text.find('\n', start);
+  return feed == std::string_view::npos ? text.size() : feed + 1;
+}
+
+// The line as ReadLine gives it: without its line end.
+std::string LineText(std::string_view text, size_t start) {
+  std::string_view line = text.substr(start, LineEnd(text, start) - start);
+  if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  return std::string(line);
+}
+
+// The sections worth reading ahead: those of a reader that may read apart,
+// whose table no other reader fills and whose keyword is on one line only.
+std::vector<SectionAhead> PlanSections(std::string_view text, const std::vector<TextReader>& readers) {
+  const std::vector<SlashLine> slashLines = FindSlashLines(text);
+  if (slashLines.size() > kMostKeywordLines) return {};
+  std::vector<std::string> texts;
+  for (const SlashLine& slash : slashLines) texts.push_back(LineText(text, slash.start));
+  std::vector<SectionAhead> plan;
+  for (const TextReader& reader : readers) {
+    if (!reader.standsApart || !reader.table || reader.table->m_strKeyword.rfind('/', 0) != 0) continue;
+    const auto sameTable = [&](const TextReader& other) { return other.table == reader.table; };
+    if (std::count_if(readers.begin(), readers.end(), sameTable) != 1) continue;
+    std::vector<size_t> accepted;
+    for (size_t i = 0; i < texts.size() && accepted.size() < 2; ++i)
+      if (reader.accepts(texts[i])) accepted.push_back(i);
+    if (accepted.size() != 1) continue;
+    const size_t k = accepted.front();
+    const size_t bodyStart = LineEnd(text, slashLines[k].start);
+    auto next = std::find_if(slashLines.begin() + k + 1, slashLines.end(),
+                             [](const SlashLine& slash) { return slash.atFirstColumn; });
+    const size_t bodyEnd = next == slashLines.end() ? text.size() : LineEnd(text, next->start);
+    if (bodyEnd - bodyStart < kSectionAtOnceFrom) continue;
+    SectionAhead& ahead = plan.emplace_back();
+    ahead.reader = &reader;
+    ahead.keyword = texts[k];
+    ahead.body = text.substr(bodyStart, bodyEnd - bodyStart);
+    ahead.bodyEndsText = bodyEnd == text.size();
+    ahead.rowsBefore = reader.table->GetRowCount();
+  }
+  return plan;
+}
+
+void ReadAhead(SectionAhead& ahead) {
+  vorn::CTextArchive ar = vorn::CTextArchive::Over(ahead.body, 0);
+  ahead.line = ahead.keyword;
+  try {
+    ahead.reader->read(ar, ahead.line);
+  } catch (...) {
+    ahead.failure = std::current_exception();
+    return;
+  }
+  // A reader that found no line where the text goes on, or that handed a
+  // line back, would have read on in turn.
+  ahead.guessHeld = !ar.HasPushedBack() && (!ar.RanOut() || ahead.bodyEndsText);
+  ahead.readBytes = ahead.body.size() - ar.UnreadText().size();
+  ahead.readLines = ar.LineNumber();
+}
+
+void ReadAllAhead(std::vector<SectionAhead>& plan) {
+  // The largest first, so that none is left to start last.
+  std::vector<int> order(plan.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::sort(order.begin(), order.end(), [&](int a, int b) { return plan[a].body.size() > plan[b].body.size(); });
+  vorn::ParallelFor(static_cast<int>(order.size()), [&](int i) { ReadAhead(plan[order[i]]); });
+}
+
+void DropRowsAhead(SectionAhead& ahead) {
+  CDataTable& table = *ahead.reader->table;
+  if (table.GetRowCount() > ahead.rowsBefore)
+    table.DeleteRows(ahead.rowsBefore, table.GetRowCount() - ahead.rowsBefore, 1);
+}
+
+// The sections read ahead; the rows of those that the dispatch did not take
+// leave their tables with them.
+class SectionsAhead {
+ public:
+  SectionsAhead(vorn::CTextArchive& ar, const std::vector<TextReader>& readers, LargeSections large) {
+    if (large != LargeSections::atOnce || vorn::WorkerCount() < 2 || ar.HasPushedBack()) return;
+    std::string_view text;
+    try {
+      text = ar.UnreadText();
+    } catch (const std::bad_alloc&) {
+      return;  // no room for the whole text: it is read through the window
+    }
+    if (text.size() < kTextAtOnceFrom) return;
+    m_plan = PlanSections(text, readers);
+    ReadAllAhead(m_plan);
+  }
+  SectionsAhead(const SectionsAhead&) = delete;
+  SectionsAhead& operator=(const SectionsAhead&) = delete;
+  ~SectionsAhead() {
+    for (SectionAhead& ahead : m_plan)
+      if (!ahead.taken) DropRowsAhead(ahead);
+  }
+
+  // Reads the section that `reader` opens at the keyword line in `line`:
+  // takes what was read ahead for it, or reads it in turn.
+  void Read(const TextReader& reader, vorn::CTextArchive& ar, std::string& line) {
+    SectionAhead* ahead = Find(reader, ar, line);
+    if (!ahead) return reader.read(ar, line);
+    ahead->taken = true;
+    if (ahead->failure || !ahead->guessHeld) {
+      // Read again in turn: a fault then stops the reading where it would
+      // have, with its line number.
+      DropRowsAhead(*ahead);
+      return reader.read(ar, line);
+    }
+    ar.Skip(ahead->readBytes, ahead->readLines);
+    line = std::move(ahead->line);
+  }
+
+ private:
+  SectionAhead* Find(const TextReader& reader, vorn::CTextArchive& ar, const std::string& line) {
+    for (SectionAhead& ahead : m_plan)
+      if (ahead.reader == &reader && !ahead.taken && !ar.HasPushedBack() && ahead.keyword == line &&
+          ar.UnreadText().data() == ahead.body.data())
+        return &ahead;
+    return nullptr;
+  }
+
+  std::vector<SectionAhead> m_plan;
+};
+
+void DispatchLines(vorn::CTextArchive& ar, const std::vector<TextReader>& readers, LargeSections large) {
+  SectionsAhead sections(ar, readers, large);
   std::string line;
   bool inHand = ar.ReadLine(line);
   while (inHand) {
@@ -36,7 +218,7 @@ void DispatchLines(vorn::CTextArchive& ar, const std::vector<TextReader>& reader
         break;
       }
     if (reader) {
-      reader->read(ar, line);
+      sections.Read(*reader, ar, line);
       if (!line.empty()) continue;
     }
     inHand = ar.ReadLine(line);
@@ -45,9 +227,9 @@ void DispatchLines(vorn::CTextArchive& ar, const std::vector<TextReader>& reader
 
 }  // namespace
 
-void ReadSections(vorn::CTextArchive& ar, const std::vector<TextReader>& readers) {
+void ReadSections(vorn::CTextArchive& ar, const std::vector<TextReader>& readers, LargeSections large) {
   try {
-    DispatchLines(ar, readers);
+    DispatchLines(ar, readers, large);
   } catch (const NumberFieldError& error) {
     throw DamagedTextError(vorn::StrFormat("%d 行目の数値「%s」は範囲外のため、ﾌｧｲﾙを読み込めません。", ar.LineNumber(),
                                            error.Field().c_str()));

@@ -16,6 +16,10 @@ struct TextReader {
   std::function<int(const std::string&)> accepts;
   std::function<void(vorn::CTextArchive&, std::string&)> read;
   CDataTable* table = nullptr;  // the table a section reader appends to
+  // The reading of the section depends on nothing but its lines and its
+  // table, and changes nothing else: it may go on at the same time as others.
+  // (Such a reader accepts only lines that its table's keyword begins.)
+  bool standsApart = false;
 };
 
 // A table's section (keyword match on the first five characters, or the
@@ -32,12 +36,18 @@ class DamagedTextError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Whether the large sections of a large text are read at once on the
+// workers. The rows, the errors and the line numbers in their messages are
+// those of the reading in turn.
+enum class LargeSections { inTurn, atOnce };
+
 // Reads the whole text. A reader leaves in hand the line that ended its
 // section or block: a keyword line is dispatched at once (also right after a
 // block without its card), anything else is passed over, as are the lines
 // that no reader accepts. A number that no row may hold (out of range,
 // infinity, NaN) stops the reading with a DamagedTextError.
-void ReadSections(vorn::CTextArchive& ar, const std::vector<TextReader>& readers);
+void ReadSections(vorn::CTextArchive& ar, const std::vector<TextReader>& readers,
+                  LargeSections large = LargeSections::inTurn);
 
 // Copies the rows of a bearing input table by type (1, 2, 3) into the three
 // tables, and returns the number of rows of other types, which are dropped

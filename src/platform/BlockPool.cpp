@@ -1,8 +1,10 @@
 #include "platform/BlockPool.h"
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <mutex>
 #include <new>
 
 namespace vorn {
@@ -35,14 +37,14 @@ static_assert(sizeof(FreePage) <= kGrain);
 constexpr std::size_t kPageBytes = 64 * 1024;
 constexpr std::uint32_t kPageRoom = (kPageBytes - sizeof(FreePage)) / sizeof(void*);
 
-// The pages of freed slots and one partly carved block for each size class.
-// Each thread has its own, so no lock is taken; a slot freed on another
-// thread than the one that carved it joins that thread's pages. The blocks
-// are never given back: a freed model's memory serves the next one. The pool
-// is trivially destructible, so that rows freed late in the program's exit
-// still find it.
+// The page of freed slots being filled or emptied and one partly carved
+// block for each size class. Each thread has its own, so no lock is taken
+// for a slot; a slot freed on another thread than the one that carved it
+// joins that thread's page. The blocks are never given back: a freed model's
+// memory serves the next one. The pool is trivially destructible, so that
+// rows freed late in the program's exit still find it.
 struct SizeClass {
-  FreePage* freed = nullptr;  // the newest page
+  FreePage* freed = nullptr;  // linked to nothing while the thread holds it
   void* sparePage = nullptr;  // an emptied page of its own, kept for the next
   char* next = nullptr;
   char* end = nullptr;
@@ -51,6 +53,42 @@ struct SizeClass {
   void* blocks = nullptr;
 };
 thread_local std::array<SizeClass, kClassCount> t_classes;
+
+// Full pages of freed slots, shared by the threads: rows made on the worker
+// threads and freed with their model on the main thread are carved again by
+// whichever thread makes rows next, rather than each thread carving fresh
+// memory while the others hold freed slots it never sees. A lock is taken
+// once for a page of thousands of slots.
+struct Depot {
+  std::mutex mutex;
+  FreePage* pages = nullptr;  // a stack linked through `previous`
+  std::atomic<bool> holdsPages{false};
+};
+// Never destroyed, as the threads' pools are not.
+Depot& DepotOf(std::size_t index) {
+  static Depot* const depots = new Depot[kClassCount];
+  return depots[index];
+}
+
+void PutInDepot(std::size_t index, FreePage* page) {
+  Depot& depot = DepotOf(index);
+  std::lock_guard<std::mutex> lock(depot.mutex);
+  page->previous = depot.pages;
+  depot.pages = page;
+  depot.holdsPages.store(true, std::memory_order_relaxed);
+}
+
+FreePage* TakeFromDepot(std::size_t index) {
+  Depot& depot = DepotOf(index);
+  if (!depot.holdsPages.load(std::memory_order_relaxed)) return nullptr;
+  std::lock_guard<std::mutex> lock(depot.mutex);
+  FreePage* page = depot.pages;
+  if (!page) return nullptr;
+  depot.pages = page->previous;
+  depot.holdsPages.store(depot.pages != nullptr, std::memory_order_relaxed);
+  page->previous = nullptr;
+  return page;
+}
 
 std::size_t ClassOf(std::size_t size) { return (size + kGrain - 1) / kGrain - 1; }
 std::size_t SlotBytes(std::size_t index) { return (index + 1) * kGrain; }
@@ -75,9 +113,11 @@ void* PoolAllocate(std::size_t size) {
   if (size == 0 || size > kLargestPooled) return ::operator new(size);
   const std::size_t index = ClassOf(size);
   SizeClass& sizeClass = t_classes[index];
-  while (FreePage* page = sizeClass.freed) {
+  for (;;) {
+    FreePage* page = sizeClass.freed;
+    if (!page && !(page = sizeClass.freed = TakeFromDepot(index))) break;
     if (page->count) return page->Slots()[--page->count];
-    sizeClass.freed = page->previous;
+    sizeClass.freed = nullptr;
     // A freed slot serving as a page is the last slot it stands for.
     if (page->room != kPageRoom) return page;
     ::operator delete(sizeClass.sparePage);
@@ -96,13 +136,14 @@ void PoolFree(void* memory, std::size_t size) noexcept {
   SizeClass& sizeClass = t_classes[index];
   FreePage* page = sizeClass.freed;
   if (!page || page->count == page->room) {
+    if (page) PutInDepot(index, page);
     void* pageMemory = sizeClass.sparePage ? sizeClass.sparePage : ::operator new(kPageBytes, std::nothrow);
     sizeClass.sparePage = nullptr;
     if (!pageMemory) {
-      sizeClass.freed = new (memory) FreePage{page, 0, static_cast<std::uint32_t>((SlotBytes(index) - sizeof(FreePage)) / sizeof(void*))};
+      sizeClass.freed = new (memory) FreePage{nullptr, 0, static_cast<std::uint32_t>((SlotBytes(index) - sizeof(FreePage)) / sizeof(void*))};
       return;
     }
-    page = sizeClass.freed = new (pageMemory) FreePage{page, 0, kPageRoom};
+    page = sizeClass.freed = new (pageMemory) FreePage{nullptr, 0, kPageRoom};
   }
   page->Slots()[page->count++] = memory;
 }

@@ -1,6 +1,7 @@
 #include "platform/TextArchive.h"
 
 #include <cstring>
+#include <mutex>
 #include <stdexcept>
 
 #include "platform/AtomicFile.h"
@@ -28,6 +29,79 @@ CTextArchive CTextArchive::FromFile(const std::string& path, size_t limit) {
   archive.m_pSource = std::make_unique<CFileReader>(path, limit);
   archive.m_nUnreadInFile = archive.m_pSource->Size();
   return archive;
+}
+
+namespace {
+
+// The room of the last whole text read, kept for the next: a large text
+// would otherwise come as fresh pages from the system each time (above what
+// the allocator keeps in its heap), whose first touch costs more than the
+// read itself. Room for a text above the largest model's is not kept.
+constexpr size_t kMostKeptRoom = size_t{256} << 20;
+struct KeptRoom {
+  std::mutex mutex;
+  std::unique_ptr<char[]> bytes;
+  size_t size = 0;
+};
+KeptRoom& Kept() {
+  static KeptRoom* const kept = new KeptRoom;  // never destroyed
+  return *kept;
+}
+
+}  // namespace
+
+CTextArchive::WholeText::~WholeText() {
+  if (!m_pBytes || m_nSize > kMostKeptRoom) return;
+  KeptRoom& kept = Kept();
+  std::lock_guard<std::mutex> lock(kept.mutex);
+  if (m_nSize <= kept.size) return;
+  kept.bytes = std::move(m_pBytes);
+  kept.size = m_nSize;
+}
+
+char* CTextArchive::WholeText::Take(size_t size) {
+  {
+    KeptRoom& kept = Kept();
+    std::lock_guard<std::mutex> lock(kept.mutex);
+    if (kept.bytes && kept.size >= size) {
+      m_pBytes = std::move(kept.bytes);
+      m_nSize = kept.size;
+      kept.size = 0;
+      return m_pBytes.get();
+    }
+  }
+  m_pBytes.reset(new char[size]);  // not filled: the read fills it
+  m_nSize = size;
+  return m_pBytes.get();
+}
+
+CTextArchive CTextArchive::Over(std::string_view bytes, int linesBefore) {
+  CTextArchive archive;
+  archive.m_bStoring = false;
+  archive.m_pHeld = bytes.data();
+  archive.m_nLimit = bytes.size();
+  archive.m_nLineNumber = linesBefore;
+  return archive;
+}
+
+std::string_view CTextArchive::UnreadText() {
+  if (m_nUnreadInFile > 0) {
+    const size_t kept = m_nLimit - m_nPosition;
+    char* whole = m_whole.Take(kept + m_nUnreadInFile);
+    std::memcpy(whole, Bytes() + m_nPosition, kept);
+    const size_t filled = m_pSource->Read(whole + kept, m_nUnreadInFile);
+    m_nUnreadInFile = 0;
+    m_pHeld = whole;
+    m_nPosition = 0;
+    m_nLimit = kept + filled;
+    m_strText = std::string();
+  }
+  return std::string_view(Bytes() + m_nPosition, m_nLimit - m_nPosition);
+}
+
+void CTextArchive::Skip(size_t bytes, int lines) {
+  m_nPosition += bytes;
+  m_nLineNumber += lines;
 }
 
 bool CTextArchive::Refill() {
@@ -70,7 +144,7 @@ bool CTextArchive::ReadLineInPlace(std::string_view& line) {
   }
   const char* feed = nullptr;
   for (size_t searched = 0;;) {
-    const char* from = m_strText.data() + m_nPosition + searched;
+    const char* from = Bytes() + m_nPosition + searched;
     const size_t left = m_nLimit - m_nPosition - searched;
     feed = static_cast<const char*>(std::memchr(from, '\n', left));
     if (feed) break;
@@ -79,9 +153,10 @@ bool CTextArchive::ReadLineInPlace(std::string_view& line) {
   }
   if (m_nPosition >= m_nLimit) {
     line = {};
+    m_bRanOut = true;
     return false;
   }
-  const char* start = m_strText.data() + m_nPosition;
+  const char* start = Bytes() + m_nPosition;
   size_t end = feed ? static_cast<size_t>(feed - start) : m_nLimit - m_nPosition;
   m_nPosition += feed ? end + 1 : end;
   if (end > 0 && start[end - 1] == '\r') --end;
@@ -98,7 +173,9 @@ void CTextArchive::PushBack(std::string line) {
 
 bool CTextArchive::AtEnd() {
   if (m_bHasPending) return false;
-  return m_nPosition >= m_nLimit && !Refill();
+  const bool atEnd = m_nPosition >= m_nLimit && !Refill();
+  m_bRanOut = m_bRanOut || atEnd;
+  return atEnd;
 }
 
 void CTextArchive::Write(std::string_view text) {

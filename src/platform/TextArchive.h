@@ -32,6 +32,9 @@ class CTextArchive {
   // A loading archive over the regular file, of at most `limit` bytes, read
   // as it goes: the text ends where the file ended when it was opened.
   static CTextArchive FromFile(const std::string& path, size_t limit = kMaxTextFileBytes);  // throws FileReadError
+  // A loading archive over bytes held elsewhere, which outlive it; its line
+  // numbers go on from `linesBefore`.
+  static CTextArchive Over(std::string_view bytes, int linesBefore);
 
   bool IsStoring() const { return m_bStoring; }
   bool IsLoading() const { return !m_bStoring; }
@@ -45,6 +48,17 @@ class CTextArchive {
   bool ReadLineInPlace(std::string_view& line);
   void PushBack(std::string line);
   bool AtEnd();
+  // Whether a read found no line left (ReadLine false or AtEnd true).
+  bool RanOut() const { return m_bRanOut; }
+  bool HasPushedBack() const { return m_bHasPending; }
+
+  // The bytes not yet read, the rest of a file read into memory first (into
+  // storage not filled beforehand); they stay where they are until the
+  // archive goes. Over a file, a failed read throws FileReadError, and a
+  // lack of memory std::bad_alloc with the archive as it was.
+  std::string_view UnreadText();
+  // Passes over the first `bytes` of UnreadText(), which hold `lines` lines.
+  void Skip(size_t bytes, int lines);
   // Number of lines read so far (for messages).
   int LineNumber() const { return m_nLineNumber; }
 
@@ -65,15 +79,36 @@ class CTextArchive {
 
   bool m_bStoring;
   bool m_bCrlf = false;
+  const char* Bytes() const { return m_pHeld ? m_pHeld : m_strText.data(); }
+
+  // Room for the rest of a file, taken from the room kept since the last
+  // whole text and handed back to it when the archive goes.
+  class WholeText {
+   public:
+    WholeText() = default;
+    WholeText(WholeText&&) = default;
+    WholeText& operator=(WholeText&&) = default;
+    ~WholeText();
+    char* Take(size_t size);
+
+   private:
+    std::unique_ptr<char[]> m_pBytes;
+    size_t m_nSize = 0;
+  };
+
   // Storing: the text not yet handed to the file (all of it in memory).
-  // Loading: the window; its bytes from m_nPosition up to m_nLimit are unread.
+  // Loading: the window; its bytes from m_nPosition up to m_nLimit are unread,
+  // unless the text is held whole elsewhere (m_pHeld).
   std::string m_strText;
+  const char* m_pHeld = nullptr;
+  WholeText m_whole;  // the rest of a file, once UnreadText asked for it
   CAtomicFile* m_pFile = nullptr;
   std::unique_ptr<CFileReader> m_pSource;
   size_t m_nPosition = 0;
   size_t m_nLimit = 0;
   size_t m_nUnreadInFile = 0;  // bytes of the file not yet in the window
   bool m_bHasPending = false;
+  bool m_bRanOut = false;
   std::string m_strPending;
   int m_nLineNumber = 0;
 };

@@ -96,3 +96,29 @@ TEST(BlockPool, ManyFreedSlotsAreEachGivenOutAgainOnce) {
   EXPECT_EQ(std::set<void*>(again.begin(), again.end()).size(), again.size());
   for (void* memory : again) PoolFree(memory, kSize);
 }
+
+// Rows made on one thread and freed on another, as a model read on the
+// workers and freed on the main thread: a later round of making on the first
+// thread takes the freed slots again rather than fresh memory, round after
+// round (all but the one page of slots the freeing thread keeps in hand).
+TEST(BlockPool, SlotsFreedOnAnotherThreadServeTheMakerAgain) {
+  constexpr std::size_t kSize = 328;
+  constexpr std::size_t kCount = 60000;
+  std::vector<void*> previous;
+  for (int round = 0; round < 3; ++round) {
+    std::vector<void*> made(kCount);
+    std::thread maker([&] {
+      for (void*& memory : made) memory = PoolAllocate(kSize);
+    });
+    maker.join();
+    if (kPooled && !previous.empty()) {
+      const std::set<void*> before(previous.begin(), previous.end());
+      std::size_t reused = 0;
+      for (void* memory : made) reused += before.count(memory);
+      EXPECT_GE(reused, kCount - 10000) << "round " << round;
+    }
+    EXPECT_EQ(std::set<void*>(made.begin(), made.end()).size(), made.size());
+    for (void* memory : made) PoolFree(memory, kSize);
+    previous = made;
+  }
+}

@@ -127,3 +127,43 @@ TEST_F(TextFolder, AWriterThatFailsAfterAWindowLeavesTheOldFileWhole) {
   EXPECT_EQ(Read("model.dat"), "old\n");
   EXPECT_EQ(folder_.Entries(), 1u) << "no temporary file left";
 }
+
+// The rest of a file brought whole into memory after some lines were read
+// through the window: the bytes after them, which an archive over a part of
+// them reads on with the line numbers going on; passing over them in the
+// first archive goes on where that one stopped.
+TEST_F(TextFolder, TheRestOfAFileIsHeldWholeAndReadOverItsParts) {
+  const std::vector<std::string> lines = VariedLines(6000);  // about 600 kB: more than a window
+  const std::string text = Joined(lines) + "last";
+  vorn::CTextArchive ar = vorn::CTextArchive::FromFile(folder_.Write("whole.dat", text));
+  std::string line;
+  for (int i = 0; i < 10; ++i) ASSERT_TRUE(ar.ReadLine(line));
+  const size_t offset = Joined({lines.begin(), lines.begin() + 10}).size();
+  const std::string_view rest = ar.UnreadText();
+  ASSERT_EQ(rest, std::string_view(text).substr(offset));
+
+  // Lines 11 to 12 of the text, then nothing: the part ran out.
+  const size_t twoLines = Joined({lines.begin(), lines.begin() + 12}).size() - offset;
+  vorn::CTextArchive part = vorn::CTextArchive::Over(rest.substr(0, twoLines), ar.LineNumber());
+  EXPECT_FALSE(part.RanOut());
+  ASSERT_TRUE(part.ReadLine(line));
+  EXPECT_EQ(line, lines[10]);
+  ASSERT_TRUE(part.ReadLine(line));
+  EXPECT_EQ(line, lines[11]);
+  EXPECT_EQ(part.LineNumber(), 12);
+  EXPECT_FALSE(part.RanOut());
+  EXPECT_FALSE(part.ReadLine(line));
+  EXPECT_TRUE(part.RanOut());
+
+  ar.Skip(twoLines, 2);
+  EXPECT_EQ(ar.LineNumber(), 12);
+  ASSERT_TRUE(ar.ReadLine(line));
+  EXPECT_EQ(line, lines[12]);
+  EXPECT_EQ(ar.UnreadText(), std::string_view(text).substr(Joined({lines.begin(), lines.begin() + 13}).size()));
+  EXPECT_FALSE(ar.RanOut());
+
+  // An archive over bytes in memory holds them as they are.
+  vorn::CTextArchive inMemory = vorn::CTextArchive::ForReading("a\r\nb\n");
+  ASSERT_TRUE(inMemory.ReadLine(line));
+  EXPECT_EQ(inMemory.UnreadText(), "b\n");
+}
