@@ -619,15 +619,37 @@ void PixelShapes::clear() {
   texts.clear();
 }
 
-void PixelShapes::Append(const PixelShapes& more) {
-  const auto shapeBase = static_cast<uint32_t>(shapes.size()), pointBase = static_cast<uint32_t>(points.size()),
-             glyphBase = static_cast<uint32_t>(glyphs.size());
-  shapes.insert(shapes.end(), more.shapes.begin(), more.shapes.end());
-  for (auto shape = shapes.begin() + shapeBase; shape != shapes.end(); ++shape)
-    shape->first += shape->kind == PixelShape::Kind::text ? glyphBase : pointBase;
-  points.insert(points.end(), more.points.begin(), more.points.end());
-  glyphs.insert(glyphs.end(), more.glyphs.begin(), more.glyphs.end());
-  for (uint32_t text : more.texts) texts.push_back(shapeBase + text);
+void PixelShapes::Append(const PixelShapes* lists, size_t count) {
+  // Where each list's shapes, points, glyphs and texts go.
+  struct Places {
+    size_t shapes, points, glyphs, texts;
+  };
+  std::vector<Places> at(count);
+  Places end{shapes.size(), points.size(), glyphs.size(), texts.size()};
+  for (size_t k = 0; k < count; ++k) {
+    at[k] = end;
+    end = {end.shapes + lists[k].shapes.size(), end.points + lists[k].points.size(),
+           end.glyphs + lists[k].glyphs.size(), end.texts + lists[k].texts.size()};
+  }
+  shapes.resize(end.shapes);
+  points.resize(end.points);
+  glyphs.resize(end.glyphs);
+  texts.resize(end.texts);
+  ParallelFor(static_cast<int>(count), [&](int k) {
+    const PixelShapes& more = lists[k];
+    const Places& base = at[static_cast<size_t>(k)];
+    const auto pointBase = static_cast<uint32_t>(base.points), glyphBase = static_cast<uint32_t>(base.glyphs);
+    std::transform(more.shapes.begin(), more.shapes.end(), shapes.begin() + static_cast<std::ptrdiff_t>(base.shapes),
+                   [pointBase, glyphBase](PixelShape shape) {
+                     shape.first += shape.kind == PixelShape::Kind::text ? glyphBase : pointBase;
+                     return shape;
+                   });
+    std::copy(more.points.begin(), more.points.end(), points.begin() + static_cast<std::ptrdiff_t>(base.points));
+    std::copy(more.glyphs.begin(), more.glyphs.end(), glyphs.begin() + static_cast<std::ptrdiff_t>(base.glyphs));
+    const auto shapeBase = static_cast<uint32_t>(base.shapes);
+    std::transform(more.texts.begin(), more.texts.end(), texts.begin() + static_cast<std::ptrdiff_t>(base.texts),
+                   [shapeBase](uint32_t text) { return shapeBase + text; });
+  });
 }
 
 void PixelShapes::AddText(uint32_t pixel, const PlacedGlyph* from, int count) {

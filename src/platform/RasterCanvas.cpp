@@ -115,8 +115,8 @@ bool RasterCanvas::DrawParts(int parts, const std::function<void(Canvas&, int)>&
   });
   const bool drawn = std::none_of(refused.begin(), refused.end(), [](char r) { return r != 0; });
   if (drawn) {
+    m_shapes.Append(lists.data(), static_cast<size_t>(parts));
     for (size_t part = 0; part < static_cast<size_t>(parts); ++part) {
-      m_shapes.Append(lists[part]);
       if (ends[part]) {
         m_at = *ends[part];
         m_bMoved = true;
