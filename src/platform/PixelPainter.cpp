@@ -421,22 +421,35 @@ class BandPainter {
             static_cast<int64_t>(std::floor(static_cast<double>(w) / 2 + half))};
   }
 
+  // Row j of the ellipse of a w x h box and the part of it inside its pen
+  // (empty where the pen takes the whole row): the pen takes the pixels that
+  // touch a pixel outside the shape, a row above or below included.
+  struct EllipseLine {
+    Span span, inner;
+  };
+  static EllipseLine EllipseLineOf(int64_t w, int64_t h, int64_t j) {
+    const Span above = EllipseRow(w, h, j - 1), here = EllipseRow(w, h, j), below = EllipseRow(w, h, j + 1);
+    if (above.empty() || below.empty()) return {here, {}};
+    return {here,
+            {std::max({here.first + 1, above.first, below.first}), std::min({here.last - 1, above.last, below.last})}};
+  }
+
   // The rows of the small ellipses, kept by size from one painting to the
   // next: a drawing has few sizes.
-  static const std::vector<Span>* EllipseRows(int64_t w, int64_t h) {
+  static const std::vector<EllipseLine>* EllipseLines(int64_t w, int64_t h) {
     if (w > kKeptEllipse || h > kKeptEllipse) return nullptr;
-    thread_local std::unordered_map<uint64_t, std::vector<Span>> kept;
+    thread_local std::unordered_map<uint64_t, std::vector<EllipseLine>> kept;
     // Discs of one size mostly follow one another.
     thread_local uint64_t lastKey = ~uint64_t{0};
-    thread_local const std::vector<Span>* last = nullptr;
+    thread_local const std::vector<EllipseLine>* last = nullptr;
     const uint64_t key = static_cast<uint64_t>(w) << 32 | static_cast<uint64_t>(h);
     if (key == lastKey) return last;
     if (kept.size() >= kKeptEllipseSizes) kept.clear();
-    std::vector<Span>& rows = kept[key];
-    if (rows.empty())
-      for (int64_t j = 0; j <= h; ++j) rows.push_back(EllipseRow(w, h, j));
+    std::vector<EllipseLine>& lines = kept[key];
+    if (lines.empty())
+      for (int64_t j = 0; j <= h; ++j) lines.push_back(EllipseLineOf(w, h, j));
     lastKey = key;
-    last = &rows;
+    last = &lines;
     return last;
   }
 
@@ -446,39 +459,25 @@ class BandPainter {
   void Ellipse(const PixelShape& shape, Point a, Point b) {
     const int64_t left = std::min(a.x, b.x), right = std::max(a.x, b.x);
     const int64_t top = std::min(a.y, b.y), bottom = std::max(a.y, b.y);
-    const std::vector<Span>* kept = EllipseRows(right - left, bottom - top);
-    auto row = [&](int64_t y) {
-      Span r;
-      if (y < top || y > bottom) return r;
-      r = kept ? (*kept)[static_cast<size_t>(y - top)] : EllipseRow(right - left, bottom - top, y - top);
-      r.first += left;
-      r.last += left;
-      return r;
-    };
     const int64_t from = std::max<int64_t>(top, m_clip.top), to = std::min<int64_t>(bottom, m_clip.bottom - 1);
     if (from > to) return;
-    Span above = row(from - 1), here = row(from);
+    const std::vector<EllipseLine>* kept = EllipseLines(right - left, bottom - top);
     for (int64_t y = from; y <= to; ++y) {
-      const Span below = row(y + 1);
-      if (!here.empty() && !Covered(y, here.first, here.last)) {
-        const unsigned hatch = HatchRow(shape.brush, static_cast<int>(y));
-        if (!shape.outline) {
-          if (shape.brush != BrushStyle::none) Cover(y, here.first, here.last, shape.brushPixel, hatch);
-        } else {
-          const bool inner = !above.empty() && !below.empty();
-          const int64_t in0 = inner ? std::max({here.first + 1, above.first, below.first}) : 1;
-          const int64_t in1 = inner ? std::min({here.last - 1, above.last, below.last}) : 0;
-          if (in0 > in1) {
-            Cover(y, here.first, here.last, shape.penPixel);
-          } else {
-            Cover(y, here.first, in0 - 1, shape.penPixel);
-            Cover(y, in1 + 1, here.last, shape.penPixel);
-            if (shape.brush != BrushStyle::none) Cover(y, in0, in1, shape.brushPixel, hatch);
-          }
-        }
+      const EllipseLine line =
+          kept ? (*kept)[static_cast<size_t>(y - top)] : EllipseLineOf(right - left, bottom - top, y - top);
+      const int64_t first = line.span.first + left, last = line.span.last + left;
+      if (line.span.empty() || Covered(y, first, last)) continue;
+      const unsigned hatch = HatchRow(shape.brush, static_cast<int>(y));
+      if (!shape.outline) {
+        if (shape.brush != BrushStyle::none) Cover(y, first, last, shape.brushPixel, hatch);
+      } else if (line.inner.empty()) {
+        Cover(y, first, last, shape.penPixel);
+      } else {
+        const int64_t in0 = line.inner.first + left, in1 = line.inner.last + left;
+        Cover(y, first, in0 - 1, shape.penPixel);
+        Cover(y, in1 + 1, last, shape.penPixel);
+        if (shape.brush != BrushStyle::none) Cover(y, in0, in1, shape.brushPixel, hatch);
       }
-      above = here;
-      here = below;
     }
   }
 

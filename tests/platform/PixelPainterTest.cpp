@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -248,6 +249,100 @@ TEST(PixelPainter, ALineWithinAClipKeepsThePixelsOfTheWholeLine) {
         ASSERT_EQ(clipped.pixels[static_cast<size_t>(y * width + x)], expected)
             << "line " << a.x << "," << a.y << " - " << b.x << "," << b.y << " at " << x << "," << y;
       }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Small discs, pixel by pixel: the pen takes the pixels of the shape that
+// touch a pixel outside it, the brush (solid or hatched) the rest; without
+// a pen the brush takes every pixel. '#' pen, 'o' brush, '.' untouched.
+TEST(PixelPainter, SmallDiscsTakeTheirPixels) {
+  struct Case {
+    Rect bounds;
+    bool outline;
+    BrushStyle brush;
+    std::vector<std::string> rows;
+  };
+  const Case cases[] = {
+      {{1, 1, 8, 8}, true, BrushStyle::solid,
+       {"..............",
+        "....##........",
+        "..##oo##......",
+        "..#oooo#......",
+        ".#oooooo#.....",
+        ".#oooooo#.....",
+        "..#oooo#......",
+        "..##oo##......",
+        "....##........",
+        ".............."}},
+      {{1, 1, 10, 6}, true, BrushStyle::forwardDiagonal,
+       {"..............",
+        "....####......",
+        "..##....##....",
+        ".#.o......#...",
+        ".#..o.....#...",
+        "..##.o..##....",
+        "....####......",
+        ".............."}},
+      {{2, 1, 6, 8}, false, BrushStyle::solid,
+       {"..............",
+        "....o.........",
+        "...ooo........",
+        "..ooooo.......",
+        "..ooooo.......",
+        "..ooooo.......",
+        "..ooooo.......",
+        "...ooo........",
+        "....o.........",
+        ".............."}},
+      {{1, 1, 3, 3}, true, BrushStyle::solid,
+       {"..............",
+        "..#...........",
+        ".#o#..........",
+        "..#...........",
+        ".............."}},
+      {{1, 1, 12, 12}, true, BrushStyle::none,
+       {"..............",
+        ".....####.....",
+        "...##....##...",
+        "..#........#..",
+        "..#........#..",
+        ".#..........#.",
+        ".#..........#.",
+        ".#..........#.",
+        ".#..........#.",
+        "..#........#..",
+        "..#........#..",
+        "...##....##...",
+        ".....####.....",
+        ".............."}},
+  };
+  for (const Case& c : cases) {
+    Image image(14, 14);
+    PixelShape shape;
+    shape.kind = PixelShape::Kind::ellipse;
+    shape.outline = c.outline;
+    shape.brush = c.brush;
+    shape.penPixel = 0xFF000000;
+    shape.brushPixel = 0xFF0000FF;
+    const Point corners[2] = {{c.bounds.left, c.bounds.top}, {c.bounds.right, c.bounds.bottom}};
+    PixelShapes list;
+    list.Add(shape, corners, 2);
+    PaintShapes(list, image.View(), {0, 0, 14, 14});
+    std::vector<std::string> rows;
+    for (int y = 0; y < static_cast<int>(c.rows.size()); ++y) {
+      std::string row;
+      for (int x = 0; x < 14; ++x) {
+        const uint32_t p = image.pixels[static_cast<size_t>(y * 14 + x)];
+        row += p == 0xFF000000 ? '#' : p == 0xFF0000FF ? 'o' : '.';
+      }
+      rows.push_back(row);
+    }
+    EXPECT_EQ(rows, c.rows) << "disc " << c.bounds.left << "," << c.bounds.top << " - " << c.bounds.right << ","
+                            << c.bounds.bottom;
   }
 }
 
