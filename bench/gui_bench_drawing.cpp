@@ -41,14 +41,18 @@ CMxDataMng& Model() {
 }
 
 // Draws the scene into a 1920x1080 image once an iteration, as the screen does.
+// A first frame, untimed, grows the working lists and the model's indexes
+// to their size.
 void DrawFrames(benchmark::State& state, drawing::FigScene& scene) {
   QImage image(1920, 1080, QImage::Format_RGB32);
-  for (auto _ : state) {
+  auto draw = [&] {
     image.fill(Qt::white);
     vorn::ImageCanvas canvas(image);
     scene.view.rect = {0, 0, 1920, 1080};
     drawing::DrawFigure(scene, canvas.canvas());
-  }
+  };
+  draw();
+  for (auto _ : state) draw();
 }
 
 void BM_DrawLargeModel(benchmark::State& state) {
@@ -250,6 +254,14 @@ void BM_CopyLargeModelAndPasteSvg(benchmark::State& state) {
 }
 BENCHMARK(BM_CopyLargeModelAndPasteSvg)->Unit(benchmark::kMillisecond);
 
-BENCHMARK(BM_DrawLargeModel)->Arg(16384)->Arg(32768)->Arg(65536)->Arg(262144)->Unit(benchmark::kMillisecond)->Complexity();
+// Timed in real time, so that the frames a second count the wait on the workers too.
+BENCHMARK(BM_DrawLargeModel)
+    ->Arg(16384)
+    ->Arg(32768)
+    ->Arg(65536)
+    ->Arg(262144)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Complexity();
 
 }  // namespace

@@ -17,24 +17,54 @@ using vorn::Point;
 
 namespace drawing {
 
+namespace {
+// A layer's rows are shared out in parts of at least this many rows, a few
+// parts a worker so that parts of unlike cost even out.
+constexpr int kFewestPartRows = 1024;
+constexpr int kPartsPerWorker = 3;
+}  // namespace
+
 FigPainter::FigPainter(const FigScene& scene, vorn::Canvas& canvas, FigScratch& work)
     : m_scene(scene), m_canvas(canvas), m_work(work), m_shape(work.shape), m_curve(work.curve) {
   m_work.Clear();
   if (!scene.model) return;
   CNodesTable& nodes = scene.model->m_nodes;
   std::vector<int>& numbers = m_work.numbers;
-  for (int i = 0; i < nodes.GetRowCount(); ++i) {
-    CMxNode* row = RowAt(nodes, i);
-    if (!row || !row->GetComment().empty()) continue;
-    const int count = row->GetCount();
-    for (int k = 0; k < count; ++k) {
-      const double x = row->m_nInc ? row->m_dDrawX + k * row->m_dStepX : row->m_dDrawX;
-      const double y = row->m_nInc ? row->m_dDrawY + k * row->m_dStepY : row->m_dDrawY;
-      numbers.push_back(row->m_nNo + k * row->m_nInc);
-      NodeAt& node = m_work.nodes.emplace_back(NodeAt{row, x, y, {}, false});
-      node.finite = scene.view.ToScreen(x, y, node.p);
+  // The node rows in runs on the workers: each run counts its items, then
+  // puts them in place after those of the runs before it.
+  const int rows = nodes.GetRowCount();
+  const int runs = std::clamp(rows / kFewestPartRows, 1, kPartsPerWorker * vorn::WorkerCount());
+  auto runRows = [rows, runs](int run) {
+    return std::pair{static_cast<int>(int64_t{rows} * run / runs), static_cast<int>(int64_t{rows} * (run + 1) / runs)};
+  };
+  auto shown = [](const CMxNode* row) { return row && row->GetComment().empty(); };
+  std::vector<size_t> firstItem(static_cast<size_t>(runs) + 1, 0);
+  vorn::ParallelFor(runs, [&](int run) {
+    const auto [first, end] = runRows(run);
+    size_t items = 0;
+    for (int i = first; i < end; ++i)
+      if (CMxNode* row = RowAt(nodes, i); shown(row)) items += static_cast<size_t>(std::max(row->GetCount(), 0));
+    firstItem[static_cast<size_t>(run) + 1] = items;
+  });
+  for (size_t run = 1; run < firstItem.size(); ++run) firstItem[run] += firstItem[run - 1];
+  numbers.resize(firstItem.back());
+  m_work.nodes.resize(firstItem.back());
+  vorn::ParallelFor(runs, [&](int run) {
+    const auto [first, end] = runRows(run);
+    size_t item = firstItem[static_cast<size_t>(run)];
+    for (int i = first; i < end; ++i) {
+      CMxNode* row = RowAt(nodes, i);
+      if (!shown(row)) continue;
+      const int count = row->GetCount();
+      for (int k = 0; k < count; ++k, ++item) {
+        const double x = row->m_nInc ? row->m_dDrawX + k * row->m_dStepX : row->m_dDrawX;
+        const double y = row->m_nInc ? row->m_dDrawY + k * row->m_dStepY : row->m_dDrawY;
+        numbers[item] = row->m_nNo + k * row->m_nInc;
+        NodeAt& node = m_work.nodes[item] = NodeAt{row, x, y, {}, false};
+        node.finite = scene.view.ToScreen(x, y, node.p);
+      }
     }
-  }
+  });
   if (numbers.empty()) return;
   const auto [low, high] = std::minmax_element(numbers.begin(), numbers.end());
   const int64_t span = int64_t{*high} - *low + 1;
@@ -58,13 +88,6 @@ FigPainter::FigPainter(const FigScene& scene, vorn::Canvas& canvas, FigScratch& 
 FigPainter::FigPainter(const FigPainter& whole, vorn::Canvas& canvas, std::vector<Point>& shape,
                        std::vector<Point>& curve)
     : m_scene(whole.m_scene), m_canvas(canvas), m_work(whole.m_work), m_shape(shape), m_curve(curve) {}
-
-namespace {
-// A layer's rows are shared out in parts of at least this many rows, a few
-// parts a worker so that parts of unlike cost even out.
-constexpr int kFewestPartRows = 1024;
-constexpr int kPartsPerWorker = 3;
-}  // namespace
 
 void FigPainter::AddRowParts(std::vector<Part>& parts, int rows,
                              const std::function<void(FigPainter&, int, int)>& draw) {

@@ -421,22 +421,35 @@ class BandPainter {
             static_cast<int64_t>(std::floor(static_cast<double>(w) / 2 + half))};
   }
 
+  // Row j of the ellipse of a w x h box and the part of it inside its pen
+  // (empty where the pen takes the whole row): the pen takes the pixels that
+  // touch a pixel outside the shape, a row above or below included.
+  struct EllipseLine {
+    Span span, inner;
+  };
+  static EllipseLine EllipseLineOf(int64_t w, int64_t h, int64_t j) {
+    const Span above = EllipseRow(w, h, j - 1), here = EllipseRow(w, h, j), below = EllipseRow(w, h, j + 1);
+    if (above.empty() || below.empty()) return {here, {}};
+    return {here,
+            {std::max({here.first + 1, above.first, below.first}), std::min({here.last - 1, above.last, below.last})}};
+  }
+
   // The rows of the small ellipses, kept by size from one painting to the
   // next: a drawing has few sizes.
-  static const std::vector<Span>* EllipseRows(int64_t w, int64_t h) {
+  static const std::vector<EllipseLine>* EllipseLines(int64_t w, int64_t h) {
     if (w > kKeptEllipse || h > kKeptEllipse) return nullptr;
-    thread_local std::unordered_map<uint64_t, std::vector<Span>> kept;
+    thread_local std::unordered_map<uint64_t, std::vector<EllipseLine>> kept;
     // Discs of one size mostly follow one another.
     thread_local uint64_t lastKey = ~uint64_t{0};
-    thread_local const std::vector<Span>* last = nullptr;
+    thread_local const std::vector<EllipseLine>* last = nullptr;
     const uint64_t key = static_cast<uint64_t>(w) << 32 | static_cast<uint64_t>(h);
     if (key == lastKey) return last;
     if (kept.size() >= kKeptEllipseSizes) kept.clear();
-    std::vector<Span>& rows = kept[key];
-    if (rows.empty())
-      for (int64_t j = 0; j <= h; ++j) rows.push_back(EllipseRow(w, h, j));
+    std::vector<EllipseLine>& lines = kept[key];
+    if (lines.empty())
+      for (int64_t j = 0; j <= h; ++j) lines.push_back(EllipseLineOf(w, h, j));
     lastKey = key;
-    last = &rows;
+    last = &lines;
     return last;
   }
 
@@ -446,39 +459,25 @@ class BandPainter {
   void Ellipse(const PixelShape& shape, Point a, Point b) {
     const int64_t left = std::min(a.x, b.x), right = std::max(a.x, b.x);
     const int64_t top = std::min(a.y, b.y), bottom = std::max(a.y, b.y);
-    const std::vector<Span>* kept = EllipseRows(right - left, bottom - top);
-    auto row = [&](int64_t y) {
-      Span r;
-      if (y < top || y > bottom) return r;
-      r = kept ? (*kept)[static_cast<size_t>(y - top)] : EllipseRow(right - left, bottom - top, y - top);
-      r.first += left;
-      r.last += left;
-      return r;
-    };
     const int64_t from = std::max<int64_t>(top, m_clip.top), to = std::min<int64_t>(bottom, m_clip.bottom - 1);
     if (from > to) return;
-    Span above = row(from - 1), here = row(from);
+    const std::vector<EllipseLine>* kept = EllipseLines(right - left, bottom - top);
     for (int64_t y = from; y <= to; ++y) {
-      const Span below = row(y + 1);
-      if (!here.empty() && !Covered(y, here.first, here.last)) {
-        const unsigned hatch = HatchRow(shape.brush, static_cast<int>(y));
-        if (!shape.outline) {
-          if (shape.brush != BrushStyle::none) Cover(y, here.first, here.last, shape.brushPixel, hatch);
-        } else {
-          const bool inner = !above.empty() && !below.empty();
-          const int64_t in0 = inner ? std::max({here.first + 1, above.first, below.first}) : 1;
-          const int64_t in1 = inner ? std::min({here.last - 1, above.last, below.last}) : 0;
-          if (in0 > in1) {
-            Cover(y, here.first, here.last, shape.penPixel);
-          } else {
-            Cover(y, here.first, in0 - 1, shape.penPixel);
-            Cover(y, in1 + 1, here.last, shape.penPixel);
-            if (shape.brush != BrushStyle::none) Cover(y, in0, in1, shape.brushPixel, hatch);
-          }
-        }
+      const EllipseLine line =
+          kept ? (*kept)[static_cast<size_t>(y - top)] : EllipseLineOf(right - left, bottom - top, y - top);
+      const int64_t first = line.span.first + left, last = line.span.last + left;
+      if (line.span.empty() || Covered(y, first, last)) continue;
+      const unsigned hatch = HatchRow(shape.brush, static_cast<int>(y));
+      if (!shape.outline) {
+        if (shape.brush != BrushStyle::none) Cover(y, first, last, shape.brushPixel, hatch);
+      } else if (line.inner.empty()) {
+        Cover(y, first, last, shape.penPixel);
+      } else {
+        const int64_t in0 = line.inner.first + left, in1 = line.inner.last + left;
+        Cover(y, first, in0 - 1, shape.penPixel);
+        Cover(y, in1 + 1, last, shape.penPixel);
+        if (shape.brush != BrushStyle::none) Cover(y, in0, in1, shape.brushPixel, hatch);
       }
-      above = here;
-      here = below;
     }
   }
 
@@ -619,15 +618,37 @@ void PixelShapes::clear() {
   texts.clear();
 }
 
-void PixelShapes::Append(const PixelShapes& more) {
-  const auto shapeBase = static_cast<uint32_t>(shapes.size()), pointBase = static_cast<uint32_t>(points.size()),
-             glyphBase = static_cast<uint32_t>(glyphs.size());
-  shapes.insert(shapes.end(), more.shapes.begin(), more.shapes.end());
-  for (auto shape = shapes.begin() + shapeBase; shape != shapes.end(); ++shape)
-    shape->first += shape->kind == PixelShape::Kind::text ? glyphBase : pointBase;
-  points.insert(points.end(), more.points.begin(), more.points.end());
-  glyphs.insert(glyphs.end(), more.glyphs.begin(), more.glyphs.end());
-  for (uint32_t text : more.texts) texts.push_back(shapeBase + text);
+void PixelShapes::Append(const PixelShapes* lists, size_t count) {
+  // Where each list's shapes, points, glyphs and texts go.
+  struct Places {
+    size_t shapes, points, glyphs, texts;
+  };
+  std::vector<Places> at(count);
+  Places end{shapes.size(), points.size(), glyphs.size(), texts.size()};
+  for (size_t k = 0; k < count; ++k) {
+    at[k] = end;
+    end = {end.shapes + lists[k].shapes.size(), end.points + lists[k].points.size(),
+           end.glyphs + lists[k].glyphs.size(), end.texts + lists[k].texts.size()};
+  }
+  shapes.resize(end.shapes);
+  points.resize(end.points);
+  glyphs.resize(end.glyphs);
+  texts.resize(end.texts);
+  ParallelFor(static_cast<int>(count), [&](int k) {
+    const PixelShapes& more = lists[k];
+    const Places& base = at[static_cast<size_t>(k)];
+    const auto pointBase = static_cast<uint32_t>(base.points), glyphBase = static_cast<uint32_t>(base.glyphs);
+    std::transform(more.shapes.begin(), more.shapes.end(), shapes.begin() + static_cast<std::ptrdiff_t>(base.shapes),
+                   [pointBase, glyphBase](PixelShape shape) {
+                     shape.first += shape.kind == PixelShape::Kind::text ? glyphBase : pointBase;
+                     return shape;
+                   });
+    std::copy(more.points.begin(), more.points.end(), points.begin() + static_cast<std::ptrdiff_t>(base.points));
+    std::copy(more.glyphs.begin(), more.glyphs.end(), glyphs.begin() + static_cast<std::ptrdiff_t>(base.glyphs));
+    const auto shapeBase = static_cast<uint32_t>(base.shapes);
+    std::transform(more.texts.begin(), more.texts.end(), texts.begin() + static_cast<std::ptrdiff_t>(base.texts),
+                   [shapeBase](uint32_t text) { return shapeBase + text; });
+  });
 }
 
 void PixelShapes::AddText(uint32_t pixel, const PlacedGlyph* from, int count) {

@@ -46,8 +46,10 @@ struct PixelShapes {
   // long polyline, become shapes of a few lines each, so that a band of rows
   // finds the lines it paints without looking at every other.
   void Add(PixelShape shape, const Point* points, int count);
-  // The shapes of another list after these, as if drawn here in turn.
-  void Append(const PixelShapes& more);
+  // The shapes of other lists after these, as if drawn here in turn; the
+  // lists are copied side by side on the workers.
+  void Append(const PixelShapes* lists, size_t count);
+  void Append(const PixelShapes& more) { Append(&more, 1); }
   // A text of the glyphs in the colour `pixel`, or nothing when none shows.
   void AddText(uint32_t pixel, const PlacedGlyph* glyphs, int count);
   // The same for one line, the most common shape, without the call.

@@ -94,7 +94,9 @@ bool RasterCanvas::DrawParts(int parts, const std::function<void(Canvas&, int)>&
   thread_local std::vector<PixelShapes> spare;
   std::vector<PixelShapes> lists;
   std::swap(lists, spare);
-  lists.resize(static_cast<size_t>(parts));
+  // Never fewer lists: a drawing's layers come in unlike numbers of parts,
+  // and a list let go would give its memory back only to take it anew.
+  if (lists.size() < static_cast<size_t>(parts)) lists.resize(static_cast<size_t>(parts));
   std::vector<char> refused(static_cast<size_t>(parts), 0);
   std::vector<std::optional<Point>> ends(static_cast<size_t>(parts));
   ParallelFor(parts, [&](int part) {
@@ -113,8 +115,8 @@ bool RasterCanvas::DrawParts(int parts, const std::function<void(Canvas&, int)>&
   });
   const bool drawn = std::none_of(refused.begin(), refused.end(), [](char r) { return r != 0; });
   if (drawn) {
-    for (size_t part = 0; part < lists.size(); ++part) {
-      m_shapes.Append(lists[part]);
+    m_shapes.Append(lists.data(), static_cast<size_t>(parts));
+    for (size_t part = 0; part < static_cast<size_t>(parts); ++part) {
       if (ends[part]) {
         m_at = *ends[part];
         m_bMoved = true;

@@ -200,6 +200,39 @@ TEST_F(FigLayers, ElementsFindTheirNodesByNumberFarApartOrNot) {
   }
 }
 
+// A large node table, read in runs side by side, places every node as a
+// small one does: comment rows hold no node, and a number held by a later
+// row again keeps the first row's point.
+TEST_F(FigLayers, ManyNodeRowsPlaceTheirNodesAsFewDo) {
+  auto elementLines = [&] {
+    auto* element = new CMxElement();
+    element->m_nNo = 1, element->m_nNodeI = 1, element->m_nNodeJ = 4999;
+    model.m_elements.AddRow(element);
+    model.BindNodes();
+    return Draw(kElements);
+  };
+  model.ClearAll();
+  AddNode(1, 0, 0, 0);
+  AddNode(4999, 10, 0, 0);
+  const std::vector<std::string> few = elementLines();
+  model.ClearAll();
+  AddNode(1, 0, 0, 0);
+  for (int i = 2; i < 4999; ++i) {
+    AddNode(i, i / 500.0, 0, 0);
+    if (i % 7 == 0) {
+      auto* comment = new CMxNode();
+      comment->m_nNo = 1;
+      comment->SetComment("節点");
+      model.m_nodes.AddRow(comment);
+    }
+  }
+  AddNode(4999, 10, 0, 0);
+  AddNode(4999, 5, 0, 0);
+  const std::vector<std::string> many = elementLines();
+  EXPECT_EQ(many, few);
+  EXPECT_EQ(Count(many, "line"), 1);
+}
+
 // Each node shows the restraint of the first support row whose series holds
 // it, whether the rows are few items or stand for very many, and whether the
 // node numbers lie close together or far apart.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -163,7 +164,8 @@ std::vector<GlyphMask> RandomMasks(unsigned seed) {
 
 // Texts among the shapes blend over the shapes before them and lie under the
 // shapes after them, whole where their glyphs reach over the bands' limits;
-// the same list gathered in two halves and joined paints the same.
+// the same list gathered in parts (one of them empty) and joined at once,
+// or two halves joined, paints the same.
 TEST(PixelPainter, TextsBlendOverTheShapesBeforeThemAndUnderTheShapesAfter) {
   const int counts[] = {60, 3000, 3000};
   for (unsigned seed = 0; seed < 3; ++seed) {
@@ -172,13 +174,17 @@ TEST(PixelPainter, TextsBlendOverTheShapesBeforeThemAndUnderTheShapesAfter) {
     const std::vector<GlyphMask> masks = RandomMasks(seed);
     std::mt19937 random(seed + 100);
     const uint32_t colours[] = {0xFF000000, 0xFFFF0000, 0xFF3080C0, 0xFFFFFFFF};
-    PixelShapes list, halves[2];
-    Image atOnce(width, height), oneByOne(width, height), joined(width, height);
+    PixelShapes list, halves[2], quarters[5];
+    Image atOnce(width, height), oneByOne(width, height), joined(width, height), joinedAtOnce(width, height);
     const std::vector<Drawn> drawn = RandomShapes(counts[seed], width, height, seed);
     for (const Drawn& one : drawn) {
-      PixelShapes& half = halves[&one - drawn.data() >= counts[seed] / 2];
+      const auto place = &one - drawn.data();
+      PixelShapes& half = halves[place >= counts[seed] / 2];
+      // Quarters 0, 1, 3 and 4: quarter 2 stays empty.
+      PixelShapes& quarter = quarters[std::min<ptrdiff_t>(4 * place / counts[seed], 3) + (4 * place >= 2 * counts[seed])];
       list.Add(one.shape, one.points.data(), static_cast<int>(one.points.size()));
       half.Add(one.shape, one.points.data(), static_cast<int>(one.points.size()));
+      quarter.Add(one.shape, one.points.data(), static_cast<int>(one.points.size()));
       PaintAlone(one, oneByOne.View(), clip);
       // Now and then a run of texts, the next over the last.
       for (int texts = random() % 3 == 0 ? 1 + static_cast<int>(random() % 3) : 0; texts > 0; --texts) {
@@ -193,6 +199,7 @@ TEST(PixelPainter, TextsBlendOverTheShapesBeforeThemAndUnderTheShapesAfter) {
         const uint32_t colour = colours[random() % 4];
         list.AddText(colour, glyphs.data(), static_cast<int>(glyphs.size()));
         half.AddText(colour, glyphs.data(), static_cast<int>(glyphs.size()));
+        quarter.AddText(colour, glyphs.data(), static_cast<int>(glyphs.size()));
         BlendGlyphs(glyphs.data(), glyphs.size(), colour, oneByOne.pixels.data(), width, clip);
       }
     }
@@ -201,6 +208,10 @@ TEST(PixelPainter, TextsBlendOverTheShapesBeforeThemAndUnderTheShapesAfter) {
     halves[0].Append(halves[1]);
     PaintShapes(halves[0], joined.View(), clip);
     EXPECT_EQ(joined.pixels, oneByOne.pixels) << "seed " << seed;
+    quarters[0].Append(quarters + 1, 4);
+    EXPECT_EQ(quarters[0].texts.size(), list.texts.size());
+    PaintShapes(quarters[0], joinedAtOnce.View(), clip);
+    EXPECT_EQ(joinedAtOnce.pixels, oneByOne.pixels) << "seed " << seed;
   }
 }
 
@@ -238,6 +249,100 @@ TEST(PixelPainter, ALineWithinAClipKeepsThePixelsOfTheWholeLine) {
         ASSERT_EQ(clipped.pixels[static_cast<size_t>(y * width + x)], expected)
             << "line " << a.x << "," << a.y << " - " << b.x << "," << b.y << " at " << x << "," << y;
       }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Small discs, pixel by pixel: the pen takes the pixels of the shape that
+// touch a pixel outside it, the brush (solid or hatched) the rest; without
+// a pen the brush takes every pixel. '#' pen, 'o' brush, '.' untouched.
+TEST(PixelPainter, SmallDiscsTakeTheirPixels) {
+  struct Case {
+    Rect bounds;
+    bool outline;
+    BrushStyle brush;
+    std::vector<std::string> rows;
+  };
+  const Case cases[] = {
+      {{1, 1, 8, 8}, true, BrushStyle::solid,
+       {"..............",
+        "....##........",
+        "..##oo##......",
+        "..#oooo#......",
+        ".#oooooo#.....",
+        ".#oooooo#.....",
+        "..#oooo#......",
+        "..##oo##......",
+        "....##........",
+        ".............."}},
+      {{1, 1, 10, 6}, true, BrushStyle::forwardDiagonal,
+       {"..............",
+        "....####......",
+        "..##....##....",
+        ".#.o......#...",
+        ".#..o.....#...",
+        "..##.o..##....",
+        "....####......",
+        ".............."}},
+      {{2, 1, 6, 8}, false, BrushStyle::solid,
+       {"..............",
+        "....o.........",
+        "...ooo........",
+        "..ooooo.......",
+        "..ooooo.......",
+        "..ooooo.......",
+        "..ooooo.......",
+        "...ooo........",
+        "....o.........",
+        ".............."}},
+      {{1, 1, 3, 3}, true, BrushStyle::solid,
+       {"..............",
+        "..#...........",
+        ".#o#..........",
+        "..#...........",
+        ".............."}},
+      {{1, 1, 12, 12}, true, BrushStyle::none,
+       {"..............",
+        ".....####.....",
+        "...##....##...",
+        "..#........#..",
+        "..#........#..",
+        ".#..........#.",
+        ".#..........#.",
+        ".#..........#.",
+        ".#..........#.",
+        "..#........#..",
+        "..#........#..",
+        "...##....##...",
+        ".....####.....",
+        ".............."}},
+  };
+  for (const Case& c : cases) {
+    Image image(14, 14);
+    PixelShape shape;
+    shape.kind = PixelShape::Kind::ellipse;
+    shape.outline = c.outline;
+    shape.brush = c.brush;
+    shape.penPixel = 0xFF000000;
+    shape.brushPixel = 0xFF0000FF;
+    const Point corners[2] = {{c.bounds.left, c.bounds.top}, {c.bounds.right, c.bounds.bottom}};
+    PixelShapes list;
+    list.Add(shape, corners, 2);
+    PaintShapes(list, image.View(), {0, 0, 14, 14});
+    std::vector<std::string> rows;
+    for (int y = 0; y < static_cast<int>(c.rows.size()); ++y) {
+      std::string row;
+      for (int x = 0; x < 14; ++x) {
+        const uint32_t p = image.pixels[static_cast<size_t>(y * 14 + x)];
+        row += p == 0xFF000000 ? '#' : p == 0xFF0000FF ? 'o' : '.';
+      }
+      rows.push_back(row);
+    }
+    EXPECT_EQ(rows, c.rows) << "disc " << c.bounds.left << "," << c.bounds.top << " - " << c.bounds.right << ","
+                            << c.bounds.bottom;
   }
 }
 
