@@ -69,12 +69,8 @@ std::size_t SlotBytes(std::size_t index) { return (index + 1) * kGrain; }
   return memory;
 }
 
-}  // namespace
-
-void* PoolAllocate(std::size_t size) {
-  if (size == 0 || size > kLargestPooled) return ::operator new(size);
-  const std::size_t index = ClassOf(size);
-  SizeClass& sizeClass = t_classes[index];
+// The slow paths, apart from the common ones below, which then save no registers.
+[[gnu::noinline]] void* AllocateAfterPage(SizeClass& sizeClass, std::size_t index) {
   while (FreePage* page = sizeClass.freed) {
     if (page->count) return page->Slots()[--page->count];
     sizeClass.freed = page->previous;
@@ -86,25 +82,43 @@ void* PoolAllocate(std::size_t size) {
   return Carve(sizeClass, SlotBytes(index));
 }
 
+[[gnu::noinline]] void FreeIntoNewPage(SizeClass& sizeClass, std::size_t index, void* memory) noexcept {
+  FreePage* page = sizeClass.freed;
+  void* pageMemory = sizeClass.sparePage ? sizeClass.sparePage : ::operator new(kPageBytes, std::nothrow);
+  sizeClass.sparePage = nullptr;
+  if (!pageMemory) {
+    sizeClass.freed = new (memory) FreePage{page, 0, static_cast<std::uint32_t>((SlotBytes(index) - sizeof(FreePage)) / sizeof(void*))};
+    return;
+  }
+  page = sizeClass.freed = new (pageMemory) FreePage{page, 0, kPageRoom};
+  page->Slots()[page->count++] = memory;
+}
+
+}  // namespace
+
+void* PoolAllocate(std::size_t size) {
+  // A size of 0 wraps round and goes to the general allocator too.
+  if (size - 1 >= kLargestPooled) return ::operator new(size);
+  const std::size_t index = ClassOf(size);
+  SizeClass& sizeClass = t_classes[index];
+  if (FreePage* page = sizeClass.freed; page && page->count) [[likely]]
+    return page->Slots()[--page->count];
+  return AllocateAfterPage(sizeClass, index);
+}
+
 void PoolFree(void* memory, std::size_t size) noexcept {
   if (!memory) return;
-  if (size == 0 || size > kLargestPooled) {
+  if (size - 1 >= kLargestPooled) {
     ::operator delete(memory);
     return;
   }
   const std::size_t index = ClassOf(size);
   SizeClass& sizeClass = t_classes[index];
-  FreePage* page = sizeClass.freed;
-  if (!page || page->count == page->room) {
-    void* pageMemory = sizeClass.sparePage ? sizeClass.sparePage : ::operator new(kPageBytes, std::nothrow);
-    sizeClass.sparePage = nullptr;
-    if (!pageMemory) {
-      sizeClass.freed = new (memory) FreePage{page, 0, static_cast<std::uint32_t>((SlotBytes(index) - sizeof(FreePage)) / sizeof(void*))};
-      return;
-    }
-    page = sizeClass.freed = new (pageMemory) FreePage{page, 0, kPageRoom};
+  if (FreePage* page = sizeClass.freed; page && page->count != page->room) [[likely]] {
+    page->Slots()[page->count++] = memory;
+    return;
   }
-  page->Slots()[page->count++] = memory;
+  FreeIntoNewPage(sizeClass, index, memory);
 }
 
 }  // namespace vorn
