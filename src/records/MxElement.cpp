@@ -17,7 +17,7 @@ const RowLayout<CMxElement>& CMxElement::Layout() {
                 SeriesCell(&R::m_nNodeJ), NumberCell(&R::m_nEnd), NumberCell(&R::m_nInc), NumberCell(&R::m_nRegion)},
       // The short card leaves five blanks between Inc and the property number.
       .card = {{{&R::m_nNo, &R::m_nEnd, &R::m_nInc, C::Pad(5, 0), &R::m_nProperty, &R::m_nNodeI, &R::m_nNodeJ}}},
-      .stored = {&R::m_nNo, &R::m_nNodeI, &R::m_nNodeJ, &R::m_nProperty, &R::m_nEnd, &R::m_nInc},
+      .stored = FieldsOf<R>(StoredFields<R>::kList),
       .empty = {&R::m_nNo, &R::m_nProperty, &R::m_nNodeI, &R::m_nNodeJ, &R::m_nEnd, &R::m_nInc, &R::m_nRegion},
       .copied = {&R::m_nNo, &R::m_nProperty, &R::m_nNodeI, &R::m_nNodeJ, &R::m_nEnd, &R::m_nInc, &R::m_nRegion},
       .series = {&R::m_nNo, &R::m_nEnd, &R::m_nInc},

@@ -97,6 +97,13 @@ class CMxElement : public CMxGridRow<CMxElement> {
   std::array<CMxRecord*, kPropertyLinks> m_apProperty{};
 };
 
+// The stored fields, in the order of the archive.
+template <>
+struct StoredFields<CMxElement> {
+  static constexpr std::tuple kList{&CMxElement::m_nNo, &CMxElement::m_nNodeI, &CMxElement::m_nNodeJ,
+                                    &CMxElement::m_nProperty, &CMxElement::m_nEnd, &CMxElement::m_nInc};
+};
+
 // The history keeps the whole row: an undone edit must not lose the
 // evaluation results, which Copy leaves alone.
 inline void HistoryCopy(CMxElement& to, const CMxElement& from) {

@@ -9,7 +9,7 @@ const RowLayout<CMxForce>& CMxForce::Layout() {
                 RealCell(&R::m_dValue, "%10.4f").ShownWhile(&R::m_nNode), NumberCell(&R::m_nEnd),
                 NumberCell(&R::m_nInc), NumberCell(&R::m_nExtra)},
       .card = {{{&R::m_nLoad, &R::m_nNode, &R::m_nEnd, &R::m_nInc, &R::m_nDir, &R::m_dValue}}},
-      .stored = {&R::m_nLoad, &R::m_nNode, &R::m_nDir, &R::m_dValue, &R::m_nEnd, &R::m_nInc},
+      .stored = FieldsOf<R>(StoredFields<R>::kList),
       .copied = {&R::m_nLoad, &R::m_nNode, &R::m_nDir, &R::m_dValue, &R::m_nExtra, &R::m_nEnd, &R::m_nInc},
       .series = {&R::m_nNode, &R::m_nEnd, &R::m_nInc},
   };

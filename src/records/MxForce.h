@@ -24,3 +24,10 @@ class CMxForce : public CMxGridRow<CMxForce> {
   int m_nEnd = 0;
   int m_nInc = 0;
 };
+
+// The stored fields, in the order of the archive.
+template <>
+struct StoredFields<CMxForce> {
+  static constexpr std::tuple kList{&CMxForce::m_nLoad, &CMxForce::m_nNode, &CMxForce::m_nDir, &CMxForce::m_dValue,
+                                    &CMxForce::m_nEnd, &CMxForce::m_nInc};
+};

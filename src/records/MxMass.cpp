@@ -30,7 +30,7 @@ const RowLayout<CMxMass>& CMxMass::Layout() {
   static const RowLayout<R> layout{
       .cells = {SeriesCell(&R::m_nNode), bit(0), bit(1), bit(2), bit(3), bit(4), bit(5),
                 RealCell(&R::m_dMass, "%10.4f"), NumberCell(&R::m_nEnd), NumberCell(&R::m_nInc)},
-      .stored = {&R::m_nNode, &R::m_nDirs, &R::m_dMass, &R::m_nEnd, &R::m_nInc},
+      .stored = FieldsOf<R>(StoredFields<R>::kList),
       .series = {&R::m_nNode, &R::m_nEnd, &R::m_nInc},
   };
   return layout;

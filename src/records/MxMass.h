@@ -32,6 +32,13 @@ class CMxMass : public CMxGridRow<CMxMass> {
   int ForEachExchangeLine(Put put) const;
 };
 
+// The stored fields, in the order of the archive.
+template <>
+struct StoredFields<CMxMass> {
+  static constexpr std::tuple kList{&CMxMass::m_nNode, &CMxMass::m_nDirs, &CMxMass::m_dMass, &CMxMass::m_nEnd,
+                                    &CMxMass::m_nInc};
+};
+
 // A row of the legacy nodal-force table: only loaded and stored with the
 // document; every record operation does nothing.
 class CMxOldNodeForce : public CMxMass {

@@ -32,7 +32,7 @@ const RowLayout<CMxNode>& CMxNode::Layout() {
                 step(&R::m_dDY), step(&R::m_dDZ)},
       .card = {{{&R::m_nNo, &R::m_nEnd, &R::m_nInc, wide(&R::m_dX), wide(&R::m_dY), wide(&R::m_dZ), &R::m_dDX,
                  &R::m_dDY, &R::m_dDZ}}},
-      .stored = {&R::m_nNo, &R::m_dX, &R::m_dY, &R::m_dZ, &R::m_nEnd, &R::m_nInc, &R::m_dDX, &R::m_dDY, &R::m_dDZ},
+      .stored = FieldsOf<R>(StoredFields<R>::kList),
       .copied = {&R::m_nNo, &R::m_dX, &R::m_dY, &R::m_dZ, &R::m_nEnd, &R::m_nInc, &R::m_dDX, &R::m_dDY, &R::m_dDZ,
                  &R::m_dDrawX, &R::m_dDrawY, &R::m_dStepX, &R::m_dStepY},
       .series = {&R::m_nNo, &R::m_nEnd, &R::m_nInc},

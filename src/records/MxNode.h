@@ -32,3 +32,10 @@ class CMxNode : public CMxGridRow<CMxNode> {
   double m_dDrawX = 0, m_dDrawY = 0;
   double m_dStepX = 0, m_dStepY = 0;
 };
+
+// The stored fields, in the order of the archive.
+template <>
+struct StoredFields<CMxNode> {
+  static constexpr std::tuple kList{&CMxNode::m_nNo, &CMxNode::m_dX, &CMxNode::m_dY, &CMxNode::m_dZ, &CMxNode::m_nEnd,
+                                    &CMxNode::m_nInc, &CMxNode::m_dDX, &CMxNode::m_dDY, &CMxNode::m_dDZ};
+};

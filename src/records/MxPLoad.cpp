@@ -9,8 +9,7 @@ const RowLayout<CMxPLoad>& CMxPLoad::Layout() {
                 NumberCell(&R::m_nInc)},
       .card = {{{&R::m_nLoad, &R::m_nElem, &R::m_nEnd, &R::m_nInc, &R::m_nDir, &R::m_dLoadI, &R::m_dLoadJ,
                  &R::m_dPosI, &R::m_dPosJ}}},
-      .stored = {&R::m_nLoad, &R::m_nElem, &R::m_nDir, &R::m_dLoadI, &R::m_dLoadJ, &R::m_dPosI, &R::m_dPosJ,
-                 &R::m_nEnd, &R::m_nInc},
+      .stored = FieldsOf<R>(StoredFields<R>::kList),
       .empty = {&R::m_nLoad, &R::m_nElem, &R::m_nDir, &R::m_nEnd, &R::m_nInc, &R::m_dLoadI, &R::m_dLoadJ},
       .series = {&R::m_nElem, &R::m_nEnd, &R::m_nInc},
   };

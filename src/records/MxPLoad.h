@@ -20,3 +20,11 @@ class CMxPLoad : public CMxGridRow<CMxPLoad> {
   int m_nEnd = 0;
   int m_nInc = 0;
 };
+
+// The stored fields, in the order of the archive.
+template <>
+struct StoredFields<CMxPLoad> {
+  static constexpr std::tuple kList{&CMxPLoad::m_nLoad, &CMxPLoad::m_nElem, &CMxPLoad::m_nDir, &CMxPLoad::m_dLoadI,
+                                    &CMxPLoad::m_dLoadJ, &CMxPLoad::m_dPosI, &CMxPLoad::m_dPosJ, &CMxPLoad::m_nEnd,
+                                    &CMxPLoad::m_nInc};
+};

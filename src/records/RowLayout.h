@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "platform/NumberText.h"
@@ -101,6 +102,40 @@ void SerializeFields(vorn::CArchive& ar, Row& row, const Fields<Row>& fields, si
 template <class Row>
 void SerializeFields(vorn::CArchive& ar, Row& row, const Fields<Row>& fields) {
   SerializeFields(ar, row, fields, ar.IsLoading() ? FieldBytes(fields) : 0);
+}
+
+// A row class whose table grows large may list its stored fields when
+// compiling, by a specialization after the class:
+//   template <> struct StoredFields<Row> { static constexpr std::tuple kList{&Row::m_nA, ...}; };
+// its layout's `stored` is then made from the list (FieldsOf), and its rows
+// load their fields in straight-line code instead of a walk over the layout.
+template <class Row>
+struct StoredFields;
+
+template <class Row, class List>
+Fields<Row> FieldsOf(const List& list) {
+  return std::apply([](auto... members) { return Fields<Row>{Field<Row>(members)...}; }, list);
+}
+
+template <class Row>
+size_t LoadFieldAt(const char* bytes, Row& row, int Row::*member, uint32_t&) {
+  row.*member = vorn::CArchive::Int32At(bytes);
+  return 4;
+}
+template <class Row>
+size_t LoadFieldAt(const char* bytes, Row& row, double Row::*member, uint32_t& notFinite) {
+  row.*member = vorn::CArchive::DoubleAt(bytes);
+  notFinite |= vorn::CArchive::NotFiniteAt(bytes);
+  return 8;
+}
+
+// Loads the listed fields from their bytes in place; false when a real among
+// them is no number (the fields are then partly set).
+template <class Row, class List>
+bool LoadListedAt(const char* bytes, Row& row, const List& list) {
+  uint32_t notFinite = 0;
+  std::apply([&](auto... members) { ((bytes += LoadFieldAt(bytes, row, members, notFinite)), ...); }, list);
+  return !notFinite;
 }
 
 template <class Row>
@@ -591,6 +626,15 @@ class CMxLayoutRow : public Base {
     // Asked once: a table loads thousands of rows in a row.
     static const Fields<Row>& stored = Row::Layout().stored;
     static const size_t storedBytes = FieldBytes(stored);
+    if constexpr (requires { StoredFields<Row>::kList; }) {
+      if (ar.IsLoading()) {
+        const char* at = ar.AtHand(storedBytes);
+        if (at && LoadListedAt(at, Self(), StoredFields<Row>::kList)) {
+          ar.Skip(storedBytes);
+          return;
+        }
+      }
+    }
     SerializeFields(ar, Self(), stored, storedBytes);
   }
 
