@@ -15,6 +15,7 @@
 #include "drawing/FigView.h"
 #include "drawing/PicturePixels.h"
 #include "platform/RecordingCanvas.h"
+#include "support/TwoNodeModel.h"
 
 using namespace drawing;
 
@@ -26,14 +27,7 @@ class FigFrameTest : public ShellTest, protected PicturePixels {
   CChildFigFrame* Open() {
     if (!Start()) return nullptr;
     CMxDataMng& dm = Doc()->DataMng();
-    for (int i = 0; i < 2; ++i) {
-      auto* node = new CMxNode();
-      node->m_nNo = i + 1, node->m_dX = 10.0 * i;
-      dm.m_nodes.AddRow(node);
-    }
-    auto* element = new CMxElement();
-    element->m_nNo = 1, element->m_nNodeI = 1, element->m_nNodeJ = 2;
-    dm.m_elements.AddRow(element);
+    AddTwoNodesAndAnElement(dm);
     for (int load : {3, 1, 3}) {
       auto* force = new CMxForce();
       force->m_nLoad = load, force->m_nNode = 2, force->m_nDir = load == 1 ? 1 : 2, force->m_dValue = 1;

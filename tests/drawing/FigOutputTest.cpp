@@ -13,6 +13,7 @@
 #include "drawing/FigView.h"
 #include "drawing/RecordedCalls.h"
 #include "platform/RecordingCanvas.h"
+#include "support/TwoNodeModel.h"
 
 using namespace drawing;
 
@@ -25,14 +26,7 @@ class FigOutput : public ::testing::Test, protected RecordedCalls {
     g_nAxisUp = 3;
     // Two nodes ten units apart along X, an element, a support, a nodal load.
     CMxDataMng& dm = doc.DataMng();
-    for (int i = 0; i < 2; ++i) {
-      auto* node = new CMxNode();
-      node->m_nNo = i + 1, node->m_dX = 10.0 * i;
-      dm.m_nodes.AddRow(node);
-    }
-    auto* element = new CMxElement();
-    element->m_nNo = 1, element->m_nNodeI = 1, element->m_nNodeJ = 2;
-    dm.m_elements.AddRow(element);
+    AddTwoNodesAndAnElement(dm);
     auto* load = new CMxForce();
     load->m_nLoad = 1, load->m_nNode = 2, load->m_nDir = 2, load->m_dValue = 1;
     dm.m_forces.AddRow(load);

@@ -21,6 +21,7 @@
 #include "drawing/FigOutput.h"
 #include "drawing/FigView.h"
 #include "platform/PdfCanvas.h"
+#include "support/TwoNodeModel.h"
 
 using namespace drawing;
 
@@ -371,14 +372,7 @@ class FigPdfPrint : public ::testing::Test {
     vorn::SetCurrentPrompts(&prompts);
     g_nAxisUp = 3;
     CMxDataMng& dm = doc.DataMng();
-    for (int i = 0; i < 2; ++i) {
-      auto* node = new CMxNode();
-      node->m_nNo = i + 1, node->m_dX = 10.0 * i;
-      dm.m_nodes.AddRow(node);
-    }
-    auto* element = new CMxElement();
-    element->m_nNo = 1, element->m_nNodeI = 1, element->m_nNodeJ = 2;
-    dm.m_elements.AddRow(element);
+    AddTwoNodesAndAnElement(dm);
     auto* support = new CMxSupport();
     support->m_nNode = 1, support->m_nRestraint = 7;
     dm.m_supports.AddRow(support);
