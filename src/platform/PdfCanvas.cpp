@@ -60,11 +60,6 @@ char* WriteReal(char* at, double value) {
   return end;
 }
 
-std::string RealText(double value) {
-  char text[40];
-  return std::string(text, WriteReal(text, value));
-}
-
 // The shortest text that reads back as the same number: for the page's own
 // matrices, where four decimals would move the far corner of the drawing.
 std::string ExactText(double value) {
@@ -75,11 +70,16 @@ std::string ExactText(double value) {
 
 std::string ColorText(Color c, const char* op) {
   std::string text;
-  for (int shift : {0, 8, 16}) text += RealText(((c >> shift) & 0xFF) / 255.0) + ' ';
+  for (int shift : {0, 8, 16}) text += PdfReal(((c >> shift) & 0xFF) / 255.0) + ' ';
   return text + op + '\n';
 }
 
 }  // namespace
+
+std::string PdfReal(double value) {
+  char text[40];
+  return std::string(text, WriteReal(text, value));
+}
 
 PdfCanvas::PdfCanvas(const PdfPageFrame& frame, GlyphOutlines* glyphs) : m_frame(frame), m_pGlyphs(glyphs) {
   m_strOut.resize(kPieceBytes + (kPieceBytes >> 2));

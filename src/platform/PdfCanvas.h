@@ -44,6 +44,10 @@ class GlyphOutlines {
   virtual void Outline(uint32_t glyph, std::vector<Element>& path) = 0;
 };
 
+// A number of the page as PDF writes it: at most four decimals, no trailing
+// zeros, never the process locale.
+std::string PdfReal(double value);
+
 // Where the page's drawing lands on the paper.
 struct PdfPageFrame {
   double width = 595, height = 842;  // the media box, in points

@@ -31,15 +31,6 @@ std::string Deflate(const std::string& bytes, int level) {
   return packed;
 }
 
-std::string Real(double value) {
-  char text[40];
-  std::snprintf(text, sizeof text, "%.4f", value);
-  std::string s = text;
-  while (s.back() == '0') s.pop_back();
-  if (s.back() == '.') s.pop_back();
-  return s == "-0" ? "0" : s;
-}
-
 // Writes numbered objects and keeps their places for the cross-reference table.
 class ObjectWriter {
  public:
@@ -132,7 +123,7 @@ void WritePdf(PdfCanvas& page, const PdfInfo& info, int level, const std::functi
   }
   for (size_t i = 0; i < pieces.size(); ++i) reference(contents, firstPiece + static_cast<int>(i));
   const PdfPageFrame& frame = page.Frame();
-  out.Object(4, "<< /Type /Page /Parent 3 0 R /MediaBox [0 0 " + Real(frame.width) + " " + Real(frame.height) +
+  out.Object(4, "<< /Type /Page /Parent 3 0 R /MediaBox [0 0 " + PdfReal(frame.width) + " " + PdfReal(frame.height) +
                     "]\n/Resources << /ExtGState << /GSa 5 0 R >> /ColorSpace << /PCSp [/Pattern /DeviceRGB] >>"
                     " /Pattern <<" + patterns + " >>\n/XObject <<" + forms + " >> >>\n/Contents [" +
                     contents.substr(1) + "] >>");
@@ -141,8 +132,8 @@ void WritePdf(PdfCanvas& page, const PdfInfo& info, int level, const std::functi
 
   for (size_t i = 0; i < definitions.size(); ++i) {
     const PdfCanvas::Definition& d = definitions[i];
-    const std::string box = "/BBox [" + Real(d.box[0]) + " " + Real(d.box[1]) + " " + Real(d.box[2]) + " " +
-                            Real(d.box[3]) + "]";
+    const std::string box = "/BBox [" + PdfReal(d.box[0]) + " " + PdfReal(d.box[1]) + " " + PdfReal(d.box[2]) + " " +
+                            PdfReal(d.box[3]) + "]";
     const std::string dictionary =
         d.pattern ? "<< /Type /Pattern /PatternType 1 /PaintType 2 /TilingType 1 " + box +
                         " /XStep 8 /YStep 8 /Matrix " + page.PatternMatrix() + " /Resources << >>"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <clocale>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -362,4 +363,15 @@ TEST(PdfFile, SavingReplacesTheFileAndAFailureNamesIt) {
   EXPECT_EQ(first, "%PDF-1.4");
   EXPECT_EQ(std::filesystem::directory_iterator(folder)->path(), path);  // no temporary file left
   std::filesystem::remove_all(folder);
+}
+
+// A decimal-comma locale must not reach the file's numbers.
+TEST(PdfFile, NumbersIgnoreADecimalCommaLocale) {
+  const char* previous = std::setlocale(LC_ALL, nullptr);
+  const std::string saved = previous ? previous : "C";
+  if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+  PdfCanvas page({595.2756, 841.8898, 0, 0, 0.5}, nullptr);
+  const std::string bytes = WholeFile(page, {}, 0);
+  std::setlocale(LC_ALL, saved.c_str());
+  EXPECT_NE(bytes.find("/MediaBox [0 0 595.2756 841.8898]"), std::string::npos);
 }
