@@ -1,5 +1,9 @@
 #include "records/MxElement.h"
 
+#include <bit>
+#include <cstdint>
+#include <utility>
+
 #include "platform/NumberText.h"
 #include "records/CardFormat.h"
 #include "records/ExchangeFields.h"
@@ -63,40 +67,71 @@ void CMxElement::SerializeData(vorn::CArchive& ar) {
   ar.Serialize(m_nProperty);
 }
 
+namespace {
+
+// The whole extension record when its bytes are in the read window and its
+// reals are finite; false, with nothing read, otherwise.
+bool ReadExtAtHand(vorn::CArchive& ar, int& region, std::array<int, CMxElement::kEvalInts>& ints,
+                   std::array<double, CMxElement::kEvalReals>& reals) {
+  const char* at = ar.AtHand(CMxElement::kExtSize);
+  if (!at) return false;
+  // Number, region, the integer results, then the real results.
+  const char* realsAt = at + 4 * (2 + CMxElement::kEvalInts);
+  uint32_t notFinite = 0;
+  for (int k = 0; k < CMxElement::kEvalReals; ++k) {
+    reals[k] = vorn::CArchive::DoubleAt(realsAt + 8 * k);
+    notFinite |= vorn::CArchive::NotFiniteAt(realsAt + 8 * k);
+  }
+  if (notFinite) return false;
+  // The number is not used.
+  region = vorn::CArchive::Int32At(at + 4);
+  for (int k = 0; k < CMxElement::kEvalInts; ++k) ints[k] = vorn::CArchive::Int32At(at + 8 + 4 * k);
+  ar.Skip(CMxElement::kExtSize);
+  return true;
+}
+
+}  // namespace
+
 void CMxElement::SerializeExt(vorn::CArchive& ar) {
   if (ar.IsStoring()) {
     ar.WriteInt32(m_nNo);
     ar.WriteInt32(m_nRegion);
-    for (int value : m_anEval) ar.WriteInt32(value);
-    for (double value : m_adEval) ar.WriteDouble(value);
+    for (int value : std::as_const(m_anEval)) ar.WriteInt32(value);
+    for (double value : std::as_const(m_adEval)) ar.WriteDouble(value);
     return;
   }
-  if (const char* at = ar.AtHand(kExtSize)) {
-    // The number is not used.
-    m_nRegion = vorn::CArchive::Int32At(at + 4);
-    at += 8;
-    for (int& value : m_anEval) {
-      value = vorn::CArchive::Int32At(at);
-      at += 4;
-    }
-    uint32_t notFinite = 0;
-    for (double& value : m_adEval) {
-      value = vorn::CArchive::DoubleAt(at);
-      notFinite |= vorn::CArchive::NotFiniteAt(at);
-      at += 8;
-    }
-    if (!notFinite) return ar.Skip(kExtSize);
+  std::array<int, kEvalInts> ints;
+  std::array<double, kEvalReals> reals;
+  if (!ReadExtAtHand(ar, m_nRegion, ints, reals)) {
+    // Field by field, so that a cut record or a non-finite real is refused
+    // where it stands.
+    ar.ReadInt32();
+    m_nRegion = ar.ReadInt32();
+    ar.ReadInt32s(ints.data(), ints.size());
+    ar.ReadDoubles(reals.data(), reals.size());
   }
-  ar.ReadInt32();
-  m_nRegion = ar.ReadInt32();
-  ar.ReadInt32s(m_anEval.data(), m_anEval.size());
-  ar.ReadDoubles(m_adEval.data(), m_adEval.size());
+  SetEvaluation(ints, reals);
+}
+
+// Results that are all zero bits take no memory; any other bit pattern,
+// a negative zero included, is kept as it was read.
+void CMxElement::SetEvaluation(const std::array<int, kEvalInts>& ints, const std::array<double, kEvalReals>& reals) {
+  uint64_t bits = 0;
+  for (int value : ints) bits |= static_cast<uint32_t>(value);
+  for (double value : reals) bits |= std::bit_cast<uint64_t>(value);
+  if (bits == 0) {
+    m_anEval.Clear();
+    m_adEval.Clear();
+    return;
+  }
+  m_anEval = ints;
+  m_adEval = reals;
 }
 
 void CMxElement::InitData() {
   m_nNo = m_nNodeI = m_nNodeJ = m_nProperty = m_nRegion = 0;
-  m_anEval.fill(0);
-  m_adEval.fill(0.0);
+  m_anEval.Clear();
+  m_adEval.Clear();
   m_nEnd = m_nInc = 0;
 }
 
@@ -115,10 +150,11 @@ int CMxElement::GetNumberAt(int k) const {
 }
 
 void CMxElement::BindProperty(int link, CMxRecord* row) {
-  m_apProperty.fill(nullptr);
-  if (row && link >= 1 && link <= kPropertyLinks) m_apProperty[link - 1] = row;
+  const bool valid = row && link >= 1 && link <= kPropertyLinks;
+  m_pProperty = valid ? row : nullptr;
+  m_nPropertyLink = valid ? link : 0;
 }
 
 CMxRecord* CMxElement::GetPropertyLink(int link) const {
-  return link >= 1 && link <= kPropertyLinks ? m_apProperty[link - 1] : nullptr;
+  return link != 0 && link == m_nPropertyLink ? m_pProperty : nullptr;
 }

@@ -1,8 +1,7 @@
 #pragma once
 // A line element between an i node and a j node, or a generated run of such
 // elements, with its extension data and its links to node and property rows.
-#include <array>
-
+#include "platform/LazyArray.h"
 #include "records/RowLayout.h"
 
 class CMxNode;
@@ -38,6 +37,8 @@ class CMxElement : public CMxGridRow<CMxElement> {
   // evaluation results.
   void SerializeExt(vorn::CArchive& ar);
   void InitData();
+  // Sets both result arrays at once.
+  void SetEvaluation(const std::array<int, kEvalInts>& ints, const std::array<double, kEvalReals>& reals);
 
   // The node fields, i and j.
   static int CMxElement::* const kNodeFields[2];
@@ -46,8 +47,9 @@ class CMxElement : public CMxGridRow<CMxElement> {
   int Covers(int number) const;
   int GetNumberAt(int k) const;
 
-  // Property links, 1 to 16. Binding one link clears the others; a null row
-  // or a link outside 1 .. 16 leaves every link clear.
+  // Property links, 1 to 16, of which at most one is set. Binding one link
+  // clears the others; a null row or a link outside 1 .. 16 leaves every
+  // link clear.
   void BindProperty(int link, CMxRecord* row);
   CMxRecord* GetPropertyLink(int link) const;
 
@@ -85,16 +87,20 @@ class CMxElement : public CMxGridRow<CMxElement> {
   int m_nNodeJ = 0;
   int m_nProperty = 0;
   int m_nRegion = 0;
-  std::array<int, kEvalInts> m_anEval{};
-  std::array<double, kEvalReals> m_adEval{};
   int m_nEnd = 0;
   int m_nInc = 0;
+  // The steel plate evaluation's results; zeros, and no memory, until set.
+  vorn::LazyArray<int, kEvalInts> m_anEval;
+  vorn::LazyArray<double, kEvalReals> m_adEval;
 
   // Set by the data manager's binding pass; never owned, valid only until
   // the next edit of the tables they point into.
   CMxNode* m_pNodeI = nullptr;
   CMxNode* m_pNodeJ = nullptr;
-  std::array<CMxRecord*, kPropertyLinks> m_apProperty{};
+
+ private:
+  CMxRecord* m_pProperty = nullptr;
+  int m_nPropertyLink = 0;  // which link m_pProperty is, 0 for none
 };
 
 // The stored fields, in the order of the archive.

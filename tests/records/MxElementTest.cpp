@@ -217,6 +217,36 @@ TEST(MxElement, ExtensionRecordIs228Bytes) {
   EXPECT_EQ(back.m_adEval[24], -2.0);
 }
 
+// Results of all zero bits take no memory; any other bits, a negative zero
+// among them, are kept and written back as they were read.
+TEST(MxElement, ExtensionResultsKeepTheirBitsAndTakeMemoryOnlyWhenSet) {
+  const std::string head("\x06\0\0\0" "\x02\0\0\0"sv);
+  const std::string zeroInts(5 * 4, '\0');
+  const std::string zeroReals(25 * 8, '\0');
+  const struct {
+    std::string record;
+    bool held;
+  } cases[] = {
+      {head + zeroInts + zeroReals, false},
+      {head + zeroInts + std::string(7 * 8, '\0') + std::string("\0\0\0\0\0\0\0\x80"sv) + std::string(17 * 8, '\0'),
+       true},
+      {head + std::string(16, '\0') + std::string("\x01\0\0\0"sv) + zeroReals, true},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(c.record.size(), 228u);
+    vorn::CArchive load(c.record);
+    CMxElement row = Element(6, 0, 0, 0, 0, 0);
+    row.m_anEval[0] = 9;  // a row's earlier results do not survive a read
+    row.SerializeExt(load);
+    EXPECT_EQ(row.m_nRegion, 2);
+    EXPECT_EQ(row.m_anEval.IsHeld(), c.held);
+    EXPECT_EQ(row.m_adEval.IsHeld(), c.held);
+    vorn::CArchive store;
+    row.SerializeExt(store);
+    EXPECT_EQ(store.Bytes(), c.record);
+  }
+}
+
 TEST(MxElement, CopyLeavesEvaluationAndLinks) {
   CMxElement from = Element(1, 9, 2, 3, 10, 11);
   from.m_nRegion = 5;
