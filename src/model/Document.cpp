@@ -81,7 +81,9 @@ std::unique_ptr<CMxDataMng> LoadDocument(const std::string& path, size_t limit) 
   }
   if (file->Size() < kMinimumLength) throw DocumentError(kBadFile);
   vorn::CArchive ar(*file);
-  return LoadBody(ar);
+  std::unique_ptr<CMxDataMng> model;
+  ar.ReadAheadWhile([&] { model = LoadBody(ar); });
+  return model;
 }
 
 std::string DocumentBytes(CMxDataMng& model) {

@@ -30,8 +30,8 @@ CArchive::CArchive(CAtomicFile& file) : CArchive(store, {}) {
 }
 
 CArchive::CArchive(CFileReader& file) : CArchive(load, {}) {
-  m_pSource = &file;
   m_nSize = file.Size();
+  m_pChunks = std::make_unique<CChunkReader>(file, m_nSize);
 }
 
 CArchive::CArchive(std::string bytes) : CArchive(load, {}) {
@@ -105,13 +105,35 @@ void CArchive::PutOverflowing(const void* bytes, size_t count) {
 }
 
 std::string_view CArchive::TakeRefilling(size_t count) {
-  if (!m_pSource || count > Remaining()) ThrowEndsEarly(count);
-  // Keep the bytes not yet taken, then fill the window behind them, never
-  // reading beyond the size the file had when it was opened.
+  if (!m_pChunks || count > Remaining()) ThrowEndsEarly(count);
+  // The bytes not yet taken go in front of the next chunk, or with as many
+  // chunks as the value needs into the archive's own window.
   const size_t kept = static_cast<size_t>(m_pLimit - m_pCursor);
   const size_t position = Position();
-  if (m_nWindowBytes < std::max(count, kFileChunkBytes)) {
-    const size_t bytes = std::max(count, kFileChunkBytes);
+  const CChunkReader::Chunk chunk = m_pChunks->Next();
+  size_t filled;
+  if (kept <= CChunkReader::kRoom && kept + chunk.size >= count) {
+    m_pStart = chunk.data - kept;
+    if (kept) std::memcpy(chunk.data - kept, m_pCursor, kept);
+    filled = kept + chunk.size;
+  } else {
+    filled = GatherInWindow(kept, chunk, count);
+    m_pStart = m_pWindow.get();
+  }
+  m_nBase = position;
+  m_pCursor = m_pStart;
+  m_pLimit = m_pStart + filled;
+  if (count > filled) {
+    m_nSize = position + filled;  // the file shrank since it was opened
+    ThrowEndsEarly(count);
+  }
+  return Take(count);
+}
+
+size_t CArchive::GatherInWindow(size_t kept, CChunkReader::Chunk chunk, size_t count) {
+  // Whole chunks are taken until the value is in, so one chunk more than it.
+  const size_t bytes = std::max(count, kept) + kFileChunkBytes;
+  if (m_nWindowBytes < bytes) {
     std::unique_ptr<char[]> larger(new char[bytes]);
     if (kept) std::memcpy(larger.get(), m_pCursor, kept);
     m_pWindow = std::move(larger);
@@ -119,16 +141,20 @@ std::string_view CArchive::TakeRefilling(size_t count) {
   } else if (kept) {
     std::memmove(m_pWindow.get(), m_pCursor, kept);
   }
-  const size_t wanted = std::min(m_nWindowBytes, m_nSize - position);
-  const size_t filled = kept + m_pSource->Read(m_pWindow.get() + kept, wanted - kept);
-  m_nBase = position;
-  m_pStart = m_pCursor = m_pWindow.get();
-  m_pLimit = m_pStart + filled;
-  if (count > filled) {
-    m_nSize = position + filled;  // the file shrank since it was opened
-    ThrowEndsEarly(count);
+  size_t filled = kept;
+  for (;;) {
+    std::memcpy(m_pWindow.get() + filled, chunk.data, chunk.size);
+    filled += chunk.size;
+    if (filled >= count || chunk.size == 0) return filled;
+    chunk = m_pChunks->Next();
   }
-  return Take(count);
+}
+
+void CArchive::ReadAheadWhile(const std::function<void()>& use) {
+  if (m_pChunks)
+    m_pChunks->ReadAheadWhile(use);
+  else
+    use();
 }
 
 void CArchive::ReadInt32s(int32_t* values, size_t count) {

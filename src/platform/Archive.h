@@ -15,6 +15,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ChunkReader.h"
+
 namespace vorn {
 
 class CAtomicFile;
@@ -57,6 +59,9 @@ class CArchive {
   std::string TakeBytes();
   // Storing into a file: writes the bytes still held.
   void Flush();
+  // Loading from a file: calls use(), which reads this archive, while one of
+  // the workers reads the file ahead of it.
+  void ReadAheadWhile(const std::function<void()>& use);
 
   // Bytes written or read so far.
   size_t Position() const;
@@ -160,6 +165,7 @@ class CArchive {
     return taken;
   }
   std::string_view TakeRefilling(size_t count);
+  size_t GatherInWindow(size_t kept, CChunkReader::Chunk chunk, size_t count);
   [[noreturn]] void ThrowEndsEarly(size_t count) const;
   double Finite(double value) const {
     if (!std::isfinite(value)) [[unlikely]]
@@ -181,11 +187,12 @@ class CArchive {
   std::string m_strConverted;  // the CP932 form of the text being written
 
   // Loading: the bytes at hand run from m_pCursor to m_pLimit inside a window
-  // that starts at offset m_nBase of the data; over a file the window is
-  // m_pWindow, refilled from m_pSource, else it is the whole data. The window
-  // is not zero-filled first: only bytes read into it are ever looked at.
+  // that starts at offset m_nBase of the data; over a file the window is the
+  // latest chunk from m_pChunks, or m_pWindow for a value longer than a
+  // chunk, else it is the whole data. The window is not zero-filled first:
+  // only bytes read into it are ever looked at.
   std::string m_strOwned;
-  CFileReader* m_pSource = nullptr;
+  std::unique_ptr<CChunkReader> m_pChunks;
   std::unique_ptr<char[]> m_pWindow;
   size_t m_nWindowBytes = 0;
   const char* m_pStart = nullptr;

@@ -270,3 +270,58 @@ TEST(Archive, RecordBytesAtHandAreDecodedInPlace) {
     EXPECT_EQ(!std::isfinite(value), c.notFinite == 1);
   }
 }
+
+// Values of every size, across the edges of the chunks a file is read in and
+// longer than a chunk, read the same while a worker reads the file ahead as
+// when the archive reads it in turn; so does the end of a file cut short.
+TEST(Archive, ValuesAcrossChunksReadTheSameAheadAndInTurn) {
+  std::string bytes(3'500'000, '\0');
+  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 2654435761u) >> 13);
+  const size_t takes[] = {1, 7, 4093, 20000, 300000, 262143, 9, 40000, 1 << 20};
+  auto dir = std::filesystem::temp_directory_path() / ("vorn-archive-ahead-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string path = (dir / "ahead.bin").string();
+  WriteFileAtomically(path, bytes);
+
+  auto readAll = [&](CArchive& in) {
+    size_t at = 0;
+    for (int k = 0; at < bytes.size(); ++k) {
+      const size_t count = std::min(takes[k % std::size(takes)], bytes.size() - at);
+      ASSERT_EQ(in.ReadBytes(count), bytes.substr(at, count)) << "at " << at;
+      at += count;
+    }
+    EXPECT_TRUE(in.AtEnd());
+    EXPECT_THROW(in.ReadUInt8(), ArchiveError);
+  };
+  for (bool ahead : {false, true}) {
+    SCOPED_TRACE(ahead ? "ahead" : "in turn");
+    vorn::CFileReader file(path, bytes.size());
+    CArchive in(file);
+    if (ahead)
+      in.ReadAheadWhile([&] { readAll(in); });
+    else
+      readAll(in);
+  }
+
+  // What the reading throws comes back to the caller, and the worker stops.
+  {
+    vorn::CFileReader file(path, bytes.size());
+    CArchive in(file);
+    EXPECT_THROW(in.ReadAheadWhile([&] {
+      in.ReadBytes(600000);
+      throw std::runtime_error("stop");
+    }),
+                 std::runtime_error);
+  }
+  // A file cut while it is read ahead ends early, where the cut is.
+  {
+    vorn::CFileReader file(path, bytes.size());
+    CArchive in(file);
+    ASSERT_EQ(truncate(path.c_str(), 2'000'000), 0);
+    in.ReadAheadWhile([&] {
+      EXPECT_EQ(in.ReadBytes(1'999'999), bytes.substr(0, 1'999'999));
+      EXPECT_THROW(in.ReadInt32(), ArchiveError);
+    });
+  }
+  std::filesystem::remove_all(dir);
+}

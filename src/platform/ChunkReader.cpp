@@ -1,0 +1,116 @@
+#include "platform/ChunkReader.h"
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
+#include "platform/FileRead.h"
+#include "platform/Workers.h"
+
+namespace vorn {
+namespace {
+
+constexpr size_t kStride = CChunkReader::kRoom + kFileChunkBytes;
+// The reader holds two chunks, the one it reads and the one before.
+constexpr size_t kHeld = 2;
+// A file of a few chunks is read before a worker would have started.
+constexpr size_t kLeastAhead = 4 * kFileChunkBytes;
+
+}  // namespace
+
+CChunkReader::CChunkReader(CFileReader& file, size_t size)
+    : m_file(file), m_nLeft(size), m_pMemory(new char[kSlots * kStride]) {}
+
+CChunkReader::~CChunkReader() = default;
+
+CChunkReader::Chunk CChunkReader::Next() {
+  std::unique_lock<std::mutex> lock(m_mutex);
+  const size_t sequence = m_nTaken++;
+  m_changed.notify_all();  // the chunk before the one before is free now
+  for (;;) {
+    char* data = m_pMemory.get() + (sequence % kSlots) * kStride + kRoom;
+    if (m_nFilled > sequence) return {data, m_anSize[sequence % kSlots]};
+    if (m_failure) std::rethrow_exception(m_failure);
+    if (m_bEnded) return {data, 0};
+    if (m_bAhead) {
+      m_changed.wait(lock);
+      continue;
+    }
+    lock.unlock();
+    Fill(sequence);
+    lock.lock();
+  }
+}
+
+void CChunkReader::Fill(size_t sequence) {
+  size_t size = 0;
+  std::exception_ptr failure;
+  try {
+    const size_t wanted = std::min(m_nLeft, kFileChunkBytes);
+    size = wanted ? m_file.Read(m_pMemory.get() + (sequence % kSlots) * kStride + kRoom, wanted) : 0;
+    // A file that shrank since it was opened ends at its short read.
+    m_nLeft = size < wanted ? 0 : m_nLeft - size;
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (failure) {
+      m_failure = failure;
+    } else {
+      m_anSize[sequence % kSlots] = size;
+      m_nFilled = sequence + 1;
+    }
+    m_bEnded = failure || size == 0;
+  }
+  m_changed.notify_all();
+}
+
+void CChunkReader::ReadAhead() {
+  for (;;) {
+    size_t sequence;
+    {
+      std::unique_lock<std::mutex> lock(m_mutex);
+      m_changed.wait(lock, [this] { return m_bStop || m_bEnded || m_nFilled + kHeld < m_nTaken + kSlots; });
+      if (m_bStop || m_bEnded) return;
+      sequence = m_nFilled;
+    }
+    Fill(sequence);
+  }
+}
+
+void CChunkReader::ReadAheadWhile(const std::function<void()>& use) {
+  if (m_nLeft < kLeastAhead) return use();
+  {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_bAhead = true;
+    m_bStop = false;
+  }
+  const std::thread::id caller = std::this_thread::get_id();
+  std::atomic<bool> readerTaken{false};
+  std::exception_ptr failure;
+  const bool ran = RunOnWorkers([&] {
+    if (std::this_thread::get_id() == caller) {
+      try {
+        use();
+      } catch (...) {
+        failure = std::current_exception();
+      }
+      {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_bStop = true;
+      }
+      m_changed.notify_all();
+    } else if (!readerTaken.exchange(true)) {
+      ReadAhead();
+    }
+  });
+  {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_bAhead = false;
+  }
+  if (!ran) return use();
+  if (failure) std::rethrow_exception(failure);
+}
+
+}  // namespace vorn

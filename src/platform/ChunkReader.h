@@ -1,0 +1,65 @@
+#pragma once
+// A file's bytes in chunks read in turn into a small ring of buffers, each
+// with room in front of it for the unread end of the chunk before. The chunks
+// can be read on the reader's own thread as it asks for them, or ahead of it
+// on one of the workers, so that a long parse and the reading of its file
+// overlap.
+#include <condition_variable>
+#include <cstddef>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+namespace vorn {
+
+class CFileReader;
+
+class CChunkReader {
+ public:
+  // Bytes of room in front of each chunk.
+  static constexpr size_t kRoom = 16 << 10;
+  // Chunks in the ring.
+  static constexpr size_t kSlots = 8;
+
+  struct Chunk {
+    char* data = nullptr;  // with kRoom writable bytes before it
+    size_t size = 0;       // 0 once the file has ended
+  };
+
+  // Reads at most `size` bytes of the file: the size it had when opened.
+  CChunkReader(CFileReader& file, size_t size);
+  ~CChunkReader();
+  CChunkReader(const CChunkReader&) = delete;
+  CChunkReader& operator=(const CChunkReader&) = delete;
+
+  // The next chunk. It and the one handed out before it stay valid until
+  // the call after this one. Throws what reading the file threw.
+  Chunk Next();
+
+  // Calls use() on this thread while one worker reads chunks ahead of it,
+  // and returns when both are done; reads in turn when no worker is free.
+  // What use() throws is thrown again here.
+  void ReadAheadWhile(const std::function<void()>& use);
+
+ private:
+  void ReadAhead();
+  // Reads the chunk of that number into its slot, without the lock held.
+  void Fill(size_t sequence);
+
+  CFileReader& m_file;
+  size_t m_nLeft;  // bytes not yet read
+  std::unique_ptr<char[]> m_pMemory;
+
+  std::mutex m_mutex;
+  std::condition_variable m_changed;
+  bool m_bAhead = false;  // a worker reads the chunks
+  bool m_bStop = false;   // the reader asks for no more chunks
+  size_t m_nFilled = 0;   // chunks read so far
+  size_t m_nTaken = 0;    // chunks handed out so far
+  bool m_bEnded = false;  // the last chunk has been read, or reading failed
+  std::exception_ptr m_failure;
+  size_t m_anSize[kSlots] = {};  // bytes in each slot
+};
+
+}  // namespace vorn
