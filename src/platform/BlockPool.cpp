@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <mutex>
 #include <new>
+#include <type_traits>
 
 namespace vorn {
 namespace {
@@ -64,11 +65,11 @@ struct Depot {
   FreePage* pages = nullptr;  // a stack linked through `previous`
   std::atomic<bool> holdsPages{false};
 };
-// Never destroyed, as the threads' pools are not.
-Depot& DepotOf(std::size_t index) {
-  static Depot* const depots = new Depot[kClassCount];
-  return depots[index];
-}
+// Ready before any code runs and never torn down, as the threads' pools are
+// not: a row freed late in the program's exit still finds its depot.
+static_assert(std::is_trivially_destructible_v<Depot>);
+constinit Depot g_depots[kClassCount];
+Depot& DepotOf(std::size_t index) { return g_depots[index]; }
 
 void PutInDepot(std::size_t index, FreePage* page) {
   Depot& depot = DepotOf(index);
@@ -107,12 +108,9 @@ std::size_t SlotBytes(std::size_t index) { return (index + 1) * kGrain; }
   return memory;
 }
 
-}  // namespace
-
-void* PoolAllocate(std::size_t size) {
-  if (size == 0 || size > kLargestPooled) return ::operator new(size);
-  const std::size_t index = ClassOf(size);
-  SizeClass& sizeClass = t_classes[index];
+// The paths PoolAllocate leaves for a call of their own: a page to take
+// from the depot or to drop, and a new block.
+[[gnu::noinline]] void* AllocateSlowly(SizeClass& sizeClass, std::size_t index) {
   for (;;) {
     FreePage* page = sizeClass.freed;
     if (!page && !(page = sizeClass.freed = TakeFromDepot(index))) break;
@@ -124,6 +122,25 @@ void* PoolAllocate(std::size_t size) {
     sizeClass.sparePage = page;
   }
   return Carve(sizeClass, SlotBytes(index));
+}
+
+}  // namespace
+
+void* PoolAllocate(std::size_t size) {
+  if (size == 0 || size > kLargestPooled) return ::operator new(size);
+  const std::size_t index = ClassOf(size);
+  SizeClass& sizeClass = t_classes[index];
+  // A slot this thread freed, else the next of its block while no other
+  // thread has left freed slots in the depot.
+  if (FreePage* page = sizeClass.freed; page && page->count) return page->Slots()[--page->count];
+  const std::size_t slotBytes = SlotBytes(index);
+  if (!sizeClass.freed && static_cast<std::size_t>(sizeClass.end - sizeClass.next) >= slotBytes &&
+      !DepotOf(index).holdsPages.load(std::memory_order_relaxed)) {
+    void* memory = sizeClass.next;
+    sizeClass.next += slotBytes;
+    return memory;
+  }
+  return AllocateSlowly(sizeClass, index);
 }
 
 void PoolFree(void* memory, std::size_t size) noexcept {
