@@ -132,7 +132,7 @@ std::string_view CArchive::TakeRefilling(size_t count) {
 
 size_t CArchive::GatherInWindow(size_t kept, CChunkReader::Chunk chunk, size_t count) {
   // Whole chunks are taken until the value is in, so one chunk more than it.
-  const size_t bytes = std::max(count, kept) + kFileChunkBytes;
+  const size_t bytes = std::max(count, kept) + CChunkReader::kChunkBytes;
   if (m_nWindowBytes < bytes) {
     std::unique_ptr<char[]> larger(new char[bytes]);
     if (kept) std::memcpy(larger.get(), m_pCursor, kept);

@@ -10,11 +10,11 @@
 namespace vorn {
 namespace {
 
-constexpr size_t kStride = CChunkReader::kRoom + kFileChunkBytes;
+constexpr size_t kStride = CChunkReader::kRoom + CChunkReader::kChunkBytes;
 // The reader holds two chunks, the one it reads and the one before.
 constexpr size_t kHeld = 2;
 // A file of a few chunks is read before a worker would have started.
-constexpr size_t kLeastAhead = 4 * kFileChunkBytes;
+constexpr size_t kLeastAhead = 8 * CChunkReader::kChunkBytes;
 
 }  // namespace
 
@@ -26,14 +26,17 @@ CChunkReader::~CChunkReader() = default;
 CChunkReader::Chunk CChunkReader::Next() {
   std::unique_lock<std::mutex> lock(m_mutex);
   const size_t sequence = m_nTaken++;
-  m_changed.notify_all();  // the chunk before the one before is free now
+  // The chunk before the one before is free now.
+  if (m_bAheadWaits && FreeSlots() >= kSlots / 2) m_changed.notify_all();
   for (;;) {
     char* data = m_pMemory.get() + (sequence % kSlots) * kStride + kRoom;
     if (m_nFilled > sequence) return {data, m_anSize[sequence % kSlots]};
     if (m_failure) std::rethrow_exception(m_failure);
     if (m_bEnded) return {data, 0};
     if (m_bAhead) {
+      m_bBehindWaits = true;
       m_changed.wait(lock);
+      m_bBehindWaits = false;
       continue;
     }
     lock.unlock();
@@ -46,24 +49,27 @@ void CChunkReader::Fill(size_t sequence) {
   size_t size = 0;
   std::exception_ptr failure;
   try {
-    const size_t wanted = std::min(m_nLeft, kFileChunkBytes);
+    const size_t wanted = std::min(m_nLeft, kChunkBytes);
     size = wanted ? m_file.Read(m_pMemory.get() + (sequence % kSlots) * kStride + kRoom, wanted) : 0;
     // A file that shrank since it was opened ends at its short read.
     m_nLeft = size < wanted ? 0 : m_nLeft - size;
   } catch (...) {
     failure = std::current_exception();
   }
-  {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (failure) {
-      m_failure = failure;
-    } else {
-      m_anSize[sequence % kSlots] = size;
-      m_nFilled = sequence + 1;
-    }
-    m_bEnded = failure || size == 0;
+  std::lock_guard<std::mutex> lock(m_mutex);
+  if (failure) {
+    m_failure = failure;
+  } else {
+    m_anSize[sequence % kSlots] = size;
+    m_nFilled = sequence + 1;
   }
-  m_changed.notify_all();
+  m_bEnded = failure || size == 0;
+  if (m_bBehindWaits) m_changed.notify_all();
+}
+
+size_t CChunkReader::FreeSlots() const {
+  const size_t usable = m_nTaken + kSlots - kHeld;
+  return usable > m_nFilled ? usable - m_nFilled : 0;
 }
 
 void CChunkReader::ReadAhead() {
@@ -71,7 +77,11 @@ void CChunkReader::ReadAhead() {
     size_t sequence;
     {
       std::unique_lock<std::mutex> lock(m_mutex);
-      m_changed.wait(lock, [this] { return m_bStop || m_bEnded || m_nFilled + kHeld < m_nTaken + kSlots; });
+      if (!FreeSlots()) {
+        m_bAheadWaits = true;
+        m_changed.wait(lock, [this] { return m_bStop || FreeSlots() >= kSlots / 2; });
+        m_bAheadWaits = false;
+      }
       if (m_bStop || m_bEnded) return;
       sequence = m_nFilled;
     }

@@ -17,10 +17,12 @@ class CFileReader;
 
 class CChunkReader {
  public:
-  // Bytes of room in front of each chunk.
+  // Bytes of a chunk, and of the room in front of it.
+  static constexpr size_t kChunkBytes = 128 << 10;
   static constexpr size_t kRoom = 16 << 10;
-  // Chunks in the ring.
-  static constexpr size_t kSlots = 8;
+  // Chunks in the ring. A worker reading ahead fills half the ring at a
+  // time: each wake of a thread costs as much as reading a few chunks.
+  static constexpr size_t kSlots = 16;
 
   struct Chunk {
     char* data = nullptr;  // with kRoom writable bytes before it
@@ -44,6 +46,8 @@ class CChunkReader {
 
  private:
   void ReadAhead();
+  // Slots the worker may fill now.
+  size_t FreeSlots() const;
   // Reads the chunk of that number into its slot, without the lock held.
   void Fill(size_t sequence);
 
@@ -55,6 +59,8 @@ class CChunkReader {
   std::condition_variable m_changed;
   bool m_bAhead = false;  // a worker reads the chunks
   bool m_bStop = false;   // the reader asks for no more chunks
+  bool m_bAheadWaits = false;   // the worker waits for free slots
+  bool m_bBehindWaits = false;  // the reader waits for a chunk
   size_t m_nFilled = 0;   // chunks read so far
   size_t m_nTaken = 0;    // chunks handed out so far
   bool m_bEnded = false;  // the last chunk has been read, or reading failed
