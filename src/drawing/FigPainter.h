@@ -103,6 +103,8 @@ class FigPainter {
     return n.finite;
   }
   bool ClippedSegment(int nodeA, int nodeB, vorn::Point& a, vorn::Point& b) const;
+  // The shown nodes of items first .. end - 1 of the node table.
+  void DrawNodeItems(int first, int end);
   // The node's circle (unless `circle` is false), number and support glyph.
   void DrawNode(vorn::Point p, int number, int place, bool circle);
   void DrawSupport(vorn::Point p, const std::string& restraint);

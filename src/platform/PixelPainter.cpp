@@ -651,23 +651,53 @@ void PixelShapes::Append(const PixelShapes* lists, size_t count) {
   });
 }
 
-void PixelShapes::AddText(uint32_t pixel, const PlacedGlyph* from, int count) {
+namespace {
+
+// The glyphs that show, added to the list's glyphs for the text shape, with their rows.
+void TakeGlyphs(PixelShape& text, std::vector<PlacedGlyph>& glyphs, const PlacedGlyph* from, int count) {
+  text.first = static_cast<uint32_t>(glyphs.size());
+  text.top = INT32_MAX;
+  text.bottom = INT32_MIN;
+  for (const PlacedGlyph* glyph = from; glyph != from + count; ++glyph) {
+    if (glyph->mask->width <= 0 || glyph->mask->height <= 0) continue;
+    text.top = std::min(text.top, glyph->y);
+    text.bottom = std::max(text.bottom, glyph->y + glyph->mask->height - 1);
+    glyphs.push_back(*glyph);
+  }
+  text.count = static_cast<uint32_t>(glyphs.size()) - text.first;
+}
+
+PixelShape TextShape(uint32_t pixel) {
   PixelShape shape;
   shape.kind = PixelShape::Kind::text;
   shape.penPixel = pixel;
-  shape.first = static_cast<uint32_t>(glyphs.size());
   shape.top = INT32_MAX;
   shape.bottom = INT32_MIN;
-  for (const PlacedGlyph* glyph = from; glyph != from + count; ++glyph) {
-    if (glyph->mask->width <= 0 || glyph->mask->height <= 0) continue;
-    shape.top = std::min(shape.top, glyph->y);
-    shape.bottom = std::max(shape.bottom, glyph->y + glyph->mask->height - 1);
-    glyphs.push_back(*glyph);
-  }
-  shape.count = static_cast<uint32_t>(glyphs.size()) - shape.first;
+  return shape;
+}
+
+}  // namespace
+
+void PixelShapes::AddText(uint32_t pixel, const PlacedGlyph* from, int count) {
+  PixelShape shape = TextShape(pixel);
+  TakeGlyphs(shape, glyphs, from, count);
   if (shape.count == 0) return;
   texts.push_back(static_cast<uint32_t>(shapes.size()));
   shapes.push_back(shape);
+}
+
+uint32_t PixelShapes::AddTextPlace(uint32_t pixel) {
+  // With no rows (top past bottom) it reaches no band.
+  const auto place = static_cast<uint32_t>(shapes.size());
+  PixelShape shape = TextShape(pixel);
+  shape.first = static_cast<uint32_t>(glyphs.size());
+  texts.push_back(place);
+  shapes.push_back(shape);
+  return place;
+}
+
+void PixelShapes::PlaceText(uint32_t place, const PlacedGlyph* from, int count) {
+  TakeGlyphs(shapes[place], glyphs, from, count);
 }
 
 void PixelShapes::Add(PixelShape shape, const Point* from, int count) {
