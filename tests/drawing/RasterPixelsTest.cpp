@@ -228,4 +228,71 @@ TEST(RasterPixels, NodesAndSupportsDrawnInPartsPaintThePixelsOfThemDrawnInTurn) 
   }
 }
 
+// Elements whose numbers the element table finds in unlike ways: rows
+// generated up and down, numbers that two rows hold (the first row's
+// element is drawn), a comment row, and numbers of no element; each element
+// has many distributed loads, of rows first .. end - 1 (of 6000).
+void FillLoadedElements(CMxDataMng& model, int first, int end) {
+  const int across = 40;
+  for (int i = 0; i < 1600; ++i) {
+    auto* node = new CMxNode();
+    node->m_nNo = i + 1, node->m_dX = 4.0 * (i % across), node->m_dZ = 6.0 * (i / across);
+    model.m_nodes.AddRow(node);
+  }
+  // Element e joins nodes 4e + 1 and 4e + 2 (a generated row steps its ends by 4).
+  for (int i = 0; i < 300; ++i) {
+    auto* element = new CMxElement();
+    if (i % 50 == 49) element->SetComment("径間");
+    element->m_nNo = i % 25 == 7 ? i - 3 : i + 1;  // held by the row before too
+    element->m_nNodeI = 4 * i + 1, element->m_nNodeJ = i % 25 == 7 ? 4 * i + 3 : 4 * i + 2;
+    if (i % 20 == 0) element->m_nEnd = i + 3, element->m_nInc = 1;  // also held by the next two rows
+    if (i % 20 == 10) element->m_nNo = i + 3, element->m_nEnd = i + 1, element->m_nInc = -1;
+    model.m_elements.AddRow(element);
+  }
+  for (int i = first; i < end; ++i) {
+    auto* load = new CMxPLoad();
+    load->m_nLoad = 1, load->m_nElem = i % 320 - 10, load->m_nDir = i % 10 == 0 ? 4 + i % 3 : 1 + i % 3;
+    load->m_dLoadI = -0.5 - 0.5 * (i % 4), load->m_dLoadJ = -0.5 * (i % 5), load->m_dPosI = 0.1 * (i % 3);
+    model.m_pload.AddRow(load);
+  }
+  model.BindNodes();
+  model.BindProperties();
+}
+
+// Distributed loads of a table of many rows, their elements found on the
+// workers, paint the pixels of the same loads in two tables of fewer rows,
+// whose elements the element table finds, drawn one after the other.
+TEST(RasterPixels, ManyDistributedLoadsFindTheElementsTheElementTableFinds) {
+  TestApplication();
+  auto scene = [](CMxDataMng& model) {
+    drawing::FigScene scene;
+    scene.model = &model;
+    scene.flags = drawing::kFit | drawing::kDistributedLoads;
+    scene.view.rect = {0, 0, 800, 600};
+    scene.Rotate();
+    return scene;
+  };
+  CMxDataMng whole, firstHalf, secondHalf;
+  FillLoadedElements(whole, 0, 6000);
+  FillLoadedElements(firstHalf, 0, 3000);
+  FillLoadedElements(secondHalf, 3000, 6000);
+  QImage many = WhiteImage(800, 600), fewer = WhiteImage(800, 600);
+  {
+    vorn::ImageCanvas canvas(many);
+    drawing::FigScene drawn = scene(whole);
+    drawing::DrawFigure(drawn, canvas.canvas());
+  }
+  for (CMxDataMng* model : {&firstHalf, &secondHalf}) {
+    vorn::ImageCanvas canvas(fewer);
+    drawing::FigScene drawn = scene(*model);
+    drawing::DrawFigure(drawn, canvas.canvas());
+  }
+  EXPECT_TRUE(many == fewer);
+  const vorn::Color c = drawing::DefaultFigColors()[drawing::kDistributedLoadColor];
+  const QRgb colour = qRgb(static_cast<int>(c & 0xFF), static_cast<int>(c >> 8 & 0xFF), static_cast<int>(c >> 16 & 0xFF));
+  EXPECT_GT(PicturePixels::CountColor(many, many.rect(), colour), 2000);
+  QDir().mkpath(QStringLiteral("grabs"));
+  EXPECT_TRUE(many.save(QDir::current().absoluteFilePath(QStringLiteral("grabs/structure_drawing_distributed_loads.png"))));
+}
+
 }  // namespace
