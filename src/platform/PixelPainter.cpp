@@ -351,6 +351,9 @@ class BandPainter {
     if (closed && count > 2) Line(points[count - 1], points[0], pixel);
   }
 
+  // Corners this near keep the crossings' products within 64 bits.
+  static bool Near(int v) { return v > -(1 << 28) && v < (1 << 28); }
+
   // Odd-even fill of the pixels whose centres lie inside the polygon; a
   // centre on a left edge is in, on a right edge out.
   void Fill(const Point* points, int count, BrushStyle brush, uint32_t pixel) {
@@ -372,20 +375,26 @@ class BandPainter {
       if (a.y == b.y) continue;
       if (a.y > b.y) std::swap(a, b);
       if (b.y <= top || a.y >= bottom) continue;
-      Edge edge;
+      // Set in place: a copy of fields just stored waits on them.
+      Edge& edge = m_edges.emplace_back();
       edge.first = std::max<int64_t>(a.y, top);
       edge.end = b.y;
       edge.d = 4 * (int64_t{b.y} - a.y);
       // Far corners make this product pass 64 bits; the steps stay within them.
-      const __int128 n = static_cast<__int128>(a.x) * edge.d +
-                         static_cast<__int128>(2 * (2 * (edge.first - a.y) + 1)) * (int64_t{b.x} - a.x) + edge.d / 2;
-      const __int128 x = FloorDiv<__int128>(n, edge.d);
-      edge.x = static_cast<int64_t>(x);
-      edge.rest = static_cast<int64_t>(n - x * edge.d);
+      const int64_t rows = 2 * (2 * (edge.first - a.y) + 1), dx = int64_t{b.x} - a.x;
+      if (Near(a.x) && Near(a.y) && Near(b.x) && Near(b.y)) {
+        const int64_t n = a.x * edge.d + rows * dx + edge.d / 2;
+        edge.x = FloorDiv<int64_t>(n, edge.d);
+        edge.rest = n - edge.x * edge.d;
+      } else {
+        const __int128 n = static_cast<__int128>(a.x) * edge.d + static_cast<__int128>(rows) * dx + edge.d / 2;
+        const __int128 x = FloorDiv<__int128>(n, edge.d);
+        edge.x = static_cast<int64_t>(x);
+        edge.rest = static_cast<int64_t>(n - x * edge.d);
+      }
       const int64_t step = 4 * (int64_t{b.x} - a.x);
       edge.stepX = FloorDiv<int64_t>(step, edge.d);
       edge.stepRest = step - edge.stepX * edge.d;
-      m_edges.push_back(edge);
     }
     for (int y = top; y < bottom; ++y) {
       m_crossings.clear();
@@ -741,15 +750,24 @@ void PixelShapes::Add(PixelShape shape, const Point* from, int count) {
       }
     }
     step = polyline ? n - 1 : n;
-    shape.first = static_cast<uint32_t>(points.size());
-    shape.count = static_cast<uint32_t>(n);
-    shape.top = shape.bottom = from[at].y;
-    for (int i = at; i < at + n; ++i) {
-      shape.top = std::min(shape.top, from[i].y);
-      shape.bottom = std::max(shape.bottom, from[i].y);
+    int top = from[at].y, bottom = top;
+    for (int i = at + 1; i < at + n; ++i) {
+      top = std::min(top, from[i].y);
+      bottom = std::max(bottom, from[i].y);
     }
+    // The piece is put together field by field in the list: a shape whose
+    // fields were just stored one by one, read back whole, waits on them.
+    PixelShape& piece = shapes.emplace_back();
+    piece.kind = shape.kind;
+    piece.outline = shape.outline;
+    piece.brush = shape.brush;
+    piece.penPixel = shape.penPixel;
+    piece.brushPixel = shape.brushPixel;
+    piece.first = static_cast<uint32_t>(points.size());
+    piece.count = static_cast<uint32_t>(n);
+    piece.top = top;
+    piece.bottom = bottom;
     points.insert(points.end(), from + at, from + at + n);
-    shapes.push_back(shape);
     if (at + n == count) break;
   }
 }

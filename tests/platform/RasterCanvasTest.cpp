@@ -184,6 +184,26 @@ TEST(RasterCanvas, ShapesStayInsideTheClipAndFarCoordinatesCostNothing) {
             }));
 }
 
+// A wedge from a corner inside the picture along two rays fills the same
+// pixels whether its far corners lie near or beyond a quarter of a 32-bit
+// coordinate's range, where the crossings need wider products.
+TEST(RasterCanvas, WedgesFillTheSamePixelsWithNearAndFarCorners) {
+  std::mt19937 random(11);
+  for (int i = 0; i < 200; ++i) {
+    const Point apex{static_cast<int>(random() % 20), static_cast<int>(random() % 16)};
+    auto ray = [&] { return Point{static_cast<int>(random() % 41) - 20, static_cast<int>(random() % 41) - 20}; };
+    const Point u = ray(), v = ray();
+    auto wedge = [&](int reach) {
+      return Paint(20, 16, [&](Canvas& c) {
+        c.SelectPen({PenStyle::none, 0, 0});
+        c.Polygon({apex, {apex.x + reach * u.x, apex.y + reach * u.y}, {apex.x + reach * v.x, apex.y + reach * v.y}});
+      }).Rows();
+    };
+    // 2^28 / 20 and 2^30 / 20: the far corners pass 2^28 where the rays are long.
+    EXPECT_EQ(wedge(13421772), wedge(53687091)) << apex.x << "," << apex.y << " " << u.x << "," << u.y << " " << v.x << "," << v.y;
+  }
+}
+
 TEST(RasterCanvas, TextAndWhatItDoesNotPaintGoToTheOtherCanvasWithTheStateOfTheMoment) {
   RecordingCanvas other;
   const Picture picture = Paint(8, 4, [](Canvas& c) {
