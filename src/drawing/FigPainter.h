@@ -73,10 +73,13 @@ class FigPainter {
     return place >= 0 ? &m_work.nodes[static_cast<size_t>(place)] : nullptr;
   }
   // The place of the number's node in the node table, or -1.
-  int PlaceOf(int64_t number) const { return m_work.nodeIndex.PlaceOf(number); }
-  // Every element item's number and end nodes, and their index, on the
-  // workers; false, with none, where the rows hold too many items.
-  bool IndexElements();
+  int PlaceOf(int64_t number) const {
+    if (m_work.slotOf.empty()) return SortedPlaceOf(number);
+    const int64_t at = number - m_work.firstNumber;
+    if (at < 0 || at >= static_cast<int64_t>(m_work.slotOf.size())) return -1;
+    return m_work.slotOf[static_cast<size_t>(at)] - 1;
+  }
+  int SortedPlaceOf(int64_t number) const;
   // Each node's restraint in one pass over the supports, where that costs
   // less than a lookup per node.
   void FillSupports();
@@ -126,9 +129,7 @@ class FigPainter {
   };
   // The distributed loads' items of the chosen load case that are drawn, up
   // to the first of no direction, which ends the layer.
-  void FindDistributedLoads(std::vector<LoadOnElement>& items);
-  // The same of rows first .. end - 1; false where an item of no direction ended them.
-  bool FindDistributedLoads(int first, int end, std::vector<LoadOnElement>& items) const;
+  void FindDistributedLoads(std::vector<LoadOnElement>& items) const;
   void DrawDistributedLoads(const std::vector<LoadOnElement>& items, size_t first, size_t end);
   // Forces or forced displacements of the chosen load case in rows first ..
   // end - 1 of the table, in one colour.

@@ -1,8 +1,7 @@
 #pragma once
-// The working tables of one drawing: node number to projected point, the
-// nodes' restraints, and element number to end nodes. The scene keeps them between draws
+// The working tables of one drawing: node number to projected point and the
+// nodes' restraints. The scene keeps them between draws
 // so that their memory is reused; each draw fills them anew from the model.
-#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -12,30 +11,6 @@ class CMxNode;
 class CMxSupport;
 
 namespace drawing {
-
-// Number to place in a list of numbers, the first place holding a number
-// winning: a table by number where the numbers lie close together, else
-// number and place sorted by number.
-struct NumberIndex {
-  int64_t first = 0;
-  std::vector<int> slotOf;                  // number - first → place + 1, 0 for none
-  std::vector<std::pair<int, int>> sorted;  // (number, place), when the numbers lie far apart
-
-  // The list's numbers, the table filled in on the workers.
-  void Build(const std::vector<int>& numbers);
-  void Clear() {
-    first = 0;
-    slotOf.clear(), sorted.clear();
-  }
-  // The first place of the number, or -1.
-  int PlaceOf(int64_t number) const {
-    if (slotOf.empty()) return SortedPlaceOf(number);
-    const int64_t at = number - first;
-    if (at < 0 || at >= static_cast<int64_t>(slotOf.size())) return -1;
-    return slotOf[static_cast<size_t>(at)] - 1;
-  }
-  int SortedPlaceOf(int64_t number) const;
-};
 
 struct FigScratch {
   struct NodeAt {
@@ -49,32 +24,27 @@ struct FigScratch {
     int number;
     int place;  // in nodes
   };
-  struct Ends {
-    int nodeI, nodeJ;
-  };
 
-  // Every node item in table order, its number, and the index by number.
+  // Every node item in table order, and its number.
   std::vector<NodeAt> nodes;
   std::vector<int> numbers;
-  NumberIndex nodeIndex;
+  // Number to place: a table by number where the numbers lie close
+  // together, else number and place sorted by number.
+  int firstNumber = 0;
+  std::vector<int> slotOf;                  // number - first → place + 1 in nodes, 0 for none
+  std::vector<std::pair<int, int>> sorted;  // (number, place), when the numbers lie far apart
   // The restraint of the node at each place, when filled for this draw.
   std::vector<const CMxSupport*> supports;
   bool supportsByPlace = false;
-  // Every element item in table order (comment rows too), its number and end
-  // nodes, and the index by number, when filled for this draw.
-  std::vector<int> elementNumbers;
-  std::vector<Ends> elementEnds;
-  NumberIndex elementIndex;
-  bool elementsIndexed = false;
   // The points of one small shape or one moment's circle on its way to the canvas.
   std::vector<vorn::Point> shape, curve;
 
   // Empties every table, keeping its memory.
   void Clear() {
-    nodes.clear(), numbers.clear(), nodeIndex.Clear(), supports.clear();
-    elementNumbers.clear(), elementEnds.clear(), elementIndex.Clear();
+    nodes.clear(), numbers.clear(), slotOf.clear(), sorted.clear(), supports.clear();
     shape.clear(), curve.clear();
-    supportsByPlace = elementsIndexed = false;
+    firstNumber = 0;
+    supportsByPlace = false;
   }
 
   FigScratch() = default;

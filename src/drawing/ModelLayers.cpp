@@ -1,9 +1,6 @@
 // The model layers: axis triad, nodes and supports, line, curved and shell
 // elements with their labels, and the title.
 #include <algorithm>
-#include <atomic>
-#include <climits>
-#include <functional>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -26,71 +23,7 @@ namespace {
 // parts a worker so that parts of unlike cost even out.
 constexpr int kFewestPartRows = 1024;
 constexpr int kPartsPerWorker = 3;
-
-// The items of rows 0 .. rows - 1 in table order, gathered in runs of rows
-// on the workers: each run counts its rows' items by count(i), then, once
-// resize(total) has made room, puts them in place from its first item on by
-// put(i, item), which returns the item after the row's. False, with nothing
-// put, where there are more items than `most`.
-template <class Count, class Put>
-bool GatherRowItems(int rows, size_t most, Count count, const std::function<void(size_t)>& resize, Put put) {
-  const int runs = std::clamp(rows / kFewestPartRows, 1, kPartsPerWorker * vorn::WorkerCount());
-  auto runRows = [rows, runs](int run) {
-    return std::pair{static_cast<int>(int64_t{rows} * run / runs), static_cast<int>(int64_t{rows} * (run + 1) / runs)};
-  };
-  std::vector<size_t> firstItem(static_cast<size_t>(runs) + 1, 0);
-  vorn::ParallelFor(runs, [&](int run) {
-    const auto [first, end] = runRows(run);
-    size_t items = 0;
-    for (int i = first; i < end; ++i) items += count(i);
-    firstItem[static_cast<size_t>(run) + 1] = items;
-  });
-  for (size_t run = 1; run < firstItem.size(); ++run) firstItem[run] += firstItem[run - 1];
-  if (firstItem.back() > most) return false;
-  resize(firstItem.back());
-  vorn::ParallelFor(runs, [&](int run) {
-    const auto [first, end] = runRows(run);
-    size_t item = firstItem[static_cast<size_t>(run)];
-    for (int i = first; i < end; ++i) item = put(i, item);
-  });
-  return true;
-}
-
 }  // namespace
-
-void NumberIndex::Build(const std::vector<int>& numbers) {
-  Clear();
-  if (numbers.empty()) return;
-  const auto [low, high] = std::minmax_element(numbers.begin(), numbers.end());
-  const int64_t span = int64_t{*high} - *low + 1;
-  if (span > 4 * static_cast<int64_t>(numbers.size()) + 1024) {
-    for (size_t place = 0; place < numbers.size(); ++place) sorted.emplace_back(numbers[place], static_cast<int>(place));
-    std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    return;
-  }
-  first = *low;
-  slotOf.assign(static_cast<size_t>(span), 0);
-  // The first place holding a number wins, whichever run comes to it first.
-  const size_t places = numbers.size();
-  const int runs = static_cast<int>(std::clamp<size_t>(places / (8 * kFewestPartRows), 1, vorn::WorkerCount()));
-  vorn::ParallelFor(runs, [&](int run) {
-    const size_t from = places * static_cast<size_t>(run) / static_cast<size_t>(runs);
-    const size_t to = places * static_cast<size_t>(run + 1) / static_cast<size_t>(runs);
-    for (size_t place = from; place < to; ++place) {
-      std::atomic_ref<int> slot(slotOf[static_cast<size_t>(numbers[place] - first)]);
-      const int mine = static_cast<int>(place) + 1;
-      int seen = slot.load(std::memory_order_relaxed);
-      while ((seen == 0 || mine < seen) && !slot.compare_exchange_weak(seen, mine, std::memory_order_relaxed)) {
-      }
-    }
-  });
-}
-
-int NumberIndex::SortedPlaceOf(int64_t number) const {
-  const auto it = std::lower_bound(sorted.begin(), sorted.end(), number,
-                                   [](const std::pair<int, int>& entry, int64_t n) { return entry.first < n; });
-  return it != sorted.end() && it->first == number ? it->second : -1;
-}
 
 FigPainter::FigPainter(const FigScene& scene, vorn::Canvas& canvas, FigScratch& work)
     : m_scene(scene), m_canvas(canvas), m_work(work), m_shape(work.shape), m_curve(work.curve) {
@@ -98,63 +31,59 @@ FigPainter::FigPainter(const FigScene& scene, vorn::Canvas& canvas, FigScratch& 
   if (!scene.model) return;
   CNodesTable& nodes = scene.model->m_nodes;
   std::vector<int>& numbers = m_work.numbers;
+  // The node rows in runs on the workers: each run counts its items, then
+  // puts them in place after those of the runs before it.
+  const int rows = nodes.GetRowCount();
+  const int runs = std::clamp(rows / kFewestPartRows, 1, kPartsPerWorker * vorn::WorkerCount());
+  auto runRows = [rows, runs](int run) {
+    return std::pair{static_cast<int>(int64_t{rows} * run / runs), static_cast<int>(int64_t{rows} * (run + 1) / runs)};
+  };
   auto shown = [](const CMxNode* row) { return row && row->GetComment().empty(); };
-  GatherRowItems(
-      nodes.GetRowCount(), SIZE_MAX,
-      [&](int i) {
-        CMxNode* row = RowAt(nodes, i);
-        return shown(row) ? static_cast<size_t>(std::max(row->GetCount(), 0)) : 0;
-      },
-      [&](size_t items) {
-        numbers.resize(items);
-        m_work.nodes.resize(items);
-      },
-      [&](int i, size_t item) {
-        CMxNode* row = RowAt(nodes, i);
-        if (!shown(row)) return item;
-        const int count = row->GetCount();
-        for (int k = 0; k < count; ++k, ++item) {
-          const double x = row->m_nInc ? row->m_dDrawX + k * row->m_dStepX : row->m_dDrawX;
-          const double y = row->m_nInc ? row->m_dDrawY + k * row->m_dStepY : row->m_dDrawY;
-          numbers[item] = row->m_nNo + k * row->m_nInc;
-          NodeAt& node = m_work.nodes[item] = NodeAt{row, x, y, {}, false};
-          node.finite = scene.view.ToScreen(x, y, node.p);
-        }
-        return item;
-      });
+  std::vector<size_t> firstItem(static_cast<size_t>(runs) + 1, 0);
+  vorn::ParallelFor(runs, [&](int run) {
+    const auto [first, end] = runRows(run);
+    size_t items = 0;
+    for (int i = first; i < end; ++i)
+      if (CMxNode* row = RowAt(nodes, i); shown(row)) items += static_cast<size_t>(std::max(row->GetCount(), 0));
+    firstItem[static_cast<size_t>(run) + 1] = items;
+  });
+  for (size_t run = 1; run < firstItem.size(); ++run) firstItem[run] += firstItem[run - 1];
+  numbers.resize(firstItem.back());
+  m_work.nodes.resize(firstItem.back());
+  vorn::ParallelFor(runs, [&](int run) {
+    const auto [first, end] = runRows(run);
+    size_t item = firstItem[static_cast<size_t>(run)];
+    for (int i = first; i < end; ++i) {
+      CMxNode* row = RowAt(nodes, i);
+      if (!shown(row)) continue;
+      const int count = row->GetCount();
+      for (int k = 0; k < count; ++k, ++item) {
+        const double x = row->m_nInc ? row->m_dDrawX + k * row->m_dStepX : row->m_dDrawX;
+        const double y = row->m_nInc ? row->m_dDrawY + k * row->m_dStepY : row->m_dDrawY;
+        numbers[item] = row->m_nNo + k * row->m_nInc;
+        NodeAt& node = m_work.nodes[item] = NodeAt{row, x, y, {}, false};
+        node.finite = scene.view.ToScreen(x, y, node.p);
+      }
+    }
+  });
   if (numbers.empty()) return;
-  m_work.nodeIndex.Build(numbers);
+  const auto [low, high] = std::minmax_element(numbers.begin(), numbers.end());
+  const int64_t span = int64_t{*high} - *low + 1;
+  // The first row holding a number wins.
+  if (span <= 4 * static_cast<int64_t>(numbers.size()) + 1024) {
+    m_work.firstNumber = *low;
+    m_work.slotOf.assign(static_cast<size_t>(span), 0);
+    for (size_t place = 0; place < numbers.size(); ++place) {
+      int& slot = m_work.slotOf[static_cast<size_t>(numbers[place] - m_work.firstNumber)];
+      if (slot == 0) slot = static_cast<int>(place) + 1;
+    }
+  } else {
+    for (size_t place = 0; place < numbers.size(); ++place)
+      m_work.sorted.emplace_back(numbers[place], static_cast<int>(place));
+    std::stable_sort(m_work.sorted.begin(), m_work.sorted.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+  }
   if (scene.Has(kSupports)) FillSupports();
-}
-
-bool FigPainter::IndexElements() {
-  const CElementsTable& elements = m_scene.model->m_elements;
-  auto series = [](const CMxElement& row) { return NumberSeries::Generated(row.m_nNo, row.m_nEnd, row.m_nInc); };
-  // Every row by the numbers it generates, comment rows too, as the table finds them.
-  const size_t most = 4 * static_cast<size_t>(elements.GetRowCount()) + 1024;
-  m_work.elementsIndexed = GatherRowItems(
-      elements.GetRowCount(), most,
-      [&](int i) {
-        const CMxElement* row = RowAt(elements, i);
-        return row ? static_cast<size_t>(std::min<int64_t>(series(*row).Count(), static_cast<int64_t>(most) + 1)) : 0;
-      },
-      [&](size_t items) {
-        m_work.elementNumbers.resize(items);
-        m_work.elementEnds.resize(items);
-      },
-      [&](int i, size_t item) {
-        const CMxElement* row = RowAt(elements, i);
-        if (!row) return item;
-        const NumberSeries numbers = series(*row);
-        for (int64_t k = 0; k < numbers.Count(); ++k, ++item) {
-          m_work.elementNumbers[item] = static_cast<int>(numbers.Item(k));
-          m_work.elementEnds[item] = {static_cast<int>(NumberSeries::Stepped(row->m_nNodeI, row->m_nInc, k)),
-                                      static_cast<int>(NumberSeries::Stepped(row->m_nNodeJ, row->m_nInc, k))};
-        }
-        return item;
-      });
-  if (m_work.elementsIndexed) m_work.elementIndex.Build(m_work.elementNumbers);
-  return m_work.elementsIndexed;
 }
 
 FigPainter::FigPainter(const FigPainter& whole, vorn::Canvas& canvas, std::vector<Point>& shape,
@@ -182,6 +111,12 @@ bool FigPainter::DrawParts(const std::vector<Part>& parts) {
     FigPainter painter(*this, on, shape, curve);
     parts[static_cast<size_t>(part)](painter);
   });
+}
+
+int FigPainter::SortedPlaceOf(int64_t number) const {
+  const auto it = std::lower_bound(m_work.sorted.begin(), m_work.sorted.end(), number,
+                                   [](const std::pair<int, int>& entry, int64_t n) { return entry.first < n; });
+  return it != m_work.sorted.end() && it->first == number ? it->second : -1;
 }
 
 void FigPainter::FillSupports() {

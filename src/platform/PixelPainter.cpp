@@ -516,7 +516,8 @@ struct BandScratch {
 
 // Band limits with about as much work in each: the rows weighed by a rough
 // cost of what each shape paints on them.
-std::vector<int> BandLimits(const PixelShapes& list, int top, int bottom, int bands, BandScratch& scratch) {
+std::vector<int> BandLimits(const PixelShapes& list, int top, int bottom, double width, int bands,
+                            BandScratch& scratch) {
   const int rows = bottom - top;
   const size_t stride = static_cast<size_t>(rows) + 1;
   const int chunks = ChunksOf(list);
@@ -538,9 +539,17 @@ std::vector<int> BandLimits(const PixelShapes& list, int top, int bottom, int ba
         const Point* p = list.points.data() + shape.first;
         perRow = kRowCost + std::abs(static_cast<double>(p[shape.count - 1].x) - p[0].x);
       } else {
-        // A line paints at least a pixel a row; each line adds its ends.
-        const double lines = shape.kind == PixelShape::Kind::lines ? shape.count / 2.0 : shape.count - 1.0;
-        perRow = kLinePixelCost * (height + lines) / height;
+        // A line paints a pixel a step along its longer side, its steps
+        // spread over its rows; no more a row than the picture is wide.
+        const Point* p = list.points.data() + shape.first;
+        const uint32_t count = shape.count, step = shape.kind == PixelShape::Kind::lines ? 2 : 1;
+        auto steps = [](Point a, Point b) {
+          return 1.0 + std::max(std::abs(static_cast<double>(b.x) - a.x), std::abs(static_cast<double>(b.y) - a.y));
+        };
+        double pixels = 0;
+        for (uint32_t i = 0; i + 1 < count; i += step) pixels += steps(p[i], p[i + 1]);
+        if (shape.kind == PixelShape::Kind::polygon && count > 2) pixels += steps(p[count - 1], p[0]);
+        perRow = kLinePixelCost * std::min(pixels / height, width + 1.0);
         if (shape.kind == PixelShape::Kind::polygon && shape.brush != BrushStyle::none) perRow += kRowCost;
       }
       weights[y0 - top] += perRow;
@@ -787,7 +796,7 @@ void PaintShapes(const PixelShapes& list, PixelImage image, const Rect& clip) {
   }
   // A few bands a thread, taken in turn, even out what the weights miss.
   thread_local BandScratch scratch;
-  const std::vector<int> limits = BandLimits(list, area.top, area.bottom, kBandsPerThread * threads, scratch);
+  const std::vector<int> limits = BandLimits(list, area.top, area.bottom, area.right - area.left, kBandsPerThread * threads, scratch);
   ShapesByBand(list, limits, scratch);
   const std::vector<size_t>& starts = scratch.starts;
   const std::vector<uint32_t>& places = scratch.places;
