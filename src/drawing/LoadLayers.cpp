@@ -1,15 +1,15 @@
 // The load layers of one load case (nodal loads, forced displacements,
 // distributed loads) and the masses.
 #include <algorithm>
-#include <cstdint>
+#include <atomic>
 #include <cmath>
 #include <optional>
+#include <thread>
 
 #include "drawing/FigPainter.h"
 #include "drawing/PainterState.h"
 #include "model/DataMng.h"
 #include "records/CardFormat.h"
-#include "platform/Workers.h"
 #include "records/PlaneGeometry.h"
 
 using vorn::Point;
@@ -25,8 +25,6 @@ bool Touches(const vorn::Rect& window, const vorn::Rect& glyph) {
   return glyph.right >= left && glyph.left <= right && gBottom >= top && gTop <= bottom;
 }
 std::string ValueText(double value) { return TrimZeros(FormatReal10(value)); }
-// The distributed loads' rows are searched in runs of at least this many rows.
-constexpr int kFewestFindRows = 2048;
 }  // namespace
 
 void FigPainter::DrawLoadLayers() {
@@ -49,19 +47,44 @@ bool FigPainter::DrawLoadLayersInParts() {
   };
   if (m_scene.Has(kNodalLoads)) addForces(model.m_forces, m_scene.colors[kNodalLoadColor]);
   if (m_scene.Has(kForcedDisplacements)) addForces(model.m_endisp, m_scene.colors[kForcedDisplacementColor]);
-  // The distributed loads find their elements before their parts draw.
+  // The distributed loads find their elements through the element table's
+  // index, which one thread at a time may use: in a part of their own that
+  // draws nothing, started first, while the other layers' parts draw. Their
+  // own parts, started last, wait for it.
   std::vector<LoadOnElement> loads;
+  std::atomic<bool> found{false};
+  size_t findPart = parts.size(), loadParts = parts.size();
   if (m_scene.Has(kDistributedLoads)) {
-    FindDistributedLoads(loads);
-    AddRowParts(parts, static_cast<int>(loads.size()), [&loads](FigPainter& painter, int first, int end) {
-      painter.DrawDistributedLoads(loads, static_cast<size_t>(first), static_cast<size_t>(end));
+    parts.push_back([this, &loads, &found](FigPainter&) {
+      struct Done {
+        std::atomic<bool>& found;
+        ~Done() { found.store(true, std::memory_order_release); }
+      } done{found};
+      FindDistributedLoads(loads);
+    });
+    loadParts = parts.size();
+    const int rows = model.m_pload.GetRowCount();
+    AddRowParts(parts, rows, [&loads, &found, rows](FigPainter& painter, int first, int end) {
+      while (!found.load(std::memory_order_acquire)) std::this_thread::yield();
+      const size_t items = loads.size();
+      painter.DrawDistributedLoads(loads, items * static_cast<size_t>(first) / static_cast<size_t>(rows),
+                                   items * static_cast<size_t>(end) / static_cast<size_t>(rows));
     });
   }
+  const size_t massParts = parts.size();
   if (m_scene.Has(kMasses))
     if (const std::optional<double> factor = MassFactor())
       AddRowParts(parts, model.m_mass.GetRowCount(),
                   [f = *factor](FigPainter& painter, int first, int end) { painter.DrawMassRows(f, first, end); });
-  return DrawParts(parts);
+  // The finding first, the distributed loads' parts last.
+  std::vector<int> order;
+  if (findPart < loadParts) {
+    order.push_back(static_cast<int>(findPart));
+    for (size_t part = 0; part < parts.size(); ++part)
+      if (part < findPart || part >= massParts) order.push_back(static_cast<int>(part));
+    for (size_t part = loadParts; part < massParts; ++part) order.push_back(static_cast<int>(part));
+  }
+  return DrawParts(parts, order);
 }
 
 void FigPainter::DrawValueText(Point at, int align, double value) {
@@ -137,42 +160,10 @@ void FigPainter::DrawDistributedLoads() {
   DrawDistributedLoads(items, 0, items.size());
 }
 
-void FigPainter::FindDistributedLoads(std::vector<LoadOnElement>& items) {
-  const int rows = m_scene.model->m_pload.GetRowCount();
-  // Without an index of its own the drawing asks the element table's, which
-  // one thread at a time may use.
-  if (rows < 2 * kFewestFindRows || !IndexElements()) {
-    FindDistributedLoads(0, rows, items);
-    return;
-  }
-  // Runs of rows on the workers, joined in order up to the first that an
-  // item of no direction ended.
-  const int runs = std::min(rows / kFewestFindRows, 2 * vorn::WorkerCount());
-  std::vector<std::vector<LoadOnElement>> found(static_cast<size_t>(runs));
-  std::vector<char> ended(static_cast<size_t>(runs), 0);
-  vorn::ParallelFor(runs, [&](int run) {
-    const int first = static_cast<int>(int64_t{rows} * run / runs), end = static_cast<int>(int64_t{rows} * (run + 1) / runs);
-    ended[static_cast<size_t>(run)] = !FindDistributedLoads(first, end, found[static_cast<size_t>(run)]);
-  });
-  for (size_t run = 0; run < found.size(); ++run) {
-    items.insert(items.end(), found[run].begin(), found[run].end());
-    if (ended[run]) break;
-  }
-}
-
-bool FigPainter::FindDistributedLoads(int first, int end, std::vector<LoadOnElement>& items) const {
+void FigPainter::FindDistributedLoads(std::vector<LoadOnElement>& items) const {
   const CElementsTable& elements = m_scene.model->m_elements;
   CPLoadTable& loads = m_scene.model->m_pload;
-  // The element's end nodes, as the element table finds them.
-  auto findEnds = [&](int number, int& ni, int& nj) {
-    if (!m_work.elementsIndexed) return elements.FindElement(number, ni, nj) != nullptr;
-    const int place = number > 0 ? m_work.elementIndex.PlaceOf(number) : -1;
-    if (place < 0) return false;
-    const FigScratch::Ends& ends = m_work.elementEnds[static_cast<size_t>(place)];
-    ni = ends.nodeI, nj = ends.nodeJ;
-    return true;
-  };
-  for (int i = first; i < end; ++i) {
+  for (int i = 0; i < loads.GetRowCount(); ++i) {
     CMxPLoad* row = RowAt(loads, i);
     if (!row || !row->GetComment().empty() || row->m_nLoad != m_scene.loadCase) continue;
     const double values[4] = {row->m_dLoadI, row->m_dLoadJ, row->m_dPosI, row->m_dPosJ};
@@ -182,15 +173,14 @@ bool FigPainter::FindDistributedLoads(int first, int end, std::vector<LoadOnElem
       const int number = row->m_nElem + k * row->m_nInc;
       if (!m_scene.elementFilter.IsVisible(number)) continue;
       int ni = 0, nj = 0;
-      if (!findEnds(number, ni, nj)) continue;
+      if (!elements.FindElement(number, ni, nj)) continue;
       const NodeAt* pi = Node(ni);
       const NodeAt* pj = Node(nj);
       if (!pi || !pj) continue;
-      if (row->m_nDir < 1 || row->m_nDir > 6) return false;  // a drawn item of no direction ends the layer
+      if (row->m_nDir < 1 || row->m_nDir > 6) return;  // a drawn item of no direction ends the layer
       items.push_back({row, pi, pj});
     }
   }
-  return true;
 }
 
 void FigPainter::DrawDistributedLoads(const std::vector<LoadOnElement>& items, size_t first, size_t end) {

@@ -104,13 +104,16 @@ vorn::RasterCanvas* FigPainter::PartsCanvas() const {
   return vorn::WorkerCount() < 2 ? nullptr : dynamic_cast<vorn::RasterCanvas*>(&m_canvas);
 }
 
-bool FigPainter::DrawParts(const std::vector<Part>& parts) {
+bool FigPainter::DrawParts(const std::vector<Part>& parts, const std::vector<int>& order) {
   vorn::RasterCanvas* canvas = PartsCanvas();
-  return canvas && canvas->DrawParts(static_cast<int>(parts.size()), [&](vorn::Canvas& on, int part) {
-    std::vector<Point> shape, curve;
-    FigPainter painter(*this, on, shape, curve);
-    parts[static_cast<size_t>(part)](painter);
-  });
+  return canvas && canvas->DrawParts(
+                       static_cast<int>(parts.size()),
+                       [&](vorn::Canvas& on, int part) {
+                         std::vector<Point> shape, curve;
+                         FigPainter painter(*this, on, shape, curve);
+                         parts[static_cast<size_t>(part)](painter);
+                       },
+                       order);
 }
 
 int FigPainter::SortedPlaceOf(int64_t number) const {
