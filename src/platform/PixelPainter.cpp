@@ -796,7 +796,8 @@ void PaintShapes(const PixelShapes& list, PixelImage image, const Rect& clip) {
   }
   // A few bands a thread, taken in turn, even out what the weights miss.
   thread_local BandScratch scratch;
-  const std::vector<int> limits = BandLimits(list, area.top, area.bottom, area.right - area.left, kBandsPerThread * threads, scratch);
+  const std::vector<int> limits =
+      BandLimits(list, area.top, area.bottom, area.right - area.left, kBandsPerThread * threads, scratch);
   ShapesByBand(list, limits, scratch);
   const std::vector<size_t>& starts = scratch.starts;
   const std::vector<uint32_t>& places = scratch.places;

@@ -218,7 +218,8 @@ TEST(RasterPixels, NodesAndSupportsDrawnInPartsPaintThePixelsOfThemDrawnInTurn) 
     EXPECT_TRUE(inParts == inTurn) << numbers;
     for (const int layer : {drawing::kNodeColor, drawing::kSupportColor}) {
       const vorn::Color c = scene.colors[layer];
-      const QRgb colour = qRgb(static_cast<int>(c & 0xFF), static_cast<int>(c >> 8 & 0xFF), static_cast<int>(c >> 16 & 0xFF));
+      const QRgb colour =
+          qRgb(static_cast<int>(c & 0xFF), static_cast<int>(c >> 8 & 0xFF), static_cast<int>(c >> 16 & 0xFF));
       EXPECT_GT(PicturePixels::CountColor(inParts, inParts.rect(), colour), 1000) << "layer colour " << layer;
     }
     QDir().mkpath(QStringLiteral("grabs"));

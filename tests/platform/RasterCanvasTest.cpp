@@ -196,11 +196,13 @@ TEST(RasterCanvas, WedgesFillTheSamePixelsWithNearAndFarCorners) {
     auto wedge = [&](int reach) {
       return Paint(20, 16, [&](Canvas& c) {
         c.SelectPen({PenStyle::none, 0, 0});
-        c.Polygon({apex, {apex.x + reach * u.x, apex.y + reach * u.y}, {apex.x + reach * v.x, apex.y + reach * v.y}});
+        c.Polygon({apex, {apex.x + reach * u.x, apex.y + reach * u.y},
+                   {apex.x + reach * v.x, apex.y + reach * v.y}});
       }).Rows();
     };
     // 2^28 / 20 and 2^30 / 20: the far corners pass 2^28 where the rays are long.
-    EXPECT_EQ(wedge(13421772), wedge(53687091)) << apex.x << "," << apex.y << " " << u.x << "," << u.y << " " << v.x << "," << v.y;
+    EXPECT_EQ(wedge(13421772), wedge(53687091))
+        << apex.x << "," << apex.y << " " << u.x << "," << u.y << " " << v.x << "," << v.y;
   }
 }
 
