@@ -99,7 +99,7 @@ bool RasterCanvas::DrawParts(int parts, const std::function<void(Canvas&, int)>&
   if (lists.size() < static_cast<size_t>(parts)) lists.resize(static_cast<size_t>(parts));
   std::vector<char> refused(static_cast<size_t>(parts), 0);
   std::vector<std::optional<Point>> ends(static_cast<size_t>(parts));
-  std::vector<std::vector<PartText>> texts(static_cast<size_t>(parts));
+  std::vector<PartTexts> texts(static_cast<size_t>(parts));
   ParallelFor(parts, [&](int job) {
     const int part = order.empty() ? job : order[static_cast<size_t>(job)];
     Refusing other;
@@ -119,8 +119,8 @@ bool RasterCanvas::DrawParts(int parts, const std::function<void(Canvas&, int)>&
   });
   bool drawn = std::none_of(refused.begin(), refused.end(), [](char r) { return r != 0; });
   for (size_t part = 0; drawn && part < texts.size(); ++part)
-    for (const PartText& text : texts[part]) {
-      if (!Lay(text.font, text.align, text.p, text.utf8)) {
+    for (const PartTexts::Text& text : texts[part].texts) {
+      if (!Lay(texts[part].fonts[text.font], text.align, text.p, text.utf8)) {
         drawn = false;
         break;
       }
@@ -279,7 +279,9 @@ bool RasterCanvas::Lay(const Font& font, int align, Point p, const std::string& 
 
 void RasterCanvas::TextOut(Point p, const std::string& utf8) {
   if (m_partTexts && OwnText()) {
-    m_partTexts->push_back({m_shapes.AddTextPlace(PixelOf(m_textColor)), p, utf8, m_font, m_nAlign});
+    std::vector<Font>& fonts = m_partTexts->fonts;
+    if (fonts.empty() || !(fonts.back() == m_font)) fonts.push_back(m_font);
+    m_partTexts->texts.push_back({m_shapes.AddTextPlace(PixelOf(m_textColor)), p, utf8, fonts.size() - 1, m_nAlign});
     return;
   }
   if (!OwnText() || !Lay(m_font, m_nAlign, p, utf8)) return Other().TextOut(p, utf8);

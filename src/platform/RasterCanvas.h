@@ -103,15 +103,20 @@ class RasterCanvas : public Canvas {
   Point m_at;
   bool m_bMoved = false;  // m_at was set here
   bool m_bPart = false;   // a part of another's drawing, which paints nothing itself
-  // A part's text, laid out when the parts are joined: its shape's place and what it was drawn with.
-  struct PartText {
-    uint32_t place;
-    Point p;
-    std::string utf8;
-    Font font;
-    int align;
+  // A part's texts, laid out when the parts are joined: each text's shape's
+  // place and what it was drawn with, and the fonts they were drawn in.
+  struct PartTexts {
+    struct Text {
+      uint32_t place;
+      Point p;
+      std::string utf8;
+      size_t font;
+      int align;
+    };
+    std::vector<Text> texts;
+    std::vector<Font> fonts;
   };
-  std::vector<PartText>* m_partTexts = nullptr;  // where a part notes its texts, or null
+  PartTexts* m_partTexts = nullptr;  // where a part notes its texts, or null
   // What the other canvas holds, to be brought up to date when it draws.
   std::optional<Pen> m_otherPen;
   std::optional<Brush> m_otherBrush;
