@@ -563,12 +563,17 @@ std::vector<int> BandLimits(const PixelShapes& list, int top, int bottom, double
     if (r > 0) density[static_cast<size_t>(r)] += density[static_cast<size_t>(r - 1)];
     total += density[static_cast<size_t>(r)];
   }
+  // The bands are taken in order, the first the largest: band k's share is
+  // as 2 * bands - k, so that the last, small ones fill in for what the
+  // weights miss while the threads finish the larger ones.
+  const double b = bands, shares = 2 * b * b - b * (b - 1) / 2;
+  auto before = [b, shares](double k) { return (2 * b * k - k * (k - 1) / 2) / shares; };
   std::vector<int> limits{top};
   double sum = 0;
   for (int r = 0; r < rows && static_cast<int>(limits.size()) < bands; ++r) {
     sum += density[static_cast<size_t>(r)];
-    if (sum >= total * static_cast<double>(limits.size()) / bands && r + 1 - (limits.back() - top) >= kFewestBandRows)
-      limits.push_back(top + r + 1);
+    const double k = static_cast<double>(limits.size());
+    if (sum >= total * before(k) && r + 1 - (limits.back() - top) >= kFewestBandRows) limits.push_back(top + r + 1);
   }
   limits.push_back(bottom);
   return limits;
