@@ -103,6 +103,8 @@ class FigPainter {
     return n.finite;
   }
   bool ClippedSegment(int nodeA, int nodeB, vorn::Point& a, vorn::Point& b) const;
+  // The shown nodes of items first .. end - 1 of the node table.
+  void DrawNodeItems(int first, int end);
   // The node's circle (unless `circle` is false), number and support glyph.
   void DrawNode(vorn::Point p, int number, int place, bool circle);
   void DrawSupport(vorn::Point p, const std::string& restraint);
@@ -114,9 +116,10 @@ class FigPainter {
   static void AddRowParts(std::vector<Part>& parts, int rows, const std::function<void(FigPainter&, int, int)>& draw);
   // The canvas that gathers parts apart on the workers, or null.
   vorn::RasterCanvas* PartsCanvas() const;
-  // The parts drawn on the workers and gathered in order; false, with
-  // nothing drawn, where the canvas does not take them.
-  bool DrawParts(const std::vector<Part>& parts);
+  // The parts drawn on the workers, started in the order given (else in
+  // turn), and gathered in their own order; false, with nothing drawn,
+  // where the canvas does not take them.
+  bool DrawParts(const std::vector<Part>& parts, const std::vector<int>& order = {});
   // The load layers' rows in parts on the workers, where the canvas gathers
   // the shapes of each part apart; false, with nothing drawn, where it does not.
   bool DrawLoadLayersInParts();

@@ -1,6 +1,6 @@
 #pragma once
-// The working tables of one drawing: node number to projected point, the
-// nodes' restraints and the nodes shown. The scene keeps them between draws
+// The working tables of one drawing: node number to projected point and the
+// nodes' restraints. The scene keeps them between draws
 // so that their memory is reused; each draw fills them anew from the model.
 #include <utility>
 #include <vector>
@@ -36,13 +36,12 @@ struct FigScratch {
   // The restraint of the node at each place, when filled for this draw.
   std::vector<const CMxSupport*> supports;
   bool supportsByPlace = false;
-  std::vector<Shown> shown;
   // The points of one small shape or one moment's circle on its way to the canvas.
   std::vector<vorn::Point> shape, curve;
 
   // Empties every table, keeping its memory.
   void Clear() {
-    nodes.clear(), numbers.clear(), slotOf.clear(), sorted.clear(), supports.clear(), shown.clear();
+    nodes.clear(), numbers.clear(), slotOf.clear(), sorted.clear(), supports.clear();
     shape.clear(), curve.clear();
     firstNumber = 0;
     supportsByPlace = false;

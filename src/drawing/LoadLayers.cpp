@@ -1,8 +1,10 @@
 // The load layers of one load case (nodal loads, forced displacements,
 // distributed loads) and the masses.
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <optional>
+#include <thread>
 
 #include "drawing/FigPainter.h"
 #include "drawing/PainterState.h"
@@ -45,20 +47,44 @@ bool FigPainter::DrawLoadLayersInParts() {
   };
   if (m_scene.Has(kNodalLoads)) addForces(model.m_forces, m_scene.colors[kNodalLoadColor]);
   if (m_scene.Has(kForcedDisplacements)) addForces(model.m_endisp, m_scene.colors[kForcedDisplacementColor]);
-  // The distributed loads find their elements here, through the element
-  // table's index, which one thread at a time may use.
+  // The distributed loads find their elements through the element table's
+  // index, which one thread at a time may use: in a part of their own that
+  // draws nothing, started first, while the other layers' parts draw. Their
+  // own parts, started last, wait for it.
   std::vector<LoadOnElement> loads;
+  std::atomic<bool> found{false};
+  size_t findPart = parts.size(), loadParts = parts.size();
   if (m_scene.Has(kDistributedLoads)) {
-    FindDistributedLoads(loads);
-    AddRowParts(parts, static_cast<int>(loads.size()), [&loads](FigPainter& painter, int first, int end) {
-      painter.DrawDistributedLoads(loads, static_cast<size_t>(first), static_cast<size_t>(end));
+    parts.push_back([this, &loads, &found](FigPainter&) {
+      struct Done {
+        std::atomic<bool>& found;
+        ~Done() { found.store(true, std::memory_order_release); }
+      } done{found};
+      FindDistributedLoads(loads);
+    });
+    loadParts = parts.size();
+    const int rows = model.m_pload.GetRowCount();
+    AddRowParts(parts, rows, [&loads, &found, rows](FigPainter& painter, int first, int end) {
+      while (!found.load(std::memory_order_acquire)) std::this_thread::yield();
+      const size_t items = loads.size();
+      painter.DrawDistributedLoads(loads, items * static_cast<size_t>(first) / static_cast<size_t>(rows),
+                                   items * static_cast<size_t>(end) / static_cast<size_t>(rows));
     });
   }
+  const size_t massParts = parts.size();
   if (m_scene.Has(kMasses))
     if (const std::optional<double> factor = MassFactor())
       AddRowParts(parts, model.m_mass.GetRowCount(),
                   [f = *factor](FigPainter& painter, int first, int end) { painter.DrawMassRows(f, first, end); });
-  return DrawParts(parts);
+  // The finding first, the distributed loads' parts last.
+  std::vector<int> order;
+  if (findPart < loadParts) {
+    order.push_back(static_cast<int>(findPart));
+    for (size_t part = 0; part < parts.size(); ++part)
+      if (part < findPart || part >= massParts) order.push_back(static_cast<int>(part));
+    for (size_t part = loadParts; part < massParts; ++part) order.push_back(static_cast<int>(part));
+  }
+  return DrawParts(parts, order);
 }
 
 void FigPainter::DrawValueText(Point at, int align, double value) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "drawing/FigPainter.h"
 #include "drawing/PainterState.h"
@@ -103,13 +104,16 @@ vorn::RasterCanvas* FigPainter::PartsCanvas() const {
   return vorn::WorkerCount() < 2 ? nullptr : dynamic_cast<vorn::RasterCanvas*>(&m_canvas);
 }
 
-bool FigPainter::DrawParts(const std::vector<Part>& parts) {
+bool FigPainter::DrawParts(const std::vector<Part>& parts, const std::vector<int>& order) {
   vorn::RasterCanvas* canvas = PartsCanvas();
-  return canvas && canvas->DrawParts(static_cast<int>(parts.size()), [&](vorn::Canvas& on, int part) {
-    std::vector<Point> shape, curve;
-    FigPainter painter(*this, on, shape, curve);
-    parts[static_cast<size_t>(part)](painter);
-  });
+  return canvas && canvas->DrawParts(
+                       static_cast<int>(parts.size()),
+                       [&](vorn::Canvas& on, int part) {
+                         std::vector<Point> shape, curve;
+                         FigPainter painter(*this, on, shape, curve);
+                         parts[static_cast<size_t>(part)](painter);
+                       },
+                       order);
 }
 
 int FigPainter::SortedPlaceOf(int64_t number) const {
@@ -196,20 +200,33 @@ void FigPainter::DrawNodes() {
   m_canvas.SelectPen(SolidPen(0));
   m_canvas.SelectBrush(SolidBrush(m_scene.colors[kNodeColor]));
   m_canvas.SetTextColor(m_scene.colors[kNodeColor]);
-  std::vector<FigScratch::Shown>& shown = m_work.shown;
-  shown.clear();
+  // Without a restraint for each place the supports are found through the
+  // support table's index, which one thread at a time may use.
+  const int items = static_cast<int>(m_work.nodes.size());
+  std::vector<Part> parts;
+  if (PartsCanvas() && (!m_scene.Has(kSupports) || m_work.supportsByPlace))
+    AddRowParts(parts, items, [](FigPainter& painter, int first, int end) { painter.DrawNodeItems(first, end); });
+  if (parts.empty() || !DrawParts(parts)) DrawNodeItems(0, items);
+}
+
+void FigPainter::DrawNodeItems(int first, int end) {
+  const int oldAlign = m_canvas.SetTextAlign(kBottomCenter);  // the numbers' alignment
   // The node table holds every item of the node rows in table order; a
-  // number that two rows hold is drawn for each row, at that row's item.
-  for (size_t item = 0; item < m_work.nodes.size(); ++item) {
-    const int number = m_work.numbers[item];
+  // number that two rows hold is drawn for each row, at that row's item. A
+  // node's circle that the next node's circle paints over exactly, as the
+  // close nodes of a generated row do when zoomed out, is left out.
+  std::optional<FigScratch::Shown> last;
+  for (int item = first; item < end; ++item) {
+    const int number = m_work.numbers[static_cast<size_t>(item)];
     if (!m_scene.nodeFilter.IsVisible(number)) continue;
     Point p;
-    if (Screen(m_work.nodes[item], p) && m_scene.view.Contains(p)) shown.push_back({p, number, PlaceOf(number)});
+    if (!Screen(m_work.nodes[static_cast<size_t>(item)], p) || !m_scene.view.Contains(p)) continue;
+    if (last) DrawNode(last->p, last->number, last->place, !(p == last->p));
+    last = FigScratch::Shown{p, number, PlaceOf(number)};
   }
-  // A node's circle that the next node's circle paints over exactly, as the
-  // close nodes of a generated row do when zoomed out, is left out.
-  for (size_t i = 0; i < shown.size(); ++i)
-    DrawNode(shown[i].p, shown[i].number, shown[i].place, i + 1 == shown.size() || !(shown[i + 1].p == shown[i].p));
+  // The next part's first node may cover this circle too: drawn twice, it paints the same pixels.
+  if (last) DrawNode(last->p, last->number, last->place, true);
+  m_canvas.SetTextAlign(oldAlign);
 }
 
 void FigPainter::DrawNode(Point p, int number, int place, bool circle) {

@@ -351,6 +351,9 @@ class BandPainter {
     if (closed && count > 2) Line(points[count - 1], points[0], pixel);
   }
 
+  // Corners this near keep the crossings' products within 64 bits.
+  static bool Near(int v) { return v > -(1 << 28) && v < (1 << 28); }
+
   // Odd-even fill of the pixels whose centres lie inside the polygon; a
   // centre on a left edge is in, on a right edge out.
   void Fill(const Point* points, int count, BrushStyle brush, uint32_t pixel) {
@@ -372,20 +375,26 @@ class BandPainter {
       if (a.y == b.y) continue;
       if (a.y > b.y) std::swap(a, b);
       if (b.y <= top || a.y >= bottom) continue;
-      Edge edge;
+      // Set in place: a copy of fields just stored waits on them.
+      Edge& edge = m_edges.emplace_back();
       edge.first = std::max<int64_t>(a.y, top);
       edge.end = b.y;
       edge.d = 4 * (int64_t{b.y} - a.y);
       // Far corners make this product pass 64 bits; the steps stay within them.
-      const __int128 n = static_cast<__int128>(a.x) * edge.d +
-                         static_cast<__int128>(2 * (2 * (edge.first - a.y) + 1)) * (int64_t{b.x} - a.x) + edge.d / 2;
-      const __int128 x = FloorDiv<__int128>(n, edge.d);
-      edge.x = static_cast<int64_t>(x);
-      edge.rest = static_cast<int64_t>(n - x * edge.d);
+      const int64_t rows = 2 * (2 * (edge.first - a.y) + 1), dx = int64_t{b.x} - a.x;
+      if (Near(a.x) && Near(a.y) && Near(b.x) && Near(b.y)) {
+        const int64_t n = a.x * edge.d + rows * dx + edge.d / 2;
+        edge.x = FloorDiv<int64_t>(n, edge.d);
+        edge.rest = n - edge.x * edge.d;
+      } else {
+        const __int128 n = static_cast<__int128>(a.x) * edge.d + static_cast<__int128>(rows) * dx + edge.d / 2;
+        const __int128 x = FloorDiv<__int128>(n, edge.d);
+        edge.x = static_cast<int64_t>(x);
+        edge.rest = static_cast<int64_t>(n - x * edge.d);
+      }
       const int64_t step = 4 * (int64_t{b.x} - a.x);
       edge.stepX = FloorDiv<int64_t>(step, edge.d);
       edge.stepRest = step - edge.stepX * edge.d;
-      m_edges.push_back(edge);
     }
     for (int y = top; y < bottom; ++y) {
       m_crossings.clear();
@@ -507,7 +516,8 @@ struct BandScratch {
 
 // Band limits with about as much work in each: the rows weighed by a rough
 // cost of what each shape paints on them.
-std::vector<int> BandLimits(const PixelShapes& list, int top, int bottom, int bands, BandScratch& scratch) {
+std::vector<int> BandLimits(const PixelShapes& list, int top, int bottom, double width, int bands,
+                            BandScratch& scratch) {
   const int rows = bottom - top;
   const size_t stride = static_cast<size_t>(rows) + 1;
   const int chunks = ChunksOf(list);
@@ -529,9 +539,17 @@ std::vector<int> BandLimits(const PixelShapes& list, int top, int bottom, int ba
         const Point* p = list.points.data() + shape.first;
         perRow = kRowCost + std::abs(static_cast<double>(p[shape.count - 1].x) - p[0].x);
       } else {
-        // A line paints at least a pixel a row; each line adds its ends.
-        const double lines = shape.kind == PixelShape::Kind::lines ? shape.count / 2.0 : shape.count - 1.0;
-        perRow = kLinePixelCost * (height + lines) / height;
+        // A line paints a pixel a step along its longer side, its steps
+        // spread over its rows; no more a row than the picture is wide.
+        const Point* p = list.points.data() + shape.first;
+        const uint32_t count = shape.count, step = shape.kind == PixelShape::Kind::lines ? 2 : 1;
+        auto steps = [](Point a, Point b) {
+          return 1.0 + std::max(std::abs(static_cast<double>(b.x) - a.x), std::abs(static_cast<double>(b.y) - a.y));
+        };
+        double pixels = 0;
+        for (uint32_t i = 0; i + 1 < count; i += step) pixels += steps(p[i], p[i + 1]);
+        if (shape.kind == PixelShape::Kind::polygon && count > 2) pixels += steps(p[count - 1], p[0]);
+        perRow = kLinePixelCost * std::min(pixels / height, width + 1.0);
         if (shape.kind == PixelShape::Kind::polygon && shape.brush != BrushStyle::none) perRow += kRowCost;
       }
       weights[y0 - top] += perRow;
@@ -545,12 +563,17 @@ std::vector<int> BandLimits(const PixelShapes& list, int top, int bottom, int ba
     if (r > 0) density[static_cast<size_t>(r)] += density[static_cast<size_t>(r - 1)];
     total += density[static_cast<size_t>(r)];
   }
+  // The bands are taken in order, the first the largest: band k's share is
+  // as 2 * bands - k, so that the last, small ones fill in for what the
+  // weights miss while the threads finish the larger ones.
+  const double b = bands, shares = 2 * b * b - b * (b - 1) / 2;
+  auto before = [b, shares](double k) { return (2 * b * k - k * (k - 1) / 2) / shares; };
   std::vector<int> limits{top};
   double sum = 0;
   for (int r = 0; r < rows && static_cast<int>(limits.size()) < bands; ++r) {
     sum += density[static_cast<size_t>(r)];
-    if (sum >= total * static_cast<double>(limits.size()) / bands && r + 1 - (limits.back() - top) >= kFewestBandRows)
-      limits.push_back(top + r + 1);
+    const double k = static_cast<double>(limits.size());
+    if (sum >= total * before(k) && r + 1 - (limits.back() - top) >= kFewestBandRows) limits.push_back(top + r + 1);
   }
   limits.push_back(bottom);
   return limits;
@@ -651,23 +674,53 @@ void PixelShapes::Append(const PixelShapes* lists, size_t count) {
   });
 }
 
-void PixelShapes::AddText(uint32_t pixel, const PlacedGlyph* from, int count) {
+namespace {
+
+// The glyphs that show, added to the list's glyphs for the text shape, with their rows.
+void TakeGlyphs(PixelShape& text, std::vector<PlacedGlyph>& glyphs, const PlacedGlyph* from, int count) {
+  text.first = static_cast<uint32_t>(glyphs.size());
+  text.top = INT32_MAX;
+  text.bottom = INT32_MIN;
+  for (const PlacedGlyph* glyph = from; glyph != from + count; ++glyph) {
+    if (glyph->mask->width <= 0 || glyph->mask->height <= 0) continue;
+    text.top = std::min(text.top, glyph->y);
+    text.bottom = std::max(text.bottom, glyph->y + glyph->mask->height - 1);
+    glyphs.push_back(*glyph);
+  }
+  text.count = static_cast<uint32_t>(glyphs.size()) - text.first;
+}
+
+PixelShape TextShape(uint32_t pixel) {
   PixelShape shape;
   shape.kind = PixelShape::Kind::text;
   shape.penPixel = pixel;
-  shape.first = static_cast<uint32_t>(glyphs.size());
   shape.top = INT32_MAX;
   shape.bottom = INT32_MIN;
-  for (const PlacedGlyph* glyph = from; glyph != from + count; ++glyph) {
-    if (glyph->mask->width <= 0 || glyph->mask->height <= 0) continue;
-    shape.top = std::min(shape.top, glyph->y);
-    shape.bottom = std::max(shape.bottom, glyph->y + glyph->mask->height - 1);
-    glyphs.push_back(*glyph);
-  }
-  shape.count = static_cast<uint32_t>(glyphs.size()) - shape.first;
+  return shape;
+}
+
+}  // namespace
+
+void PixelShapes::AddText(uint32_t pixel, const PlacedGlyph* from, int count) {
+  PixelShape shape = TextShape(pixel);
+  TakeGlyphs(shape, glyphs, from, count);
   if (shape.count == 0) return;
   texts.push_back(static_cast<uint32_t>(shapes.size()));
   shapes.push_back(shape);
+}
+
+uint32_t PixelShapes::AddTextPlace(uint32_t pixel) {
+  // With no rows (top past bottom) it reaches no band.
+  const auto place = static_cast<uint32_t>(shapes.size());
+  PixelShape shape = TextShape(pixel);
+  shape.first = static_cast<uint32_t>(glyphs.size());
+  texts.push_back(place);
+  shapes.push_back(shape);
+  return place;
+}
+
+void PixelShapes::PlaceText(uint32_t place, const PlacedGlyph* from, int count) {
+  TakeGlyphs(shapes[place], glyphs, from, count);
 }
 
 void PixelShapes::Add(PixelShape shape, const Point* from, int count) {
@@ -711,15 +764,24 @@ void PixelShapes::Add(PixelShape shape, const Point* from, int count) {
       }
     }
     step = polyline ? n - 1 : n;
-    shape.first = static_cast<uint32_t>(points.size());
-    shape.count = static_cast<uint32_t>(n);
-    shape.top = shape.bottom = from[at].y;
-    for (int i = at; i < at + n; ++i) {
-      shape.top = std::min(shape.top, from[i].y);
-      shape.bottom = std::max(shape.bottom, from[i].y);
+    int top = from[at].y, bottom = top;
+    for (int i = at + 1; i < at + n; ++i) {
+      top = std::min(top, from[i].y);
+      bottom = std::max(bottom, from[i].y);
     }
+    // The piece is put together field by field in the list: a shape whose
+    // fields were just stored one by one, read back whole, waits on them.
+    PixelShape& piece = shapes.emplace_back();
+    piece.kind = shape.kind;
+    piece.outline = shape.outline;
+    piece.brush = shape.brush;
+    piece.penPixel = shape.penPixel;
+    piece.brushPixel = shape.brushPixel;
+    piece.first = static_cast<uint32_t>(points.size());
+    piece.count = static_cast<uint32_t>(n);
+    piece.top = top;
+    piece.bottom = bottom;
     points.insert(points.end(), from + at, from + at + n);
-    shapes.push_back(shape);
     if (at + n == count) break;
   }
 }
@@ -739,7 +801,8 @@ void PaintShapes(const PixelShapes& list, PixelImage image, const Rect& clip) {
   }
   // A few bands a thread, taken in turn, even out what the weights miss.
   thread_local BandScratch scratch;
-  const std::vector<int> limits = BandLimits(list, area.top, area.bottom, kBandsPerThread * threads, scratch);
+  const std::vector<int> limits =
+      BandLimits(list, area.top, area.bottom, area.right - area.left, kBandsPerThread * threads, scratch);
   ShapesByBand(list, limits, scratch);
   const std::vector<size_t>& starts = scratch.starts;
   const std::vector<uint32_t>& places = scratch.places;

@@ -52,6 +52,11 @@ struct PixelShapes {
   void Append(const PixelShapes& more) { Append(&more, 1); }
   // A text of the glyphs in the colour `pixel`, or nothing when none shows.
   void AddText(uint32_t pixel, const PlacedGlyph* glyphs, int count);
+  // A text in the colour `pixel` whose glyphs come later, by PlaceText;
+  // returns its shape's place. It shows nothing until then.
+  uint32_t AddTextPlace(uint32_t pixel);
+  // The glyphs of the text at the shape's place.
+  void PlaceText(uint32_t place, const PlacedGlyph* glyphs, int count);
   // The same for one line, the most common shape, without the call.
   void AddLine(const PixelShape& shape, Point a, Point b) {
     if (PixelShape* last = JoiningLines(shape, 2)) {

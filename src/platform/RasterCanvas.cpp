@@ -88,7 +88,7 @@ bool RasterCanvas::SameState(const RasterCanvas& other) const {
          m_op == other.m_op && m_textColor == other.m_textColor && m_nAlign == other.m_nAlign;
 }
 
-bool RasterCanvas::DrawParts(int parts, const std::function<void(Canvas&, int)>& draw) {
+bool RasterCanvas::DrawParts(int parts, const std::function<void(Canvas&, int)>& draw, const std::vector<int>& order) {
   if (parts <= 0) return true;
   // The parts' lists keep their memory from one drawing to the next.
   thread_local std::vector<PixelShapes> spare;
@@ -99,11 +99,15 @@ bool RasterCanvas::DrawParts(int parts, const std::function<void(Canvas&, int)>&
   if (lists.size() < static_cast<size_t>(parts)) lists.resize(static_cast<size_t>(parts));
   std::vector<char> refused(static_cast<size_t>(parts), 0);
   std::vector<std::optional<Point>> ends(static_cast<size_t>(parts));
-  ParallelFor(parts, [&](int part) {
+  std::vector<PartTexts> texts(static_cast<size_t>(parts));
+  ParallelFor(parts, [&](int job) {
+    const int part = order.empty() ? job : order[static_cast<size_t>(job)];
     Refusing other;
     RasterCanvas canvas(m_image, other);
     canvas.m_bPart = true;
     canvas.TakeStateOf(*this);
+    // Laying a text out needs the glyph source, which stays on this thread.
+    if (m_glyphs) canvas.m_partTexts = &texts[static_cast<size_t>(part)];
     // The part gathers into its own list, which keeps its size from the last drawing.
     const auto at = static_cast<size_t>(part);
     lists[at].clear();
@@ -113,7 +117,15 @@ bool RasterCanvas::DrawParts(int parts, const std::function<void(Canvas&, int)>&
     if (canvas.m_bMoved) ends[at] = canvas.m_at;
     std::swap(canvas.m_shapes, lists[at]);
   });
-  const bool drawn = std::none_of(refused.begin(), refused.end(), [](char r) { return r != 0; });
+  bool drawn = std::none_of(refused.begin(), refused.end(), [](char r) { return r != 0; });
+  for (size_t part = 0; drawn && part < texts.size(); ++part)
+    for (const PartTexts::Text& text : texts[part].texts) {
+      if (!Lay(texts[part].fonts[text.font], text.align, text.p, text.utf8)) {
+        drawn = false;
+        break;
+      }
+      lists[part].PlaceText(text.place, m_laid.data(), static_cast<int>(m_laid.size()));
+    }
   if (drawn) {
     m_shapes.Append(lists.data(), static_cast<size_t>(parts));
     for (size_t part = 0; part < static_cast<size_t>(parts); ++part) {
@@ -134,7 +146,9 @@ bool RasterCanvas::OwnPen() const {
 
 bool RasterCanvas::OwnBrush() const { return m_op == RasterOp::copyPen; }
 
-bool RasterCanvas::OwnText() const { return m_glyphs && m_op == RasterOp::copyPen && m_font.escapement == 0; }
+bool RasterCanvas::OwnText() const {
+  return (m_glyphs || m_partTexts) && m_op == RasterOp::copyPen && m_font.escapement == 0;
+}
 
 Canvas& RasterCanvas::Other() {
   Flush();
@@ -252,14 +266,25 @@ void RasterCanvas::Rectangle(const Rect& r) { Other().Rectangle(r); }
 
 void RasterCanvas::Arc(const Rect& bounds, Point start, Point end) { Other().Arc(bounds, start, end); }
 
-void RasterCanvas::TextOut(Point p, const std::string& utf8) {
+bool RasterCanvas::Lay(const Font& font, int align, Point p, const std::string& utf8) {
   TextBox box;
-  if (!OwnText() || !m_glyphs->Lay(m_font, utf8, m_laid, box)) return Other().TextOut(p, utf8);
-  const Point origin = TextOrigin(p, m_nAlign, box.width, box.ascent, box.descent);
+  if (!m_glyphs->Lay(font, utf8, m_laid, box)) return false;
+  const Point origin = TextOrigin(p, align, box.width, box.ascent, box.descent);
   for (PlacedGlyph& glyph : m_laid) {
     glyph.x += origin.x;
     glyph.y += origin.y;
   }
+  return true;
+}
+
+void RasterCanvas::TextOut(Point p, const std::string& utf8) {
+  if (m_partTexts && OwnText()) {
+    std::vector<Font>& fonts = m_partTexts->fonts;
+    if (fonts.empty() || !(fonts.back() == m_font)) fonts.push_back(m_font);
+    m_partTexts->texts.push_back({m_shapes.AddTextPlace(PixelOf(m_textColor)), p, utf8, fonts.size() - 1, m_nAlign});
+    return;
+  }
+  if (!OwnText() || !Lay(m_font, m_nAlign, p, utf8)) return Other().TextOut(p, utf8);
   m_shapes.AddText(PixelOf(m_textColor), m_laid.data(), static_cast<int>(m_laid.size()));
 }
 

@@ -12,6 +12,7 @@
 // covers; fills take the pixels whose centres lie inside the shape.
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/Canvas.h"
@@ -34,11 +35,14 @@ class RasterCanvas : public Canvas {
   // and adds their shapes
   // after those gathered here in the parts' order: the picture is that of
   // the parts drawn here in turn. Each part leaves the state as it found it,
-  // the pen's position excepted. False, with nothing drawn, where a part
-  // needs what only the other canvas draws or measures (a text, a wide or
-  // dashed pen, an arc) or changes the state: the caller then draws the
-  // parts here in turn.
-  bool DrawParts(int parts, const std::function<void(Canvas&, int)>& draw);
+  // the pen's position excepted. A part's texts keep their places among its
+  // shapes and are laid out here once the parts are done, where the glyph
+  // source lays them out. False, with nothing drawn, where a part needs
+  // what only the other canvas draws or measures (a text the glyph source
+  // does not lay out, a text's width, a wide or dashed pen, an arc) or
+  // changes the state: the caller then draws the parts here in turn.
+  // `order`, where given, is the parts in the order the workers start them.
+  bool DrawParts(int parts, const std::function<void(Canvas&, int)>& draw, const std::vector<int>& order = {});
 
   Pen SelectPen(const Pen& pen) override;
   Brush SelectBrush(const Brush& brush) override;
@@ -68,10 +72,14 @@ class RasterCanvas : public Canvas {
   // The pen and the brush this canvas paints itself.
   bool OwnPen() const;
   bool OwnBrush() const;
-  // Texts this canvas paints itself, where the glyph source lays them out.
+  // Texts this canvas paints itself, where the glyph source (a part's:
+  // its owner's) lays them out.
   bool OwnText() const;
   // The other canvas gets the state of the moment, after the shapes gathered so far.
   Canvas& Other();
+  // The text's glyphs from the glyph source in m_laid, placed as the font
+  // and alignment put it at p; false where the source does not lay it out.
+  bool Lay(const Font& font, int align, Point p, const std::string& utf8);
   // A shape of the pen and brush of the moment.
   PixelShape ShapeOf(PixelShape::Kind kind) const;
   void Add(PixelShape::Kind kind, const Point* points, int count);
@@ -95,6 +103,20 @@ class RasterCanvas : public Canvas {
   Point m_at;
   bool m_bMoved = false;  // m_at was set here
   bool m_bPart = false;   // a part of another's drawing, which paints nothing itself
+  // A part's texts, laid out when the parts are joined: each text's shape's
+  // place and what it was drawn with, and the fonts they were drawn in.
+  struct PartTexts {
+    struct Text {
+      uint32_t place;
+      Point p;
+      std::string utf8;
+      size_t font;
+      int align;
+    };
+    std::vector<Text> texts;
+    std::vector<Font> fonts;
+  };
+  PartTexts* m_partTexts = nullptr;  // where a part notes its texts, or null
   // What the other canvas holds, to be brought up to date when it draws.
   std::optional<Pen> m_otherPen;
   std::optional<Brush> m_otherBrush;

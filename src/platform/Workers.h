@@ -18,6 +18,8 @@ bool RunOnWorkers(const std::function<void()>& work);
 
 // Calls work(i) for every i in [0, count), shared out over the workers, or
 // in turn on the calling thread when they are busy or there is only one.
+// Each call starts after those of every smaller i, so a call may wait for
+// one of a smaller i to finish.
 // Returns when every call is done; an exception is thrown again here, that
 // of the lowest i where several threw.
 void ParallelFor(int count, const std::function<void(int)>& work);

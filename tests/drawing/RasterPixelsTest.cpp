@@ -171,4 +171,62 @@ TEST(RasterPixels, LayersDrawnInPartsPaintThePixelsOfTheLayersDrawnInTurn) {
   EXPECT_TRUE(inParts.save(QDir::current().absoluteFilePath(QStringLiteral("grabs/structure_drawing_load_layers.png"))));
 }
 
+// A grid of nodes, with supports of every kind (each three directions fixed
+// or free, so that the triangle and the disc are filled or white), some
+// generated, each with its restraint written under it over the nodes below.
+void FillSupportedGrid(CMxDataMng& model) {
+  const int rows = 2600, across = 65;
+  static const char* const kRestraints[] = {"111111", "111000", "000111", "000000", "101010", "010101"};
+  for (int i = 0; i < rows; ++i) {
+    auto* node = new CMxNode();
+    node->m_nNo = i + 1, node->m_dX = 1.0 * (i % across), node->m_dY = 0.2 * (i % 3), node->m_dZ = 1.0 * (i / across);
+    model.m_nodes.AddRow(node);
+    if (i % 11 == 0) {
+      auto* support = new CMxSupport();
+      support->m_nNode = i + 1;
+      support->SetRestraintText(kRestraints[i / 11 % 6]);
+      if (i % 121 == 0) support->m_nEnd = i + 3, support->m_nInc = 1;
+      model.m_supports.AddRow(support);
+    }
+  }
+  model.BindNodes();
+}
+
+// The nodes, their supports with the restraints' texts, and the node numbers
+// drawn in parts on the workers paint the pixels of the same drawn in turn:
+// each text stays between the shapes drawn before it and those after.
+TEST(RasterPixels, NodesAndSupportsDrawnInPartsPaintThePixelsOfThemDrawnInTurn) {
+  TestApplication();
+  CMxDataMng model;
+  FillSupportedGrid(model);
+  for (const unsigned numbers : {0u, unsigned{drawing::kNodeNumbers}}) {
+    drawing::FigScene scene;
+    scene.model = &model;
+    scene.flags = drawing::kFit | drawing::kNodes | drawing::kSupports | numbers;
+    scene.view.rect = {0, 0, 1200, 900};
+    scene.Rotate();
+    QImage inParts = WhiteImage(1200, 900), inTurn = WhiteImage(1200, 900);
+    {
+      vorn::ImageCanvas canvas(inParts);
+      drawing::DrawFigure(scene, canvas.canvas());
+    }
+    {
+      vorn::ImageCanvas canvas(inTurn);
+      Forwarding forwarding(canvas.canvas());
+      drawing::DrawFigure(scene, forwarding);
+    }
+    EXPECT_TRUE(inParts == inTurn) << numbers;
+    for (const int layer : {drawing::kNodeColor, drawing::kSupportColor}) {
+      const vorn::Color c = scene.colors[layer];
+      const QRgb colour =
+          qRgb(static_cast<int>(c & 0xFF), static_cast<int>(c >> 8 & 0xFF), static_cast<int>(c >> 16 & 0xFF));
+      EXPECT_GT(PicturePixels::CountColor(inParts, inParts.rect(), colour), 1000) << "layer colour " << layer;
+    }
+    QDir().mkpath(QStringLiteral("grabs"));
+    const QString name = numbers ? QStringLiteral("grabs/structure_drawing_supports_numbers.png")
+                                 : QStringLiteral("grabs/structure_drawing_supports.png");
+    EXPECT_TRUE(inParts.save(QDir::current().absoluteFilePath(name)));
+  }
+}
+
 }  // namespace

@@ -1,9 +1,10 @@
 // The raster canvas paints lines, fills, ellipses and hatches into pixels
 // and hands the rest, in order and with the state of the moment, to the
 // other canvas. Pictures are written out as rows: '.' white, '#' the pen
-// (black), 'r' the brush (red).
+// (black), 'r' the brush (red), 'g' green.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 #include <utility>
@@ -17,7 +18,7 @@ using namespace vorn;
 
 namespace {
 
-constexpr uint32_t kWhite = 0xFFFFFFFF, kBlack = 0xFF000000, kRed = 0xFFFF0000;
+constexpr uint32_t kWhite = 0xFFFFFFFF, kBlack = 0xFF000000, kRed = 0xFFFF0000, kGreen = 0xFF00FF00;
 const Pen kBlackPen{PenStyle::solid, 0, 0x000000};
 const Brush kRedBrush{BrushStyle::solid, 0x0000FF};
 
@@ -30,7 +31,7 @@ struct Picture {
       std::string row;
       for (int x = 0; x < width; ++x) {
         const uint32_t p = pixels[static_cast<size_t>(y * width + x)];
-        row += p == kWhite ? '.' : p == kBlack ? '#' : p == kRed ? 'r' : '?';
+        row += p == kWhite ? '.' : p == kBlack ? '#' : p == kRed ? 'r' : p == kGreen ? 'g' : '?';
       }
       rows.push_back(row);
     }
@@ -183,6 +184,28 @@ TEST(RasterCanvas, ShapesStayInsideTheClipAndFarCoordinatesCostNothing) {
             }));
 }
 
+// A wedge from a corner inside the picture along two rays fills the same
+// pixels whether its far corners lie near or beyond a quarter of a 32-bit
+// coordinate's range, where the crossings need wider products.
+TEST(RasterCanvas, WedgesFillTheSamePixelsWithNearAndFarCorners) {
+  std::mt19937 random(11);
+  for (int i = 0; i < 200; ++i) {
+    const Point apex{static_cast<int>(random() % 20), static_cast<int>(random() % 16)};
+    auto ray = [&] { return Point{static_cast<int>(random() % 41) - 20, static_cast<int>(random() % 41) - 20}; };
+    const Point u = ray(), v = ray();
+    auto wedge = [&](int reach) {
+      return Paint(20, 16, [&](Canvas& c) {
+        c.SelectPen({PenStyle::none, 0, 0});
+        c.Polygon({apex, {apex.x + reach * u.x, apex.y + reach * u.y},
+                   {apex.x + reach * v.x, apex.y + reach * v.y}});
+      }).Rows();
+    };
+    // 2^28 / 20 and 2^30 / 20: the far corners pass 2^28 where the rays are long.
+    EXPECT_EQ(wedge(13421772), wedge(53687091))
+        << apex.x << "," << apex.y << " " << u.x << "," << u.y << " " << v.x << "," << v.y;
+  }
+}
+
 TEST(RasterCanvas, TextAndWhatItDoesNotPaintGoToTheOtherCanvasWithTheStateOfTheMoment) {
   RecordingCanvas other;
   const Picture picture = Paint(8, 4, [](Canvas& c) {
@@ -262,7 +285,7 @@ TEST(RasterCanvas, PartsDrawnOnTheWorkersPaintThePictureOfThePartsInTurn) {
 // leaves the state changed, draws nothing: the caller draws the parts itself.
 TEST(RasterCanvas, PartsThatNeedTheOtherCanvasOrChangeTheStateDrawNothing) {
   const std::vector<std::pair<const char*, std::function<void(Canvas&)>>> needs = {
-      {"a text", [](Canvas& c) { c.TextOut({3, 3}, "P1"); }},
+      {"a text with no glyph source", [](Canvas& c) { c.TextOut({3, 3}, "P1"); }},
       {"a text's width", [](Canvas& c) { c.TextWidth("P1"); }},
       {"a dashed pen", [](Canvas& c) {
          const Pen old = c.SelectPen({PenStyle::dash, 0, 0});
@@ -294,4 +317,77 @@ TEST(RasterCanvas, PartsThatNeedTheOtherCanvasOrChangeTheStateDrawNothing) {
     EXPECT_EQ(picture.Rows(), Rows(8, "..........")) << what;
     EXPECT_TRUE(other.calls.empty()) << what;
   }
+}
+
+namespace {
+
+// Each letter a solid block two pixels wide and three high, a pixel apart,
+// its top on the baseline's row less two; a text with '?' is left to the
+// other canvas.
+class BlockGlyphs : public GlyphSource {
+ public:
+  bool Lay(const Font&, std::string_view utf8, std::vector<PlacedGlyph>& glyphs, TextBox& box) override {
+    if (utf8.find('?') != std::string_view::npos) return false;
+    glyphs.clear();
+    for (size_t i = 0; i < utf8.size(); ++i) glyphs.push_back({&m_block, 3 * static_cast<int>(i), -2});
+    box = {3 * static_cast<int>(utf8.size()), 2, 1};
+    return true;
+  }
+
+ private:
+  GlyphMask m_block{0, 0, 2, 3, std::vector<uint8_t>(6, 255)};
+};
+
+// Texts drawn by parts keep their places among the parts' shapes: a disc
+// under a text and one over it, in parts of their own and within a part.
+void DrawStackedPart(Canvas& c, int part) {
+  const int x = 2 + 12 * part;
+  c.SetTextColor(0x00FF00);
+  c.Ellipse({x, 1, x + 8, 9});
+  c.TextOut({x + 1, 4}, "AB");
+  c.Ellipse({x + 4, 3, x + 10, 9});
+  c.SetTextColor(0x0000FF);
+}
+
+}  // namespace
+
+TEST(RasterCanvas, PartsTextsKeepTheirPlacesAmongTheShapes) {
+  BlockGlyphs glyphs;
+  auto paint = [&](bool inParts, const std::function<void(Canvas&, int)>& part, int parts, bool& drawn,
+                   RecordingCanvas& other) {
+    Picture picture{std::vector<uint32_t>(50 * 12, kWhite), 50, 12};
+    {
+      RasterCanvas canvas({picture.pixels.data(), 50, 12, 50}, other, &glyphs);
+      canvas.SelectPen(kBlackPen);
+      canvas.SelectBrush(kRedBrush);
+      canvas.SetTextColor(0x0000FF);
+      drawn = inParts && canvas.DrawParts(parts, part);
+      if (!drawn)
+        for (int k = 0; k < parts; ++k) part(canvas, k);
+      canvas.Ellipse({0, 6, 6, 11});
+    }
+    return picture;
+  };
+  bool drawn = false;
+  RecordingCanvas other;
+  const Picture inTurn = paint(false, DrawStackedPart, 4, drawn, other);
+  const Picture inParts = paint(true, DrawStackedPart, 4, drawn, other);
+  EXPECT_TRUE(drawn);
+  EXPECT_TRUE(other.calls.empty());
+  EXPECT_EQ(inParts.Rows(), inTurn.Rows());
+  // The text ('g') lies over the first disc, the second disc over the
+  // text's second letter, and the disc drawn after the parts over its first.
+  EXPECT_EQ(inParts.Rows()[4].substr(0, 12), "..#ggrg#rrr#");
+  EXPECT_EQ(inParts.Rows()[6].substr(0, 12), "..###r#rrrrr");
+  EXPECT_EQ(inParts.Rows()[6].substr(12, 12), "#.#ggr#rrrrr");
+  // A part's text that the glyph source leaves to the other canvas: the
+  // parts draw nothing, and the caller draws them in turn.
+  const auto refusedPart = [](Canvas& c, int part) {
+    c.Ellipse({2, 1, 10, 9});
+    c.TextOut({3, 4}, part == 1 ? "A?" : "AB");
+  };
+  RecordingCanvas refusedOther;
+  const Picture refused = paint(true, refusedPart, 3, drawn, refusedOther);
+  EXPECT_FALSE(drawn);
+  EXPECT_EQ(std::count(refusedOther.calls.begin(), refusedOther.calls.end(), "text (3,4) A?"), 1);
 }
