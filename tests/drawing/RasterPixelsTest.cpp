@@ -137,6 +137,29 @@ void FillLoadedGrid(CMxDataMng& model) {
 
 // The elements and the load layers of a large model drawn in parts on the
 // workers paint the pixels of the same layers drawn in turn.
+// The scene drawn as the screen draws it (in parts where it can) and, through
+// a canvas that forwards each call, in turn.
+std::pair<QImage, QImage> DrawnInPartsAndInTurn(drawing::FigScene& scene) {
+  const int width = scene.view.rect.right - scene.view.rect.left, height = scene.view.rect.bottom - scene.view.rect.top;
+  QImage inParts = WhiteImage(width, height), inTurn = WhiteImage(width, height);
+  {
+    vorn::ImageCanvas canvas(inParts);
+    drawing::DrawFigure(scene, canvas.canvas());
+  }
+  {
+    vorn::ImageCanvas canvas(inTurn);
+    Forwarding forwarding(canvas.canvas());
+    drawing::DrawFigure(scene, forwarding);
+  }
+  return {inParts, inTurn};
+}
+
+int LayerPixels(const drawing::FigScene& scene, const QImage& image, int layer) {
+  const vorn::Color c = scene.colors[layer];
+  const QRgb colour = qRgb(static_cast<int>(c & 0xFF), static_cast<int>(c >> 8 & 0xFF), static_cast<int>(c >> 16 & 0xFF));
+  return PicturePixels::CountColor(image, image.rect(), colour);
+}
+
 TEST(RasterPixels, LayersDrawnInPartsPaintThePixelsOfTheLayersDrawnInTurn) {
   TestApplication();
   CMxDataMng model;
@@ -149,24 +172,11 @@ TEST(RasterPixels, LayersDrawnInPartsPaintThePixelsOfTheLayersDrawnInTurn) {
   scene.loadScale = 4;
   scene.symbols.massRadius = 1;  // discs of a few pixels, which leave the loads in sight
   scene.Rotate();
-  QImage inParts = WhiteImage(640, 480), inTurn = WhiteImage(640, 480);
-  {
-    vorn::ImageCanvas canvas(inParts);
-    drawing::DrawFigure(scene, canvas.canvas());
-  }
-  {
-    vorn::ImageCanvas canvas(inTurn);
-    Forwarding forwarding(canvas.canvas());
-    drawing::DrawFigure(scene, forwarding);
-  }
+  const auto [inParts, inTurn] = DrawnInPartsAndInTurn(scene);
   EXPECT_TRUE(inParts == inTurn);
   const int layers[] = {drawing::kNodalLoadColor, drawing::kForcedDisplacementColor, drawing::kDistributedLoadColor,
                         drawing::kMassColor};
-  for (int layer : layers) {
-    const vorn::Color c = scene.colors[layer];
-    const QRgb colour = qRgb(static_cast<int>(c & 0xFF), static_cast<int>(c >> 8 & 0xFF), static_cast<int>(c >> 16 & 0xFF));
-    EXPECT_GT(PicturePixels::CountColor(inParts, inParts.rect(), colour), 500) << "layer colour " << layer;
-  }
+  for (int layer : layers) EXPECT_GT(LayerPixels(scene, inParts, layer), 500) << "layer colour " << layer;
   QDir().mkpath(QStringLiteral("grabs"));
   EXPECT_TRUE(inParts.save(QDir::current().absoluteFilePath(QStringLiteral("grabs/structure_drawing_load_layers.png"))));
 }
@@ -205,23 +215,10 @@ TEST(RasterPixels, NodesAndSupportsDrawnInPartsPaintThePixelsOfThemDrawnInTurn) 
     scene.flags = drawing::kFit | drawing::kNodes | drawing::kSupports | numbers;
     scene.view.rect = {0, 0, 1200, 900};
     scene.Rotate();
-    QImage inParts = WhiteImage(1200, 900), inTurn = WhiteImage(1200, 900);
-    {
-      vorn::ImageCanvas canvas(inParts);
-      drawing::DrawFigure(scene, canvas.canvas());
-    }
-    {
-      vorn::ImageCanvas canvas(inTurn);
-      Forwarding forwarding(canvas.canvas());
-      drawing::DrawFigure(scene, forwarding);
-    }
+    const auto [inParts, inTurn] = DrawnInPartsAndInTurn(scene);
     EXPECT_TRUE(inParts == inTurn) << numbers;
-    for (const int layer : {drawing::kNodeColor, drawing::kSupportColor}) {
-      const vorn::Color c = scene.colors[layer];
-      const QRgb colour =
-          qRgb(static_cast<int>(c & 0xFF), static_cast<int>(c >> 8 & 0xFF), static_cast<int>(c >> 16 & 0xFF));
-      EXPECT_GT(PicturePixels::CountColor(inParts, inParts.rect(), colour), 1000) << "layer colour " << layer;
-    }
+    for (const int layer : {drawing::kNodeColor, drawing::kSupportColor})
+      EXPECT_GT(LayerPixels(scene, inParts, layer), 1000) << "layer colour " << layer;
     QDir().mkpath(QStringLiteral("grabs"));
     const QString name = numbers ? QStringLiteral("grabs/structure_drawing_supports_numbers.png")
                                  : QStringLiteral("grabs/structure_drawing_supports.png");
