@@ -15,11 +15,10 @@
 
 namespace {
 
-// The first link set, with its number.
+// The link set, with its number; 0 and null for none.
 std::pair<int, CMxRecord*> FirstLink(const CMxElement& element) {
-  for (int link = 1; link <= CMxElement::kPropertyLinks; ++link)
-    if (CMxRecord* row = element.GetPropertyLink(link)) return {link, row};
-  return {0, nullptr};
+  const int link = element.GetBoundLink();
+  return {link, element.GetPropertyLink(link)};
 }
 
 }  // namespace

@@ -69,32 +69,44 @@ void CMxElement::SerializeData(vorn::CArchive& ar) {
 
 namespace {
 
-// The extension record from its bytes in the read window, unless one of its
-// reals is no number. Results of all zero bits take no memory; any other
-// bits, a negative zero among them, are kept as they are.
-bool LoadExtInPlace(CMxElement& row, const char* at) {
+using EvalInts = std::array<int, CMxElement::kEvalInts>;
+using EvalReals = std::array<double, CMxElement::kEvalReals>;
+
+// The extension record's region and results when its bytes are in the read
+// window and its reals are finite; false, with nothing read, otherwise.
+bool ReadExtAtHand(vorn::CArchive& ar, int& region, EvalInts& ints, EvalReals& reals) {
   using A = vorn::CArchive;
+  const char* at = ar.AtHand(CMxElement::kExtSize);
+  if (!at) return false;
   // Number, region, the integer results, then the real results.
   const char* intsAt = at + 8;
   const char* realsAt = intsAt + 4 * CMxElement::kEvalInts;
   uint32_t notFinite = 0;
-  uint64_t bits = 0;
   for (int k = 0; k < CMxElement::kEvalReals; ++k) {
+    reals[k] = A::DoubleAt(realsAt + 8 * k);
     notFinite |= A::NotFiniteAt(realsAt + 8 * k);
-    bits |= std::bit_cast<uint64_t>(A::DoubleAt(realsAt + 8 * k));
   }
-  for (int k = 0; k < CMxElement::kEvalInts; ++k) bits |= static_cast<uint32_t>(A::Int32At(intsAt + 4 * k));
   if (notFinite) return false;
   // The number is not used.
-  row.m_nRegion = A::Int32At(at + 4);
-  if (!bits) {
+  region = A::Int32At(at + 4);
+  for (int k = 0; k < CMxElement::kEvalInts; ++k) ints[k] = A::Int32At(intsAt + 4 * k);
+  ar.Skip(CMxElement::kExtSize);
+  return true;
+}
+
+// Results of all zero bits take no memory; any other bits, a negative zero
+// among them, are kept as they are.
+void KeepResults(CMxElement& row, const EvalInts& ints, const EvalReals& reals) {
+  uint64_t bits = 0;
+  for (int value : ints) bits |= static_cast<uint32_t>(value);
+  for (double value : reals) bits |= std::bit_cast<uint64_t>(value);
+  if (bits == 0) {
     row.m_anEval.Clear();
     row.m_adEval.Clear();
-    return true;
+    return;
   }
-  for (int k = 0; k < CMxElement::kEvalInts; ++k) row.m_anEval[k] = A::Int32At(intsAt + 4 * k);
-  for (int k = 0; k < CMxElement::kEvalReals; ++k) row.m_adEval[k] = A::DoubleAt(realsAt + 8 * k);
-  return true;
+  row.m_anEval = ints;
+  row.m_adEval = reals;
 }
 
 }  // namespace
@@ -107,31 +119,17 @@ void CMxElement::SerializeExt(vorn::CArchive& ar) {
     for (double value : std::as_const(m_adEval)) ar.WriteDouble(value);
     return;
   }
-  const char* at = ar.AtHand(kExtSize);
-  if (at && LoadExtInPlace(*this, at)) return ar.Skip(kExtSize);
-  // Field by field, so that a cut record or a non-finite real is refused
-  // where it stands.
-  std::array<int, kEvalInts> ints;
-  std::array<double, kEvalReals> reals;
-  ar.ReadInt32();
-  m_nRegion = ar.ReadInt32();
-  ar.ReadInt32s(ints.data(), ints.size());
-  ar.ReadDoubles(reals.data(), reals.size());
-  SetEvaluation(ints, reals);
-}
-
-// As the record in place: all zero bits take no memory.
-void CMxElement::SetEvaluation(const std::array<int, kEvalInts>& ints, const std::array<double, kEvalReals>& reals) {
-  uint64_t bits = 0;
-  for (int value : ints) bits |= static_cast<uint32_t>(value);
-  for (double value : reals) bits |= std::bit_cast<uint64_t>(value);
-  if (bits == 0) {
-    m_anEval.Clear();
-    m_adEval.Clear();
-    return;
+  EvalInts ints;
+  EvalReals reals;
+  if (!ReadExtAtHand(ar, m_nRegion, ints, reals)) {
+    // Field by field, so that a cut record or a non-finite real is refused
+    // where it stands.
+    ar.ReadInt32();
+    m_nRegion = ar.ReadInt32();
+    ar.ReadInt32s(ints.data(), ints.size());
+    ar.ReadDoubles(reals.data(), reals.size());
   }
-  m_anEval = ints;
-  m_adEval = reals;
+  KeepResults(*this, ints, reals);
 }
 
 void CMxElement::InitData() {

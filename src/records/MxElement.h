@@ -37,8 +37,6 @@ class CMxElement : public CMxGridRow<CMxElement> {
   // evaluation results.
   void SerializeExt(vorn::CArchive& ar);
   void InitData();
-  // Sets both result arrays at once.
-  void SetEvaluation(const std::array<int, kEvalInts>& ints, const std::array<double, kEvalReals>& reals);
 
   // The node fields, i and j.
   static int CMxElement::* const kNodeFields[2];
@@ -52,6 +50,8 @@ class CMxElement : public CMxGridRow<CMxElement> {
   // link clear.
   void BindProperty(int link, CMxRecord* row);
   CMxRecord* GetPropertyLink(int link) const;
+  // The link that is set, 0 for none.
+  int GetBoundLink() const { return m_nPropertyLink; }
 
   // The property links, named by the row class they hold. Each sets its own
   // link and clears the other fifteen; BindSection(nullptr) clears them all.

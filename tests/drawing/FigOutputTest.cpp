@@ -27,9 +27,7 @@ class FigOutput : public ::testing::Test, protected RecordedCalls {
     // Two nodes ten units apart along X, an element, a support, a nodal load.
     CMxDataMng& dm = doc.DataMng();
     AddTwoNodesAndAnElement(dm);
-    auto* load = new CMxForce();
-    load->m_nLoad = 1, load->m_nNode = 2, load->m_nDir = 2, load->m_dValue = 1;
-    dm.m_forces.AddRow(load);
+    AddNodalLoadOnNodeTwo(dm);
     view = std::make_unique<CFigView>(doc);
     view->resize(400, 300);
     view->Scene().angles = {0, 0, 0};

@@ -376,9 +376,7 @@ class FigPdfPrint : public ::testing::Test {
     auto* support = new CMxSupport();
     support->m_nNode = 1, support->m_nRestraint = 7;
     dm.m_supports.AddRow(support);
-    auto* load = new CMxForce();
-    load->m_nLoad = 1, load->m_nNode = 2, load->m_nDir = 2, load->m_dValue = 1;
-    dm.m_forces.AddRow(load);
+    AddNodalLoadOnNodeTwo(dm);
     view = std::make_unique<CFigView>(doc);
     view->resize(400, 300);
     view->Scene().angles = {0, 0, 0};

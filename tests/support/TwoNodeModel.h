@@ -3,6 +3,7 @@
 // joined by element 1.
 #include "model/DataMng.h"
 #include "records/MxElement.h"
+#include "records/MxForce.h"
 #include "records/MxNode.h"
 
 inline void AddTwoNodesAndAnElement(CMxDataMng& dm) {
@@ -14,4 +15,11 @@ inline void AddTwoNodesAndAnElement(CMxDataMng& dm) {
   auto* element = new CMxElement();
   element->m_nNo = 1, element->m_nNodeI = 1, element->m_nNodeJ = 2;
   dm.m_elements.AddRow(element);
+}
+
+// A nodal load of 1 in direction 2 on node 2, load case 1.
+inline void AddNodalLoadOnNodeTwo(CMxDataMng& dm) {
+  auto* load = new CMxForce();
+  load->m_nLoad = 1, load->m_nNode = 2, load->m_nDir = 2, load->m_dValue = 1;
+  dm.m_forces.AddRow(load);
 }
