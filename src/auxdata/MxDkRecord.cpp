@@ -136,7 +136,7 @@ std::string CMxDkRecord::CellText(DkField field) const {
 int CMxDkRecord::WriteCard(std::string& out) {
   if (IsComment()) {
     out.assign(1, '$');
-    out += vorn::ToCp932(m_strComment);
+    out += vorn::ToCp932(m_strComment.str());
     out += "\r\n";
     return 1;
   }

@@ -20,9 +20,12 @@ class CChunkReader {
   // Bytes of a chunk, and of the room in front of it.
   static constexpr size_t kChunkBytes = 128 << 10;
   static constexpr size_t kRoom = 16 << 10;
-  // Chunks in the ring. A worker reading ahead fills half the ring at a
+  // Most chunks in the ring; a smaller file has a slot for each of its
+  // chunks. A worker reads up to the whole ring ahead, so that it gets far
+  // enough ahead while the parse builds rows one by one not to hold back
+  // the parse's long runs of fixed records. It fills half the ring at a
   // time: each wake of a thread costs as much as reading a few chunks.
-  static constexpr size_t kSlots = 16;
+  static constexpr size_t kMostSlots = 64;
 
   struct Chunk {
     char* data = nullptr;  // with kRoom writable bytes before it
@@ -50,9 +53,11 @@ class CChunkReader {
   size_t FreeSlots() const;
   // Reads the chunk of that number into its slot, without the lock held.
   void Fill(size_t sequence);
+  char* SlotData(size_t sequence) const;
 
   CFileReader& m_file;
   size_t m_nLeft;  // bytes not yet read
+  size_t m_nSlots;
   std::unique_ptr<char[]> m_pMemory;
 
   std::mutex m_mutex;
@@ -65,7 +70,7 @@ class CChunkReader {
   size_t m_nTaken = 0;    // chunks handed out so far
   bool m_bEnded = false;  // the last chunk has been read, or reading failed
   std::exception_ptr m_failure;
-  size_t m_anSize[kSlots] = {};  // bytes in each slot
+  size_t m_anSize[kMostSlots] = {};  // bytes in each slot
 };
 
 }  // namespace vorn

@@ -39,7 +39,7 @@ class CMxPropertyRow : public CMxLayoutRow<Row, CMxProperty> {
   void Copy(const Row& other) { this->Self() = other; }
   // Every field to the value of a new row; the name stays.
   void InitData() {
-    std::string name = std::move(this->m_strComment);
+    std::string name = this->m_strComment.Take();
     this->Self() = Row();
     this->m_strComment = std::move(name);
   }

@@ -24,7 +24,7 @@ int CMxRecord::WriteExchangeLines(vorn::CTextArchive& ar) {
 }
 
 std::string CMxRecord::GetCommentLine() const {
-  std::string line = "$" + m_strComment;
+  std::string line = "$" + m_strComment.str();
   size_t end = line.find_last_not_of(' ');
   line.resize(end + 1);
   return line;
@@ -32,7 +32,7 @@ std::string CMxRecord::GetCommentLine() const {
 
 std::string CMxRecord::GetCommentCard() const {
   std::string card(1, '$');
-  card += vorn::ToCp932(m_strComment);
+  card += vorn::ToCp932(m_strComment.str());
   card += '\n';
   return card;
 }
@@ -40,7 +40,7 @@ std::string CMxRecord::GetCommentCard() const {
 void CMxRecord::StoreBase(vorn::CArchive& ar) const {
   ar.WriteInt32(m_nStored);
   ar.WriteInt32(m_strComment.empty() ? 0 : 1);
-  if (!m_strComment.empty()) ar.WriteString(m_strComment);
+  if (!m_strComment.empty()) ar.WriteString(m_strComment.str());
 }
 
 void CMxRecord::LoadComment(vorn::CArchive& ar) { m_strComment = ar.ReadString(); }

@@ -7,6 +7,7 @@
 
 #include "platform/Archive.h"
 #include "platform/BlockPool.h"
+#include "platform/SlimString.h"
 #include "platform/TextArchive.h"
 
 class CMxItem {
@@ -58,7 +59,7 @@ class CMxRecord : public CMxItem {
   // that a row of a huge generated range never has all its lines in memory.
   virtual int WriteExchangeLines(vorn::CTextArchive& ar);
 
-  const std::string& GetComment() const { return m_strComment; }
+  const std::string& GetComment() const { return m_strComment.str(); }
   void SetComment(std::string comment) { m_strComment = std::move(comment); }
   bool IsComment() const { return !m_strComment.empty(); }
   // "$" and the comment without trailing blanks, no line end (UTF-8).
@@ -93,7 +94,7 @@ class CMxRecord : public CMxItem {
   // As above with the data line copied into `line`.
   int ReadCardStart(vorn::CTextArchive& ar, std::string& line);
 
-  std::string m_strComment;  // UTF-8
+  vorn::SlimString m_strComment;  // UTF-8
 
  private:
   void StoreBase(vorn::CArchive& ar) const;

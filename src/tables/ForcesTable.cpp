@@ -52,9 +52,10 @@ void CForcesTable::SerializeExt(vorn::CArchive& ar) {
   ar.CheckCount(count, 4, "nodal-load extension");
   for (int i = 0; i < count; ++i) {
     if (ar.ReadInt32() == 0) continue;
-    CMxForce* row = At(i);
-    CMxForce dropped;
-    (row ? *row : dropped).SerializeExt(ar);
+    if (CMxForce* row = At(i))
+      row->SerializeExt(ar);
+    else
+      CMxForce().SerializeExt(ar);  // a flagged slot without a row
   }
   Touch();
 }
