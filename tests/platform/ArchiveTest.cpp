@@ -8,6 +8,7 @@
 
 #include "platform/Archive.h"
 #include "platform/AtomicFile.h"
+#include "platform/ChunkReader.h"
 #include "platform/FileRead.h"
 
 using vorn::WriteFileAtomically;
@@ -273,9 +274,11 @@ TEST(Archive, RecordBytesAtHandAreDecodedInPlace) {
 
 // Values of every size, across the edges of the chunks a file is read in and
 // longer than a chunk, read the same while a worker reads the file ahead as
-// when the archive reads it in turn; so does the end of a file cut short.
+// when the archive reads it in turn, in a file longer than the ring of
+// chunks; so does the end of a file cut short.
 TEST(Archive, ValuesAcrossChunksReadTheSameAheadAndInTurn) {
-  std::string bytes(3'500'000, '\0');
+  std::string bytes(9'500'000, '\0');
+  ASSERT_GT(bytes.size(), vorn::CChunkReader::kMostSlots * vorn::CChunkReader::kChunkBytes);
   for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 2654435761u) >> 13);
   const size_t takes[] = {1, 7, 4093, 20000, 300000, 262143, 9, 40000, 1 << 20};
   auto dir = std::filesystem::temp_directory_path() / ("vorn-archive-ahead-" + std::to_string(::getpid()));
