@@ -227,11 +227,14 @@ TEST(Archive, RunsRefuseRealsThatAreNoNumberWhereTheyEnd) {
     }
     EXPECT_EQ(in.Position(), 24u);
   }
-  CArchive cut = CArchive::Over(one + one);
+  // The archives borrow their bytes, which must outlive them.
+  const std::string twoReals = one + one;
+  CArchive cut = CArchive::Over(twoReals);
   std::vector<double> reals(3);
   EXPECT_THROW(cut.ReadDoubles(reals.data(), reals.size()), ArchiveError);
   std::vector<int32_t> ints(3);
-  CArchive cutInts = CArchive::Over(Bytes({1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0}));
+  const std::string twoAndAHalfInts = Bytes({1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0});
+  CArchive cutInts = CArchive::Over(twoAndAHalfInts);
   EXPECT_THROW(cutInts.ReadInt32s(ints.data(), ints.size()), ArchiveError);
 }
 
