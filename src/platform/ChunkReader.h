@@ -1,5 +1,5 @@
 #pragma once
-// A file's bytes in chunks read in turn into a small ring of buffers, each
+// A file's bytes in chunks read in turn into a ring of buffers, each
 // with room in front of it for the unread end of the chunk before. The chunks
 // can be read on the reader's own thread as it asks for them, or ahead of it
 // on one of the workers, so that a long parse and the reading of its file
