@@ -5,7 +5,9 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <algorithm>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "app/FlexView.h"
 #include "app/CommandTable.h"
@@ -36,14 +38,55 @@ bool Matches(const std::string& cell, const std::string& text, bool exact) {
   return exact ? value == text : value.find(text) != std::string::npos;
 }
 
-// Lines of pasted text: a line feed, a carriage return, or both together
-// end one line.
-int CountLines(const std::string& text) {
-  int lines = 0;
+// The lines of pasted text: a line feed, a carriage return, or both together
+// end one line; text after the last line end is a last line of its own.
+std::vector<std::string_view> SplitLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  size_t start = 0;
   for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) ++lines;
+    if (text[i] != '\n' && text[i] != '\r') continue;
+    lines.push_back(text.substr(start, i - start));
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    start = i + 1;
   }
+  if (start < text.size()) lines.push_back(text.substr(start));
   return lines;
+}
+
+std::string_view TrimmedBlanks(std::string_view cell) {
+  const auto first = cell.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return cell.substr(first, cell.find_last_not_of(' ') - first + 1);
+}
+
+// The cells of a pasted line, or of its part after a comment. A line that
+// holds a TAB is split at TABs only, each cell trimmed of the blanks around
+// it, so that texts with blanks copied from the grid come back whole. Other lines are split at ',', ':'
+// and ';' and at runs of blanks; a blank ends only a cell that has text, and
+// the line end always ends one.
+std::vector<std::string> SplitCells(std::string_view line, bool atTabsOnly) {
+  std::vector<std::string> cells;
+  if (atTabsOnly) {
+    size_t start = 0;
+    for (size_t tab; (tab = line.find('\t', start)) != std::string_view::npos; start = tab + 1)
+      cells.emplace_back(TrimmedBlanks(line.substr(start, tab - start)));
+    cells.emplace_back(TrimmedBlanks(line.substr(start)));
+    return cells;
+  }
+  std::string token;
+  for (const char ch : line) {
+    switch (ch) {
+      case ',':
+      case ':':
+      case ';': cells.push_back(std::exchange(token, {})); break;
+      case ' ':
+        if (!token.empty()) cells.push_back(std::exchange(token, {}));
+        break;
+      default: token += ch; break;
+    }
+  }
+  cells.push_back(std::move(token));
+  return cells;
 }
 
 }  // namespace
@@ -98,68 +141,41 @@ void CFlexView::OnEditPaste() {
   if (GetClipboardText(text)) PasteText(text);
 }
 
-// Cells are separated by TAB, ',', ':', ';' or a run of blanks; lines end at
-// a line feed or a carriage return. A line whose first cell begins with '$'
-// is a comment up to its first TAB, as a copied comment row gives it. Text
-// after the last line end is not written. Pasting stops at the last row the
+// Each line of the text fills one row from the cursor on. A line beginning
+// with '$' pasted onto a column that is not a text column makes its row a
+// comment row, the comment running up to the line's first TAB; cells after
+// that TAB go on in the following columns. Pasting stops at the last row the
 // grid can hold.
 void CFlexView::PasteText(const std::string& text) {
   if (!m_pTable || text.empty()) return;
   if (RefuseUnencodable(text, kUnencodablePasted)) return;
+  const std::vector<std::string_view> lines = SplitLines(text);
   const int limit = EffectiveRowLimit();
-  const int total = CountLines(text);
-  const int lines = std::min(total, limit - m_nCursorRow + 1);
-  if (lines <= 0) return;
-  m_pTable->SaveUndo(m_nCursorRow - 1, lines, CUndoStep::modified);
+  const int total = static_cast<int>(lines.size());
+  const int pasted = std::min(total, limit - m_nCursorRow + 1);
+  if (pasted <= 0) return;
+  m_pTable->SaveUndo(m_nCursorRow - 1, pasted, CUndoStep::modified);
   NotifyModified();
 
-  int line = 0, column = 0;
-  std::string token;
-  bool lineStart = true, comment = false;
-  auto writeToken = [&] {
+  const bool commentsAllowed = !IsTextColumn(m_nCursorColumn);
+  for (int line = 0; line < pasted; ++line) {
     const int row = m_nCursorRow - 1 + line;
-    if (comment)
-      m_pTable->SetCell(row, -1, token.size() > 1 ? token.substr(1) : std::string(" "));
-    else
-      m_pTable->SetCell(row, m_nCursorColumn - 1 + column, token);
-    token.clear();
-    comment = false;
-  };
-  for (size_t i = 0; i < text.size() && line < lines; ++i) {
-    const char ch = text[i];
-    if (std::exchange(lineStart, false) && ch == '$') comment = true;
-    if (comment && ch != '\t' && ch != '\r' && ch != '\n') {
-      token += ch;
-      continue;
+    std::string_view rest = lines[line];
+    const bool atTabsOnly = rest.find('\t') != std::string_view::npos;
+    int column = m_nCursorColumn - 1;
+    if (commentsAllowed && rest.starts_with('$')) {
+      const size_t tab = rest.find('\t');
+      const std::string_view comment = rest.substr(1, tab == std::string_view::npos ? rest.npos : tab - 1);
+      m_pTable->SetCell(row, -1, comment.empty() ? std::string(" ") : std::string(comment));
+      if (tab == std::string_view::npos) continue;
+      rest = rest.substr(tab + 1);
+      ++column;
     }
-    switch (ch) {
-      case '\t':
-      case ',':
-      case ':':
-      case ';':
-        writeToken();
-        ++column;
-        break;
-      case ' ':
-        if (!token.empty()) {
-          writeToken();
-          ++column;
-        }
-        break;
-      case '\r':
-      case '\n':
-        if (ch == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        writeToken();
-        ++line;
-        column = 0;
-        lineStart = true;
-        break;
-      default: token += ch; break;
-    }
+    for (std::string& cell : SplitCells(rest, atTabsOnly)) m_pTable->SetCell(row, column++, std::move(cell));
   }
   UpdateScrollRanges();
   Redraw();
-  if (total > lines) Message(vorn::StrFormat(kLinesNotPasted, limit, total - lines));
+  if (total > pasted) Message(vorn::StrFormat(kLinesNotPasted, limit, total - pasted));
 }
 
 void CFlexView::AfterRowCommand() {

@@ -2,6 +2,7 @@
 #include <QClipboard>
 
 #include "GridTestSupport.h"
+#include "records/MxMass.h"
 #include "records/MxNode.h"
 
 namespace {
@@ -76,7 +77,9 @@ TEST_F(GridClipboard, PasteSplitsCellsAtItsSeparatorsAndLinesAtCrOrLf) {
       {"7\t\t9\n", {{"7.000000", "", "9.000000"}}},
       {"1:2\r3\r\n", {{"1.000000", "2.000000", ""}, {"3.000000", "", ""}}},
       {" 4 ,5\n", {{"4.000000", "", "5.000000"}}},
-      {"1 2,3", {}},
+      {"1 2,3", {{"1.000000", "2.000000", "3.000000"}}},  // a last line without its line end
+      {"4", {{"4.000000", "", ""}}},                        // one cell copied from a text editor
+      {" 1 \t 2.5 \t\r\n", {{"1.000000", "2.500000", ""}}},  // a TAB line: blanks around its cells go
   };
   for (const Case& c : cases) {
     data.m_nodes.Clear();
@@ -127,6 +130,36 @@ TEST_F(GridClipboard, ALineBeginningWithDollarPastesAsOneCommentUpToItsFirstTab)
     EXPECT_EQ(card(1), c.card) << c.text;
     EXPECT_EQ(data.m_nodes.GetRowCount(), 1) << c.text;
   }
+}
+
+TEST_F(GridClipboard, TabLinesKeepTextsWithBlanksAndTheirColumns) {
+  // A name with a blank, copied from the grid, pastes back whole; "$" in a
+  // text column is text, not a comment.
+  Open(2001);
+  Goto(1, 1);
+  Paste("12\t阪神高速 3号\r\n13\t$Route B\r\n");
+  Goto(3, 2);
+  Paste("$RouteC");
+  CDataTable* routes = data.GetTableById(2001);
+  const std::pair<const char*, const char*> expected[] = {{"12", "阪神高速 3号"}, {"13", "$Route B"}, {"", "$RouteC"}};
+  for (int r = 0; r < 3; ++r) {
+    CMxRecord* row = routes->GetRow(r);
+    ASSERT_NE(row, nullptr) << r;
+    EXPECT_FALSE(row->IsComment()) << r;
+    const std::string number = row->GetFieldValue(0);
+    EXPECT_EQ(number.substr(std::min(number.size(), number.find_first_not_of(' '))), expected[r].first) << r;
+    EXPECT_EQ(row->GetFieldValue(1), expected[r].second) << r;
+  }
+
+  // A blank before a TAB neither ends a cell nor shifts the columns.
+  Open(7);
+  Goto(1, 1);
+  Paste("209 \t1\t1\t1\t0\t0\t0\t7.25");
+  auto* mass = static_cast<CMxMass*>(data.m_mass.GetRow(0));
+  ASSERT_NE(mass, nullptr);
+  EXPECT_EQ(mass->m_nNode, 209);
+  EXPECT_EQ(mass->m_dMass, 7.25);
+  EXPECT_TRUE(prompts.shown.empty());
 }
 
 TEST_F(GridClipboard, PasteStopsAtTheRowLimitAndSaysHowManyLinesWereLeft) {
