@@ -3,7 +3,8 @@
 // girder (40 + 50 + 40 m) built monolithically into two round reinforced
 // concrete piers, on abutment supports at both ends, with its dead load, a
 // live load, masses, a ground motion and the conditions of every analysis.
-// Units: kN, m, s.
+// Units: kN, m, s. Every row of the model is a data row; a heading above a
+// group of rows is a comment row of its own.
 #include <cmath>
 #include <string>
 
@@ -32,6 +33,12 @@ Row& Add(Table& table) {
   return *row;
 }
 
+// A comment row that names the rows below it; it holds no data.
+template <class Row, class Table>
+void AddHeading(Table& table, const char* text) {
+  sample_bridge::Add<Row>(table).SetComment(text);
+}
+
 inline void AddMaterials(CMxDataMng& m) {
   CMxMaterial& concrete = Add<CMxMaterial>(m.m_materials);  // committee model, 30 N/mm2
   concrete.SetComment("橋脚コンクリート");
@@ -39,9 +46,9 @@ inline void AddMaterials(CMxDataMng& m) {
   const double concreteLaw[] = {30000, 0.002, 7000000, 0.0035, 0.0001, 0.0002, 0.0005};
   std::copy(std::begin(concreteLaw), std::end(concreteLaw), concrete.m_dP);
 
-  CMxMaterial& bars = Add<CMxMaterial>(m.m_materials);  // SD345 bars, Menegotto-Pinto
+  CMxMaterial& bars = Add<CMxMaterial>(m.m_materials);  // SD345 bars, bilinear, kinematic hardening
   bars.SetComment("鉄筋 SD345");
-  bars.m_nNo = 2, bars.m_nType = 4, bars.m_dShearCoef = 1.0, bars.m_dUnitWeight = 77.0;
+  bars.m_nNo = 2, bars.m_nType = 6, bars.m_dShearCoef = 1.0, bars.m_dUnitWeight = 77.0;
   const double barLaw[] = {345000, 0.001725, 490000, 0.1};
   std::copy(std::begin(barLaw), std::end(barLaw), bars.m_dP);
 
@@ -83,16 +90,18 @@ inline void AddSections(CMxDataMng& m) {
 }
 
 inline void AddGeometry(CMxDataMng& m) {
+  AddHeading<CMxNode>(m.m_nodes, "主桁");
   CMxNode& girder = Add<CMxNode>(m.m_nodes);
-  girder.SetComment("主桁");
   girder.m_nNo = 1, girder.m_nEnd = kGirderNodes, girder.m_nInc = 1, girder.m_dZ = kGirderHeight,
   girder.m_dDX = kPanel;
+  AddHeading<CMxElement>(m.m_elements, "主桁");
   CMxElement& beams = Add<CMxElement>(m.m_elements);
-  beams.SetComment("主桁");
   beams.m_nNo = 1, beams.m_nEnd = kGirderNodes - 1, beams.m_nInc = 1, beams.m_nNodeI = 1, beams.m_nNodeJ = 2,
   beams.m_nProperty = 2;
 
   // Each pier: a base node and three more up to the girder, four elements.
+  AddHeading<CMxNode>(m.m_nodes, "橋脚");
+  AddHeading<CMxElement>(m.m_elements, "橋脚");
   for (const Pier& p : kPiers) {
     const double x = kPanel * (p.girderNode - 1);
     const double piece = kGirderHeight / kPierPieces;
@@ -125,12 +134,12 @@ inline void AddSupports(CMxDataMng& m) {
 inline void AddLoads(CMxDataMng& m) {
   // Case 1: the dead load of the deck on every girder element; case 2: a
   // live load in the middle span and a vehicle on it.
+  AddHeading<CMxPLoad>(m.m_pload, "死荷重");
   CMxPLoad& deck = Add<CMxPLoad>(m.m_pload);
-  deck.SetComment("死荷重");
   deck.m_nLoad = 1, deck.m_nElem = 1, deck.m_nEnd = kGirderNodes - 1, deck.m_nInc = 1, deck.m_nDir = 3,
   deck.m_dLoadI = -120, deck.m_dLoadJ = -120;
+  AddHeading<CMxPLoad>(m.m_pload, "活荷重");
   CMxPLoad& live = Add<CMxPLoad>(m.m_pload);
-  live.SetComment("活荷重");
   live.m_nLoad = 2, live.m_nElem = 9, live.m_nEnd = 18, live.m_nInc = 1, live.m_nDir = 3, live.m_dLoadI = -35,
   live.m_dLoadJ = -35;
   CMxForce& vehicle = Add<CMxForce>(m.m_forces);
@@ -143,9 +152,10 @@ inline void AddLoads(CMxDataMng& m) {
 }
 
 inline void AddMasses(CMxDataMng& m) {
+  AddHeading<CMxMass>(m.m_mass, "上部構造");
   CMxMass& girder = Add<CMxMass>(m.m_mass);
-  girder.SetComment("上部構造");
   girder.m_nNode = 1, girder.m_nEnd = kGirderNodes, girder.m_nInc = 1, girder.m_nDirs = 7, girder.m_dMass = 65;
+  AddHeading<CMxMass>(m.m_mass, "橋脚");
   for (const Pier& p : kPiers) {
     CMxMass& pier = Add<CMxMass>(m.m_mass);
     pier.m_nNode = p.firstNumber + 1, pier.m_nEnd = p.firstNumber + kPierPieces - 1, pier.m_nInc = 1,
@@ -172,9 +182,21 @@ inline void AddGroundMotion(CMxDataMng& m) {
   }
 }
 
+// The convergence tolerances of the static and the dynamic runs, and Rayleigh
+// damping of 2 % fixed at 1 Hz and 5 Hz: about the girder's first bending
+// mode and the highest mode that still matters for a steel girder.
+inline constexpr double kTolerance = 1e-3;
+inline constexpr double kDampingRatio = 0.02;
+inline constexpr double kFirstFrequency = 1.0, kSecondFrequency = 5.0;
+
 inline void SetConditions(CMxDataMng& m) {
+  m.m_analysis.m_dTold = kTolerance, m.m_analysis.m_dTolp = kTolerance;
   m.m_dynamic.m_nSteps = 1000;
   m.m_dynamic.m_dEnd = 10.0;
+  m.m_dynamic.m_dTolp = kTolerance, m.m_dynamic.m_dTolp2 = kTolerance;
+  CMxDamping& damping = m.m_damping;
+  damping.m_dH1 = kDampingRatio, damping.m_dF1 = kFirstFrequency;
+  damping.m_dH2 = kDampingRatio, damping.m_dF2 = kSecondFrequency;
   m.m_eigen.m_nModes = 10;
   CMxWeight& w = m.m_weight;  // the capacity check of the piers after a pushover run
   w.m_nInitialDisp = 1, w.m_dPeriod = 0.8, w.m_dPierWeight = 1850, w.m_dUpperWeight = 15600, w.m_nGround = 2,
