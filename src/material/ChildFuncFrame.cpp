@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QSplitter>
 #include <QTreeWidget>
 #include <algorithm>
@@ -80,11 +79,7 @@ CChildFuncFrame::CChildFuncFrame(CZVornDoc& doc, QWidget* parent) : QMdiSubWindo
   layout->addWidget(m_pSplitter, 1);
 
   CreateBar();
-  auto* scroll = new QScrollArea(client);
-  scroll->setWidget(m_pBar);
-  scroll->setWidgetResizable(true);
-  scroll->setFixedWidth(m_pBar->sizeHint().width() + 24);
-  layout->addWidget(scroll);
+  layout->addWidget(NewBarColumn({m_pBar}, client));
   setWidget(client);
 
   SetMode(0);

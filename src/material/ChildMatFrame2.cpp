@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QSplitter>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -104,22 +103,9 @@ CChildMatFrame2::CChildMatFrame2(CZVornDoc& doc, QWidget* parent) : QMdiSubWindo
   m_pSplitter->setSizes({1500, 0});
   row->addWidget(m_pSplitter, 1);
 
-  auto* bars = new QWidget;
-  auto* stack = new QVBoxLayout(bars);
-  stack->setContentsMargins(0, 0, 0, 0);
   const auto& models = MaterialModels();
-  for (int i = 0; i < kMaterialModelCount; ++i) {
-    m_aModelBars[i] = CreateModelBar(models[i]);
-    stack->addWidget(m_aModelBars[i]);
-  }
-  stack->addStretch(1);
-  auto* scroll = new QScrollArea(client);
-  scroll->setWidget(bars);
-  scroll->setWidgetResizable(true);
-  int width = 0;
-  for (CDialogBar* bar : m_aModelBars) width = std::max(width, bar->sizeHint().width());
-  scroll->setFixedWidth(width + 24);
-  row->addWidget(scroll);
+  for (int i = 0; i < kMaterialModelCount; ++i) m_aModelBars[i] = CreateModelBar(models[i]);
+  row->addWidget(NewBarColumn(std::vector<QWidget*>(m_aModelBars.begin(), m_aModelBars.end()), client));
   column->addLayout(row, 1);
   setWidget(client);
 

@@ -9,7 +9,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTreeWidget>
+#include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -18,6 +24,36 @@ QString Q(const char* text) { return QString::fromUtf8(text); }
 }  // namespace
 
 std::string RefusedRealMessage(std::string_view label) { return std::string(label) + "の値が大きすぎます"; }
+
+int LineEditWidthFor(const QLineEdit& edit, const QString& text) {
+  QStyleOptionFrame option;
+  option.initFrom(&edit);
+  option.lineWidth = edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit) : 0;
+  const QMargins margins = edit.textMargins() + edit.contentsMargins();
+  // 4: the edit keeps 2 pixels of its own on each side of the text.
+  const int content = edit.fontMetrics().horizontalAdvance(text) + 4 + margins.left() + margins.right();
+  return edit.style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(content, edit.height()), &edit).width();
+}
+
+QScrollArea* NewBarColumn(const std::vector<QWidget*>& bars, QWidget* parent) {
+  auto* column = new QWidget;
+  auto* stack = new QVBoxLayout(column);
+  stack->setContentsMargins(0, 0, 0, 0);
+  stack->setSpacing(0);
+  int width = 0;
+  for (QWidget* bar : bars) {
+    stack->addWidget(bar);
+    width = std::max(width, bar->sizeHint().width());
+  }
+  // Bars that take turns stand at the top; a bar alone fills the column, its lists growing.
+  if (bars.size() > 1) stack->addStretch(1);
+  auto* scroll = new QScrollArea(parent);
+  scroll->setWidget(column);
+  scroll->setWidgetResizable(true);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->setFixedWidth(width + scroll->verticalScrollBar()->sizeHint().width() + 2 * scroll->frameWidth());
+  return scroll;
+}
 
 CDialogBar::CDialogBar(int resource, QWidget* parent, bool inLine) : QWidget(parent), m_nResource(resource) {
   setObjectName(QStringLiteral("bar%1").arg(resource));
@@ -107,8 +143,13 @@ void CDialogBar::BeginRow() {
   m_pForm->addRow(m_pRow);
 }
 
-void CDialogBar::EndRow() {
-  if (auto* row = m_pRow ? qobject_cast<QHBoxLayout*>(m_pRow->layout()) : nullptr) row->addStretch(1);
+void CDialogBar::EndRow(QWidget* stretched) {
+  if (auto* row = m_pRow ? qobject_cast<QHBoxLayout*>(m_pRow->layout()) : nullptr) {
+    if (stretched)
+      row->setStretchFactor(stretched, 1);
+    else
+      row->addStretch(1);
+  }
   m_pRow = nullptr;
 }
 

@@ -2,10 +2,12 @@
 // A dialog bar of an editor frame: labelled controls in a column, each found
 // by its control id, as the editors' transfer tables name them.
 #include <QComboBox>
+#include <QScrollArea>
 #include <QWidget>
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QButtonGroup;
 class QFormLayout;
@@ -18,6 +20,14 @@ class QTreeWidget;
 // no number reads 0, and a value that no card can carry ("1e999", "nan") is
 // refused with this message, which names the field.
 std::string RefusedRealMessage(std::string_view label);
+
+// The width of a line edit that shows the text whole, frame and margins included.
+int LineEditWidthFor(const QLineEdit& edit, const QString& text);
+
+// The column at the side of an editor holding its bars, of which one shows at
+// a time: as wide as the widest bar asks, each bar at least as tall as it
+// asks, and scrolled when the frame is lower than the bar on show.
+QScrollArea* NewBarColumn(const std::vector<QWidget*>& bars, QWidget* parent);
 
 // A combo box that tells when its list is about to drop down.
 class CDropDownCombo : public QComboBox {
@@ -47,7 +57,8 @@ class CDialogBar : public QWidget {
   void AddHeading(const char* text);
   // Puts the widgets added after it on one line (buttons side by side).
   void BeginRow();
-  void EndRow();
+  // Ends the line with its spare room, or gives that room to `stretched`.
+  void EndRow(QWidget* stretched = nullptr);
 
   // The control of the id, or null when the bar has none.
   QWidget* Control(int id) const;

@@ -9,7 +9,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -93,9 +95,10 @@ CNewWaveDlg::CNewWaveDlg(QWidget* parent) : QDialog(parent) {
   c.AddEdit(kTimeStep, "");
   c.AddRadio(kStepFromFile, "ﾌｧｲﾙから読込む(時間､加速度の順)", time);
   c.BeginRow();
-  c.AddEdit(kFile, "", true);
+  QLineEdit* file = c.AddEdit(kFile, "", true);
   c.AddButton(kChooseFile, "ﾌｧｲﾙ指定...");
-  c.EndRow();
+  c.EndRow(file);
+  connect(file, &QLineEdit::textChanged, this, &CNewWaveDlg::FitFileName);
   c.AddEdit(kStartLine, "読込み開始行");
   c.AddHeading("ﾌｧｲﾙ形式");
   auto* format = new QButtonGroup(this);
@@ -136,6 +139,13 @@ CNewWaveDlg::CNewWaveDlg(QWidget* parent) : QDialog(parent) {
       EnableControls();
     });
   connect(c.Button(kChooseFile), &QPushButton::clicked, this, &CNewWaveDlg::OnChooseFile);
+}
+
+// The file field widens to show the whole name, up to most of the screen.
+void CNewWaveDlg::FitFileName() {
+  QLineEdit* file = m_pControls->Edit(kFile);
+  const int most = screen() ? screen()->availableGeometry().width() * 3 / 4 : 1000;
+  file->setMinimumWidth(std::min(LineEditWidthFor(*file, file->text()), most));
 }
 
 void CNewWaveDlg::EnableControls() {
@@ -241,17 +251,16 @@ void CNewWaveDlg::OnChooseFile() {
   if (!UpdateData(true)) return;
   const std::optional<std::string> path = vorn::CurrentPrompts().OpenFileName("ファイルを開く", "", m_strFile);
   if (!path) return;
+  // The newly chosen file replaces the previous one even when it cannot be
+  // read: OK reads the file shown, and reports that it cannot, or none.
   m_pPreview->clear();
-  if (!vorn::IsCp932Encodable(*path)) {
+  const bool storable = vorn::IsCp932Encodable(*path);
+  m_strFile = storable ? *path : std::string();
+  m_pControls->SetText(kFile, m_strFile);
+  if (!storable)
     Refuse(vorn::kNotCp932Text, nullptr);
-    return;
-  }
-  if (PreviewFile(*path) < 0) {
+  else if (PreviewFile(m_strFile) < 0)
     ShowError();
-    return;
-  }
-  m_strFile = *path;
-  UpdateData(false);
 }
 
 int CNewWaveDlg::PreviewFile(const std::string& path) {

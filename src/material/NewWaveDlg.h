@@ -48,6 +48,7 @@ class CNewWaveDlg : public QDialog {
  private:
   void EnableControls();
   void ShowError();
+  void FitFileName();
 
   CDialogBar* m_pControls;
   QTreeWidget* m_pPreview;

@@ -20,8 +20,9 @@ namespace wave_import {
 
 NumberStatus ReadNumber(std::string_view text, double& value) {
   auto isDigit = [&text](size_t i) { return i < text.size() && text[i] >= '0' && text[i] <= '9'; };
+  auto isBlank = [&text](size_t i) { return text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'); };
   size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
+  while (i < text.size() && isBlank(i)) ++i;
   if (i == text.size()) {
     value = 0;
     return NumberStatus::ok;
@@ -43,6 +44,8 @@ NumberStatus ReadNumber(std::string_view text, double& value) {
       i = j;
     }
   }
+  for (size_t k = i; k < text.size(); ++k)
+    if (!isBlank(k)) return NumberStatus::notANumber;
   // The number's own characters, read with correct rounding as strtod reads them.
   const char* first = text.data() + start + (text[start] == '+' ? 1 : 0);
   const auto [end, error] = std::from_chars(first, text.data() + i, value);

@@ -12,10 +12,10 @@ constexpr size_t kMaxFileBytes = size_t{64} << 20;
 
 enum class NumberStatus { ok, notANumber, outOfRange };
 
-// Reads a value text to the same double as the C library's atof: blanks
-// first, then a number, whatever follows it; an empty text is 0. Unlike atof
-// it tells a text that does not begin with a number (notANumber) and a
-// number beyond the doubles (outOfRange).
+// Reads a value text to the same double as the C library's atof: blanks,
+// a number, blanks; an empty text is 0. Unlike atof it refuses a text that is
+// not a number throughout (notANumber), such as "time,acc" or "1.5,2.0" read
+// with the wrong delimiter, and tells a number beyond the doubles (outOfRange).
 NumberStatus ReadNumber(std::string_view text, double& value);
 
 }  // namespace wave_import

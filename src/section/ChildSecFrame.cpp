@@ -5,11 +5,13 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "app/ZVornDoc.h"
+#include "material/DialogBar.h"
 #include "model/DataMng.h"
 #include "platform/NumberText.h"
 #include "platform/Prompts.h"
@@ -131,8 +133,10 @@ CChildSecFrame::CChildSecFrame(CZVornDoc& doc, QWidget* parent)
   m_pSplitter->setStretchFactor(1, 1);
   m_pSplitter->setSizes({200, 400});
   row->addWidget(m_pSplitter, 1);
+  std::vector<QWidget*> bars;
   for (const BarSpec& spec : PropertyBarSpecs()) {
-    auto* bar = new CPropertyBar(spec, client);
+    auto* bar = new CPropertyBar(spec);
+    bars.push_back(bar);
     m_KindBars[FindSecKindRow(spec.kind)] = bar;
     QComboBox* kinds = bar->Combo(1064);
     for (const SecKindRow& kindRow : g_SecKinds)
@@ -146,8 +150,9 @@ CChildSecFrame::CChildSecFrame(CZVornDoc& doc, QWidget* parent)
     connect(bar, &CPropertyBar::kindSelected, this, &CChildSecFrame::OnKindChange);
     connect(bar, &CPropertyBar::materialDropDown, this, &CChildSecFrame::OnMaterialDropDown);
     bar->hide();
-    row->addWidget(bar);
   }
+  m_pBarColumn = NewBarColumn(bars, client);
+  row->addWidget(m_pBarColumn);
   m_pMainBar = MakeMainBar();
   row->addWidget(m_pMainBar);
   setWidget(client);
@@ -200,9 +205,7 @@ QWidget* CChildSecFrame::MakeMainBar() {
 }
 
 void CChildSecFrame::InitBars() {
-  m_nCurKind = g_SecKinds[0].kind;
-  ShowBar(m_nCurKind);
-  Bar(m_nCurKind)->Combo(1064)->setCurrentIndex(0);
+  ShowKind(g_SecKinds[0].kind);
   m_pSelectTool->setChecked(true);
 }
 
@@ -210,17 +213,24 @@ bool CChildSecFrame::IsSelectTool() const { return m_pSelectTool->isChecked(); }
 
 std::string CChildSecFrame::GetMaterialText() const { return Bar(kKindSection)->Text(1066); }
 
-void CChildSecFrame::ShowBar(int kind) {
-  for (CPropertyBar* bar : m_KindBars)
-    if (bar) bar->setVisible(bar->Kind() == kind);
-  m_pMainBar->setVisible(kind == kKindSection);
-}
+void CChildSecFrame::OnKindChange() { ShowKind(Bar(m_nCurKind)->Combo(1064)->currentData().toInt()); }
 
-void CChildSecFrame::OnKindChange() {
-  QComboBox* kinds = Bar(m_nCurKind)->Combo(1064);
-  const int kind = kinds->currentData().toInt();
-  ShowBar(kind);
-  if (CPropertyBar* bar = Bar(kind)) bar->Combo(1064)->setCurrentIndex(GetSecKindComboIndex(kind));
+void CChildSecFrame::ShowKind(int kind) {
+  CPropertyBar* shown = Bar(kind);
+  if (!shown) return;
+  // The bar comes up before the others go, and takes the focus from the bar
+  // it replaces: the keys and the wheel that chose the kind go on to its kind
+  // combo, which shows the same kind.
+  QWidget* focus = QApplication::focusWidget();
+  QComboBox* kinds = shown->Combo(1064);
+  kinds->setCurrentIndex(GetSecKindComboIndex(kind));
+  shown->show();
+  for (CPropertyBar* bar : m_KindBars) {
+    if (!bar || bar == shown) continue;
+    if (focus && bar->isAncestorOf(focus)) kinds->setFocus(Qt::OtherFocusReason);
+    bar->hide();
+  }
+  m_pMainBar->setVisible(kind == kKindSection);
   m_nCurKind = kind;
   InvalidateRightPane();
 }
@@ -245,11 +255,7 @@ void CChildSecFrame::LoadSelection() {
 void CChildSecFrame::LoadRow(int kind, const CMxRecord* row) {
   if (!row || FillBar(kind, *row) < 0) return;
   InvalidateRightPane();
-  if (kind != m_nCurKind) {
-    m_nCurKind = kind;
-    Bar(kind)->Combo(1064)->setCurrentIndex(GetSecKindComboIndex(kind));
-    OnKindChange();
-  }
+  if (kind != m_nCurKind) ShowKind(kind);
 }
 
 void CChildSecFrame::OnGotoError() {

@@ -18,6 +18,7 @@ class CSecListView;
 class CSecView;
 class CZVornDoc;
 class QAbstractButton;
+class QScrollArea;
 class QSplitter;
 
 class CChildSecFrame : public QMdiSubWindow, public CGotoErrorTarget, public CCommandTarget {
@@ -33,6 +34,8 @@ class CChildSecFrame : public QMdiSubWindow, public CGotoErrorTarget, public CCo
   // The bar of an offered kind, null for another kind.
   CPropertyBar* Bar(int kind) const;
   QWidget* MainBar() const { return m_pMainBar; }
+  // The scrolled column the property bars stand in.
+  QScrollArea* BarColumn() const { return m_pBarColumn; }
   bool IsSelectTool() const;
   // The text of the fiber-section bar's material combo.
   std::string GetMaterialText() const;
@@ -40,6 +43,9 @@ class CChildSecFrame : public QMdiSubWindow, public CGotoErrorTarget, public CCo
   void InitBars();
   // Shows the bar of the kind chosen in the kind combo of the bar on show.
   void OnKindChange();
+  // Shows the bar of an offered kind alone, its kind combo on the kind, and
+  // makes it the kind that "登録" stores.
+  void ShowKind(int kind);
   // Loads the property selected in the list into the bar of its kind.
   void LoadSelection();
   // Copies the row into its kind's work record and bar; the kind's row in
@@ -90,7 +96,6 @@ class CChildSecFrame : public QMdiSubWindow, public CGotoErrorTarget, public CCo
  private:
   QWidget* MakeMainBar();
   void LoadRow(int kind, const CMxRecord* row);
-  void ShowBar(int kind);
   void FillFiberSection(const CMxSection& row, CPropertyBar& bar);
   void FillGProperty(const CMxGProperty& row, CPropertyBar& bar);
   void FillScalar(const CMxScalar& row, CPropertyBar& bar);
@@ -110,6 +115,7 @@ class CChildSecFrame : public QMdiSubWindow, public CGotoErrorTarget, public CCo
   CSecListView* m_pList = nullptr;
   std::array<CPropertyBar*, 17> m_KindBars{};
   QWidget* m_pMainBar = nullptr;
+  QScrollArea* m_pBarColumn = nullptr;
   QAbstractButton* m_pSelectTool = nullptr;
   QPointer<QWidget> m_pInfoDlg;
   SectionInfo m_Info;

@@ -79,7 +79,6 @@ const std::vector<BarSpec>& PropertyBarSpecs() {
 CPropertyBar::CPropertyBar(const BarSpec& spec, QWidget* parent)
     : QWidget(parent), m_nKind(spec.kind), m_nControlId(spec.controlId) {
   setObjectName(QStringLiteral("bar%1").arg(spec.controlId));
-  setFixedWidth(230);
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(4, 4, 4, 4);
 

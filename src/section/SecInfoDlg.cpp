@@ -6,7 +6,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "material/DialogBar.h"
 #include "platform/NumberText.h"
 
 namespace {
@@ -39,10 +41,21 @@ CSecInfoDlg::CSecInfoDlg(QWidget* parent) : CIdDialog(parent) {
   auto* group = new QGroupBox(QStringLiteral("情報"));
   auto* grid = new QGridLayout(group);
   int row = 0;
+  // Every field is as wide as the widest text of the usual values: a pointer
+  // position and a centroid of six-figure coordinates.
+  int widest = 0;
+  {
+    QLineEdit sample;
+    for (const std::string& text : {CursorPointText(-99999.999999, -99999.999999),
+                                    CentroidText(-99999.9999, -99999.9999), AreaText(-9999999.999999),
+                                    TorsionText(-9.999999e+99)})
+      widest = std::max(widest, LineEditWidthFor(sample, QString::fromStdString(text)));
+  }
   for (const auto& f : kFields) {
     auto* edit = Add(f.id, new QLineEdit);
     edit->setReadOnly(true);
     if (f.right) edit->setAlignment(Qt::AlignRight);
+    edit->setMinimumWidth(widest);
     grid->addWidget(new QLabel(QString::fromUtf8(f.label)), row, 0);
     grid->addWidget(edit, row++, 1);
   }

@@ -2,6 +2,7 @@
 // its graphs, registering, the library and deleting, driven through the bar.
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QLineEdit>
@@ -280,13 +281,43 @@ TEST_F(WaveEditor, LayoutsThatDoNotFitReportWhy) {
   EXPECT_EQ(frame->WorkWave().m_strColumns, "8x10");
   EXPECT_EQ(frame->WorkWave().m_nFirstLine, 2);
 
-  // A missing file: the dialog's preview shows the error row and keeps the old name.
-  prompts.fileNames.push_back(std::string(VORN_TEST_DATA) + "/no-such-wave.txt");
-  legacy.UpdateData(false);
-  legacy.OnChooseFile();
-  ASSERT_EQ(legacy.Preview().topLevelItemCount(), 1);
-  EXPECT_EQ(legacy.Preview().topLevelItem(0)->text(1), "このﾌｧｲﾙは読み込めません");
-  EXPECT_EQ(legacy.m_strFile, kElCentro);
+}
+
+// A file chosen after a good one that cannot be read replaces it: the dialog
+// shows its name with the error row, and OK reads it and says why it cannot,
+// reading nothing from the file chosen before.
+TEST_F(WaveEditor, AnUnreadableFileChosenLastIsTheOneOkReads) {
+  const std::string missing = std::string(VORN_TEST_DATA) + "/no-such-wave.txt";
+  prompts.fileNames.push_back(kElCentro);
+  prompts.fileNames.push_back(missing);
+  bool done = false;
+  QTimer::singleShot(0, [&] {
+    auto* dlg = qobject_cast<CNewWaveDlg*>(QApplication::activeModalWidget());
+    ASSERT_NE(dlg, nullptr);
+    CDialogBar& c = dlg->Controls();
+    ClickRadio(c, 1210);
+    ClickRadio(c, 1216);
+    c.Combo(1220)->setCurrentIndex(1);  // "ｶﾝﾏ(，)"
+    c.Edit(1213)->clear();
+    QTest::keyClicks(c.Edit(1213), "2");
+    QTest::mouseClick(c.Button(1217), Qt::LeftButton);
+    EXPECT_EQ(c.Text(1199), kElCentro);
+    EXPECT_EQ(dlg->Preview().topLevelItemCount(), 1562);
+    QTest::mouseClick(c.Button(1217), Qt::LeftButton);
+    EXPECT_EQ(c.Text(1199), missing);
+    ASSERT_EQ(dlg->Preview().topLevelItemCount(), 1);
+    EXPECT_EQ(dlg->Preview().topLevelItem(0)->text(1), "このﾌｧｲﾙは読み込めません");
+    dlg->grab().save(GrabPath("wave-new-unreadable.png"));
+    QTest::mouseClick(dlg->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    done = true;
+  });
+  Click(1203);
+  ASSERT_TRUE(done);
+  EXPECT_EQ(frame->WorkWave().m_strFile, missing);
+  EXPECT_EQ(frame->WorkWave().GetValueCount(), 0);
+  EXPECT_EQ(Bar().Text(1199), missing);
+  ASSERT_FALSE(prompts.shown.empty());
+  EXPECT_EQ(prompts.shown.back().rfind("ﾌｧｲﾙ" + missing + "が開けません", 0), 0u) << prompts.shown.back();
 }
 
 TEST_F(WaveEditor, DialogRangesAndPreviewOfAnEmptyFile) {

@@ -49,7 +49,7 @@ TEST_F(WaveImport, DelimitedLines) {
       {"1\t\t2\r\n", "\t", 0, {0, 1, 0, 2}},
       {"1;2\n\n3;4\n", ";", 0, {0, 1, 2, 0, 3, 4}},  // an empty line is one empty value
       {"0,0\n0.02,0.5\n0.04,-0.25\n", ",", 1, {0, 0, 0.02, 0.5, 0.04, -0.25}},
-      {"7.5 rest\n", "", 0, {0, 7.5}},  // no delimiter: the whole line, read as atof does
+      {" 7.5 \n", "", 0, {0, 7.5}},  // no delimiter: the whole line
   };
   for (const Case& c : cases) {
     CMxWave wave;
@@ -78,9 +78,9 @@ TEST_F(WaveImport, FixedColumnsWithHeaderAndShortLastLine) {
 }
 
 TEST_F(WaveImport, ColumnRangesAndEqualColumns) {
-  // Columns 1-10 hold a time, 11-20 a value, 21 on a note that begins with a number.
+  // Columns 1-10 hold a time, 11-20 a value, 21 on a third value.
   const std::string path = folder.Write("cols.txt",
-                                 "      0.00      1.25  3.5 tail\n"
+                                 "      0.00      1.25  3.5\n"
                                  "      0.01     -2.50\n");
   struct Case {
     int mode;
@@ -101,6 +101,13 @@ TEST_F(WaveImport, ColumnRangesAndEqualColumns) {
     EXPECT_EQ(wave.ImportFile(&message), 1) << c.columns << " " << message;
     EXPECT_EQ(wave.m_aValues, c.values) << c.columns;
   }
+
+  // A note after the values is no value: the columns that take it are refused.
+  CMxWave noted;
+  Setup(noted, folder.Write("noted.txt", "      0.00      1.25  3.5 tail\n"), CMxWave::modeColumnRanges, "21");
+  std::string message;
+  EXPECT_EQ(noted.ImportFile(&message), -2);
+  EXPECT_EQ(message, "1行目の「3.5 tail」は数値として読めません");
 
   CMxWave twelve;
   Setup(twelve, folder.Write("w12.txt", "         1.5        -2.0         4.0\n"), CMxWave::modeEqualColumns, "3x12");
@@ -201,6 +208,43 @@ TEST_F(WaveImport, FailuresLeaveTheWaveformAsItWas) {
   EXPECT_EQ(most.GetValueCount(), CMxWave::kMaxPoints);
 }
 
+// Each token alone on the line of a blank-delimited file: a token that begins
+// with a number but does not end as one is refused as a word is, not read as
+// its leading number.
+TEST_F(WaveImport, ATokenIsANumberThroughoutOrRefused) {
+  struct Case {
+    const char* token;
+    double value;  // when read
+    bool read;
+  };
+  const Case cases[] = {
+      {"1.5,2.0", 0, false}, {"3e", 0, false},    {"12abc", 0, false}, {"time,acc", 0, false},
+      {"1e-3x", 0, false},   {"-0.5", -0.5, true}, {"1e-3", 1e-3, true}, {"+2.", 2, true},
+  };
+  for (const Case& c : cases) {
+    CMxWave wave;
+    wave.m_aValues = {0.5};
+    Setup(wave, folder.Write("t.txt", std::string("0.0\n") + c.token + "\r\n"), CMxWave::modeDelimited, " ");
+    std::string message;
+    if (c.read) {
+      EXPECT_EQ(wave.ImportFile(&message), 1) << c.token << " " << message;
+      EXPECT_EQ(wave.m_aValues, (Values{0, 0, c.value})) << c.token;
+    } else {
+      EXPECT_EQ(wave.ImportFile(&message), -2) << c.token;
+      EXPECT_EQ(message, std::string("2行目の「") + c.token + "」は数値として読めません");
+      EXPECT_EQ(wave.m_aValues, (Values{0.5})) << c.token;
+    }
+  }
+
+  // Time-value pairs written "time,acc" and read with the blank delimiter.
+  CMxWave pairs;
+  Setup(pairs, folder.Write("p.txt", "0.00,0.0063\n0.02,0.0036\n"), CMxWave::modeDelimited, " ", 1, 1);
+  std::string message;
+  EXPECT_EQ(pairs.ImportFile(&message), -2);
+  EXPECT_EQ(message, "1行目の「0.00,0.0063」は数値として読めません");
+  EXPECT_TRUE(pairs.m_aValues.empty());
+}
+
 TEST(WaveNumberText, ReadsAsAtofDoes) {
   const char* numbers[] = {"0",
                            "  -6.00E-05",
@@ -208,16 +252,13 @@ TEST(WaveNumberText, ReadsAsAtofDoes) {
                            ".5",
                            "5.",
                            "-.25e+2",
-                           "1e",
-                           "1.0e-x",
                            "0.1",
                            "0.3",
                            "2.2250738585072014e-308",
                            "4.9e-324",
                            "1e-400",
                            "-0",
-                           "12abc",
-                           "\t7 8",
+                           " 2.5\t\r",
                            "1.7976931348623157e308",
                            "0.29839",
                            "123456789012345678901234567890"};
@@ -228,7 +269,7 @@ TEST(WaveNumberText, ReadsAsAtofDoes) {
     EXPECT_EQ(std::memcmp(&value, &expected, sizeof value), 0) << text << " " << value << " " << expected;
   }
   double value = 0;
-  for (const char* text : {"abc", "-", "+.", ".e5", "e5", "x1"})
+  for (const char* text : {"abc", "-", "+.", ".e5", "e5", "x1", "1e", "1.0e-x", "12abc", "\t7 8", "1.5,2.0"})
     EXPECT_EQ(wave_import::ReadNumber(text, value), wave_import::NumberStatus::notANumber) << text;
   EXPECT_EQ(wave_import::ReadNumber("", value), wave_import::NumberStatus::ok);
   EXPECT_EQ(value, 0);

@@ -2,6 +2,7 @@
 // property, registration with its questions, and deletion.
 #include <QComboBox>
 #include <QLineEdit>
+#include <QWheelEvent>
 #include <QTest>
 
 #include "section/PropertyKinds.h"
@@ -49,6 +50,70 @@ TEST_F(SectionEditorTest, KindComboSwapsTheBarsAndKeepsTheirFields) {
   EXPECT_TRUE(frame.Bar(0)->isVisible());
   EXPECT_TRUE(frame.MainBar()->isVisible());
   EXPECT_EQ(frame.Bar(0)->Text(1154), "kept");
+}
+
+// The kind chosen with the keys or the wheel: each step shows the bar of the
+// kind in the combo, whose own kind combo takes the focus and the next key or
+// wheel notch; "登録" stores the kind shown from its own fields.
+TEST_F(SectionEditorTest, TheKindComboKeepsTheKeysAndTheWheelAcrossBars) {
+  CChildSecFrame& frame = OpenFrame();
+  frame.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+  auto shownKindCombo = [&] { return frame.Bar(frame.m_nCurKind)->Combo(1064); };
+  auto expectOn = [&](int kind, const char* step) {
+    EXPECT_EQ(frame.m_nCurKind, kind) << step;
+    CPropertyBar* bar = frame.Bar(kind);
+    ASSERT_NE(bar, nullptr) << step;
+    EXPECT_TRUE(bar->isVisible()) << step;
+    for (int other : {0, 1, 2, 4, 9})
+      if (other != kind) EXPECT_FALSE(frame.Bar(other)->isVisible()) << step << " " << other;
+    EXPECT_EQ(bar->Combo(1064)->currentData().toInt(), kind) << step;
+    EXPECT_EQ(QApplication::focusWidget(), bar->Combo(1064)) << step;
+  };
+  auto key = [&](Qt::Key k) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, k);
+    QApplication::processEvents();
+  };
+  shownKindCombo()->setFocus();
+  key(Qt::Key_Down);
+  expectOn(4, "Down to the elastic beam");
+  key(Qt::Key_Home);
+  expectOn(0, "Home");
+  key(Qt::Key_Down);
+  expectOn(4, "Down");
+  key(Qt::Key_Down);
+  expectOn(1, "Down again");
+
+  // The wheel over the kind combo: the next notch finds the new bar's combo at the same place.
+  const QPoint place = shownKindCombo()->mapTo(&frame, shownKindCombo()->rect().center());
+  auto wheel = [&](int delta) {
+    QWidget* under = frame.childAt(place);
+    ASSERT_EQ(under, shownKindCombo());
+    QWheelEvent event(QPointF(under->rect().center()), QPointF(under->mapToGlobal(under->rect().center())),
+                      QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(under, &event);
+    QApplication::processEvents();
+  };
+  wheel(-120);
+  expectOn(2, "wheel down");
+  wheel(-120);
+  expectOn(9, "wheel down again");
+  wheel(120);
+  expectOn(2, "wheel up");
+  wheel(120);
+  expectOn(1, "wheel up again");
+  frame.grab().save(QStringLiteral("section-kind-by-keys.png"));
+
+  CPropertyBar& scalar = *frame.Bar(1);
+  scalar.SetText(1153, "6");
+  scalar.SetText(1124, "2000000");
+  Click(scalar, 1058);
+  EXPECT_EQ(Model().m_sections.GetRowCount(), 0);
+  ASSERT_EQ(Model().m_scalar.GetRowCount(), 1);
+  EXPECT_EQ(Model().m_scalar.At(0)->m_nNo, 6);
+  EXPECT_EQ(Model().m_scalar.At(0)->m_dKx, 2000000);
 }
 
 TEST_F(SectionEditorTest, RegisteringAWorkSectionWritesExactlyItsRow) {
