@@ -119,4 +119,25 @@ TEST_F(FigViewGrab, DrawsAGeneratedBridge) {
   EXPECT_GE(CountColor(close, around, darkRed), 12 * 20);
   // Inside the ring only the dotted section axes, of the same grey.
   EXPECT_LE(CountColor(close, QRect(mid - QPoint(15, 15), QSize(31, 31)), grey), 2 * 31);
+  // The bars stand in the ring (radii 0.3 to 0.6), none in the hollow: the
+  // hollow's ellipse reaches from the middle to the ring's grey fill,
+  // measured beside the member's line and the division lines along the axes.
+  auto reach = [&](QPoint step) {
+    const QPoint aside(step.y() ? 3 : 0, step.x() ? 3 : 0);  // off the division lines through the axes
+    QPoint at = mid + aside;
+    auto fill = [&](QPoint p) { return close.pixel(p) == grey && close.pixel(p + step) == grey && close.pixel(p + 2 * step) == grey; };
+    while (around.contains(at) && !fill(at)) at += step;  // a dotted axis crosses in one or two pixels
+    return (at - mid - aside).manhattanLength();
+  };
+  const int across = std::min(reach({1, 0}), reach({-1, 0})), down = std::min(reach({0, 1}), reach({0, -1}));
+  ASSERT_GT(down, 10);
+  int inHollow = 0, outside = 0;
+  for (int y = around.top(); y <= around.bottom(); ++y)
+    for (int x = around.left(); x <= around.right(); ++x) {
+      if (close.pixel(x, y) != darkRed) continue;
+      const double dx = double(x - mid.x()) / across, dy = double(y - mid.y()) / down, r = std::hypot(dx, dy);
+      inHollow += r < 0.95, outside += r > 2.1;
+    }
+  EXPECT_EQ(inHollow, 0);
+  EXPECT_EQ(outside, 0);
 }
