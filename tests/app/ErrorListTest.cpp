@@ -256,7 +256,10 @@ TEST_F(ErrorList, EveryTitleAndTextShowsWhole) {
   ASSERT_NE(ErrFrame(), nullptr);
   expectWhole("no finding");
   ASSERT_TRUE(ErrFrame()->grab().save(QString::fromStdString(GrabPath("ErrorListNoError.png"))));
-  for (int box : {1301, 1036}) EXPECT_GE(ErrFrame()->CountBox(box)->height(), ErrFrame()->CountBox(box)->fontMetrics().height());
+  for (int id : {1301, 1036}) {
+    const QLineEdit* box = ErrFrame()->CountBox(id);
+    EXPECT_GE(box->height(), box->fontMetrics().height()) << id;
+  }
 
   FillFaultyModel();
   CheckStatic();

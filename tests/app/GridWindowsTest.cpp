@@ -255,7 +255,7 @@ TEST_F(GridWindows, TitleRowsHoldJapaneseCaptionsWhole) {
   const QRgb face = view->Colours()[6].rgb();
   const QRect alone = InkAlone(QStringLiteral("j端節点番号"), face, view->Colours()[7].rgb(), &reach);
   EXPECT_GT(reach, 1);
-  EXPECT_GT(kAloneBaseline - alone.top(), gridLine.ascent()) << "the fallback's glyphs reach above the grid font's line";
+  EXPECT_GT(kAloneBaseline - alone.top(), gridLine.ascent()) << "the fallback reaches above the grid font";
   EXPECT_LE(alone.height() + 2 * kMargin, view->RowHeight());
   const QImage grid = Picture();
   grid.save(QDir::current().absoluteFilePath(QStringLiteral("grid_element_titles.png")));

@@ -125,7 +125,9 @@ TEST_F(FigViewGrab, DrawsAGeneratedBridge) {
   auto reach = [&](QPoint step) {
     const QPoint aside(step.y() ? 3 : 0, step.x() ? 3 : 0);  // off the division lines through the axes
     QPoint at = mid + aside;
-    auto fill = [&](QPoint p) { return close.pixel(p) == grey && close.pixel(p + step) == grey && close.pixel(p + 2 * step) == grey; };
+    auto fill = [&](QPoint p) {
+      return close.pixel(p) == grey && close.pixel(p + step) == grey && close.pixel(p + 2 * step) == grey;
+    };
     while (around.contains(at) && !fill(at)) at += step;  // a dotted axis crosses in one or two pixels
     return (at - mid - aside).manhattanLength();
   };

@@ -235,7 +235,8 @@ TEST_F(FigFrameTest, TheBarShowsEveryFieldAndCaptionWhole) {
   Settle();
   const QPoint scale = bar->m_pLoadScale->mapTo(scroll->viewport(), QPoint(0, bar->m_pLoadScale->height() - 1));
   EXPECT_TRUE(scroll->viewport()->rect().contains(scale));
-  EXPECT_TRUE(frame->grab().save(QDir::current().absoluteFilePath(QStringLiteral("grabs/structure_drawing_bar_scrolled.png"))));
+  const QString scrolled = QDir::current().absoluteFilePath(QStringLiteral("grabs/structure_drawing_bar_scrolled.png"));
+  EXPECT_TRUE(frame->grab().save(scrolled));
 }
 
 // The picture shows both nodes filled green, node 1's number above it, and
