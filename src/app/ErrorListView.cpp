@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <algorithm>
 
 #include "app/MainFrame.h"
 #include "app/ZVornDoc.h"
@@ -67,6 +68,12 @@ void CErrorListView::InsertColumns() {
   for (int c = 0; c < kColumnCount; ++c) setColumnWidth(c, kColumns[c].width);
 }
 
+void CErrorListView::WidenColumns() {
+  // A column grows to its widest text and title; a width the user chose stays.
+  for (int c = 0; c < kColumnCount; ++c)
+    setColumnWidth(c, std::max({columnWidth(c), sizeHintForColumn(c), header()->sectionSizeHint(c)}));
+}
+
 const char* CErrorListView::LevelText(int level) {
   switch (level) {
     case CMxError::kFatal:
@@ -99,6 +106,7 @@ void CErrorListView::Fill() {
   }
   for (int i = 0; i < static_cast<int>(m_aFindings.size()); ++i) AddFinding(i, m_aFindings[i]);
   if (m_aFindings.empty()) AddNoErrorItem();
+  WidenColumns();
   emit countsChanged(list.CountLevel(CMxError::kFatal), list.CountLevel(CMxError::kWarning));
 }
 

@@ -45,6 +45,7 @@ class CErrorListView : public QTreeWidget {
   void Fill();
   void AddFinding(int index, const CMxError& error);
   void AddNoErrorItem();
+  void WidenColumns();
 
   CZVornDoc& m_doc;
   CMxDataMng* m_pDataMng = nullptr;

@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <algorithm>
 #include <cmath>
@@ -15,6 +17,22 @@
 
 CChildFigFrame* g_pFigFrame = nullptr;
 
+namespace {
+
+// The bar keeps the size its controls ask for; a window lower than the bar
+// scrolls it.
+QScrollArea* BarScroller(QWidget* bar) {
+  auto* scroll = new QScrollArea;
+  scroll->setWidget(bar);
+  scroll->setWidgetResizable(true);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->setFixedWidth(bar->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width() +
+                        2 * scroll->frameWidth());
+  return scroll;
+}
+
+}  // namespace
+
 CChildFigFrame::CChildFigFrame(CZVornDoc& doc, QWidget* parent)
     : CChildFrame(doc, [](CZVornDoc& d, QWidget* pane) { return new CFigView(d, pane); }, parent),
       m_pBar(new CFigBar) {
@@ -26,7 +44,7 @@ CChildFigFrame::CChildFigFrame(CZVornDoc& doc, QWidget* parent)
   auto* layout = new QHBoxLayout(body);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  layout->addWidget(m_pBar);
+  layout->addWidget(BarScroller(m_pBar));
   layout->addWidget(panes, 1);
   setWidget(body);
 

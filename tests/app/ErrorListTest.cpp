@@ -2,6 +2,8 @@
 // findings, the click and the double click that takes the user to a finding,
 // and the dialog that asks before a run when the check found anything.
 #include <QDir>
+#include <QHeaderView>
+#include <QStyle>
 #include <algorithm>
 #include <optional>
 #include <QLineEdit>
@@ -145,7 +147,7 @@ TEST_F(ErrorList, TheCheckListsItsFindingsInOrderWithTheirTextsAndCounts) {
   const int widths[] = {50, 100, 150, 300, 50, 50};
   for (int c = 0; c < CErrorListView::kColumnCount; ++c) {
     EXPECT_EQ(List().headerItem()->text(c), titles[c]);
-    EXPECT_EQ(List().columnWidth(c), widths[c]);
+    EXPECT_GE(List().columnWidth(c), widths[c]);  // at least, and as wide as the texts ask
   }
   EXPECT_EQ(List().topLevelItem(0)->textAlignment(0) & Qt::AlignHorizontal_Mask, Qt::AlignRight);
   EXPECT_EQ(List().topLevelItem(0)->textAlignment(1) & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
@@ -220,6 +222,48 @@ TEST_F(ErrorList, ASoundModelShowsTheNoErrorLineThatTakesNoClick) {
   EXPECT_EQ(WindowCount(), windows);
   EXPECT_EQ(Frame().MdiArea()->currentSubWindow(), ErrFrame());
   EXPECT_TRUE(g_CurrentError.IsEmpty());
+}
+
+// In a main window of 1024 x 768 every title and every text of the list
+// shows whole, at least one line of its font high: the list's columns grow
+// to their texts, the line of a sound model's check included.
+TEST_F(ErrorList, EveryTitleAndTextShowsWhole) {
+  Frame().showNormal();
+  Frame().resize(1024, 768);
+  Settle();
+  auto expectWhole = [&](const char* what) {
+    SCOPED_TRACE(what);
+    const QStyle* style = List().style();
+    const QHeaderView* header = List().header();
+    const int headerMargin = style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const int textMargin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &List()) + 1;
+    EXPECT_GE(header->height(), header->fontMetrics().height());
+    for (int c = 0; c < CErrorListView::kColumnCount; ++c) {
+      const QString title = List().headerItem()->text(c);
+      EXPECT_GE(header->sectionSize(c) - 2 * headerMargin, header->fontMetrics().horizontalAdvance(title))
+          << title.toStdString();
+      for (int i = 0; i < Items(); ++i) {
+        const QString text = List().topLevelItem(i)->text(c);
+        EXPECT_GE(List().columnWidth(c) - 2 * textMargin, List().fontMetrics().horizontalAdvance(text))
+            << text.toStdString();
+      }
+    }
+    ASSERT_GT(Items(), 0);
+    EXPECT_GE(List().visualItemRect(List().topLevelItem(0)).height(), List().fontMetrics().height());
+  };
+  FillSoundModel();
+  CheckStatic();
+  ASSERT_NE(ErrFrame(), nullptr);
+  expectWhole("no finding");
+  ASSERT_TRUE(ErrFrame()->grab().save(QString::fromStdString(GrabPath("ErrorListNoError.png"))));
+  for (int id : {1301, 1036}) {
+    const QLineEdit* box = ErrFrame()->CountBox(id);
+    EXPECT_GE(box->height(), box->fontMetrics().height()) << id;
+  }
+
+  FillFaultyModel();
+  CheckStatic();
+  expectWhole("findings");
 }
 
 TEST_F(ErrorList, AFullListShowsItsHundredFindingsAndThenSaysSo) {

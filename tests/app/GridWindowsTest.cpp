@@ -1,6 +1,7 @@
 // The thirty-one table windows, the grid's drawing, and moving through it
 // with keys, mouse, wheel and scroll bars.
 #include <QDir>
+#include <QFontDatabase>
 #include <QImage>
 #include <QPainter>
 #include <QScrollBar>
@@ -38,6 +39,27 @@ class GridWindows : public GridFixture {
   }
   QImage Picture() { return view->viewport()->grab().toImage(); }
 
+  // The grid's font in 10 points from font files the set-up installs, the
+  // same on every machine: a Latin monospaced font whose line is lower than
+  // the Japanese glyphs, which come from the CJK font after it.
+  void UseKnownFonts(int rows) {
+    QStringList faces;
+    for (const char* file : {"/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf",
+                             "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"}) {
+      const int id = QFontDatabase::addApplicationFont(QString::fromUtf8(file));
+      ASSERT_GE(id, 0) << file << " is missing: run scripts/setup";
+      faces << QFontDatabase::applicationFontFamilies(id).front();
+    }
+    ASSERT_EQ(faces, (QStringList{"DejaVu Sans Mono", "Noto Sans CJK JP"}));
+    ASSERT_TRUE(view->CreateGridFont(100, faces.join(QLatin1Char(','))));
+    const int frame = view->height() - view->viewport()->height();
+    view->resize(view->width(), frame + (rows + 1) * view->RowHeight() + view->RowHeight() / 2);
+    QApplication::processEvents();
+  }
+  // Texts keep this far from the edges of their cells.
+  static constexpr int kMargin = 2;
+  static constexpr int kAloneBaseline = 60;
+
   // The smallest rectangle holding every pixel of the area that is neither
   // the ground nor the other colour (grid lines).
   static QRect InkBox(const QImage& image, const QRect& area, QRgb ground, std::optional<QRgb> other = {}) {
@@ -61,7 +83,7 @@ class GridWindows : public GridFixture {
   QRect InkAlone(const QString& text, QRgb ground, QRgb pen, int* reach = nullptr) {
     QImage image(400, 100, QImage::Format_ARGB32_Premultiplied);
     image.fill(ground);
-    const int baseline = 60;
+    const int baseline = kAloneBaseline;
     {
       QPainter painter(&image);
       painter.setFont(view->GridFont());
@@ -83,6 +105,10 @@ class GridWindows : public GridFixture {
     const QRect ink = InkBox(grid, title.adjusted(1, 1, -1, -1), ground);
     const QRect alone = InkAlone(caption, face, view->Colours()[7].rgb());
     EXPECT_EQ(ink.size(), alone.size()) << caption.toStdString();
+    // Centred, and clear of the raised frame above and below.
+    EXPECT_LE(std::abs((ink.left() - title.left()) - (title.right() - ink.right())), 3) << caption.toStdString();
+    EXPECT_GE(ink.top() - title.top(), kMargin) << caption.toStdString();
+    EXPECT_GE(title.bottom() - ink.bottom(), kMargin) << caption.toStdString();
   }
 };
 
@@ -157,6 +183,7 @@ TEST_F(GridWindows, EveryWindowOpensOnItsTableWithTitleAndHelpLines) {
 TEST_F(GridWindows, NodeGridPictureShowsTitlesCellsCommentsAndTheBlock) {
   FillNodes(40);
   Open(1, 24, 760);
+  UseKnownFonts(24);
   Goto(3, 2);
   view->SetExtent(4, 1);
   QApplication::processEvents();
@@ -175,9 +202,16 @@ TEST_F(GridWindows, NodeGridPictureShowsTitlesCellsCommentsAndTheBlock) {
   QRect cell;
   ASSERT_TRUE(view->GetCellRect(1, 4, cell));
   EXPECT_EQ(grid.pixel(cell.right() - 5, cell.top() + 1), view->Colours()[15].rgb());
-  QRect number;
-  ASSERT_TRUE(view->GetCellRect(1, 0, number));
-  EXPECT_GT(InkIn(grid, number.adjusted(3, 3, -3, -3)), 0);
+  // Row numbers stand right-aligned in their raised cells.
+  for (int row : {1, 10, 24}) {
+    QRect number;
+    ASSERT_TRUE(view->GetCellRect(row, 0, number));
+    const QRect digits = InkBox(grid, number.adjusted(1, 1, -1, -2), view->Colours()[10].rgb());
+    const QRect alone = InkAlone(QString::number(row), view->Colours()[10].rgb(), view->Colours()[13].rgb());
+    EXPECT_EQ(digits.size(), alone.size()) << row;
+    EXPECT_GE(digits.right(), number.right() - kMargin - 3) << row;
+    EXPECT_GE(digits.top() - number.top(), kMargin) << row;
+  }
   // The cursor cell keeps its colour inside an inverted frame.
   ASSERT_TRUE(view->GetCellRect(3, 2, cell));
   EXPECT_EQ(grid.pixel(cell.left() + 3, cell.top() + 3), view->Colours()[15].rgb());
@@ -202,6 +236,7 @@ TEST_F(GridWindows, NodeGridPictureShowsTitlesCellsCommentsAndTheBlock) {
   const QRect comment = CommentInk(grid, 10);
   EXPECT_EQ(comment.size(), InkAlone(QStringLiteral("橋脚 P1"), ground, qRgb(255, 0, 0)).size());
   EXPECT_LE(comment.left(), cell.left() + 4);
+  EXPECT_GE(comment.top() - cell.top(), kMargin);
   int red = 0;
   for (int x = comment.left(); x <= comment.right(); ++x)
     for (int y = comment.top(); y <= comment.bottom(); ++y) red += grid.pixel(x, y) == qRgb(255, 0, 0);
@@ -209,15 +244,19 @@ TEST_F(GridWindows, NodeGridPictureShowsTitlesCellsCommentsAndTheBlock) {
 }
 
 // Glyphs the grid font lacks come from a fallback font that reaches higher
-// and lower than the grid font's own line.
+// and lower than the grid font's own line: the rows are as high as the
+// fallback's glyphs ask.
 TEST_F(GridWindows, TitleRowsHoldJapaneseCaptionsWhole) {
   Open(2);
+  UseKnownFonts(10);
+  const QFontMetrics gridLine(view->GridFont());
   ASSERT_EQ(view->Table()->GetColumnTitle(3), "j端節点番号");
   int reach = 0;
   const QRgb face = view->Colours()[6].rgb();
   const QRect alone = InkAlone(QStringLiteral("j端節点番号"), face, view->Colours()[7].rgb(), &reach);
   EXPECT_GT(reach, 1);
-  EXPECT_LE(alone.height() + 2, view->RowHeight());
+  EXPECT_GT(kAloneBaseline - alone.top(), gridLine.ascent()) << "the fallback reaches above the grid font";
+  EXPECT_LE(alone.height() + 2 * kMargin, view->RowHeight());
   const QImage grid = Picture();
   grid.save(QDir::current().absoluteFilePath(QStringLiteral("grid_element_titles.png")));
   for (int c = 1; c <= view->ColumnCount(); ++c) ExpectWholeCaption(grid, c);
@@ -227,9 +266,14 @@ TEST_F(GridWindows, TitleRowsHoldJapaneseCaptionsWhole) {
   row->SetComment("j端節点 gy");
   data.m_nodes.AddRow(row);
   Open(1);
+  UseKnownFonts(10);
   Goto(5, 2);
   const QRect ink = CommentInk(Picture(), 1);
   EXPECT_EQ(ink.size(), InkAlone(QStringLiteral("j端節点 gy"), view->Colours()[15].rgb(), qRgb(255, 0, 0)).size());
+  QRect cell;
+  ASSERT_TRUE(view->GetCellRect(1, 1, cell));
+  EXPECT_GE(ink.top() - cell.top(), kMargin);
+  EXPECT_GE(cell.bottom() - ink.bottom(), kMargin);
 }
 
 TEST_F(GridWindows, HelpLinesShowOnlyBesideTheColumns) {

@@ -5,9 +5,15 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyleOption>
 #include <QTest>
 #include <algorithm>
+#include <cmath>
 
 #include "app/ShellTestSupport.h"
 #include "drawing/ChildFigFrame.h"
@@ -23,9 +29,13 @@ namespace {
 
 class FigFrameTest : public ShellTest, protected PicturePixels {
  protected:
-  // Two nodes and an element, nodal loads of cases 1 and 3, the drawing open.
+  // Two nodes and an element, nodal loads of cases 1 and 3, the drawing open
+  // in a main window of 1024 x 768.
   CChildFigFrame* Open() {
+    settings_.SetInt("Tool", "Maximize", 0);
     if (!Start()) return nullptr;
+    Frame().resize(1024, 768);
+    Settle();
     CMxDataMng& dm = Doc()->DataMng();
     AddTwoNodesAndAnElement(dm);
     for (int load : {3, 1, 3}) {
@@ -48,6 +58,30 @@ class FigFrameTest : public ShellTest, protected PicturePixels {
     return std::find(calls.begin(), calls.end(), call) != calls.end();
   }
   static bool Checked(CChildFigFrame* frame, int id) { return frame->Bar()->CheckBox(id)->isChecked(); }
+
+  // The width the style gives a check box's or a group box's caption.
+  static int CaptionWidth(QWidget* widget) {
+    if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+      QStyleOptionButton option;
+      option.initFrom(box);
+      option.text = box->text();
+      return box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box).width();
+    }
+    if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+      QStyleOptionGroupBox option;
+      option.initFrom(group);
+      option.text = group->title();
+      option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+      option.textAlignment = group->alignment();
+      return group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group).width();
+    }
+    return qobject_cast<QLabel*>(widget)->contentsRect().width();
+  }
+  static QString Caption(QWidget* widget) {
+    if (auto* box = qobject_cast<QCheckBox*>(widget)) return box->text();
+    if (auto* group = qobject_cast<QGroupBox*>(widget)) return group->title();
+    return qobject_cast<QLabel*>(widget)->text();
+  }
 };
 
 }  // namespace
@@ -162,9 +196,53 @@ TEST_F(FigFrameTest, AxisUpCommandsAreTheDrawingsAndGridCommandsAreOff) {
   EXPECT_EQ(g_pFigFrame, nullptr);
 }
 
+// Every field of the bar is at least one line of its font high and every
+// caption shows whole, in the window as it opens in a main window of
+// 1024 x 768; a window lower than the bar scrolls it.
+TEST_F(FigFrameTest, TheBarShowsEveryFieldAndCaptionWhole) {
+  CChildFigFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  CFigBar* bar = frame->Bar();
+  QDir().mkpath(QStringLiteral("grabs"));
+  EXPECT_TRUE(frame->grab().save(QDir::current().absoluteFilePath(QStringLiteral("grabs/structure_drawing_bar.png"))));
+  int fields = 0, captions = 0;
+  for (QWidget* field : bar->findChildren<QWidget*>()) {
+    if (!qobject_cast<QCheckBox*>(field) && !qobject_cast<QLineEdit*>(field) && !qobject_cast<QComboBox*>(field) &&
+        !qobject_cast<QLabel*>(field) && !qobject_cast<QGroupBox*>(field))
+      continue;
+    if (!field->isVisibleTo(bar) || qobject_cast<QComboBox*>(field->parentWidget())) continue;
+    const QFontMetrics metrics = field->fontMetrics();
+    EXPECT_GE(field->height(), metrics.height()) << field->objectName().toStdString() << " "
+                                                 << field->metaObject()->className();
+    ++fields;
+    if (qobject_cast<QLineEdit*>(field) || qobject_cast<QComboBox*>(field)) continue;
+    const QString caption = Caption(field);
+    EXPECT_GE(CaptionWidth(field), metrics.horizontalAdvance(caption)) << caption.toStdString();
+    ++captions;
+  }
+  EXPECT_EQ(fields, 18 + 5 + 5 + 3);  // check boxes, edits and the list, labels, groups
+  EXPECT_EQ(captions, 18 + 5 + 3);
+
+  // Lowered below the bar's height, the window scrolls the bar, which keeps its size.
+  frame->resize(frame->width(), 300);
+  Settle();
+  auto* scroll = qobject_cast<QScrollArea*>(bar->parentWidget()->parentWidget());
+  ASSERT_NE(scroll, nullptr);
+  EXPECT_GE(bar->height(), bar->minimumSizeHint().height());
+  EXPECT_TRUE(scroll->verticalScrollBar()->isVisible());
+  EXPECT_GE(scroll->viewport()->width(), bar->minimumSizeHint().width());
+  scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+  Settle();
+  const QPoint scale = bar->m_pLoadScale->mapTo(scroll->viewport(), QPoint(0, bar->m_pLoadScale->height() - 1));
+  EXPECT_TRUE(scroll->viewport()->rect().contains(scale));
+  const QString scrolled = QDir::current().absoluteFilePath(QStringLiteral("grabs/structure_drawing_bar_scrolled.png"));
+  EXPECT_TRUE(frame->grab().save(scrolled));
+}
+
 // The picture shows both nodes filled green, node 1's number above it, and
 // the load of case 1 on node 2 as a magenta arrow half a model unit (the
-// load scale 0.5) along the projected X axis, all at their projected places.
+// load scale 0.5) along the projected X axis with its head at the tip, all
+// at their projected places.
 TEST_F(FigFrameTest, PictureOfTheWindow) {
   CChildFigFrame* frame = Open();
   ASSERT_NE(frame, nullptr);
@@ -192,9 +270,20 @@ TEST_F(FigFrameTest, PictureOfTheWindow) {
   const QRgb green = qRgb(0, 192, 0), magenta = qRgb(255, 0, 255);
   EXPECT_EQ(picture.pixel(node1), green);
   EXPECT_GE(CountColor(picture, QRect(node1.x() - 8, node1.y() - 20, 17, 16), green), 3);  // the number "1"
+  // Node 2's disc, less the arrow's shaft from its centre.
+  EXPECT_GE(CountColor(picture, QRect(node2 - QPoint(3, 3), QSize(7, 7)), green), 15);
   const QPoint tip =
       inFrame(nodes.At(1)->m_dDrawX + 0.5 * scene.axis[0][0], nodes.At(1)->m_dDrawY + 0.5 * scene.axis[0][1]);
   ASSERT_GT((tip - node2).manhattanLength(), 20);
   EXPECT_TRUE(HasColorNear(picture, (node2 + tip) / 2, magenta));
   EXPECT_TRUE(HasColorNear(picture, tip, magenta));
+  // The head widens from the tip back to its base, eight pixels along the shaft.
+  const QPointF along = QPointF(tip - node2) / std::hypot(tip.x() - node2.x(), tip.y() - node2.y());
+  const QPointF across(-along.y(), along.x());
+  auto at = [&](double back, double side) { return (QPointF(tip) - back * along + side * across).toPoint(); };
+  for (int side : {-1, 1}) {
+    EXPECT_TRUE(HasColorNear(picture, at(6, 2 * side), magenta, 0)) << side;
+    EXPECT_NE(picture.pixel(at(1, 3 * side)), magenta) << side;
+    EXPECT_NE(picture.pixel(at(10, 3 * side)), magenta) << side;
+  }
 }
