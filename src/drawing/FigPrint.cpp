@@ -1,5 +1,6 @@
 // The structure drawing on a printed page.
 #include <QDateTime>
+#include <QFontInfo>
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
@@ -7,6 +8,9 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <map>
+#include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -150,9 +154,18 @@ class PageOnImage : public vorn::Canvas {
     return std::exchange(m_pen, pen);
   }
   vorn::Brush SelectBrush(const vorn::Brush& brush) override { return m_target.SelectBrush(brush); }
+  // The family and the size the print canvas draws the font with.
   vorn::Font SelectFont(const vorn::Font& font) override {
+    const auto key = std::make_pair(font.face, font.height);
+    auto it = m_fonts.find(key);
+    if (it == m_fonts.end()) {
+      const QFont page = CPrintCanvas::PageFont(font, m_device);
+      it = m_fonts.emplace(key, std::make_pair(QFontInfo(page).family().toStdString(),
+                                               std::max(1, static_cast<int>(std::lround(page.pixelSize() * m_unit)))))
+               .first;
+    }
     vorn::Font scaled = font;
-    scaled.height = std::max(1, static_cast<int>(std::lround(CPrintCanvas::PageFont(font, m_device).pixelSize() * m_unit)));
+    std::tie(scaled.face, scaled.height) = it->second;
     m_target.SelectFont(scaled);
     return std::exchange(m_font, font);
   }
@@ -207,6 +220,7 @@ class PageOnImage : public vorn::Canvas {
   QPaintDevice& m_device;
   vorn::Pen m_pen;
   vorn::Font m_font;
+  std::map<std::pair<std::string, int>, std::pair<std::string, int>> m_fonts;
 };
 
 // The resolution of the page's picture on a printer: lines of the drawing's
@@ -246,6 +260,8 @@ bool PaintFigure(FigScene& scene, QPrinter& printer, vorn::Rect client) {
   if (image.isNull()) return false;
   QPainter painter;
   if (!painter.begin(&printer)) return false;
+  // Scaled smoothly, the thinnest lines still show in the preview's small page.
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
   const double unit = printer.resolution() / 254.0;
   painter.drawImage(QRectF(0, 0, std::abs(page.right - page.left) * unit, std::abs(page.bottom - page.top) * unit),
                     image);
