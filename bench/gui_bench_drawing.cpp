@@ -240,10 +240,10 @@ BENCHMARK(BM_PrintLargeModel)
 
 // The whole model printed in grey, once to a PDF file ("file", the way of a
 // printer that prints to a file), once into the print preview, whose pages
-// are then shown ("preview"), and once through Qt's own engine as a printer
-// drives it ("printer": the grey page of an A4 printer at 600 dpi, written
-// by Qt's PDF engine as the spooler gets it). The floor is the preview of
-// an empty page, the bare work of the preview itself.
+// are then shown ("preview"), and once painted as for a printer ("printer":
+// the page of an A4 printer of 600 dpi set to greys, through Qt's PDF engine,
+// which makes what a printer's spooler gets). The floor is the preview of an
+// empty page, the bare work of the preview itself.
 void BM_PrintLargeModelInGrey(benchmark::State& state) {
   drawing::FigScene scene = WholeModelScene();
   const QString path = QDir::temp().absoluteFilePath(QStringLiteral("vorn-bench-grey.pdf"));
