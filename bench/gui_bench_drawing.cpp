@@ -11,12 +11,15 @@
 #include <QImage>
 #include <QMimeData>
 #include <QPainter>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/PrintCanvas.h"
 #include "app/PrintJob.h"
@@ -234,6 +237,65 @@ BENCHMARK(BM_PrintLargeModel)
     ->UseManualTime()
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
+
+// The whole model printed in grey, once to a PDF file ("file", the way of a
+// printer that prints to a file), once into the print preview, whose pages
+// are then shown ("preview"), and once painted as for a printer ("printer":
+// the page of an A4 printer of 600 dpi set to greys, through Qt's PDF engine,
+// which makes what a printer's spooler gets). The floor is the preview of an
+// empty page, the bare work of the preview itself.
+void BM_PrintLargeModelInGrey(benchmark::State& state) {
+  drawing::FigScene scene = WholeModelScene();
+  const QString path = QDir::temp().absoluteFilePath(QStringLiteral("vorn-bench-grey.pdf"));
+  auto greyA4 = [](QPrinter& printer) {
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setColorMode(QPrinter::GrayScale);
+  };
+  auto preview = [&](bool empty) {
+    QPrinter printer;
+    greyA4(printer);
+    QPrintPreviewWidget widget(&printer);
+    QObject::connect(&widget, &QPrintPreviewWidget::paintRequested, [&](QPrinter* target) {
+      if (empty) {
+        QPainter painter(target);
+      } else {
+        drawing::PrintFigure(scene, *target, {0, 0, 1920, 1080});
+      }
+    });
+    widget.resize(1000, 800);
+    widget.updatePreview();
+    benchmark::DoNotOptimize(widget.grab().size());
+  };
+  std::vector<double> files, printers;
+  auto seconds = [](const std::function<void()>& job) {
+    const auto start = std::chrono::steady_clock::now();
+    job();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  bench::TimeBesideFloor(
+      state, [&] { preview(false); }, [&] { preview(true); },
+      [&] {
+        files.push_back(seconds([&] {
+          QPrinter printer(QPrinter::HighResolution);
+          greyA4(printer);
+          printer.setOutputFormat(QPrinter::PdfFormat);
+          printer.setOutputFileName(path);
+          drawing::PrintFigure(scene, printer, {0, 0, 1920, 1080});
+        }));
+        printers.push_back(seconds([&] {
+          QPrinter printer(QPrinter::HighResolution);
+          greyA4(printer);
+          printer.setOutputFormat(QPrinter::PdfFormat);
+          printer.setOutputFileName(path);
+          printer.setResolution(600);
+          drawing::PaintFigure(scene, printer, {0, 0, 1920, 1080});
+        }));
+      });
+  state.counters["file_ms"] = bench::Median(files) * 1e3;
+  state.counters["printer_ms"] = bench::Median(printers) * 1e3;
+  QFile::remove(path);
+}
+BENCHMARK(BM_PrintLargeModelInGrey)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 void BM_CopyLargeModel(benchmark::State& state) {
   drawing::FigScene scene = WholeModelScene();

@@ -4,6 +4,7 @@
 #include "drawing/FigScene.h"
 #include "platform/PdfCanvas.h"
 
+class QImage;
 class QMimeData;
 class QPrinter;
 class QSize;
@@ -22,9 +23,17 @@ bool DrawFigurePage(FigScene& scene, vorn::Canvas& canvas, vorn::Rect page, vorn
 
 // Prints one page of the scene on the printer; false when the printer cannot
 // be opened, nothing could be drawn or the file could not be written. A
-// colour PDF file is written by our own PDF canvas, anything else through Qt.
+// PDF file is written by our own PDF canvas, anything else through Qt.
 bool PrintFigure(FigScene& scene, QPrinter& printer, vorn::Rect client);
-// The printer's output is a colour PDF file, which our own canvas writes.
+// The page as DrawFigurePage draws it on the print canvas, painted on a white
+// image of the page's size at the resolution; null when nothing was drawn.
+QImage FigurePageImage(FigScene& scene, vorn::Rect page, vorn::Rect client, int dotsPerInch);
+// Paints the page on the printer through a painter, as for a printer or the
+// print preview: the page's picture at 300 dots an inch, drawn in one call;
+// false when the printer cannot be opened or nothing could be drawn.
+bool PaintFigure(FigScene& scene, QPrinter& printer, vorn::Rect client);
+// The printer's output is a PDF file, which our own canvas writes (in greys
+// for a printer set to greys); never so in the print preview.
 bool WritesPdfFile(const QPrinter& printer);
 // Where a page lands on the printer's paper, as its PDF output places it.
 vorn::PdfPageFrame PdfFrame(const QPrinter& printer);

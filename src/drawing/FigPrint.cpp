@@ -1,9 +1,18 @@
 // The structure drawing on a printed page.
 #include <QDateTime>
+#include <QFontInfo>
+#include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPrinter>
 #include <algorithm>
+#include <cmath>
 #include <exception>
+#include <map>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "app/PrintCanvas.h"
 #include "app/PrintGlyphs.h"
@@ -12,6 +21,7 @@
 #include "platform/FileFailure.h"
 #include "platform/PdfFile.h"
 #include "platform/Prompts.h"
+#include "platform/qt/ImageCanvas.h"
 
 namespace drawing {
 
@@ -39,8 +49,10 @@ bool DrawFigurePage(FigScene& scene, vorn::Canvas& canvas, vorn::Rect page, vorn
 }
 
 bool WritesPdfFile(const QPrinter& printer) {
-  return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty() &&
-         printer.colorMode() == QPrinter::Color;
+  // In the print preview the printer paints on the preview's pages, whatever file it names.
+  const QPaintEngine* engine = printer.paintEngine();
+  return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty() && engine &&
+         engine->type() == QPaintEngine::Pdf;
 }
 
 vorn::PdfPageFrame PdfFrame(const QPrinter& printer) {
@@ -56,13 +68,64 @@ vorn::PdfPageFrame PdfFrame(const QPrinter& printer) {
 
 namespace {
 
+// A canvas in front of another that turns every colour into its grey, as a
+// printer set to greys does.
+class GreyCanvas : public vorn::Canvas {
+ public:
+  explicit GreyCanvas(vorn::Canvas& target) : m_target(target) {}
+
+  static vorn::Color Grey(vorn::Color c) {
+    const int grey = qGray(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF));
+    return vorn::MakeColor(grey, grey, grey);
+  }
+
+  vorn::Pen SelectPen(const vorn::Pen& pen) override {
+    return m_target.SelectPen({pen.style, pen.width, Grey(pen.color)});
+  }
+  vorn::Brush SelectBrush(const vorn::Brush& brush) override {
+    return m_target.SelectBrush({brush.style, Grey(brush.color)});
+  }
+  vorn::Font SelectFont(const vorn::Font& font) override { return m_target.SelectFont(font); }
+  vorn::RasterOp SetRasterOp(vorn::RasterOp op) override { return m_target.SetRasterOp(op); }
+  vorn::Color SetTextColor(vorn::Color color) override { return m_target.SetTextColor(Grey(color)); }
+  int SetTextAlign(int align) override { return m_target.SetTextAlign(align); }
+  void MoveTo(vorn::Point p) override { m_target.MoveTo(p); }
+  void LineTo(vorn::Point p) override { m_target.LineTo(p); }
+  void Polyline(const std::vector<vorn::Point>& points) override { m_target.Polyline(points); }
+  void Polygon(const std::vector<vorn::Point>& points) override { m_target.Polygon(points); }
+  void Rectangle(const vorn::Rect& r) override { m_target.Rectangle(r); }
+  void Ellipse(const vorn::Rect& bounds) override { m_target.Ellipse(bounds); }
+  void Arc(const vorn::Rect& bounds, vorn::Point start, vorn::Point end) override { m_target.Arc(bounds, start, end); }
+  void PolyBezier(const std::vector<vorn::Point>& points) override { m_target.PolyBezier(points); }
+  void TextOut(vorn::Point p, const std::string& utf8) override { m_target.TextOut(p, utf8); }
+  void Lines(const std::vector<vorn::Point>& ends) override { m_target.Lines(ends); }
+  void Polylines(const std::vector<vorn::Point>& points, const std::vector<int>& counts) override {
+    m_target.Polylines(points, counts);
+  }
+  void Polygons(const std::vector<vorn::Point>& points, const std::vector<int>& counts) override {
+    m_target.Polygons(points, counts);
+  }
+  void PolyBeziers(const std::vector<vorn::Point>& points, const std::vector<int>& counts) override {
+    m_target.PolyBeziers(points, counts);
+  }
+  bool WantsBatches() const override { return m_target.WantsBatches(); }
+  int TextWidth(const std::string& utf8) override { return m_target.TextWidth(utf8); }
+  void SetClip(const vorn::Rect& r) override { m_target.SetClip(r); }
+  void ResetClip() override { m_target.ResetClip(); }
+
+ private:
+  vorn::Canvas& m_target;
+};
+
 // The page written as PDF by our own canvas: the same picture as the
 // printer's PDF output, made many times faster. Texts are the outlines of
 // their glyphs. A failed write is reported and leaves the old file whole.
 bool WriteFigurePdf(FigScene& scene, QPrinter& printer, vorn::Rect client) {
   CPrintGlyphs glyphs(printer);
   vorn::PdfCanvas canvas(PdfFrame(printer), &glyphs);
-  if (!DrawFigurePage(scene, canvas, PrintableArea(printer), client)) return false;
+  GreyCanvas grey(canvas);
+  vorn::Canvas& page = printer.colorMode() == QPrinter::GrayScale ? static_cast<vorn::Canvas&>(grey) : canvas;
+  if (!DrawFigurePage(scene, page, PrintableArea(printer), client)) return false;
   const QString created = QDateTime::currentDateTimeUtc().toString(QStringLiteral("'D:'yyyyMMddHHmmss'Z'"));
   const vorn::PdfInfo info{printer.docName().toStdU16String(), printer.creator().toStdU16String(),
                            created.toStdString()};
@@ -77,18 +140,133 @@ bool WriteFigurePdf(FigScene& scene, QPrinter& printer, vorn::Rect client) {
   return true;
 }
 
+// A canvas of the page (0.1 mm, y upward from the top of the printable area)
+// in front of a canvas of an image of the page at `unit` pixels to 0.1 mm:
+// points, pens and fonts as the print canvas puts them on a printer of that
+// resolution.
+class PageOnImage : public vorn::Canvas {
+ public:
+  PageOnImage(vorn::Canvas& target, double unit, QPaintDevice& device)
+      : m_target(target), m_unit(unit), m_device(device) {}
+
+  vorn::Pen SelectPen(const vorn::Pen& pen) override {
+    m_target.SelectPen({pen.style, static_cast<int>(std::lround(pen.width * m_unit)), pen.color});
+    return std::exchange(m_pen, pen);
+  }
+  vorn::Brush SelectBrush(const vorn::Brush& brush) override { return m_target.SelectBrush(brush); }
+  // The family and the size the print canvas draws the font with.
+  vorn::Font SelectFont(const vorn::Font& font) override {
+    const auto key = std::make_pair(font.face, font.height);
+    auto it = m_fonts.find(key);
+    if (it == m_fonts.end()) {
+      const QFont page = CPrintCanvas::PageFont(font, m_device);
+      it = m_fonts.emplace(key, std::make_pair(QFontInfo(page).family().toStdString(),
+                                               std::max(1, static_cast<int>(std::lround(page.pixelSize() * m_unit)))))
+               .first;
+    }
+    vorn::Font scaled = font;
+    std::tie(scaled.face, scaled.height) = it->second;
+    m_target.SelectFont(scaled);
+    return std::exchange(m_font, font);
+  }
+  vorn::RasterOp SetRasterOp(vorn::RasterOp op) override { return m_target.SetRasterOp(op); }
+  vorn::Color SetTextColor(vorn::Color color) override { return m_target.SetTextColor(color); }
+  int SetTextAlign(int align) override { return m_target.SetTextAlign(align); }
+  void MoveTo(vorn::Point p) override { m_target.MoveTo(Map(p)); }
+  void LineTo(vorn::Point p) override { m_target.LineTo(Map(p)); }
+  void Polyline(const std::vector<vorn::Point>& points) override { m_target.Polyline(Map(points)); }
+  void Polygon(const std::vector<vorn::Point>& points) override { m_target.Polygon(Map(points)); }
+  void Rectangle(const vorn::Rect& r) override { m_target.Rectangle(Map(r)); }
+  void Ellipse(const vorn::Rect& bounds) override { m_target.Ellipse(Map(bounds)); }
+  // Mirroring turns the arc's sense: its ends change places.
+  void Arc(const vorn::Rect& bounds, vorn::Point start, vorn::Point end) override {
+    m_target.Arc(Map(bounds), Map(end), Map(start));
+  }
+  void PolyBezier(const std::vector<vorn::Point>& points) override { m_target.PolyBezier(Map(points)); }
+  void TextOut(vorn::Point p, const std::string& utf8) override { m_target.TextOut(Map(p), utf8); }
+  void Lines(const std::vector<vorn::Point>& ends) override { m_target.Lines(Map(ends)); }
+  void Polylines(const std::vector<vorn::Point>& points, const std::vector<int>& counts) override {
+    m_target.Polylines(Map(points), counts);
+  }
+  void Polygons(const std::vector<vorn::Point>& points, const std::vector<int>& counts) override {
+    m_target.Polygons(Map(points), counts);
+  }
+  void PolyBeziers(const std::vector<vorn::Point>& points, const std::vector<int>& counts) override {
+    m_target.PolyBeziers(Map(points), counts);
+  }
+  bool WantsBatches() const override { return m_target.WantsBatches(); }
+  int TextWidth(const std::string& utf8) override {
+    return static_cast<int>(std::lround(m_target.TextWidth(utf8) / m_unit));
+  }
+  void SetClip(const vorn::Rect& r) override { m_target.SetClip(Map(r)); }
+  void ResetClip() override { m_target.ResetClip(); }
+
+ private:
+  vorn::Point Map(vorn::Point p) const {
+    return {static_cast<int>(std::lround(p.x * m_unit)), static_cast<int>(std::lround(-p.y * m_unit))};
+  }
+  std::vector<vorn::Point> Map(const std::vector<vorn::Point>& points) const {
+    std::vector<vorn::Point> mapped(points.size());
+    std::transform(points.begin(), points.end(), mapped.begin(), [this](vorn::Point p) { return Map(p); });
+    return mapped;
+  }
+  vorn::Rect Map(const vorn::Rect& r) const {
+    const vorn::Point a = Map(vorn::Point{r.left, r.top}), b = Map(vorn::Point{r.right, r.bottom});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+  }
+
+  vorn::Canvas& m_target;
+  double m_unit;
+  QPaintDevice& m_device;
+  vorn::Pen m_pen;
+  vorn::Font m_font;
+  std::map<std::pair<std::string, int>, std::pair<std::string, int>> m_fonts;
+};
+
+// The resolution of the page's picture on a printer: lines of the drawing's
+// thinnest pens stay one pixel wide, as the screen paints them, and the
+// letters are sharp on paper.
+constexpr int kPageImageDpi = 300;
+
 }  // namespace
 
+QImage FigurePageImage(FigScene& scene, vorn::Rect page, vorn::Rect client, int dotsPerInch) {
+  const double unit = dotsPerInch / 254.0;
+  const QSize size(static_cast<int>(std::ceil(std::abs(page.right - page.left) * unit)),
+                   static_cast<int>(std::ceil(std::abs(page.bottom - page.top) * unit)));
+  if (size.isEmpty()) return {};
+  QImage image(size, QImage::Format_RGB32);
+  if (image.isNull()) return {};
+  const int dotsPerMeter = static_cast<int>(std::lround(dotsPerInch / 0.0254));
+  image.setDotsPerMeterX(dotsPerMeter);
+  image.setDotsPerMeterY(dotsPerMeter);
+  image.fill(Qt::white);
+  bool drawn = false;
+  {
+    vorn::ImageCanvas pixels(image);
+    PageOnImage canvas(pixels.canvas(), unit, image);
+    drawn = DrawFigurePage(scene, canvas, page, client);
+  }
+  return drawn ? image : QImage();
+}
+
 bool PrintFigure(FigScene& scene, QPrinter& printer, vorn::Rect client) {
-  if (WritesPdfFile(printer)) return WriteFigurePdf(scene, printer, client);
+  return WritesPdfFile(printer) ? WriteFigurePdf(scene, printer, client) : PaintFigure(scene, printer, client);
+}
+
+bool PaintFigure(FigScene& scene, QPrinter& printer, vorn::Rect client) {
+  const vorn::Rect page = PrintableArea(printer);
+  const QImage image = FigurePageImage(scene, page, client, kPageImageDpi);
+  if (image.isNull()) return false;
   QPainter painter;
   if (!painter.begin(&printer)) return false;
+  // Scaled smoothly, the thinnest lines still show in the preview's small page.
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
   const double unit = printer.resolution() / 254.0;
-  painter.scale(unit, unit);
-  CPrintCanvas canvas(painter);
-  const bool drawn = DrawFigurePage(scene, canvas, PrintableArea(printer), client);
+  painter.drawImage(QRectF(0, 0, std::abs(page.right - page.left) * unit, std::abs(page.bottom - page.top) * unit),
+                    image);
   painter.end();
-  return drawn;
+  return true;
 }
 
 }  // namespace drawing

@@ -8,15 +8,18 @@
 #include <QFile>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <sstream>
 
 #include "app/PrintCanvas.h"
 #include "app/PrintGlyphs.h"
+#include "app/PrintJob.h"
 #include "app/ShellTestSupport.h"
 #include "drawing/FigOutput.h"
 #include "drawing/FigView.h"
@@ -423,7 +426,7 @@ TEST_F(FigPdfPrint, TheFigureOnOurPageIsThePrintCanvasFigure) {
   EXPECT_LE((theirs.bottomRight() - mine.bottomRight()).manhattanLength(), 3);
 }
 
-TEST_F(FigPdfPrint, AColourPdfFileIsOursAndAnythingElseGoesThroughQt) {
+TEST_F(FigPdfPrint, APdfFileIsOursAndAnythingElseGoesThroughQt) {
   QPrinter pdf(QPrinter::HighResolution);
   ToPdfFile(pdf, "fig-ours.pdf");
   pdf.setDocName(QStringLiteral("図"));
@@ -438,8 +441,8 @@ TEST_F(FigPdfPrint, AColourPdfFileIsOursAndAnythingElseGoesThroughQt) {
   QPrinter grey(QPrinter::HighResolution);
   ToPdfFile(grey, "fig-grey.pdf");
   grey.setColorMode(QPrinter::GrayScale);
-  EXPECT_FALSE(WritesPdfFile(grey));
-  EXPECT_TRUE(Print(grey).contains("/FontFile2"));
+  EXPECT_TRUE(WritesPdfFile(grey));
+  EXPECT_FALSE(Print(grey).contains("/FontFile2"));
 
   QPrinter native(QPrinter::HighResolution);
   native.setOutputFormat(QPrinter::NativeFormat);
@@ -493,33 +496,99 @@ TEST_F(FigPdfPrint, AFileThatCannotBeWrittenIsReportedAndTheOldOneKept) {
 }
 
 // Where a PDF rasteriser is installed: our file and Qt's own PDF of the same
-// figure, rasterised alike, show the same picture. Qt writes greys for a
-// greyscale printer, so both are compared in grey.
+// figure, rasterised alike, show the same picture; our file for a printer
+// set to greys holds greys only, those Qt writes for it.
 TEST_F(FigPdfPrint, OurFileRasterisesAsQtsOwnPdf) {
   const QString rasteriser = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
   if (rasteriser.isEmpty()) GTEST_SKIP() << "no pdftoppm on this machine";
-  auto rasterise = [&rasteriser](const QString& pdf) {
+  auto rasterise = [&rasteriser](const QString& pdf, bool grey) {
     const QString stem = pdf.chopped(4);
+    QStringList arguments{QStringLiteral("-r"), QStringLiteral("200"), QStringLiteral("-singlefile"), pdf, stem};
+    if (grey) arguments.prepend(QStringLiteral("-gray"));
     QProcess process;
-    process.start(rasteriser, {QStringLiteral("-r"), QStringLiteral("200"), QStringLiteral("-gray"),
-                               QStringLiteral("-singlefile"), pdf, stem});
+    process.start(rasteriser, arguments);
     EXPECT_TRUE(process.waitForFinished(60000));
-    QImage image(stem + QStringLiteral(".pgm"));
+    QImage image(stem + (grey ? QStringLiteral(".pgm") : QStringLiteral(".ppm")));
     EXPECT_FALSE(image.isNull());
     return image.convertToFormat(QImage::Format_RGB32);
   };
   QPrinter printer(QPrinter::HighResolution);
   ToPdfFile(printer, "fig-raster-ours.pdf");
   Print(printer);
-  const QImage ours = rasterise(printer.outputFileName());
+  const QImage ours = rasterise(printer.outputFileName(), true);
+  // Qt's own: the print canvas on the printer's painter.
   ToPdfFile(printer, "fig-raster-qt.pdf");
   printer.setColorMode(QPrinter::GrayScale);
-  Print(printer);
-  const QImage theirs = rasterise(printer.outputFileName());
+  {
+    QPainter painter(&printer);
+    const double unit = printer.resolution() / 254.0;
+    painter.scale(unit, unit);
+    CPrintCanvas canvas(painter);
+    ASSERT_TRUE(DrawFigurePage(view->Scene(), canvas, PrintableArea(printer), {0, 0, 400, 300}));
+  }
+  const QImage theirs = rasterise(printer.outputFileName(), true);
   SaveSideBySide(ours, theirs, QStringLiteral("pdf-page-rasterised.png"));
   ASSERT_EQ(ours.size(), theirs.size());
   const QRect page = ours.rect();
   EXPECT_EQ(DarkBox(ours, page), DarkBox(theirs, page));
   EXPECT_GT(MatchedShare(ours, theirs, 1), 0.99);
   EXPECT_GT(MatchedShare(theirs, ours, 1), 0.99);
+
+  ToPdfFile(printer, "fig-raster-grey.pdf");
+  Print(printer);
+  const QImage grey = rasterise(printer.outputFileName(), false);
+  const QImage qtGrey = rasterise(QString::fromStdString(testing::TempDir() + "fig-raster-qt.pdf"), false);
+  int inked = 0;
+  for (int y = 0; y < grey.height(); ++y)
+    for (int x = 0; x < grey.width(); ++x) {
+      const QRgb pixel = grey.pixel(x, y);
+      inked += qGray(pixel) < 200;
+      ASSERT_TRUE(qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel)) << x << "," << y;
+    }
+  EXPECT_GT(inked, 100);
+  EXPECT_GT(MatchedShare(grey, qtGrey, 1), 0.99);
+  EXPECT_GT(MatchedShare(qtGrey, grey, 1), 0.99);
+}
+
+// In the print preview the figure is painted on the preview's page as one
+// picture of the page, which shows what the printer's own painting showed;
+// a file the printer names is neither written nor touched.
+TEST_F(FigPdfPrint, ThePreviewShowsThePrintersFigure) {
+  const vorn::Rect page{0, 0, kWidth, -kHeight};
+  auto draw = [this, page](vorn::Canvas& canvas) {
+    ASSERT_TRUE(DrawFigurePage(view->Scene(), canvas, page, {0, 0, 400, 300}));
+  };
+  const QImage reference = ThroughPrintCanvas(draw);
+  const QImage ours = FigurePageImage(view->Scene(), page, {0, 0, 400, 300}, static_cast<int>(254 * kPixelsPerUnit));
+  ASSERT_EQ(ours.size(), reference.size());
+  SaveSideBySide(ours, reference, QStringLiteral("print-page-image.png"));
+  EXPECT_GT(MatchedShare(ours, reference), 0.95);
+  EXPECT_GT(MatchedShare(reference, ours), 0.95);
+  // The support glyph and its restraint label below the left node.
+  const QRect left(0, kHeight / 2 + 5, kWidth / 3, kHeight / 2 - 5);
+  const QRect theirs = DarkBox(reference, left), mine = DarkBox(ours, left);
+  ASSERT_FALSE(theirs.isEmpty());
+  EXPECT_LE((theirs.topLeft() - mine.topLeft()).manhattanLength(), 3);
+  EXPECT_LE((theirs.bottomRight() - mine.bottomRight()).manhattanLength(), 3);
+
+  // The preview of a printer that last printed to a PDF file, beside that of an empty page.
+  QPrinter printer(QPrinter::HighResolution);
+  ToPdfFile(printer, "fig-preview.pdf");
+  QFile::remove(printer.outputFileName());
+  auto previewed = [&printer](const std::function<void(QPrinter&)>& paint) {
+    QPrintPreviewWidget preview(&printer);
+    QObject::connect(&preview, &QPrintPreviewWidget::paintRequested, [&paint](QPrinter* target) { paint(*target); });
+    preview.resize(600, 800);
+    preview.updatePreview();
+    return preview.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  };
+  const QImage shown = previewed([this](QPrinter& target) { EXPECT_TRUE(view->PrintPage(target)); });
+  const QImage empty = previewed([](QPrinter& target) { QPainter painter(&target); });
+  SaveSideBySide(shown, empty, QStringLiteral("print-preview.png"));
+  EXPECT_FALSE(QFile::exists(printer.outputFileName()));
+  ASSERT_EQ(shown.size(), empty.size());
+  int drawn = 0;
+  for (int y = 0; y < shown.height(); ++y)
+    for (int x = 0; x < shown.width(); ++x) drawn += qGray(shown.pixel(x, y)) + 60 < qGray(empty.pixel(x, y));
+  EXPECT_GT(drawn, 30);
 }
