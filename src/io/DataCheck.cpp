@@ -49,7 +49,7 @@ constexpr int kDirectionBits = 0x3F;
 
 bool AllZero(double x, double y, double z) { return x == 0 && y == 0 && z == 0; }
 
-// A material number that no material row before the first empty slot holds.
+// A material number that no material row holds.
 bool IsMissingMaterial(const CMxDataMng& model, int material) {
   return model.m_materials.CountNumber(material) == 0;
 }
@@ -104,7 +104,7 @@ void CheckNodeRows(CMxDataMng& m, CCheckFindings& f, CDataCheckRun& run) {
       if (!m.m_elements.IsNodeUsed(n) && !m.m_cquad.IsNodeUsed(n) && !m.m_cqline.IsNodeUsed(n)) f.Add(6, 0, n);
     }
   });
-  if (!m.m_nodes.GetRow(0)) {
+  if (!HasDataRow(m.m_nodes)) {
     f.OnTable(kNodes);
     f.Add(8);
   }
@@ -149,7 +149,7 @@ void CheckSupportRows(CMxDataMng& m, CCheckFindings& f, CDataCheckRun& run) {
       if (!run.FindNode(n)) f.Add(201, 0, n);
     }
   });
-  if (!m.m_supports.GetRow(0)) {
+  if (!HasDataRow(m.m_supports)) {
     f.OnTable(kSupports);
     f.Add(208);
   }

@@ -176,7 +176,7 @@ void CheckStaticAnalysisRows(CMxDataMng& m, CCheckFindings& f, CDataCheckRun&) {
       f.OnTable(kLoadingList);
     }
   });
-  if (!cases.GetRow(0)) f.Add(1604);
+  if (!HasDataRow(cases)) f.Add(1604);
 }
 
 void CheckStaticFileBlocks(CMxDataMng& m, CCheckFindings& f, CDataCheckRun&) {

@@ -21,10 +21,10 @@ void CountNumbers(const Table& table, std::unordered_map<int, int>& counts) {
 
 CDataCheckRun::CDataCheckRun(CMxDataMng& model)
     : m_model(model),
-      m_nodeFind(model.m_nodes, IndexedRows::leading, RowNumbers<CMxNode>([](const CMxNode& row, HeldNumbers& held) {
+      m_nodeFind(model.m_nodes, IndexedRows::data, RowNumbers<CMxNode>([](const CMxNode& row, HeldNumbers& held) {
                    held.Add(NumberSeries::Generated(row.m_nNo, row.m_nEnd, row.m_nInc));
                  })),
-      m_nodeCount(model.m_nodes, IndexedRows::leading, RowNumbers<CMxNode>([](const CMxNode& row, HeldNumbers& held) {
+      m_nodeCount(model.m_nodes, IndexedRows::data, RowNumbers<CMxNode>([](const CMxNode& row, HeldNumbers& held) {
                     held.Add(NumberSeries::Upward(row.m_nNo, row.m_nEnd, row.m_nInc));
                   })) {}
 
@@ -83,7 +83,7 @@ bool CDataCheckRun::IsMaterialUsed(int material) {
 bool CDataCheckRun::IsWaveUsed(int wave) {
   const auto& used = BuildOnce(m_usedWaves, [this] {
     std::unordered_set<int> u;
-    WalkRows(m_model.m_quake, [&u](int, const CMxQuake& row) { u.insert(row.m_nWave); });
+    WalkDataRows(m_model.m_quake, [&u](int, const CMxQuake& row) { u.insert(row.m_nWave); });
     return u;
   });
   return used.count(wave) != 0;

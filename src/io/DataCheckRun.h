@@ -22,7 +22,10 @@ constexpr int kNodes = 1, kElements = 2, kSupports = 3, kMaterials = 4, kSection
 }  // namespace check_table
 
 // Lookups of one check run. Each is built on first use over the rows of its
-// table from the first row up to the first empty slot, and kept for the run.
+// tables that the solver text carries, and kept for the run: empty slots are
+// passed over, and so are the comment rows of grid tables, whose comment
+// replaces the row's card; a comment names a section, property, material or
+// waveform, whose row is written with it and counts.
 class CDataCheckRun {
  public:
   explicit CDataCheckRun(CMxDataMng& model);
@@ -32,10 +35,10 @@ class CDataCheckRun {
   void Bind();
   void EnsureBound();
 
-  // The node row whose number or generated range holds the number; null for
-  // 0 or less or when none does.
+  // The node data row whose number or generated range holds the number; null
+  // for 0 or less or when none does.
   CMxNode* FindNode(int number) const;
-  // Node rows whose valid series holds the number.
+  // Node data rows whose valid series holds the number.
   int CountNodes(int number) const;
   // Rows of the fiber-section, scalar-spring, elastic-beam, nonlinear-spring,
   // rubber-bearing and gap tables that carry the number.
@@ -131,14 +134,12 @@ int RunCheck(CMxDataMng& model, int table, Body body) {
   return findings.Count();
 }
 
-// visit(position, row) for the rows from the first up to the first empty slot.
+// visit(position, row) for every row of the table, empty slots passed over,
+// as the writers pass over them.
 template <class Table, class Visit>
 void WalkRows(const Table& table, Visit visit) {
-  for (int i = 0;; ++i) {
-    auto* row = table.At(i);
-    if (!row) return;
-    visit(i, *row);
-  }
+  for (int i = 0; i < table.GetRowCount(); ++i)
+    if (auto* row = table.At(i)) visit(i, *row);
 }
 
 // The same walk passing over comment rows and empty rows.
@@ -148,6 +149,14 @@ void WalkDataRows(const Table& table, Visit visit) {
     if (row.IsComment() || row.IsEmpty()) return;
     visit(i, row);
   });
+}
+
+// Whether the table has a row that WalkDataRows visits.
+template <class Table>
+bool HasDataRow(const Table& table) {
+  for (int i = 0; i < table.GetRowCount(); ++i)
+    if (auto* row = table.At(i); row && !row->IsComment() && !row->IsEmpty()) return true;
+  return false;
 }
 
 // The level of a finding on a row that may or may not be in use.

@@ -12,11 +12,11 @@ class CCQLineTable : public CRowTable<CMxCQLine> {
   // (number, section, i, j) otherwise.
   int ColumnLayout(int full) override { return SetPrintColumns(full, 6, 4, m_aWidths); }
 
-  // Over the rows up to the first empty slot.
+  // Over the data rows (comment rows and empty slots passed over).
   int IsNodeUsed(int node) const { return m_byNode.Holds(node) ? 1 : 0; }
   int CountNumber(int number) const { return m_covering.CountRows(number); }
 
  private:
-  CRowIndex m_byNode{*this, IndexedRows::leading, UpwardFieldNumbers(CMxCQLine::kNodeFields)};
-  CRowIndex m_covering{*this, IndexedRows::leading, UpwardFieldNumbers<CMxCQLine>({&CMxCQLine::m_nNo})};
+  CRowIndex m_byNode{*this, IndexedRows::data, UpwardFieldNumbers(CMxCQLine::kNodeFields)};
+  CRowIndex m_covering{*this, IndexedRows::data, UpwardFieldNumbers<CMxCQLine>({&CMxCQLine::m_nNo})};
 };

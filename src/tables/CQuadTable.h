@@ -12,9 +12,9 @@ class CCQuadTable : public CRowTable<CMxCQuad> {
   // (number, section, i1, i2) otherwise.
   int ColumnLayout(int full) override { return SetPrintColumns(full, 6, 4, m_aWidths); }
 
-  // Over the rows up to the first empty slot.
+  // Over the data rows (comment rows and empty slots passed over).
   int IsNodeUsed(int node) const { return m_byNode.Holds(node) ? 1 : 0; }
 
  private:
-  CRowIndex m_byNode{*this, IndexedRows::leading, UpwardFieldNumbers(CMxCQuad::kNodeFields)};
+  CRowIndex m_byNode{*this, IndexedRows::data, UpwardFieldNumbers(CMxCQuad::kNodeFields)};
 };

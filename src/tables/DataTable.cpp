@@ -140,12 +140,6 @@ int CDataTable::SetPrintColumns(int full, int fullCount, int shortCount, const s
   return GetPrintWidth();
 }
 
-int FirstEmptySlot(const CDataTable& table) {
-  for (int i = 0; i < table.GetRowCount(); ++i)
-    if (!table.GetRow(i)) return i;
-  return table.GetRowCount();
-}
-
 int PassTaggedSection(vorn::CTextArchive& ar, std::string& line) {
   if (ar.IsStoring()) return 0;
   while (ar.ReadLine(line))

@@ -125,10 +125,6 @@ class CDataTable : public CMxRecord {
   unsigned long m_nGeneration = 0;
 };
 
-// Index of the first empty slot, or the row count: the reference queries of
-// the data check look at the rows above it only.
-int FirstEmptySlot(const CDataTable& table);
-
 // The exchange reader of a table whose rows have no exchange form: reads past
 // the section's lines and adds no row. Returns 1 when it stopped at the next
 // tag line (left in `line`), 0 at the end of the text or on a storing archive.

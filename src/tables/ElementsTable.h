@@ -27,7 +27,7 @@ class CElementsTable : public CRowTable<CMxElement> {
   // Inc, comment rows included), with that element's i and j nodes; null
   // for a number of 0 or less or one that no row holds.
   CMxElement* FindElement(int number, int& nodeI, int& nodeJ) const;
-  // Reference queries over the rows up to the first empty slot.
+  // Reference queries over the data rows (comment rows and empty slots passed over).
   int IsNodeUsed(int node) const;
   int HasNumber(int number) const;
   int CountNumber(int number) const;
@@ -47,10 +47,10 @@ class CElementsTable : public CRowTable<CMxElement> {
   CRowIndex m_byNumber{*this, IndexedRows::all, RowNumbers<CMxElement>([](const CMxElement& row, HeldNumbers& held) {
                          held.Add(NumberSeries::Generated(row.m_nNo, row.m_nEnd, row.m_nInc));
                        })};
-  // The leading rows by the elements they cover, by their end nodes and by property.
-  CRowIndex m_covering{*this, IndexedRows::leading, UpwardFieldNumbers<CMxElement>({&CMxElement::m_nNo})};
-  CRowIndex m_byNode{*this, IndexedRows::leading, UpwardFieldNumbers(CMxElement::kNodeFields)};
-  CRowIndex m_byProperty{*this, IndexedRows::leading,
+  // The data rows by the elements they cover, by their end nodes and by property.
+  CRowIndex m_covering{*this, IndexedRows::data, UpwardFieldNumbers<CMxElement>({&CMxElement::m_nNo})};
+  CRowIndex m_byNode{*this, IndexedRows::data, UpwardFieldNumbers(CMxElement::kNodeFields)};
+  CRowIndex m_byProperty{*this, IndexedRows::data,
                          RowNumbers<CMxElement>([](const CMxElement& row, HeldNumbers& held) {
                            held.Add(NumberSeries::Single(row.m_nProperty));
                          })};

@@ -7,17 +7,17 @@
 template <class Row, int Row::*First>
 class CFirstNumberTable : public CRowTable<Row> {
  public:
-  // 1 when a leading row holds the number in its first field.
+  // 1 when a data row (not a comment row) holds the number in its first field.
   int HasFirstNumber(int number) const { return m_byFirstNumber.Holds(number) ? 1 : 0; }
 
  private:
-  CRowIndex m_byFirstNumber{*this, IndexedRows::leading, RowNumbers<Row>([](const Row& row, HeldNumbers& held) {
+  CRowIndex m_byFirstNumber{*this, IndexedRows::data, RowNumbers<Row>([](const Row& row, HeldNumbers& held) {
                               held.Add(NumberSeries::Single(row.*First));
                             })};
 };
 
-// 1 when a row, from the first row up to the first empty slot, holds the key
-// in its first integer field.
+// 1 when a data row of the table, comment rows and empty slots passed over,
+// holds the key in its first integer field.
 template <class Table>
 int TableHasNumber(const Table& table, int key) {
   return table.HasFirstNumber(key);

@@ -15,7 +15,7 @@ int64_t LoadDirectionKey(int load, int direction) {
 }  // namespace
 
 CForcesTable::CForcesTable()
-    : m_covering(*this, IndexedRows::leading, RowNumbers<CMxForce>([](const CMxForce& row, HeldNumbers& held) {
+    : m_covering(*this, IndexedRows::data, RowNumbers<CMxForce>([](const CMxForce& row, HeldNumbers& held) {
                    held.Add(NumberSeries::Upward(row.m_nNode, row.m_nEnd, row.m_nInc),
                             LoadDirectionKey(row.m_nLoad, row.m_nDir));
                  })) {

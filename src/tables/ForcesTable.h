@@ -18,12 +18,12 @@ class CForcesTable : public CFirstNumberTable<CMxForce, &CMxForce::m_nLoad> {
   // The nodal-load part of the auxiliary solver file; only ever stored.
   void Serialize4H(vorn::CArchive& ar);
 
-  // The number of leading rows that hold the node for the load number and direction.
+  // The number of data rows that hold the node for the load number and direction.
   int CountMatching(int node, int load, int direction) const;
 
   int ImportRenumber(int firstImported);
 
  private:
-  // The leading rows by the nodes they cover, under their load number and direction.
+  // The data rows by the nodes they cover, under their load number and direction.
   CRowIndex m_covering;
 };

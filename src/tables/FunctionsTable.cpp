@@ -52,7 +52,7 @@ CMxWave* CFunctionsTable::FindByNumber(int number) const {
   return row >= 0 ? At(row) : nullptr;
 }
 
-int CFunctionsTable::CountNumber(int number) const { return m_leadingByNumber.CountRows(number); }
+int CFunctionsTable::CountNumber(int number) const { return m_byNumber.CountRows(number); }
 
 int CFunctionsTable::GetPrintLayout(int what, int cell) const {
   if (what == 1) return kPrintCellCount;

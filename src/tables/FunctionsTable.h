@@ -16,7 +16,8 @@ class CFunctionsTable : public CRowTable<CMxWave> {
 
   // The first waveform with the number, empty slots passed over; null when none.
   CMxWave* FindByNumber(int number) const;
-  // Rows holding the number, counted from the first row up to the first empty slot.
+  // Rows holding the number, empty slots passed over. A comment is a
+  // waveform's name: its row is written with it and counts.
   int CountNumber(int number) const;
 
   // The property-sheet print of one waveform: 14 cells on three lines.
@@ -36,7 +37,6 @@ class CFunctionsTable : public CRowTable<CMxWave> {
   static void HoldNumber(const CMxWave& row, HeldNumbers& held) { held.Add(NumberSeries::Single(row.m_nNo)); }
 
   CRowIndex m_byNumber{*this, IndexedRows::all, RowNumbers<CMxWave>(HoldNumber)};
-  CRowIndex m_leadingByNumber{*this, IndexedRows::leading, RowNumbers<CMxWave>(HoldNumber)};
 };
 
 // The waveform library, kept across documents.

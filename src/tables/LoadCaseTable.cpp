@@ -42,8 +42,8 @@ int CLoadCaseTable::CountCards() const {
 
 int CLoadCaseTable::HasLoadStep(int loadCase, int steps) const {
   for (int i = 0; i < GetRowCount(); ++i) {
-    const CMxLoadCase* row = At(i);
-    if (!row) break;
+    CMxLoadCase* row = At(i);
+    if (!row || row->IsComment() || row->IsEmpty()) continue;
     if (row->m_nCase == loadCase && row->m_nSteps >= steps) return 1;
   }
   return 0;

@@ -35,7 +35,7 @@ class CLoadCaseTable : public CRowTable<CMxLoadCase> {
 
   // Rows that write a card field: present, not empty, not comment rows.
   int CountCards() const;
-  // 1 when a row before the first empty slot has the load case with at
-  // least the given number of load steps.
+  // 1 when a row that writes a card field has the load case with at least
+  // the given number of load steps.
   int HasLoadStep(int loadCase, int steps) const;
 };

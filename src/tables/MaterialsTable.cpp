@@ -24,7 +24,7 @@ std::string CMaterialsTable::GetMaterialLabel(int number) const {
   return material ? material->GetLabel() : std::string();
 }
 
-int CMaterialsTable::CountNumber(int number) const { return m_leadingByNumber.CountRows(number); }
+int CMaterialsTable::CountNumber(int number) const { return m_byNumber.CountRows(number); }
 
 bool LoadMaterialLibrary(CMaterialsTable& library, const std::string& path) {
   std::string bytes;

@@ -18,7 +18,8 @@ class CMaterialsTable : public CRowTable<CMxMaterial> {
 
   // The label of the first row with the number; "" when there is none.
   std::string GetMaterialLabel(int number) const;
-  // Rows that carry the number, counted from the first row up to the first empty slot.
+  // Rows that carry the number, empty slots passed over. A comment is a
+  // material's name: its row is written with it and counts.
   int CountNumber(int number) const;
   // The first row with the number, or null.
   CMxMaterial* FindByNumber(int number) const;
@@ -33,7 +34,6 @@ class CMaterialsTable : public CRowTable<CMxMaterial> {
   static void HoldNumber(const CMxMaterial& row, HeldNumbers& held) { held.Add(NumberSeries::Single(row.m_nNo)); }
 
   CRowIndex m_byNumber{*this, IndexedRows::all, RowNumbers<CMxMaterial>(HoldNumber)};
-  CRowIndex m_leadingByNumber{*this, IndexedRows::leading, RowNumbers<CMxMaterial>(HoldNumber)};
 };
 
 // The library file in the program directory: exactly one table block.

@@ -113,9 +113,8 @@ void CRowIndex::Build() const {
   std::vector<CSeriesIndex::Entry> entries;
   HeldNumbers held;
   held.m_held.reserve(static_cast<size_t>(m_table.GetRowCount()));
-  const int rows = m_rows == IndexedRows::leading ? FirstEmptySlot(m_table) : m_table.GetRowCount();
-  for (int i = 0; i < rows; ++i) {
-    const CMxRecord* row = m_table.GetRow(i);
+  for (int i = 0; i < m_table.GetRowCount(); ++i) {
+    const CMxRecord* row = IndexedRow(i);
     if (!row) continue;
     held.m_nRow = i;
     m_collect(*row, held);
@@ -129,8 +128,13 @@ void CRowIndex::Update() const {
   if (!m_bBuilt || m_nGeneration != m_table.Generation()) Build();
 }
 
+const CMxRecord* CRowIndex::IndexedRow(int index) const {
+  const CMxRecord* row = m_table.GetRow(index);
+  return row && m_rows == IndexedRows::data && row->IsComment() ? nullptr : row;
+}
+
 bool CRowIndex::RowHolds(int row, int64_t number, int64_t key) const {
-  const CMxRecord* record = m_table.GetRow(row);
+  const CMxRecord* record = IndexedRow(row);
   if (!record) return false;
   HeldNumbers probe;
   probe.m_bProbe = true;

@@ -1,6 +1,7 @@
 #pragma once
 // The one index of a table's rows: by number, or by a key and a number, over
-// every row or over the leading rows (the rows before the first empty slot).
+// every row or over the rows the solver text carries as data (empty slots are
+// passed over either way).
 // A row holds its numbers as series: a generated row is one series however
 // many items it stands for, and a lookup searches the series without
 // expanding them, so an index takes memory by rows, not by items.
@@ -128,10 +129,11 @@ void CSeriesIndex::SpanSet::ForEachMeeting(int64_t key, int64_t low, int64_t hig
   }
 }
 
-// Which rows an index looks at: every row (empty slots passed over), or the
-// leading rows, from the first row up to the first empty slot (the data
-// check's reference queries).
-enum class IndexedRows { all, leading };
+// Which rows an index looks at, empty slots passed over: every row, or the
+// data rows, every row but comment rows (a grid row that became a comment row
+// is written as its comment alone, so the numbers it keeps are not in the
+// solver text; the data check's reference queries ask about the data rows).
+enum class IndexedRows { all, data };
 
 // The numbers one row holds, as an index collects them (or, asked about one
 // number, whether the row holds it).
@@ -176,6 +178,8 @@ class CRowIndex {
   void Update() const;
   void Build() const;
   bool RowHolds(int row, int64_t number, int64_t key) const;
+  // The row at the index when the index looks at it, else null.
+  const CMxRecord* IndexedRow(int index) const;
 
   const CDataTable& m_table;
   IndexedRows m_rows;
@@ -194,11 +198,10 @@ CRowIndex::Collect RowNumbers(Hold hold) {
 
 // The numbers one field of a generated row takes when the row is read as the
 // reference queries read it (NumberSeries::Upward): the field's value
-// stepping with the row; nothing for a comment row.
+// stepping with the row.
 template <class Row, size_t N>
 CRowIndex::Collect UpwardFieldNumbers(int Row::* const (&fields)[N]) {
   return RowNumbers<Row>([list = std::vector<int Row::*>(fields, fields + N)](const Row& row, HeldNumbers& held) {
-    if (row.IsComment()) return;
     const int64_t count = NumberSeries::Upward(row.m_nNo, row.m_nEnd, row.m_nInc).Count();
     for (int Row::*field : list) held.Add(NumberSeries::Items(row.*field, row.m_nInc, count));
   });

@@ -14,7 +14,7 @@ class CSupportTable : public CRowTable<CMxSupport> {
 
   // The first row, comment rows included, whose series holds the node.
   CMxSupport* FindByNode(int node) const;
-  // Rows up to the first empty slot that cover the node.
+  // Data rows (comment rows and empty slots passed over) that cover the node.
   int CountByNode(int node) const;
 
   // Drops the imported restraints of nodes that the merge import merged onto
@@ -22,11 +22,11 @@ class CSupportTable : public CRowTable<CMxSupport> {
   int ImportRenumber(int firstImported);
 
  private:
-  // Every row by the nodes it generates; the leading rows by the nodes they cover.
+  // Every row by the nodes it generates; the data rows by the nodes they cover.
   CRowIndex m_byNode{*this, IndexedRows::all, RowNumbers<CMxSupport>([](const CMxSupport& row, HeldNumbers& held) {
                        held.Add(NumberSeries::Generated(row.m_nNode, row.m_nEnd, row.m_nInc));
                      })};
-  CRowIndex m_covering{*this, IndexedRows::leading,
+  CRowIndex m_covering{*this, IndexedRows::data,
                        RowNumbers<CMxSupport>([](const CMxSupport& row, HeldNumbers& held) {
                          held.Add(NumberSeries::Upward(row.m_nNode, row.m_nEnd, row.m_nInc));
                        })};

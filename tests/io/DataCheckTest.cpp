@@ -1,6 +1,7 @@
 // The checks of the structural model: one small model per check, each with
 // the exact findings it gives, in order.
 #include <functional>
+#include <string>
 
 #include "io/CheckFixture.h"
 #include "support/CardTestSupport.h"
@@ -36,7 +37,7 @@ const CheckCase kCases[] = {
        AddNode(dm, 50, 0, 0, 0, 60, -1);
        AddComment(dm.m_nodes, "橋脚");
        AddNode(dm, 100000, 0, 0, 0);
-       dm.m_nodes.SetRow(10, new CMxNode());  // after an empty slot: not checked
+       dm.m_nodes.SetRow(10, new CMxNode());  // after an empty slot: checked as well
        dm.m_nodes.At(10)->m_nNo = -3;
        AddElement(dm, 1, 1, 1, 4);
        CMxCQuad& shell = Add<CMxCQuad>(dm.m_cquad);
@@ -54,8 +55,10 @@ const CheckCase kCases[] = {
       {3, F, 1, 5, 4, 40, 35},
       {4, F, 1, 6, 5, 50, 0},
       {9, F, 1, 8, 0},
-      {6, F, 1, 8, 0, 100000}}},
-    {"no node in the first row", [](CMxDataMng& dm) { dm.m_nodes.SetRow(1, new CMxNode()); },
+      {6, F, 1, 8, 0, 100000},
+      {5, F, 1, 10, 0, -3},
+      {6, F, 1, 10, 0, -3}}},
+    {"no node row", [](CMxDataMng& dm) { dm.m_nodes.SetRow(1, new CMxNode()); },
      &CMxDataMng::CheckNodes, {{8, F, 1, 0, 0}}},
     {"elements",
      [](CMxDataMng& dm) {
@@ -405,25 +408,119 @@ TEST(DataCheck, LevelFollowsTheUseOfTheRow) {
   EXPECT_FALSE(dm.IsMaterialUsed(2));
 }
 
-TEST(DataCheck, RowsAfterAnEmptySlotAreNeitherCheckedNorCounted) {
-  CMxDataMng dm;
-  AddNode(dm, 1, 0, 0, 0);
-  AddElement(dm, 1, 0, 1, 1);
-  dm.m_elements.At(0)->m_nProperty = 1;
+namespace {
+
+// The check judges what the solver text gets: the writers pass over empty
+// slots to the end of a table, and a grid row that became a comment row is
+// written as its comment alone, whatever numbers it kept.
+struct WrittenCase {
+  const char* name;
+  std::function<void(CMxDataMng&)> build;
+  int (CMxDataMng::*check)();
+  std::vector<Finding> expected;
+  std::vector<std::string> messages;  // of the findings, in order
+};
+
+// Nodes 1 to 6 on a line, elements 1 to 5 between them, with their section
+// and material.
+void Chain(CMxDataMng& dm) {
+  for (int n = 1; n <= 6; ++n) AddNode(dm, n, n, 0, 0);
+  for (int e = 1; e <= 5; ++e) AddElement(dm, e, 1, e, e + 1);
   AddSection(dm, 1, 1, 0, 0, 1);
   AddMaterial(dm, 1);
-  dm.m_nodes.SetRow(2, new CMxNode());
-  dm.m_nodes.At(2)->m_nNo = 1;   // would double node 1
-  dm.m_nodes.SetRow(3, new CMxNode());
-  dm.m_nodes.At(3)->m_nNo = 0;   // would give 5
-  dm.m_sections.SetRow(2, new CMxSection());  // would give 301 and more
-  dm.m_materials.SetRow(2, new CMxMaterial());
-  dm.m_materials.At(2)->m_nNo = 1;  // would double material 1
-  EXPECT_EQ(RunOne(dm, &CMxDataMng::CheckNodes), std::vector<Finding>{});
-  EXPECT_EQ(RunOne(dm, &CMxDataMng::CheckSections), std::vector<Finding>{});
-  EXPECT_EQ(RunOne(dm, &CMxDataMng::CheckMaterials), std::vector<Finding>{});
-  // Elements: node 1 of slot 2 is not looked at; the element still finds node 1 of slot 0.
-  EXPECT_EQ(RunOne(dm, &CMxDataMng::CheckElements), (std::vector<Finding>{{103, F, 2, 0, 0, 1, 1}}));
+}
+
+void AddMass(CMxDataMng& dm, int node) {
+  CMxMass& mass = Add<CMxMass>(dm.m_mass);
+  mass.m_nNode = node, mass.m_nDirs = 0b111, mass.m_dMass = 2.5;
+}
+
+const WrittenCase kWrittenCases[] = {
+    {"a blank row inserted in the node grid: the elements find the nodes after it",
+     [](CMxDataMng& dm) {
+       Chain(dm);
+       dm.m_nodes.InsertRows(3, 1);
+     },
+     &CMxDataMng::CheckElements, {}, {}},
+    {"a blank row inserted in the node grid: the nodes after it are checked and used",
+     [](CMxDataMng& dm) {
+       Chain(dm);
+       dm.m_nodes.InsertRows(0, 2);
+       dm.m_nodes.InsertRows(5, 1);
+       AddNode(dm, 4, 9, 9, 9);
+     },
+     &CMxDataMng::CheckNodes,
+     {{7, F, 1, 6, 0, 4, 2}, {7, F, 1, 9, 0, 4, 2}},
+     {"節点番号4が複数個(2個)存在します", "節点番号4が複数個(2個)存在します"}},
+    {"an element after a blank row names a missing node",
+     [](CMxDataMng& dm) {
+       Chain(dm);
+       dm.m_elements.InsertRows(4, 1);
+       dm.m_elements.At(5)->m_nNodeJ = 99;
+     },
+     &CMxDataMng::CheckElements, {{102, F, 2, 5, 3, 5, 99}}, {"要素5のj端側節点番号99が存在しません"}},
+    {"a mass on a missing node after blank rows",
+     [](CMxDataMng& dm) {
+       Chain(dm);
+       AddMass(dm, 1);
+       dm.m_mass.InsertRows(0, 1);
+       dm.m_mass.SetRow(4, nullptr);
+       AddMass(dm, 99);
+     },
+     &CMxDataMng::CheckMasses, {{907, F, 15, 5, 1, 99}}, {"節点番号(99)は存在しません"}},
+    {"a node that became a comment row",
+     [](CMxDataMng& dm) {
+       Chain(dm);
+       dm.m_nodes.SetCell(4, -1, "17.5a");  // node 5 keeps its number, its card becomes "$17.5a"
+     },
+     &CMxDataMng::CheckElements,
+     {{102, F, 2, 3, 3, 4, 5}, {101, F, 2, 4, 2, 5, 5}},
+     {"要素4のj端側節点番号5が存在しません", "要素5のi端側節点番号5が存在しません"}},
+    {"a comment row's number doubles no node, and a node only comment rows use is unused",
+     [](CMxDataMng& dm) {
+       Chain(dm);
+       AddNode(dm, 3, 0, 0, 0).SetComment("off");
+       AddNode(dm, 7, 0, 0, 0);
+       AddElement(dm, 6, 1, 6, 7).SetComment("off");
+     },
+     &CMxDataMng::CheckNodes, {{6, F, 1, 7, 0, 7}}, {"節点番号7は使用されていません"}},
+    {"a table of comment rows defines nothing",
+     [](CMxDataMng& dm) {
+       Chain(dm);
+       AddComment(dm.m_supports, "固定");
+       AddSupport(dm, 1, 0b111111).SetComment("固定");
+     },
+     &CMxDataMng::CheckSupports, {{208, F, 3, 0, 0}}, {"拘束条件が定義されていません"}},
+    {"a support after a blank row is the table's first",
+     [](CMxDataMng& dm) {
+       Chain(dm);
+       dm.m_supports.SetRow(1, nullptr);
+       AddSupport(dm, 1, 0b111111);
+     },
+     &CMxDataMng::CheckSupports, {}, {}},
+    {"a material after an empty slot is checked and counted",
+     [](CMxDataMng& dm) {
+       Chain(dm);
+       dm.m_materials.SetRow(2, new CMxMaterial());
+       dm.m_materials.At(2)->m_nNo = 1;
+       dm.m_materials.At(2)->m_dShearCoef = 1;
+     },
+     &CMxDataMng::CheckMaterials, {{402, F, 4, 0, 0, 1, 2}, {402, F, 4, 2, 0, 1, 2}}, {}},
+};
+
+}  // namespace
+
+TEST(DataCheck, JudgesWhatIsWritten) {
+  for (const WrittenCase& c : kWrittenCases) {
+    SCOPED_TRACE(c.name);
+    CMxDataMng dm;
+    c.build(dm);
+    EXPECT_EQ(RunOne(dm, c.check), c.expected);
+    for (size_t i = 0; i < c.messages.size() && i < c.expected.size(); ++i) {
+      std::string text;
+      EXPECT_EQ(dm.m_errors.GetAt(static_cast<int>(i))->GetText(text, 0), c.messages[i]);
+    }
+  }
 }
 
 TEST(DataCheck, PropertyQueries) {

@@ -42,7 +42,11 @@ TEST(CQuadTable, ColumnsAndNodeUse) {
 
   table.AddRow(nullptr);
   table.AddRow(Quad(1, 0, 0, 10, 11, 21, 20));
+  EXPECT_EQ(table.IsNodeUsed(10), 1);  // past the empty slot
+  table.At(1)->SetComment("off");
+  table.Touch();
   EXPECT_EQ(table.IsNodeUsed(10), 0);
+  table.At(1)->SetComment("");
   table.SetRow(0, Quad(5, 25, 10, 30, 31, 41, 40));
   EXPECT_EQ(table.IsNodeUsed(10), 1);
   EXPECT_EQ(table.IsNodeUsed(61), 1);
@@ -67,10 +71,13 @@ TEST(CQLineTable, ColumnsCountAndNodeUse) {
   table.AddRow(Curve(7, 0, 0, 1, 2, 3));
   table.AddRow(nullptr);
   table.AddRow(Curve(7, 0, 0, 90, 91, 92));
-  EXPECT_EQ(table.CountNumber(7), 2);
+  table.AddRow(Curve(7, 0, 0, 93, 94, 95));
+  table.At(4)->SetComment("off");
+  EXPECT_EQ(table.CountNumber(7), 3);
   EXPECT_EQ(table.IsNodeUsed(16), 1);
   EXPECT_EQ(table.IsNodeUsed(17), 0);
-  EXPECT_EQ(table.IsNodeUsed(91), 0);
+  EXPECT_EQ(table.IsNodeUsed(91), 1);  // past the empty slot
+  EXPECT_EQ(table.IsNodeUsed(94), 0);  // a comment row
 
   vorn::CTextArchive out;
   table.WriteText(out);
@@ -78,5 +85,6 @@ TEST(CQLineTable, ColumnsCountAndNodeUse) {
             "/cqline\n"
             "    5    9    2    1   10   11   12\n"
             "    7    0    0    1    1    2    3\n"
-            "    7    0    0    1   90   91   92\n");
+            "    7    0    0    1   90   91   92\n"
+            "$off\n");  // the comment row writes no element
 }

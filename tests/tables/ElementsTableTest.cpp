@@ -62,8 +62,11 @@ TEST(ElementsTable, FindElementInEitherDirection) {
   EXPECT_EQ(table.FindElement(103, i, j), table.At(1));
 }
 
-TEST(ElementsTable, ReferenceQueriesStopAtTheFirstEmptySlot) {
+// The reference queries see what the solver text gets: every data row, past
+// empty slots, and no comment row, whatever numbers it kept.
+TEST(ElementsTable, ReferenceQueriesAskTheDataRows) {
   CElementsTable table;
+  table.AddRow(nullptr);
   table.AddRow(Element(1, 5, 2, 3, 10, 11));
   table.AddRow(Comment("off"));
   table.AddRow(Element(3, 0, 0, 4, 50, 51));
@@ -73,24 +76,30 @@ TEST(ElementsTable, ReferenceQueriesStopAtTheFirstEmptySlot) {
   EXPECT_EQ(table.IsNodeUsed(14), 1);
   EXPECT_EQ(table.IsNodeUsed(51), 1);
   EXPECT_EQ(table.IsNodeUsed(16), 0);
-  EXPECT_EQ(table.IsNodeUsed(60), 0);
+  EXPECT_EQ(table.IsNodeUsed(61), 1);
   EXPECT_EQ(table.HasNumber(5), 1);
-  EXPECT_EQ(table.HasNumber(60), 0);
+  EXPECT_EQ(table.HasNumber(60), 1);
   EXPECT_EQ(table.CountNumber(3), 2);
   EXPECT_EQ(table.CountNumber(1), 1);
   EXPECT_EQ(table.IsPropertyUsed(4), 1);
-  EXPECT_EQ(table.IsPropertyUsed(9), 0);
+  EXPECT_EQ(table.IsPropertyUsed(9), 1);
 
-  table.At(1)->m_nProperty = 7;  // a comment row's property counts
+  // A comment row keeps its numbers, but writes none of them.
+  CMxElement& comment = *table.At(2);
+  comment.m_nNo = 70, comment.m_nProperty = 7, comment.m_nNodeI = 80, comment.m_nNodeJ = 81;
   table.Touch();
-  EXPECT_EQ(table.IsPropertyUsed(7), 1);
-
-  CElementsTable gap;
-  gap.AddRow(Element(1, 0, 0, 3, 10, 11));
-  gap.AddRow(nullptr);
-  gap.AddRow(Element(2, 0, 0, 3, 12, 13));
-  EXPECT_EQ(gap.IsNodeUsed(10), 1);
-  EXPECT_EQ(gap.IsNodeUsed(12), 0);
+  EXPECT_EQ(table.HasNumber(70), 0);
+  EXPECT_EQ(table.IsPropertyUsed(7), 0);
+  EXPECT_EQ(table.IsNodeUsed(80), 0);
+  // A data row that becomes a comment row in the grid leaves the queries.
+  table.SetCell(3, -1, "4a");
+  EXPECT_EQ(table.At(3)->m_nNo, 3);
+  EXPECT_EQ(table.CountNumber(3), 1);
+  EXPECT_EQ(table.IsPropertyUsed(4), 0);
+  EXPECT_EQ(table.IsNodeUsed(50), 0);
+  // The lookup of the grids and the drawing still finds every row.
+  int i = 0, j = 0;
+  EXPECT_EQ(table.FindElement(70, i, j), &comment);
 }
 
 TEST(ElementsTable, ExtensionBlock) {

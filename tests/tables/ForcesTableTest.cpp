@@ -133,7 +133,7 @@ TEST(ForcesTable, DocumentBlockRoundTrip) {
   EXPECT_EQ(loaded.At(1), nullptr);
 }
 
-TEST(ForcesTable, CountMatchingAndTableHasNumberStopAtTheFirstGap) {
+TEST(ForcesTable, CountMatchingAndTableHasNumberAskTheDataRows) {
   CForcesTable table;
   table.AddRow(Force(1, 10, 20, 2, 3, 1.0));
   table.AddRow(Force(1, 14, 0, 0, 3, 1.0));
@@ -142,27 +142,32 @@ TEST(ForcesTable, CountMatchingAndTableHasNumberStopAtTheFirstGap) {
   table.AddRow(Force(-7, 10, 0, 2, 3, 1.0));           // End 0 with Inc: covers nothing
   table.AddRow(nullptr);
   table.AddRow(Force(5, 14, 0, 0, 3, 1.0));
+  table.AddRow(Force(6, 14, 0, 0, 3, 1.0));
+  table.At(7)->SetComment("off");  // keeps load 6 at node 14, writes only "$off"
   EXPECT_EQ(table.CountMatching(14, 1, 3), 3);
   EXPECT_EQ(table.CountMatching(15, 1, 3), 1);
   EXPECT_EQ(table.CountMatching(14, 1, 2), 1);
   EXPECT_EQ(table.CountMatching(10, -7, 3), 0);
-  EXPECT_EQ(table.CountMatching(14, 5, 3), 0);
+  EXPECT_EQ(table.CountMatching(14, 5, 3), 1);  // past the empty slot
+  EXPECT_EQ(table.CountMatching(14, 6, 3), 0);
   EXPECT_EQ(TableHasNumber(table, 1), 1);
   EXPECT_EQ(TableHasNumber(table, -7), 1);
-  EXPECT_EQ(TableHasNumber(table, 5), 0);
+  EXPECT_EQ(TableHasNumber(table, 5), 1);
+  EXPECT_EQ(TableHasNumber(table, 6), 0);
 
   // The index follows edits of the table.
   table.SetCell(5, 0, "5");
   table.SetCell(5, 1, "14");
   table.SetCell(5, 2, "3");
-  EXPECT_EQ(TableHasNumber(table, 5), 1);
   EXPECT_EQ(table.CountMatching(14, 5, 3), 2);
+  table.SetCell(5, -1, "5x");
+  EXPECT_EQ(table.CountMatching(14, 5, 3), 1);
 
   CForcesTable gapFirst;
   gapFirst.AddRow(nullptr);
   gapFirst.AddRow(Force(1, 14, 0, 0, 3, 1.0));
-  EXPECT_EQ(gapFirst.CountMatching(14, 1, 3), 0);
-  EXPECT_EQ(TableHasNumber(gapFirst, 1), 0);
+  EXPECT_EQ(gapFirst.CountMatching(14, 1, 3), 1);
+  EXPECT_EQ(TableHasNumber(gapFirst, 1), 1);
 }
 
 TEST(ForcesTable, ImportRenumberDropsMergedNodes) {

@@ -156,8 +156,11 @@ TEST(FunctionsTable, LookupsByNumber) {
   EXPECT_EQ(table.FindByNumber(2), table.At(1));
   EXPECT_EQ(table.FindByNumber(3), table.At(4));  // past the empty slot
   EXPECT_EQ(table.FindByNumber(4), nullptr);
-  EXPECT_EQ(table.CountNumber(2), 1);  // the rows after the empty slot do not count
-  EXPECT_EQ(table.CountNumber(3), 0);
+  EXPECT_EQ(table.CountNumber(2), 2);  // past the empty slot
+  EXPECT_EQ(table.CountNumber(3), 1);
+  table.At(4)->SetComment("El Centro");  // a waveform's name: still written, still counted
+  table.Touch();
+  EXPECT_EQ(table.CountNumber(3), 1);
 
   table.SetRow(2, NewWave(2));
   EXPECT_EQ(table.CountNumber(2), 3);

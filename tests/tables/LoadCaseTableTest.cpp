@@ -153,13 +153,17 @@ TEST(CMxAnalysis, ArchiveCarriesTheLoadingList) {
   EXPECT_EQ(loaded.m_dTold, 0.5);
 }
 
-TEST(CLoadCaseTable, HasLoadStepStopsAtTheFirstEmptySlot) {
+// Asks the rows the "/analysis" card carries: past empty slots, no comment row.
+TEST(CLoadCaseTable, HasLoadStepAsksTheWrittenCases) {
   CMxAnalysis analysis;
   AddCase(analysis.m_loadCases, 0, 1, 0, 10);
   AddCase(analysis.m_loadCases, 2, 2, 0, 20);
+  AddCase(analysis.m_loadCases, 3, 3, 0, 30);
+  analysis.m_loadCases.At(3)->SetComment("off");
   EXPECT_EQ(analysis.HasLoadStep(1, 10), 1);
   EXPECT_EQ(analysis.HasLoadStep(1, 11), 0);
-  EXPECT_EQ(analysis.HasLoadStep(2, 5), 0);
+  EXPECT_EQ(analysis.HasLoadStep(2, 5), 1);
+  EXPECT_EQ(analysis.HasLoadStep(3, 5), 0);
 }
 
 TEST(CLoadCaseTable, GridCellsAndColumns) {

@@ -173,7 +173,7 @@ TEST(MaterialsTable, LabelsAndCounts) {
   EXPECT_EQ(table.GetMaterialLabel(1), "SS400");
   EXPECT_EQ(table.GetMaterialLabel(2), "2");
   EXPECT_EQ(table.GetMaterialLabel(9), "");
-  EXPECT_EQ(table.CountNumber(1), 2);
+  EXPECT_EQ(table.CountNumber(1), 3);  // past the empty slot; a material's comment is its name
   EXPECT_EQ(table.CountNumber(9), 0);
   EXPECT_EQ(table.FindByNumber(2), table.At(1));
   table.At(1)->m_nNo = 9;

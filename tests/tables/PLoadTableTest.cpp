@@ -111,6 +111,9 @@ TEST(PLoadTable, LoadNumberQuery) {
   table.AddRow(PLoad(4, 1, 0, 0, 1, 1, 0, 1));
   table.AddRow(nullptr);
   table.AddRow(PLoad(5, 1, 0, 0, 1, 1, 0, 1));
+  table.AddRow(PLoad(6, 1, 0, 0, 1, 1, 0, 1));
+  table.At(3)->SetComment("off");
   EXPECT_EQ(TableHasNumber(table, 4), 1);
-  EXPECT_EQ(TableHasNumber(table, 5), 0);
+  EXPECT_EQ(TableHasNumber(table, 5), 1);  // past the empty slot
+  EXPECT_EQ(TableHasNumber(table, 6), 0);  // a comment row writes no load
 }

@@ -112,15 +112,18 @@ TEST(DForceTable, ReadingFoldsDirections) {
   EXPECT_EQ(empty.GetMaxAbsValue(), 0);
 }
 
-TEST(QuakeTable, HasNumberAsksTheExcitedNodesOfTheLeadingRows) {
+TEST(QuakeTable, HasNumberAsksTheExcitedNodesOfTheDataRows) {
   CQuakeTable table;
   table.AddRow(Quake(101, 1.0));
   table.AddRow(Quake(102, 1.0));
   table.AddRow(nullptr);
   table.AddRow(Quake(103, 1.0));
+  table.AddRow(Quake(105, 1.0));
+  table.At(4)->SetComment("off");
   EXPECT_EQ(TableHasNumber(table, 101), 1);
   EXPECT_EQ(TableHasNumber(table, 102), 1);
-  EXPECT_EQ(TableHasNumber(table, 103), 0);  // after the first empty slot
+  EXPECT_EQ(TableHasNumber(table, 103), 1);  // past the empty slot
+  EXPECT_EQ(TableHasNumber(table, 105), 0);  // a comment row
   EXPECT_EQ(TableHasNumber(table, 1), 0);    // a waveform number is no node
   table.SetCell(1, 0, "104");
   EXPECT_EQ(TableHasNumber(table, 104), 1);

@@ -101,8 +101,17 @@ TEST(RowIndex, FollowsEveryChangeOfTheTable) {
   table.SetCell(0, 0, "3");  // the series now starts at 3: 3, 5, 7
   EXPECT_EQ(table.HasNumber(1), 0);
   EXPECT_EQ(table.HasNumber(3), 1);
-  table.InsertRows(0, 1);  // an empty first slot: no leading rows
+  table.InsertRows(0, 1);  // an empty first slot is passed over
+  EXPECT_EQ(table.HasNumber(3), 1);
+  // A comment row keeps its numbers; the data rows' indexes drop it, also
+  // when it became one in place (the row found is checked).
+  table.At(1)->SetComment("3a");
   EXPECT_EQ(table.HasNumber(3), 0);
+  EXPECT_EQ(table.CountNumber(5), 0);
+  table.SetCell(1, -1, "");
+  EXPECT_EQ(table.HasNumber(3), 1);
+  table.SetCell(1, -1, "3a");
+  EXPECT_EQ(table.IsNodeUsed(17), 0);
   int i = 0, j = 0;
   EXPECT_EQ(table.FindElement(5, i, j), table.At(1));
   EXPECT_EQ(i, 12);

@@ -37,11 +37,17 @@ TEST(SupportTable, FindByNodeAndCountByNode) {
   EXPECT_EQ(table.FindByNode(8), table.At(1));
   EXPECT_EQ(table.FindByNode(9), nullptr);
   EXPECT_EQ(table.FindByNode(15), table.At(2));  // either direction
-  // The reference query stops at the first empty slot.
-  EXPECT_EQ(table.CountByNode(8), 0);
+  // The reference query passes over the empty slot.
+  EXPECT_EQ(table.CountByNode(8), 1);
 
   table.SetRow(0, Support(8, 1));
   EXPECT_EQ(table.CountByNode(8), 2);
+  table.At(0)->SetComment("off");  // the grid lookup finds a comment row, the reference query does not
+  table.Touch();
+  EXPECT_EQ(table.CountByNode(8), 1);
+  EXPECT_EQ(table.FindByNode(8), table.At(0));
+  table.At(0)->SetComment("");
+  table.Touch();
   EXPECT_EQ(table.CountByNode(15), 0);  // a downward series covers nothing
   EXPECT_EQ(table.FindByNode(8), table.At(0));
 
