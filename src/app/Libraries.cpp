@@ -4,6 +4,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "app/ProgramPaths.h"
 #include "tables/FunctionsTable.h"
 #include "tables/MaterialsTable.h"
 #include "platform/FileFailure.h"
@@ -61,6 +62,7 @@ void SaveLibraries(const std::string& dir, const LibraryState& state, vorn::Prom
     if (!(state.*library.writable)) continue;
     const std::string path = dir + library.file;
     try {
+      MakeFolder(dir);  // where it could not be made at the start, for the cause
       library.save(path);
     } catch (const std::exception& e) {
       prompts.Message(vorn::WithCause(path + " を保存できませんでした", vorn::FileFailureCause(e)), vorn::Buttons::ok,

@@ -22,5 +22,6 @@ LibraryState LoadLibraries(const std::string& dir, vorn::Prompts& prompts);
 // Why the library of the file stayed empty at start: the load failure, or ""
 // when it loaded or had no file. The editors tell the user.
 std::string LibraryProblem(const std::string& file);
-// Saves the libraries that may be written; a file that cannot be written is reported.
+// Saves the libraries that may be written, making the directory when it is
+// missing; a file that cannot be written is reported with its cause.
 void SaveLibraries(const std::string& dir, const LibraryState& state, vorn::Prompts& prompts);

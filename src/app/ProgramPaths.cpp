@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 std::string g_strExeDir;
@@ -27,7 +29,27 @@ void SetProgramDirectories(const std::string& programDir, const std::string& use
 
 std::string AbsolutePath(const std::string& path) {
   if (path.empty()) return path;
+  std::string whole = path;
+  if (path.front() != '/') {
+    std::error_code failed;
+    const std::filesystem::path current = std::filesystem::current_path(failed);
+    if (failed) return path;
+    whole = current.string() + "/" + path;
+  }
+  // ".." stays: after a linked folder the system takes it from where the link
+  // leads, which the text does not know.
+  std::string absolute;
+  for (size_t from = 0; from < whole.size();) {
+    const size_t slash = std::min(whole.find('/', from), whole.size());
+    const std::string_view part(whole.data() + from, slash - from);
+    if (!part.empty() && part != ".") (absolute += '/') += part;
+    from = slash + 1;
+  }
+  return absolute.empty() ? "/" : absolute;
+}
+
+void MakeFolder(const std::string& dir) {
   std::error_code failed;
-  const std::filesystem::path absolute = std::filesystem::absolute(path, failed);
-  return failed ? path : absolute.lexically_normal().string();
+  std::filesystem::create_directories(dir, failed);
+  if (failed) throw std::system_error(failed, "cannot make the folder " + dir);
 }

@@ -14,7 +14,12 @@ extern std::string g_strDataDir;
 void SetProgramDirectories(const std::string& programDir, const std::string& userDataDir);
 
 // The path as an absolute one, taken from the current folder when it is
-// relative, with "." and ".." worked out by its text; "" stays "". A path
-// that enters the program is made absolute at once, so that a change of the
+// relative, without "." and doubled or closing slashes; ".." is kept, so
+// that the path names the file the system opens; "" stays "". A path that
+// enters the program is made absolute at once, so that a change of the
 // current folder later never changes the file it names.
 std::string AbsolutePath(const std::string& path);
+
+// Makes the folder, and those above it, where they are missing. Throws
+// std::system_error with the system's error number when it cannot.
+void MakeFolder(const std::string& dir);

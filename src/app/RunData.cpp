@@ -1,5 +1,6 @@
 #include "app/RunData.h"
 
+#include "app/ProgramPaths.h"
 #include "platform/AtomicFile.h"
 #include "platform/Codec.h"
 
@@ -20,5 +21,9 @@ std::string RunDataText(const std::string& documentPath) {
 }
 
 void WriteRunData(const std::string& runDataPath, const std::string& documentPath) {
+  // A folder that could not be made at the start is tried again, so that the
+  // failure names its cause.
+  if (const size_t slash = runDataPath.rfind('/'); slash != std::string::npos && slash > 0)
+    MakeFolder(runDataPath.substr(0, slash));
   vorn::WriteFileAtomically(runDataPath, vorn::ToCp932(RunDataText(documentPath)));
 }

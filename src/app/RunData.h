@@ -13,6 +13,7 @@ std::string RunDataStem(const std::string& documentPath);
 // document path, stem.ind.in.
 std::string RunDataText(const std::string& documentPath);
 
-// Writes the lines in the program's code page through a temporary file.
-// Throws std::runtime_error when the file cannot be written.
+// Writes the lines in the program's code page through a temporary file,
+// making its folder when it is missing. Throws std::runtime_error when the
+// file cannot be written.
 void WriteRunData(const std::string& runDataPath, const std::string& documentPath);

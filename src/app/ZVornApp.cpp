@@ -24,7 +24,6 @@ std::string g_strLastPath;
 
 namespace {
 
-constexpr size_t kMinimumDocumentLength = 104;
 constexpr int kNodeGridKind = 1;
 const char kRecentSection[] = "Recent File List";
 const char kDocumentFilter[] = "Fem ﾌｧｲﾙ (*.fem);;すべてのﾌｧｲﾙ (*)";
@@ -48,9 +47,9 @@ int LittleEndianInt32(const unsigned char* bytes) {
 // head alone. "" when it passes. Throws FileReadError.
 std::string GateRefusal(const std::string& path) {
   vorn::CFileReader file(path, vorn::kMaxDocumentBytes);
+  if (std::string refusal = CheckDocumentLength(file.Size()); !refusal.empty()) return refusal;
   unsigned char version[4] = {};
-  if (file.Size() < kMinimumDocumentLength || file.Read(reinterpret_cast<char*>(version), 4) < 4)
-    return "データファイルが正しくありません";
+  if (const size_t read = file.Read(reinterpret_cast<char*>(version), 4); read < 4) return CheckDocumentLength(read);
   return CheckDocumentVersion(LittleEndianInt32(version));
 }
 

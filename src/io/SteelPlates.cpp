@@ -248,6 +248,9 @@ int CMxDataMng::EvalSteelPlates() {
     reals[kWebWidth] = web.b;
     reals[kWebThickness] = web.t;
     reals[kTauU] = tauU;
+    // A missing interval or a yield stress of 0 leaves values that are no
+    // number (k and tau_u, rho and lambda): those are not evaluated.
+    for (double& value : reals) value = EvalResult(value);
   }
   m_weight.m_nEvaluation = d;
   return 0;

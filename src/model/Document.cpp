@@ -32,6 +32,10 @@ void WriteDocument(CMxDataMng& model, vorn::CArchive& ar) {
 
 }  // namespace
 
+std::string CheckDocumentLength(size_t size) {
+  return size < kMinimumLength ? vorn::WithCause(kBadFile, vorn::DataEndsCause(size)) : "";
+}
+
 std::string CheckDocumentVersion(int version) {
   if (version > g_nDataVersion || version < kOldestVersion) return kBadFile;
   if (version == 202) return vorn::StrFormat("データのバージョンを確認してください(%d)", version);
@@ -41,6 +45,10 @@ std::string CheckDocumentVersion(int version) {
 }
 
 namespace {
+
+void RefuseShort(size_t size) {
+  if (std::string refusal = CheckDocumentLength(size); !refusal.empty()) throw DocumentError(refusal);
+}
 
 // Reads the version and the body into a new model. The open model is
 // replaced only by a whole file, so a failure leaves it as it was.
@@ -65,7 +73,7 @@ std::unique_ptr<CMxDataMng> LoadBody(vorn::CArchive& ar) {
 }  // namespace
 
 std::unique_ptr<CMxDataMng> LoadDocumentBytes(std::string_view bytes) {
-  if (bytes.size() < kMinimumLength) throw DocumentError(kBadFile);
+  RefuseShort(bytes.size());
   vorn::CArchive ar = vorn::CArchive::Over(bytes);
   return LoadBody(ar);
 }
@@ -79,7 +87,7 @@ std::unique_ptr<CMxDataMng> LoadDocument(const std::string& path, size_t limit) 
       throw DocumentError(vorn::WithCause("データファイルが存在しません", e.Cause()));
     throw DocumentError(vorn::WithCause(kBadFile, e.Cause()));
   }
-  if (file->Size() < kMinimumLength) throw DocumentError(kBadFile);
+  RefuseShort(file->Size());
   vorn::CArchive ar(*file);
   std::unique_ptr<CMxDataMng> model;
   ar.ReadAheadWhile([&] { model = LoadBody(ar); });

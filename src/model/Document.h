@@ -15,6 +15,9 @@ class DocumentError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The message that refuses a file of `size` bytes as too short to be a
+// document, with where its data ends, or "" for a file long enough.
+std::string CheckDocumentLength(size_t size);
 // The message that refuses a data version, or "" for a version this program reads.
 std::string CheckDocumentVersion(int version);
 

@@ -212,7 +212,7 @@ void CArchive::ThrowEndsEarly(size_t count) const {
 }
 
 void CArchive::ThrowNotFinite() const {
-  throw ArchiveError("a real that is no number before offset " + std::to_string(Position()));
+  throw ArchiveNotFiniteError("a real that is no number before offset " + std::to_string(Position()));
 }
 
 void CArchive::CheckCount(int64_t count, size_t minBytesEach, const char* what) const {

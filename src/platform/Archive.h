@@ -28,6 +28,13 @@ class ArchiveError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A load that meets a real that is no number (infinity, NaN) where a value
+// must be one.
+class ArchiveNotFiniteError : public ArchiveError {
+ public:
+  using ArchiveError::ArchiveError;
+};
+
 class CArchive {
  public:
   enum Mode { store, load };
@@ -81,7 +88,10 @@ class CArchive {
   uint16_t ReadUInt16() { return ReadWord<uint16_t>(); }
   uint8_t ReadUInt8() { return ReadWord<uint8_t>(); }
   // A real that is no number (infinity, NaN) is refused as damaged data.
-  double ReadDouble() { return Finite(std::bit_cast<double>(ReadWord<uint64_t>())); }
+  double ReadDouble() { return Finite(ReadAnyDouble()); }
+  // A real as stored, infinity and NaN included: for derived data whose
+  // reader clears such values itself.
+  double ReadAnyDouble() { return std::bit_cast<double>(ReadWord<uint64_t>()); }
   std::string ReadBytes(size_t count) { return std::string(Take(count)); }
   // Runs of values, into storage the caller gives.
   void ReadInt32s(int32_t* values, size_t count);

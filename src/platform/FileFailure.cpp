@@ -4,6 +4,7 @@
 #include <new>
 #include <system_error>
 
+#include "platform/Archive.h"
 #include "platform/FileRead.h"
 #include "platform/NumberText.h"
 
@@ -27,6 +28,7 @@ const char* const kCauses[] = {
     "ﾃﾞｨｽｸﾌﾙ",
     "ﾌｧｲﾙの終わりに到達",
 };
+constexpr int kUndefined = 1;
 constexpr int kFileNotFound = 2;
 constexpr int kBadPath = 3;
 
@@ -50,7 +52,10 @@ std::string FileErrorCauseText(int errorNumber, FileAccess access) {
   if (errorNumber == ENOENT && access == FileAccess::read) return kCauses[kFileNotFound];
   for (const Cause& c : kByError)
     if (c.errorNumber == errorNumber) return kCauses[c.cause];
-  return kCauses[1];
+  // Outside the table: the system's own words keep the cause.
+  const std::string system = std::generic_category().message(errorNumber);
+  if (system.empty()) return kCauses[kUndefined];
+  return StrFormat("%s (%d)", system.c_str(), errorNumber);
 }
 
 std::string FileFailureCause(const std::exception& error) {
@@ -62,6 +67,12 @@ std::string FileFailureCause(const std::exception& error) {
 
 std::string ReadFailureCause(const std::exception& error, size_t offset) {
   if (std::string cause = FileFailureCause(error); !cause.empty()) return cause;
+  if (dynamic_cast<const ArchiveNotFiniteError*>(&error))
+    return StrFormat("先頭から %zu ﾊﾞｲﾄ目までの実数が数値ではありません", offset);
+  return DataEndsCause(offset);
+}
+
+std::string DataEndsCause(size_t offset) {
   return StrFormat("先頭から %zu ﾊﾞｲﾄ目でﾃﾞｰﾀが途切れているか、ﾃﾞｰﾀが正しくありません", offset);
 }
 

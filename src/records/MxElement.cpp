@@ -73,7 +73,8 @@ using EvalInts = std::array<int, CMxElement::kEvalInts>;
 using EvalReals = std::array<double, CMxElement::kEvalReals>;
 
 // The extension record's region and results when its bytes are in the read
-// window and its reals are finite; false, with nothing read, otherwise.
+// window; false, with nothing read, otherwise. Results that are no number
+// are read as not evaluated.
 bool ReadExtAtHand(vorn::CArchive& ar, int& region, EvalInts& ints, EvalReals& reals) {
   using A = vorn::CArchive;
   const char* at = ar.AtHand(CMxElement::kExtSize);
@@ -81,15 +82,10 @@ bool ReadExtAtHand(vorn::CArchive& ar, int& region, EvalInts& ints, EvalReals& r
   // Number, region, the integer results, then the real results.
   const char* intsAt = at + 8;
   const char* realsAt = intsAt + 4 * CMxElement::kEvalInts;
-  uint32_t notFinite = 0;
-  for (int k = 0; k < CMxElement::kEvalReals; ++k) {
-    reals[k] = A::DoubleAt(realsAt + 8 * k);
-    notFinite |= A::NotFiniteAt(realsAt + 8 * k);
-  }
-  if (notFinite) return false;
   // The number is not used.
   region = A::Int32At(at + 4);
   for (int k = 0; k < CMxElement::kEvalInts; ++k) ints[k] = A::Int32At(intsAt + 4 * k);
+  for (int k = 0; k < CMxElement::kEvalReals; ++k) reals[k] = EvalResult(A::DoubleAt(realsAt + 8 * k));
   ar.Skip(CMxElement::kExtSize);
   return true;
 }
@@ -122,12 +118,11 @@ void CMxElement::SerializeExt(vorn::CArchive& ar) {
   EvalInts ints;
   EvalReals reals;
   if (!ReadExtAtHand(ar, m_nRegion, ints, reals)) {
-    // Field by field, so that a cut record or a non-finite real is refused
-    // where it stands.
+    // Field by field, so that a cut record is refused where it stands.
     ar.ReadInt32();
     m_nRegion = ar.ReadInt32();
     ar.ReadInt32s(ints.data(), ints.size());
-    ar.ReadDoubles(reals.data(), reals.size());
+    for (double& value : reals) value = EvalResult(ar.ReadAnyDouble());
   }
   KeepResults(*this, ints, reals);
 }

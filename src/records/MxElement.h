@@ -1,6 +1,8 @@
 #pragma once
 // A line element between an i node and a j node, or a generated run of such
 // elements, with its extension data and its links to node and property rows.
+#include <cmath>
+
 #include "platform/LazyArray.h"
 #include "records/RowLayout.h"
 
@@ -90,6 +92,8 @@ class CMxElement : public CMxGridRow<CMxElement> {
   int m_nEnd = 0;
   int m_nInc = 0;
   // The steel plate evaluation's results; zeros, and no memory, until set.
+  // A result is derived data and never holds a real that is no number: see
+  // EvalResult.
   vorn::LazyArray<int, kEvalInts> m_anEval;
   vorn::LazyArray<double, kEvalReals> m_adEval;
 
@@ -102,6 +106,10 @@ class CMxElement : public CMxGridRow<CMxElement> {
   CMxRecord* m_pProperty = nullptr;
   int m_nPropertyLink = 0;  // which link m_pProperty is, 0 for none
 };
+
+// A real result of the steel plate evaluation as the row keeps it: a value
+// that is no number (infinity, NaN) is not evaluated, 0.
+inline double EvalResult(double value) { return std::isfinite(value) ? value : 0.0; }
 
 // The stored fields, in the order of the archive.
 template <>

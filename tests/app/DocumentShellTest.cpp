@@ -15,6 +15,11 @@ const char kAnalysisQuestion[] =
     "解析データを保存せずに終了してもよろしいですか？\n解析データは<解析条件>ﾒﾆｭｰで保存できます。";
 const char kBadFile[] = "データファイルが正しくありません";
 
+// The cause of a file whose data ends after `size` bytes.
+std::string Ends(size_t size) {
+  return "先頭から " + std::to_string(size) + " ﾊﾞｲﾄ目でﾃﾞｰﾀが途切れているか、ﾃﾞｰﾀが正しくありません";
+}
+
 std::string WithVersion(std::string bytes, int version) {
   ByteBuilder b;
   b.I(version);
@@ -123,7 +128,7 @@ TEST_F(ShellTest, DamagedAndRefusedFilesLeaveTheOpenDocumentAsItWas) {
     bool exact;
   } cases[] = {
       {"missing.fem", "", "データファイルが存在しません\n\nﾌｧｲﾙ未定義", true},
-      {"short.fem", good.substr(0, 103), kBadFile, true},
+      {"short.fem", good.substr(0, 103), std::string(kBadFile) + "\n\n" + Ends(103), true},
       {"newer.fem", WithVersion(good, 604), kBadFile, true},
       {"older.fem", WithVersion(good, 99), kBadFile, true},
       {"v202.fem", WithVersion(good, 202), "データのバージョンを確認してください(202)", true},
@@ -151,7 +156,7 @@ TEST_F(ShellTest, DamagedAndRefusedFilesLeaveTheOpenDocumentAsItWas) {
 TEST_F(ShellTest, DamagedFileOnTheCommandLineEndsTheStart) {
   WriteBytes(folder_.File("bad.fem"), "too short");
   EXPECT_FALSE(Start(folder_.File("bad.fem")));
-  EXPECT_EQ(prompts_.shown, std::vector<std::string>{kBadFile});
+  EXPECT_EQ(prompts_.shown, std::vector<std::string>{std::string(kBadFile) + "\n\n" + Ends(9)});
 }
 
 TEST_F(ShellTest, FileNewEmptiesTheOpenModelInPlace) {

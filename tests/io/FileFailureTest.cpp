@@ -4,10 +4,14 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <system_error>
+#include <utility>
 
 #include "SmallModel.h"
 #include "io/ErrorText.h"
@@ -18,6 +22,7 @@
 #include "io/SolverText.h"
 #include "model/Document.h"
 #include "platform/AtomicFile.h"
+#include "platform/FileFailure.h"
 #include "platform/FileRead.h"
 #include "support/TempFolder.h"
 
@@ -102,6 +107,55 @@ TEST_F(FileFailures, AFullDiskGivesTheCauseInJapanese) {
     EXPECT_EQ(message, c.message);
     EXPECT_FALSE(std::filesystem::exists(path));
   }
+}
+
+// The causes of the interface by error number; a number outside them keeps
+// the system's text and the number.
+TEST(FileFailureCauses, ByErrorNumber) {
+  const std::pair<int, const char*> causes[] = {
+      {0, "ｴﾗｰなし"},
+      {ENOENT, "不正ﾊﾟｽ"},
+      {EACCES, "ﾌｧｲﾙｱｸｾｽ禁止"},
+      {EROFS, "ﾌｧｲﾙｱｸｾｽ禁止"},
+      {EMFILE, "ｵｰﾌﾟﾝﾌｧｲﾙ数超過"},
+      {EIO, "ﾊｰﾄﾞｳｪｱｴﾗｰ"},
+      {ENOSPC, "ﾃﾞｨｽｸﾌﾙ"},
+      {EDQUOT, "ﾃﾞｨｽｸﾌﾙ"},
+      {EBUSY, "SHARE.EXE未ﾛｰﾄﾞまたは共有領域ﾛｯｸ済み"},
+      {EINVAL, "Invalid argument (22)"},
+      {EXDEV, "Invalid cross-device link (18)"},
+      {ESTALE, "Stale file handle (116)"},
+      {ENXIO, "No such device or address (6)"},
+      {12345, "Unknown error 12345 (12345)"},
+  };
+  for (const auto& [number, text] : causes) EXPECT_EQ(vorn::FileErrorCauseText(number), text) << number;
+  EXPECT_EQ(vorn::FileErrorCauseText(ENOENT, vorn::FileAccess::read), "ﾌｧｲﾙ未定義");
+  const std::system_error crossDevice(EXDEV, std::generic_category(), "cannot replace /w/b.fem");
+  EXPECT_EQ(vorn::FileFailureCause(crossDevice), "Invalid cross-device link (18)");
+}
+
+// A file shorter than any document says where its data ends, from the bytes
+// and from the file.
+TEST_F(FileFailures, ADocumentShorterThanItsHeaderSaysWhereItEnds) {
+  const std::string bytes = DocumentBytes(model_);
+  const std::string path = folder_.File("short.fem");
+  for (size_t size : {size_t{0}, size_t{9}, size_t{103}}) {
+    SCOPED_TRACE(size);
+    const std::string message = "データファイルが正しくありません\n\n先頭から " + std::to_string(size) +
+                                " ﾊﾞｲﾄ目でﾃﾞｰﾀが途切れているか、ﾃﾞｰﾀが正しくありません";
+    EXPECT_EQ(CheckDocumentLength(size), message);
+    vorn::WriteFileAtomically(path, bytes.substr(0, size));
+    for (const auto& load : std::initializer_list<std::function<void()>>{
+             [&] { LoadDocumentBytes(bytes.substr(0, size)); }, [&] { LoadDocument(path); }}) {
+      try {
+        load();
+        ADD_FAILURE() << "read";
+      } catch (const DocumentError& e) {
+        EXPECT_EQ(std::string(e.what()), message);
+      }
+    }
+  }
+  EXPECT_EQ(CheckDocumentLength(104), "");
 }
 
 // A document that ends early: the reason in Japanese, with the place.

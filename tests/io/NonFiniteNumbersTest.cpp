@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <string>
 
 #include "SmallModel.h"
@@ -89,8 +90,10 @@ std::string Patched(std::string bytes, double from, double to) {
   return bytes;
 }
 
-// The refusal names the offset just after the real: a field of a row, an
-// evaluation result of an element, a waveform value.
+// The refusal says that a real is no number and names the offset just after
+// it: a field of a row, a waveform value. An evaluation result of an element
+// is derived data: it is read as not evaluated, so that every document the
+// program saved reopens.
 TEST_F(NonFiniteNumbers, BinaryFilesAreRefusedAsDamaged) {
   CMxDataMng model;
   small_model::Fill(model);
@@ -101,19 +104,22 @@ TEST_F(NonFiniteNumbers, BinaryFilesAreRefusedAsDamaged) {
   values->m_aValues = {1.0, 2.0, 3456.5, 4.0};
   model.m_functions.AddRow(values);
   const std::string bytes = DocumentBytes(model);
-  for (double marker : {1234.5, 2345.5, 3456.5}) {
-    char markerBytes[8];
-    std::memcpy(markerBytes, &marker, 8);
-    const size_t end = bytes.find(std::string(markerBytes, 8)) + 8;
-    for (double bad : {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
+  for (double bad : {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
+    for (double marker : {1234.5, 3456.5}) {
+      char markerBytes[8];
+      std::memcpy(markerBytes, &marker, 8);
+      const size_t end = bytes.find(std::string(markerBytes, 8)) + 8;
       try {
         LoadDocumentBytes(Patched(bytes, marker, bad));
         ADD_FAILURE() << "read";
       } catch (const DocumentError& e) {
-        EXPECT_EQ(std::string(e.what()).rfind("データファイルが正しくありません\n\n先頭から " + std::to_string(end) + " ﾊﾞｲﾄ目", 0), 0u)
-            << e.what();
+        EXPECT_EQ(std::string(e.what()), "データファイルが正しくありません\n\n先頭から " + std::to_string(end) +
+                                             " ﾊﾞｲﾄ目までの実数が数値ではありません");
       }
     }
+    const std::unique_ptr<CMxDataMng> loaded = LoadDocumentBytes(Patched(bytes, 2345.5, bad));
+    EXPECT_EQ(loaded->m_elements.At(0)->m_adEval[7], 0.0);
+    EXPECT_EQ(loaded->m_nodes.At(0)->m_dX, 1234.5);
   }
 
   CFunctionsTable library;
@@ -133,6 +139,7 @@ TEST_F(NonFiniteNumbers, BinaryFilesAreRefusedAsDamaged) {
     ADD_FAILURE() << "read";
   } catch (const vorn::ArchiveError& e) {
     EXPECT_EQ(std::string(e.what()).rfind("波形ライブラリ " + path + " が壊れています\n\n先頭から ", 0), 0u) << e.what();
+    EXPECT_NE(std::string(e.what()).find(" ﾊﾞｲﾄ目までの実数が数値ではありません"), std::string::npos) << e.what();
   }
   ASSERT_EQ(open.GetRowCount(), 1);
   EXPECT_EQ(open.At(0)->m_nNo, 7);

@@ -77,14 +77,6 @@ TEST_F(RunFilesTest, TextFileFailureNamesTheFileAndTheCause) {
   EXPECT_EQ(vorn::ReadWholeFile(folder_.File("a.bat")), "x\r\n");
   EXPECT_EQ(WriteTextFile(folder_.File("none/a.bat"), "x", error), 0);
   EXPECT_EQ(error, "ﾌｧｲﾙ名:" + folder_.File("none/a.bat") + "が保存できません\n\n不正ﾊﾟｽ");
-
-  const std::pair<int, const char*> causes[] = {
-      {0, "ｴﾗｰなし"},           {ENOENT, "不正ﾊﾟｽ"}, {EACCES, "ﾌｧｲﾙｱｸｾｽ禁止"}, {EROFS, "ﾌｧｲﾙｱｸｾｽ禁止"},
-      {EMFILE, "ｵｰﾌﾟﾝﾌｧｲﾙ数超過"}, {EIO, "ﾊｰﾄﾞｳｪｱｴﾗｰ"}, {ENOSPC, "ﾃﾞｨｽｸﾌﾙ"},      {EDQUOT, "ﾃﾞｨｽｸﾌﾙ"},
-      {EBUSY, "SHARE.EXE未ﾛｰﾄﾞまたは共有領域ﾛｯｸ済み"}, {12345, "未定義ｴﾗｰ"},
-  };
-  for (const auto& [number, text] : causes) EXPECT_EQ(vorn::FileErrorCauseText(number), text) << number;
-  EXPECT_EQ(vorn::FileErrorCauseText(ENOENT, vorn::FileAccess::read), "ﾌｧｲﾙ未定義");
 }
 
 TEST(RunFiles, BatchTextEndsEveryLineWithCrLf) {

@@ -1,7 +1,10 @@
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "io/CheckFixture.h"
 #include "io/SteelPlates.h"
+#include "model/Document.h"
 #include "platform/Prompts.h"
 #include "records/SteelBoxGenerator.h"
 
@@ -197,6 +200,41 @@ TEST(SteelPlates, MissingDiaphragmIntervalIsToldOncePerRun) {
   EXPECT_EQ(dm.m_elements.At(1)->m_adEval[kLambda], 0);
   dm.EvalSteelPlates();
   EXPECT_EQ(scope.prompts.shown.size(), 2u);
+}
+
+// A missing interval leaves k and tau_u without a value, a yield stress of 0
+// rho and lambda (and tau_u, 0 times infinity): those are stored as not
+// evaluated, the rest as computed, so the document that keeps them reopens.
+TEST(SteelPlates, ValuesThatCannotBeComputedAreStoredAsNotEvaluated) {
+  struct Case {
+    const char* name;
+    int region;
+    double yieldStress;
+    std::vector<Real> notEvaluated;
+  };
+  const Case cases[] = {
+      {"missing interval", 4, 355, {kK, kTauU}},
+      {"yield stress 0", 1, 0, {kRho, kLambda, kTauU}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PromptsScope scope;
+    CMxDataMng dm;
+    Pier(dm);
+    Box(dm, 1, 0, 0);
+    dm.m_elements.At(0)->m_nRegion = c.region;
+    dm.m_materials.At(0)->m_dP[0] = c.yieldStress;
+    dm.EvalSteelPlates();
+    const CMxElement& e = *dm.m_elements.At(0);
+    for (int k = 0; k < CMxElement::kEvalReals; ++k) EXPECT_TRUE(std::isfinite(e.m_adEval[k])) << k;
+    for (Real field : c.notEvaluated) EXPECT_EQ(e.m_adEval[field], 0) << field;
+    EXPECT_EQ(e.m_adEval[kWidth], 1.6);
+    EXPECT_EQ(e.m_adEval[kModulus], 2e5);
+    EXPECT_EQ(e.m_anEval[kPanels], 2);
+    // What the evaluation stored, the document keeps and reads back.
+    const std::unique_ptr<CMxDataMng> back = LoadDocumentBytes(DocumentBytes(dm));
+    EXPECT_TRUE(back->m_elements.At(0)->m_adEval == e.m_adEval);
+  }
 }
 
 TEST(SteelPlates, PushoverDirection) {

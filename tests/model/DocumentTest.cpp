@@ -593,7 +593,8 @@ TEST(Document, FilesShorterThan104BytesAreRefusedBeforeTheirVersion) {
     LoadDocumentBytes(gated);
     ADD_FAILURE() << "not refused";
   } catch (const DocumentError& e) {
-    EXPECT_EQ(std::string(e.what()), kBadFile);
+    EXPECT_EQ(std::string(e.what()),
+              std::string(kBadFile) + "\n\n先頭から 103 ﾊﾞｲﾄ目でﾃﾞｰﾀが途切れているか、ﾃﾞｰﾀが正しくありません");
   }
 }
 

@@ -247,6 +247,51 @@ TEST(MxElement, ExtensionResultsKeepTheirBitsAndTakeMemoryOnlyWhenSet) {
   }
 }
 
+// Evaluation results that are no number, as earlier builds saved them, are
+// read as not evaluated (0); the rest of the record stands. A record cut
+// short is still refused, as data that ends early.
+TEST(MxElement, ExtensionResultsThatAreNoNumberReadAsNotEvaluated) {
+  const std::string inf("\0\0\0\0\0\0\xf0\x7f"sv);
+  const std::string nan("\0\0\0\0\0\0\xf8\x7f"sv);
+  const std::string zero(8, '\0');
+  const std::string width("\x9a\x99\x99\x99\x99\x99\xf9\x3f"sv);  // 1.6
+  // Reals in order: a, B, ..., rho (13), lambda (14), ..., k (20), ..., tau_u (24).
+  std::string reals = zero + width;
+  for (int k = 2; k < 25; ++k) reals += k == 13 || k == 14 ? nan : k == 20 || k == 24 ? inf : zero;
+  const std::string record = std::string("\x06\0\0\0" "\x02\0\0\0" "\x03\0\0\0" "\0\0\0\0" "\x01\0\0\0"
+                                         "\x02\0\0\0" "\x02\0\0\0"sv) +
+                             reals;
+  ASSERT_EQ(record.size(), 228u);
+
+  vorn::CArchive load(record);
+  CMxElement row;
+  row.SerializeExt(load);
+  EXPECT_TRUE(load.AtEnd());
+  EXPECT_EQ(row.m_nRegion, 2);
+  EXPECT_EQ(row.m_anEval[0], 3);
+  EXPECT_EQ(row.m_anEval[4], 2);
+  EXPECT_EQ(row.m_adEval[1], 1.6);
+  for (int k : {13, 14, 20, 24}) EXPECT_EQ(row.m_adEval[k], 0.0) << k;
+  row.m_nNo = 6;
+  vorn::CArchive store;
+  row.SerializeExt(store);
+  std::string written = record;
+  for (int k : {13, 14, 20, 24}) written.replace(28 + 8 * k, 8, zero);
+  EXPECT_EQ(store.Bytes(), written);
+
+  // Cut in its last real, read field by field: refused where the data ends,
+  // not at a real that is no number.
+  vorn::CArchive cut(record.substr(0, 227));
+  try {
+    row.SerializeExt(cut);
+    ADD_FAILURE() << "read";
+  } catch (const vorn::ArchiveNotFiniteError& e) {
+    ADD_FAILURE() << e.what();
+  } catch (const vorn::ArchiveError& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("the data ends too early (8 bytes needed at offset 220", 0), 0u) << e.what();
+  }
+}
+
 TEST(MxElement, CopyLeavesEvaluationAndLinks) {
   CMxElement from = Element(1, 9, 2, 3, 10, 11);
   from.m_nRegion = 5;
