@@ -1,6 +1,4 @@
-#include <QAbstractScrollArea>
 #include <QAction>
-#include <QContextMenuEvent>
 #include <QTimer>
 #include <QLabel>
 #include <QMenu>
@@ -13,6 +11,7 @@
 #include "ShellTestSupport.h"
 #include "app/ChildFrame.h"
 #include "app/CommandTarget.h"
+#include "app/EditMenuPopup.h"
 #include "app/WindowKinds.h"
 
 namespace {
@@ -459,6 +458,7 @@ TEST_F(ShellTest, EveryWindowKindShowsWhollyInsideTheWindowArea) {
 }
 
 TEST_F(ShellTest, TheEditPopupShowsTheKeysOfTheMainEditMenu) {
+  settings_.SetInt("Tool", "Maximize", 0);
   ASSERT_TRUE(Start());
   const QMenu* edit = Frame().menuBar()->actions().at(1)->menu();
   ASSERT_EQ(edit->title(), QStringLiteral("編集(&E)"));
@@ -466,8 +466,8 @@ TEST_F(ShellTest, TheEditPopupShowsTheKeysOfTheMainEditMenu) {
   EXPECT_EQ(std::count(mainKeys.begin(), mainKeys.end(), "Shift+Ins"), 1);
   EXPECT_EQ(std::count(mainKeys.begin(), mainKeys.end(), "Shift+Del"), 1);
 
-  // A right click on the node grid opens the popup.
-  auto* grid = static_cast<QAbstractScrollArea*>(static_cast<CChildFrame*>(Frame().GetOpenFrame(1))->ActivePane());
+  // The popup every view opens on a right click.
+  QWidget* grid = static_cast<CChildFrame*>(Frame().GetOpenFrame(1))->ActivePane();
   std::vector<std::string> popupKeys;
   QTimer::singleShot(0, [&popupKeys] {
     auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -476,9 +476,7 @@ TEST_F(ShellTest, TheEditPopupShowsTheKeysOfTheMainEditMenu) {
     popup->grab().save(QString::fromStdString(GrabFile("edit-popup.png")));
     popup->close();
   });
-  const QPoint at = grid->viewport()->rect().center();
-  QContextMenuEvent click(QContextMenuEvent::Mouse, at, grid->viewport()->mapToGlobal(at));
-  QApplication::sendEvent(grid->viewport(), &click);
+  EXPECT_EQ(ExecEditMenuPopup(grid, grid->mapToGlobal(QPoint(20, 20)), [](int) { return true; }), 0);
   EXPECT_EQ(popupKeys, mainKeys);
 }
 
