@@ -24,8 +24,11 @@ CChildFrame::CChildFrame(CZVornDoc& doc, PaneFactory paneFactory, QWidget* paren
   m_rows = NewSplitter(Qt::Vertical, this);
   m_activePane = AddPane(NewSplitter(Qt::Horizontal, m_rows));
   setWidget(m_rows);
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { OnFocusChanged(now); });
+  m_focusWatch =
+      connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { OnFocusChanged(now); });
 }
+
+CChildFrame::~CChildFrame() { disconnect(m_focusWatch); }
 
 QWidget* CChildFrame::AddPane(QSplitter* row) {
   QWidget* pane = m_paneFactory(m_doc, row);

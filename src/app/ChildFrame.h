@@ -14,6 +14,7 @@ class CChildFrame : public QMdiSubWindow, public CGotoErrorTarget {
   Q_OBJECT
  public:
   CChildFrame(CZVornDoc& doc, PaneFactory paneFactory, QWidget* parent = nullptr);
+  ~CChildFrame() override;
 
   CZVornDoc& Document() { return m_doc; }
   // The pane that last held the keyboard focus; the first pane at the start.
@@ -36,4 +37,6 @@ class CChildFrame : public QMdiSubWindow, public CGotoErrorTarget {
   PaneFactory m_paneFactory;
   QSplitter* m_rows;
   QPointer<QWidget> m_activePane;
+  // Dropped before the panes go, whose going moves the focus.
+  QMetaObject::Connection m_focusWatch;
 };

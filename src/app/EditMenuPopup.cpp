@@ -17,7 +17,11 @@ int ExecEditMenuPopup(QWidget* parent, QPoint globalPos, const std::function<boo
       menu.addSeparator();
       continue;
     }
-    QAction* action = menu.addAction(QString::fromUtf8(command->text));
+    QString text = QString::fromUtf8(command->text);
+    // The keys as the main menu shows them beside a text that names none.
+    if (!text.contains(QLatin1Char('\t')) && !command->keys.empty())
+      text += QLatin1Char('\t') + command->keys.front().toString(QKeySequence::NativeText);
+    QAction* action = menu.addAction(text);
     action->setData(item.id);
     action->setEnabled(enabled(item.id));
   }

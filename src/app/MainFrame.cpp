@@ -227,13 +227,17 @@ QMdiSubWindow* CMainFrame::CreateFrame(int kind, CZVornDoc& doc) {
   }
   if (!frame) return nullptr;
   frame->setAttribute(Qt::WA_DeleteOnClose);
-  m_pMdiArea->addSubWindow(frame);
-  m_openFrames[kind] = frame;
-  connect(frame, &QObject::destroyed, this, [this] { QTimer::singleShot(0, this, &CMainFrame::OnChildDestroyed); });
   frame->setWindowIcon(windowIcon());
   ShowMenuFor(true);
+  // Sized and placed inside the area before it first shows: the area places
+  // a new window by its size, and may leave it beyond its own frame.
+  layout()->activate();
+  frame->resize((windowKind->pane ? FittedChildSize(*frame) : DefaultChildSize()).boundedTo(m_pMdiArea->viewport()->size()));
+  m_pMdiArea->addSubWindow(frame);
+  frame->move(PlaceInsideArea(frame->geometry()));
+  m_openFrames[kind] = frame;
+  connect(frame, &QObject::destroyed, this, [this] { QTimer::singleShot(0, this, &CMainFrame::OnChildDestroyed); });
   frame->show();
-  frame->resize(windowKind->pane ? FittedChildSize(*frame) : DefaultChildSize());
   m_pMdiArea->setActiveSubWindow(frame);
   if (auto* child = dynamic_cast<CChildFrame*>(frame)) child->ActivePane()->setFocus();
   ScheduleCommandUpdate();
@@ -322,14 +326,20 @@ QSize CMainFrame::DefaultChildSize() const {
 }
 
 // A grid window opens as wide as its content where the area allows it, and
-// never narrower than the working size. Before the main window first shows,
-// its layout is settled so that the area has the size it will show with.
-QSize CMainFrame::FittedChildSize(const QMdiSubWindow& frame) {
+// never narrower than the working size.
+QSize CMainFrame::FittedChildSize(const QMdiSubWindow& frame) const {
   QSize size = DefaultChildSize();
-  if (!isVisible()) layout()->activate();
-  const int room = m_pMdiArea->contentsRect().width();
+  const int room = m_pMdiArea->viewport()->width();
   size.setWidth(std::max(size.width(), std::min(frame.sizeHint().width(), room)));
   return size;
+}
+
+// The top left corner that keeps the window whole inside the area's visible
+// part, as near to where it is as can be.
+QPoint CMainFrame::PlaceInsideArea(const QRect& geometry) const {
+  const QSize room = m_pMdiArea->viewport()->size();
+  return {std::clamp(geometry.x(), 0, std::max(0, room.width() - geometry.width())),
+          std::clamp(geometry.y(), 0, std::max(0, room.height() - geometry.height()))};
 }
 
 void CMainFrame::Cascade() {

@@ -87,7 +87,8 @@ class CMainFrame : public QMainWindow {
   void ScheduleCommandUpdate();
   void OnChildDestroyed();
   QSize DefaultChildSize() const;
-  QSize FittedChildSize(const QMdiSubWindow& frame);
+  QSize FittedChildSize(const QMdiSubWindow& frame) const;
+  QPoint PlaceInsideArea(const QRect& geometry) const;
   void SaveBarState();
   void RestoreBarState();
 

@@ -1,9 +1,12 @@
 #include "app/ZVornApp.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPageSetupDialog>
 #include <QPrinter>
+#include <QTranslator>
 
 #include "app/AboutDlg.h"
 #include "app/AppSettings.h"
@@ -65,9 +68,19 @@ CZVornApp::CZVornApp(vorn::Settings& settings) : m_settings(settings) {}
 CZVornApp::~CZVornApp() {
   CloseDocument();
   m_pMainFrame.reset();
+  if (m_pQtTranslator) QCoreApplication::removeTranslator(m_pQtTranslator.get());
+}
+
+void CZVornApp::LoadQtTranslations() {
+  // Without the file the standard buttons and dialogs stay in English.
+  auto translator = std::make_unique<QTranslator>();
+  if (!translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) return;
+  QCoreApplication::installTranslator(translator.get());
+  m_pQtTranslator = std::move(translator);
 }
 
 bool CZVornApp::InitInstance(const QStringList& arguments, const Directories& directories) {
+  if (!m_pQtTranslator) LoadQtTranslations();
   ReadRecentFiles();
   const int showMaximized = ReadAppSettings(m_settings);
   SetProgramDirectories(directories.program, directories.userData);
@@ -152,6 +165,9 @@ void CZVornApp::CloseDocument() {
   }
   m_bClosingDocument = false;
   m_pDoc.reset();
+  // The edits went with the document; nothing is asked about it later.
+  g_bModified = 0;
+  g_bAnalysisSaved = 0;
   if (m_pMainFrame) {
     m_pMainFrame->ShowMenuFor(false);
     m_pMainFrame->UpdateTitle();
@@ -163,7 +179,7 @@ bool CZVornApp::CanCloseFrame(QMdiSubWindow* frame) {
   if (m_bClosingDocument || !m_pDoc) return true;
   const auto windows = m_pMainFrame->MdiArea()->subWindowList();
   const bool last = windows.size() == 1 && windows.front() == frame;
-  return !last || SaveModified();
+  return !last || SaveModified(true);
 }
 
 void CZVornApp::OnLastFrameClosed() {
@@ -176,11 +192,12 @@ bool CZVornApp::SaveAllModified() {
   if (g_bModified && !g_bAnalysisSaved &&
       !Confirmed("解析データを保存せずに終了してもよろしいですか？\n解析データは<解析条件>ﾒﾆｭｰで保存できます。"))
     return false;
-  return SaveModified();
+  // The edits were let go above; only the document's own mark is asked about.
+  return SaveModified(false);
 }
 
-bool CZVornApp::SaveModified() {
-  if (!m_pDoc || !m_pDoc->IsModified()) return true;
+bool CZVornApp::SaveModified(bool anyEdit) {
+  if (!m_pDoc || !(m_pDoc->IsModified() || (anyEdit && g_bModified))) return true;
   switch (Ask().Message(m_pDoc->GetTitle() + " への変更を保存しますか?", vorn::Buttons::yesNoCancel,
                         vorn::Icon::warning)) {
     case vorn::Answer::yes: return DoSave(m_pDoc->NeedsFileName());
@@ -201,7 +218,7 @@ void CZVornApp::OnFileOpen() {
 }
 
 void CZVornApp::OnFileClose() {
-  if (m_pDoc && SaveModified()) CloseDocument();
+  if (m_pDoc && SaveModified(true)) CloseDocument();
 }
 
 void CZVornApp::OnFileSave() {

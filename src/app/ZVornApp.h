@@ -14,6 +14,7 @@ class CMainFrame;
 class CZVornDoc;
 class QMdiSubWindow;
 class QPrinter;
+class QTranslator;
 
 namespace vorn {
 class Settings;
@@ -34,8 +35,9 @@ class CZVornApp : public QObject {
   explicit CZVornApp(vorn::Settings& settings);
   ~CZVornApp() override;
 
-  // Reads the settings, creates the main window, opens the document named on
-  // the command line (or a new one) and loads the libraries. False ends the program.
+  // Loads Qt's own Japanese texts (the standard buttons and dialogs), reads
+  // the settings, creates the main window, opens the document named on the
+  // command line (or a new one) and loads the libraries. False ends the program.
   bool InitInstance(const QStringList& arguments, const Directories& directories);
   // Writes the settings and saves the libraries; returns the exit code.
   int ExitInstance();
@@ -61,10 +63,11 @@ class CZVornApp : public QObject {
   void OpenRecentFile(int index);
   void OnAppAbout();
 
-  // Closes every window of the document and the document, asking nothing.
+  // Closes every window of the document and the document, asking nothing;
+  // its edits go with it.
   void CloseDocument();
-  // Whether the child window may close: the document's own save question
-  // when it is the document's last window.
+  // Whether the child window may close: the save question when it is the
+  // document's last window and the model was edited.
   bool CanCloseFrame(QMdiSubWindow* frame);
   // The last window of the document has gone: the document goes with it.
   void OnLastFrameClosed();
@@ -72,10 +75,12 @@ class CZVornApp : public QObject {
   QPrinter& Printer();
 
  private:
+  void LoadQtTranslations();
   // Installs the document and shows it in a node grid window.
   void ShowDocument(std::unique_ptr<CZVornDoc> doc);
-  // The framework's question for a document whose own modified mark is set.
-  bool SaveModified();
+  // The question whether to save the document before it goes: asked when its
+  // own modified mark is set, or with anyEdit also after any edit of the model.
+  bool SaveModified(bool anyEdit);
   bool DoSave(bool askName);
   void AddToRecentFiles(const std::string& path);
   void ReadRecentFiles();
@@ -85,6 +90,7 @@ class CZVornApp : public QObject {
   std::unique_ptr<CMainFrame> m_pMainFrame;
   std::unique_ptr<CZVornDoc> m_pDoc;
   std::unique_ptr<QPrinter> m_pPrinter;
+  std::unique_ptr<QTranslator> m_pQtTranslator;
   std::vector<std::string> m_recentFiles;
   LibraryState m_libraries;
   int m_nNewDocuments = 0;

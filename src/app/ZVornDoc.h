@@ -53,8 +53,9 @@ class CZVornDoc : public QObject {
   // True when File/Save must ask for a name first.
   bool NeedsFileName() const;
 
-  // The document's own modified mark (set only by the text import); it
-  // drives only the question whether to save a document that is closed.
+  // The document's own modified mark (set only by the text import); beside
+  // g_bModified it asks whether to save the document when it is closed, and
+  // alone at exit.
   bool IsModified() const { return m_bDocModified; }
   void SetModifiedFlag(bool modified = true) { m_bDocModified = modified; }
 

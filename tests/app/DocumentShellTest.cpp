@@ -1,7 +1,11 @@
 #include "ShellTestSupport.h"
+#include "app/ChildFrame.h"
+#include "app/FlexView.h"
 #include "support/TestBytes.h"
 
 #include <QDropEvent>
+#include <QTest>
+#include <functional>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -182,21 +186,80 @@ TEST_F(ShellTest, FileNewEmptiesTheOpenModelInPlace) {
   EXPECT_TRUE(prompts_.shown.empty());
 }
 
-TEST_F(ShellTest, FileCloseKeepsTheModifiedFlagAndShowsTheFrameMenu) {
+TEST_F(ShellTest, FileCloseAsksNothingOfAnUneditedModelAndShowsTheFrameMenu) {
   ASSERT_TRUE(Start());
   EXPECT_EQ(Doc()->GetTitle(), "NewFile1");
-  g_bModified = 1;
   Frame().RunCommand(57602);
   EXPECT_TRUE(prompts_.shown.empty());
   EXPECT_EQ(Doc(), nullptr);
   EXPECT_EQ(WindowCount(), 0);
   EXPECT_FALSE(Frame().ShowsDocumentMenu());
-  EXPECT_EQ(g_bModified, 1);
 
   Frame().RunCommand(57600);
   ASSERT_NE(Doc(), nullptr);
   EXPECT_EQ(Doc()->GetTitle(), "NewFile2");
-  EXPECT_EQ(g_bModified, 1) << "the next document starts modified until saved, loaded or emptied";
+}
+
+namespace {
+
+// Clears a filled cell of the node grid with the Delete key, as the user does.
+void EditTheNodeGrid(CMainFrame& frame) {
+  auto* grid = static_cast<CFlexView*>(static_cast<CChildFrame*>(frame.GetOpenFrame(1))->ActivePane());
+  grid->MoveCursorTo(2, 2);
+  grid->SetExtent(0, 0);
+  QTest::keyClick(grid, Qt::Key_Delete);
+}
+
+}  // namespace
+
+TEST_F(ShellTest, ClosingAnEditedModelAsksToSaveItAndNothingAfterItHasGone) {
+  const std::string original = ModelFileBytes(2);
+  WriteBytes(folder_.File("b.fem"), ModelFileBytes(5));
+  const std::string question = "a.fem への変更を保存しますか?";
+  const struct {
+    const char* how;
+    std::function<void(CMainFrame&)> close;
+    vorn::Answer answer;
+    bool saved;
+  } cases[] = {
+      {"File/Close", [](CMainFrame& frame) { frame.RunCommand(57602); }, vorn::Answer::no, false},
+      {"the last window's close box", [](CMainFrame& frame) { frame.GetOpenFrame(1)->close(); }, vorn::Answer::no,
+       false},
+      {"File/Close, saving", [](CMainFrame& frame) { frame.RunCommand(57602); }, vorn::Answer::yes, true},
+  };
+  for (const auto& c : cases) {
+    WriteBytes(folder_.File("a.fem"), original);
+    ASSERT_TRUE(Start(folder_.File("a.fem"))) << c.how;
+    EditTheNodeGrid(Frame());
+    ASSERT_EQ(g_bModified, 1) << c.how;
+    ASSERT_FALSE(Doc()->IsModified()) << c.how << ": only the grid's own flag is set";
+
+    prompts_.shown.clear();
+    prompts_.answers = {vorn::Answer::cancel};
+    c.close(Frame());
+    Settle();
+    EXPECT_EQ(prompts_.shown, std::vector<std::string>{question}) << c.how;
+    EXPECT_NE(Doc(), nullptr) << c.how << ": Cancel keeps the document";
+    EXPECT_EQ(WindowCount(), 1) << c.how;
+
+    prompts_.shown.clear();
+    prompts_.answers = {c.answer};
+    c.close(Frame());
+    Settle();
+    EXPECT_EQ(prompts_.shown, std::vector<std::string>{question}) << c.how;
+    EXPECT_EQ(Doc(), nullptr) << c.how;
+    EXPECT_EQ(vorn::ReadWholeFile(folder_.File("a.fem")) != original, c.saved) << c.how;
+
+    // The closed document is asked about no more: not on the next open, not at exit.
+    prompts_.shown.clear();
+    prompts_.fileNames.push_back(folder_.File("b.fem"));
+    Frame().RunCommand(57601);
+    EXPECT_EQ(prompts_.shown, std::vector<std::string>{"開く"}) << c.how;
+    EXPECT_EQ(Doc()->DataMng().m_nodes.GetRowCount(), 5) << c.how;
+    EXPECT_TRUE(CloseMainWindow()) << c.how;
+    EXPECT_EQ(prompts_.shown, std::vector<std::string>{"開く"}) << c.how;
+    app_.reset();
+  }
 }
 
 TEST_F(ShellTest, FailedSaveReportsAndKeepsTheEdits) {

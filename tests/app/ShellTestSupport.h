@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QStandardPaths>
@@ -47,6 +48,13 @@ inline void Settle() {
   QApplication::processEvents();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QApplication::processEvents();
+}
+
+// A path in the folder under the build folder for pictures of the windows.
+inline std::string GrabFile(const std::string& name) {
+  const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/grabs");
+  QDir().mkpath(dir);
+  return (dir + QStringLiteral("/") + QString::fromStdString(name)).toStdString();
 }
 
 inline void WriteBytes(const std::string& path, const std::string& bytes) {

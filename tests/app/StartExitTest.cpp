@@ -1,6 +1,12 @@
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
 #include <QSettings>
 
 #include "ShellTestSupport.h"
@@ -20,13 +26,6 @@ std::string LibraryOfA() {
 }
 
 const std::string kEmptyLibrary = Hex("00 00 00 00");
-
-// A folder under the build folder for pictures of the windows.
-std::string GrabPath(const std::string& name) {
-  const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/grabs");
-  QDir().mkpath(dir);
-  return (dir + QStringLiteral("/") + QString::fromStdString(name)).toStdString();
-}
 
 }  // namespace
 
@@ -182,7 +181,7 @@ TEST_F(ShellTest, AboutBoxAndAPictureOfTheMainWindow) {
   EXPECT_EQ(about.VersionLine()->font().pixelSize(), 16);
   about.show();
   Settle();
-  EXPECT_TRUE(about.grab().save(QString::fromStdString(GrabPath("about-box.png"))));
+  EXPECT_TRUE(about.grab().save(QString::fromStdString(GrabFile("about-box.png"))));
 
   settings_.SetInt("Tool", "Maximize", 0);
   WriteBytes(folder_.File("m.fem"), ModelFileBytes(12));
@@ -194,5 +193,41 @@ TEST_F(ShellTest, AboutBoxAndAPictureOfTheMainWindow) {
   Frame().RunCommand(32774);
   Frame().RunCommand(57653);  // the node grid split into four panes
   Settle();
-  EXPECT_TRUE(Frame().grab().save(QString::fromStdString(GrabPath("main-window.png"))));
+  EXPECT_TRUE(Frame().grab().save(QString::fromStdString(GrabFile("main-window.png"))));
+}
+
+TEST_F(ShellTest, StandardButtonsSpeakJapaneseOnceTheProgramHasStarted) {
+  const QString file = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_ja.qm");
+  if (!QFile::exists(file))
+    GTEST_SKIP() << file.toStdString() << " is missing: scripts/setup installs it (qt6-translations-l10n)";
+  ASSERT_TRUE(Start());
+  QMessageBox box;
+  box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+  EXPECT_EQ(box.button(QMessageBox::Yes)->text(), QStringLiteral("はい(&Y)"));
+  EXPECT_EQ(box.button(QMessageBox::No)->text(), QStringLiteral("いいえ(&N)"));
+  QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+  EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("キャンセル"));
+  QFileDialog dialog;
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  EXPECT_EQ(dialog.labelText(QFileDialog::Reject), QStringLiteral("キャンセル"));
+}
+
+TEST(ProgramStart, ADisplayThatCannotBeOpenedIsSaidAndEndsTheProgram) {
+  TestApplication();
+  // A display number no X server serves here.
+  int number = 99;
+  while (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number))) ++number;
+  const QString display = QStringLiteral(":%1").arg(number);
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+  environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  environment.insert(QStringLiteral("DISPLAY"), display);
+  QProcess program;
+  program.setProcessEnvironment(environment);
+  program.start(QStringLiteral(VORN_PROGRAM), {});
+  ASSERT_TRUE(program.waitForFinished(30000)) << "the program did not end";
+  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(program.exitCode(), 1);
+  EXPECT_EQ(program.readAllStandardError().toStdString(),
+            "vorn: cannot open the display \"" + display.toStdString() + "\"; start it in a graphical session\n");
 }

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QTimer>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -10,6 +11,8 @@
 #include "ShellTestSupport.h"
 #include "app/ChildFrame.h"
 #include "app/CommandTarget.h"
+#include "app/EditMenuPopup.h"
+#include "app/WindowKinds.h"
 
 namespace {
 
@@ -392,4 +395,108 @@ TEST_F(ShellTest, ShortcutKeysToolbarAndStatusBar) {
   EXPECT_EQ(Frame().Action(32774)->statusTip(), QStringLiteral("節点を挿入する"));
   EXPECT_EQ(Frame().StatePane()->width(), 420);
   EXPECT_TRUE(Frame().StatePane()->text().isEmpty());
+}
+
+namespace {
+
+// Where each child window of the main window was when it first showed.
+class FirstShowWatch : public QObject {
+ public:
+  FirstShowWatch() { qApp->installEventFilter(this); }
+  ~FirstShowWatch() override { qApp->removeEventFilter(this); }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show)
+      if (auto* window = qobject_cast<QMdiSubWindow*>(watched); window && !shown.contains(window))
+        shown[window] = window->geometry();
+    return false;
+  }
+  std::map<QObject*, QRect> shown;
+};
+
+std::string Text(const QRect& r) {
+  return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+         std::to_string(r.height());
+}
+
+// The keys a menu item shows: those named in its text, else its shortcut's.
+std::string ShownKeys(const QAction* action) {
+  const QString text = action->text();
+  if (text.contains(QLatin1Char('\t'))) return text.section(QLatin1Char('\t'), 1).toStdString();
+  return action->shortcut().toString(QKeySequence::NativeText).toStdString();
+}
+
+std::vector<std::string> ShownKeys(const QMenu& menu) {
+  std::vector<std::string> keys;
+  for (const QAction* action : menu.actions())
+    if (!action->isSeparator()) keys.push_back(ShownKeys(action));
+  return keys;
+}
+
+}  // namespace
+
+TEST_F(ShellTest, EveryWindowKindShowsWhollyInsideTheWindowArea) {
+  settings_.SetInt("Tool", "Maximize", 0);
+  ASSERT_TRUE(Start());
+  ASSERT_EQ(Frame().size(), QSize(1024, 768));
+  FirstShowWatch watch;
+  const QWidget* area = Frame().MdiArea()->viewport();
+  for (const WindowKind& kind : WindowKinds()) {
+    if (!kind.Available() || kind.kind == 1) continue;
+    Frame().OpenWindow(kind.kind);
+    QMdiSubWindow* window = Frame().GetOpenFrame(kind.kind);
+    ASSERT_NE(window, nullptr) << kind.kind;
+    ASSERT_TRUE(watch.shown.contains(window)) << kind.kind;
+    EXPECT_TRUE(area->rect().contains(watch.shown[window]))
+        << "kind " << kind.kind << " first shown at " << Text(watch.shown[window]) << " in " << Text(area->rect());
+    Settle();
+    EXPECT_TRUE(area->rect().contains(window->geometry()))
+        << "kind " << kind.kind << " at " << Text(window->geometry()) << " in " << Text(area->rect());
+    EXPECT_TRUE(
+        Frame().grab().save(QString::fromStdString(GrabFile("window-kind-" + std::to_string(kind.kind) + ".png"))));
+  }
+  EXPECT_TRUE(prompts_.shown.empty()) << prompts_.shown.front();
+}
+
+TEST_F(ShellTest, TheEditPopupShowsTheKeysOfTheMainEditMenu) {
+  settings_.SetInt("Tool", "Maximize", 0);
+  ASSERT_TRUE(Start());
+  const QMenu* edit = Frame().menuBar()->actions().at(1)->menu();
+  ASSERT_EQ(edit->title(), QStringLiteral("編集(&E)"));
+  const std::vector<std::string> mainKeys = ShownKeys(*edit);
+  EXPECT_EQ(std::count(mainKeys.begin(), mainKeys.end(), "Shift+Ins"), 1);
+  EXPECT_EQ(std::count(mainKeys.begin(), mainKeys.end(), "Shift+Del"), 1);
+
+  // The popup every view opens on a right click.
+  QWidget* grid = static_cast<CChildFrame*>(Frame().GetOpenFrame(1))->ActivePane();
+  std::vector<std::string> popupKeys;
+  QTimer::singleShot(0, [&popupKeys] {
+    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!popup) return;
+    popupKeys = ShownKeys(*popup);
+    popup->grab().save(QString::fromStdString(GrabFile("edit-popup.png")));
+    popup->close();
+  });
+  EXPECT_EQ(ExecEditMenuPopup(grid, grid->mapToGlobal(QPoint(20, 20)), [](int) { return true; }), 0);
+  EXPECT_EQ(popupKeys, mainKeys);
+}
+
+TEST_F(ShellTest, AGridWindowThatIsGoingHearsNoMoreFocusChanges) {
+  ASSERT_TRUE(Start());
+  Frame().RunCommand(32775);
+  auto* elements = static_cast<CChildFrame*>(Frame().GetOpenFrame(2));
+  elements->ActivePane()->setFocus();
+  // The panes go while the window is destroyed, after its own part has gone;
+  // the focus they held leaves them then. The area window's own watch, which
+  // lives to the end, is taken off first so that only the grid's is looked for.
+  QObject* window = elements;
+  ASSERT_TRUE(QObject::disconnect(qApp, SIGNAL(focusChanged(QWidget*,QWidget*)), elements,
+                                  SLOT(_q_processFocusChanged(QWidget*,QWidget*))));
+  bool stillHeard = false;
+  QObject::connect(elements->ActivePane(), &QObject::destroyed, [window, &stillHeard] {
+    stillHeard = QObject::disconnect(qApp, &QApplication::focusChanged, window, nullptr);
+  });
+  delete elements;
+  EXPECT_FALSE(stillHeard);
+  Settle();
+  EXPECT_EQ(WindowCount(), 1);
 }
