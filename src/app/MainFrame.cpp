@@ -232,7 +232,7 @@ QMdiSubWindow* CMainFrame::CreateFrame(int kind, CZVornDoc& doc) {
   // Sized and placed inside the area before it first shows: the area places
   // a new window by its size, and may leave it beyond its own frame.
   layout()->activate();
-  frame->resize((windowKind->pane ? FittedChildSize(*frame) : DefaultChildSize()).boundedTo(m_pMdiArea->viewport()->size()));
+  frame->resize((windowKind->pane ? FittedChildSize(*frame) : DefaultChildSize()).boundedTo(AreaRoom()));
   m_pMdiArea->addSubWindow(frame);
   frame->move(PlaceInsideArea(frame->geometry()));
   m_openFrames[kind] = frame;
@@ -320,8 +320,13 @@ void CMainFrame::OnViewToolBar() { m_pToolBar->show(); }
 
 void CMainFrame::OnViewStatusBar() { statusBar()->setVisible(!statusBar()->isVisible()); }
 
+// The room child windows have. The area's own rectangle is settled by the
+// main window's layout even before anything shows, while its viewport takes
+// its size only when the area first shows.
+QSize CMainFrame::AreaRoom() const { return m_pMdiArea->contentsRect().size(); }
+
 QSize CMainFrame::DefaultChildSize() const {
-  const QSize area = m_pMdiArea->viewport()->size();
+  const QSize area = AreaRoom();
   return QSize(std::max(area.width() * 3 / 4, 400), std::max(area.height() * 3 / 4, 300));
 }
 
@@ -329,7 +334,7 @@ QSize CMainFrame::DefaultChildSize() const {
 // never narrower than the working size.
 QSize CMainFrame::FittedChildSize(const QMdiSubWindow& frame) const {
   QSize size = DefaultChildSize();
-  const int room = m_pMdiArea->viewport()->width();
+  const int room = AreaRoom().width();
   size.setWidth(std::max(size.width(), std::min(frame.sizeHint().width(), room)));
   return size;
 }
@@ -337,7 +342,7 @@ QSize CMainFrame::FittedChildSize(const QMdiSubWindow& frame) const {
 // The top left corner that keeps the window whole inside the area's visible
 // part, as near to where it is as can be.
 QPoint CMainFrame::PlaceInsideArea(const QRect& geometry) const {
-  const QSize room = m_pMdiArea->viewport()->size();
+  const QSize room = AreaRoom();
   return {std::clamp(geometry.x(), 0, std::max(0, room.width() - geometry.width())),
           std::clamp(geometry.y(), 0, std::max(0, room.height() - geometry.height()))};
 }

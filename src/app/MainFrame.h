@@ -86,6 +86,7 @@ class CMainFrame : public QMainWindow {
   CCmdUI StateOf(const CommandEntry& entry, CommandContext& ctx);
   void ScheduleCommandUpdate();
   void OnChildDestroyed();
+  QSize AreaRoom() const;
   QSize DefaultChildSize() const;
   QSize FittedChildSize(const QMdiSubWindow& frame) const;
   QPoint PlaceInsideArea(const QRect& geometry) const;
