@@ -472,6 +472,16 @@ TEST_F(FigLayers, LayersWithNothingToShowDrawNothing) {
     CMxDataMng* model;
     const char* filter;
   } models[] = {{"no rows", &empty, ""}, {"filtered out", &model, "1000"}, {"no model", nullptr, ""}};
+  // What a drawing puts on the page, without the pens and brushes it selects.
+  auto marks = [this](unsigned flags) {
+    std::vector<std::string> calls = Draw(flags);
+    std::erase_if(calls, [](const std::string& call) {
+      for (const char* state : {"pen ", "brush ", "font ", "rop "})
+        if (call.rfind(state, 0) == 0) return true;
+      return false;
+    });
+    return calls;
+  };
   auto pixels = [this](unsigned flags) {
     std::vector<uint32_t> bits(400 * 300, 0xFFFFFFFF);
     vorn::RecordingCanvas texts;
@@ -489,7 +499,7 @@ TEST_F(FigLayers, LayersWithNothingToShowDrawNothing) {
     scene.elementFilter.Parse(m.filter);
     for (const auto& layer : layers) {
       const unsigned base = layer.flags & (kNodes | kElements);
-      EXPECT_EQ(Draw(layer.flags), Draw(base)) << m.name << ": " << layer.name;
+      EXPECT_EQ(marks(layer.flags), marks(base)) << m.name << ": " << layer.name;
       EXPECT_TRUE(pixels(layer.flags | kFit) == pixels(base | kFit)) << m.name << ": " << layer.name;
     }
   }
