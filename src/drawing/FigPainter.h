@@ -112,7 +112,8 @@ class FigPainter {
                          const CMxSection* section, int number);
   // A part of a layer's rows, drawn by a painter of its own.
   using Part = std::function<void(FigPainter&)>;
-  // Parts of a layer of `rows` rows, each drawing its rows first .. end - 1 by draw.
+  // Parts of a layer of `rows` rows, each drawing its rows first .. end - 1 by draw;
+  // none for no rows.
   static void AddRowParts(std::vector<Part>& parts, int rows, const std::function<void(FigPainter&, int, int)>& draw);
   // The canvas that gathers parts apart on the workers, or null.
   vorn::RasterCanvas* PartsCanvas() const;

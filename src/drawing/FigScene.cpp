@@ -39,13 +39,16 @@ void DrawFigure(FigScene& scene, vorn::Canvas& target) {
   if (scene.Has(kFit)) scene.Fit();
   FigPainter painter(scene, canvas, scene.scratch);
   if (scene.Has(kTriad)) painter.DrawAxisTriad();
-  if (scene.Has(kElements)) {
-    painter.DrawElements();
-    painter.DrawCurvedElements();
-    painter.DrawShells();
+  // A scene without a model shows the triad and the title alone.
+  if (scene.model) {
+    if (scene.Has(kElements)) {
+      painter.DrawElements();
+      painter.DrawCurvedElements();
+      painter.DrawShells();
+    }
+    if (scene.Has(kNodes | kSupports)) painter.DrawNodes();
+    painter.DrawLoadLayers();
   }
-  if (scene.Has(kNodes | kSupports)) painter.DrawNodes();
-  painter.DrawLoadLayers();
   painter.DrawTitle();
   canvas.SetTextAlign(oldAlign);
   canvas.SelectFont(oldFont);

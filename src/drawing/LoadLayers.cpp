@@ -1,14 +1,13 @@
 // The load layers of one load case (nodal loads, forced displacements,
 // distributed loads) and the masses.
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <optional>
-#include <thread>
 
 #include "drawing/FigPainter.h"
 #include "drawing/PainterState.h"
 #include "model/DataMng.h"
+#include "platform/Workers.h"
 #include "records/CardFormat.h"
 #include "records/PlaneGeometry.h"
 
@@ -28,7 +27,7 @@ std::string ValueText(double value) { return TrimZeros(FormatReal10(value)); }
 }  // namespace
 
 void FigPainter::DrawLoadLayers() {
-  if (DrawLoadLayersInParts()) return;
+  if (!m_scene.model || DrawLoadLayersInParts()) return;
   if (m_scene.Has(kNodalLoads)) DrawNodalLoads();
   if (m_scene.Has(kForcedDisplacements)) DrawForcedDisplacements();
   if (m_scene.Has(kDistributedLoads)) DrawDistributedLoads();
@@ -50,22 +49,21 @@ bool FigPainter::DrawLoadLayersInParts() {
   // The distributed loads find their elements through the element table's
   // index, which one thread at a time may use: in a part of their own that
   // draws nothing, started first, while the other layers' parts draw. Their
-  // own parts, started last, wait for it.
+  // own parts, started last, wait for it, or find them themselves where that
+  // part failed.
   std::vector<LoadOnElement> loads;
-  std::atomic<bool> found{false};
+  vorn::SharedStep find([this, &loads] {
+    loads.clear();
+    FindDistributedLoads(loads);
+  });
   size_t findPart = parts.size(), loadParts = parts.size();
-  if (m_scene.Has(kDistributedLoads)) {
-    parts.push_back([this, &loads, &found](FigPainter&) {
-      struct Done {
-        std::atomic<bool>& found;
-        ~Done() { found.store(true, std::memory_order_release); }
-      } done{found};
-      FindDistributedLoads(loads);
-    });
+  const int rows = model.m_pload.GetRowCount();
+  if (m_scene.Has(kDistributedLoads) && rows > 0) {
+    parts.push_back([&find](FigPainter&) { find.Ensure(); });
     loadParts = parts.size();
-    const int rows = model.m_pload.GetRowCount();
-    AddRowParts(parts, rows, [&loads, &found, rows](FigPainter& painter, int first, int end) {
-      while (!found.load(std::memory_order_acquire)) std::this_thread::yield();
+    AddRowParts(parts, rows, [&loads, &find, rows](FigPainter& painter, int first, int end) {
+      find.Ensure();
+      // The found items shared out as the rows are.
       const size_t items = loads.size();
       painter.DrawDistributedLoads(loads, items * static_cast<size_t>(first) / static_cast<size_t>(rows),
                                    items * static_cast<size_t>(end) / static_cast<size_t>(rows));

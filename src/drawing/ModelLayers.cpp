@@ -92,6 +92,7 @@ FigPainter::FigPainter(const FigPainter& whole, vorn::Canvas& canvas, std::vecto
 
 void FigPainter::AddRowParts(std::vector<Part>& parts, int rows,
                              const std::function<void(FigPainter&, int, int)>& draw) {
+  if (rows <= 0) return;
   const int count = std::clamp(rows / kFewestPartRows, 1, kPartsPerWorker * vorn::WorkerCount());
   for (int k = 0; k < count; ++k) {
     const int first = static_cast<int>(int64_t{rows} * k / count);

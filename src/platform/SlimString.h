@@ -22,8 +22,11 @@ class SlimString {
     return *this;
   }
   SlimString& operator=(SlimString&&) noexcept = default;
-  // Once a text is held, its memory stays with this until this goes: the
-  // text's reference stays good through later changes, as a std::string's.
+  // Once a text is held, its holder stays with this until this goes or
+  // another is moved onto it: a reference taken from str() while a text is
+  // held stays good through later assignments and shows each new text. One
+  // taken before any text was held is to a shared empty text and keeps
+  // showing "" after a text is set; ask str() again after a change.
   SlimString& operator=(std::string text) {
     if (m_text)
       m_text->text = std::move(text);

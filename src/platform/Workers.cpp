@@ -1,5 +1,7 @@
 #include "platform/Workers.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -13,6 +15,24 @@ namespace {
 
 constexpr int kMostWorkers = 8;
 
+// Whether this thread runs a share of a job: a job started from within one
+// finds the threads taken.
+thread_local bool t_inJob = false;
+
+// Runs one share of a job and hands back what it threw.
+std::exception_ptr RunShare(const std::function<void()>& work) {
+  const bool outer = t_inJob;
+  t_inJob = true;
+  std::exception_ptr failure;
+  try {
+    work();
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  t_inJob = outer;
+  return failure;
+}
+
 class Workers {
  public:
   static Workers& Instance() {
@@ -22,7 +42,7 @@ class Workers {
   }
 
   bool Run(const std::function<void()>& work) {
-    if (m_threads.empty()) return false;
+    if (m_threads.empty() || t_inJob) return false;
     std::unique_lock<std::mutex> caller(m_caller, std::try_to_lock);
     if (!caller.owns_lock()) return false;
     {
@@ -32,19 +52,27 @@ class Workers {
       ++m_round;
     }
     m_start.notify_all();
-    work();
-    std::unique_lock<std::mutex> lock(m_mutex);
-    m_done.wait(lock, [this] { return m_busy == 0; });
-    m_work = nullptr;
+    std::exception_ptr failure = RunShare(work);
+    {
+      // The job's function must outlive every share that runs it.
+      std::unique_lock<std::mutex> lock(m_mutex);
+      m_done.wait(lock, [this] { return m_busy == 0; });
+      m_work = nullptr;
+      for (std::exception_ptr& share : m_failures) {
+        if (!failure) failure = share;
+        share = nullptr;
+      }
+    }
+    if (failure) std::rethrow_exception(failure);
     return true;
   }
 
  private:
-  explicit Workers(int count) {
-    for (int t = 0; t < count; ++t) m_threads.emplace_back([this] { Serve(); });
+  explicit Workers(int count) : m_failures(static_cast<size_t>(std::max(count, 0))) {
+    for (int t = 0; t < count; ++t) m_threads.emplace_back([this, t] { Serve(t); });
   }
 
-  void Serve() {
+  void Serve(int thread) {
     unsigned long seen = 0;
     for (;;) {
       const std::function<void()>* work = nullptr;
@@ -54,8 +82,9 @@ class Workers {
         seen = m_round;
         work = m_work;
       }
-      (*work)();
+      std::exception_ptr failure = RunShare(*work);
       std::lock_guard<std::mutex> lock(m_mutex);
+      m_failures[static_cast<size_t>(thread)] = std::move(failure);
       if (--m_busy == 0) m_done.notify_one();
     }
   }
@@ -66,15 +95,23 @@ class Workers {
   const std::function<void()>* m_work = nullptr;
   unsigned long m_round = 0;
   int m_busy = 0;
+  std::vector<std::exception_ptr> m_failures;  // of the last job, by worker
   std::vector<std::thread> m_threads;
 };
 
 }  // namespace
 
+int UsableProcessors() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) == 0)
+    if (const int count = CPU_COUNT(&set); count > 0) return count;
+  return std::max(static_cast<int>(std::thread::hardware_concurrency()), 1);
+}
+
 int WorkerCount() {
-  // Asking for the processors reads a file: once is enough.
-  static const int count =
-      std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostWorkers);
+  // Asking for the processors is a system call: once is enough.
+  static const int count = std::clamp(UsableProcessors(), 1, kMostWorkers);
   return count;
 }
 

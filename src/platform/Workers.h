@@ -4,16 +4,23 @@
 // small job more than the job itself (their stacks are mapped and unmapped
 // each time).
 #include <functional>
+#include <mutex>
 
 namespace vorn {
 
+// The processors the calling thread may run on (its affinity), else the
+// hardware's threads; at least 1.
+int UsableProcessors();
+
 // The threads that share out a job, the calling one included: the
-// hardware's threads, at most 8.
+// processors this process may run on when first asked, at most 8.
 int WorkerCount();
 
 // Runs work() once on every worker thread and once on the calling one, and
 // returns when all are done; false, running nothing, while another caller
 // has the threads (also when called from within a job of theirs).
+// An exception of a share is thrown again here once every share has ended,
+// that of the calling thread's share first, then of the lowest worker.
 bool RunOnWorkers(const std::function<void()>& work);
 
 // Calls work(i) for every i in [0, count), shared out over the workers, or
@@ -23,5 +30,25 @@ bool RunOnWorkers(const std::function<void()>& work);
 // Returns when every call is done; an exception is thrown again here, that
 // of the lowest i where several threw.
 void ParallelFor(int count, const std::function<void(int)>& work);
+
+// A step that several calls of a job need done before they go on: the first
+// to ask does it while the others wait for it (blocked, not spinning). A
+// step that threw is not done: the exception goes to the call that ran it,
+// and the next call to ask runs the step again.
+class SharedStep {
+ public:
+  explicit SharedStep(std::function<void()> step) : m_step(std::move(step)) {}
+  void Ensure() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_done) return;
+    m_step();
+    m_done = true;
+  }
+
+ private:
+  std::function<void()> m_step;
+  std::mutex m_mutex;
+  bool m_done = false;
+};
 
 }  // namespace vorn

@@ -59,6 +59,7 @@ class CMxRecord : public CMxItem {
   // that a row of a huge generated range never has all its lines in memory.
   virtual int WriteExchangeLines(vorn::CTextArchive& ar);
 
+  // Ask again after SetComment: a reference taken while there was no comment keeps showing "".
   const std::string& GetComment() const { return m_strComment.str(); }
   void SetComment(std::string comment) { m_strComment = std::move(comment); }
   bool IsComment() const { return !m_strComment.empty(); }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <iterator>
 #include <limits>
@@ -14,6 +15,7 @@
 #include "drawing/FigScene.h"
 #include "drawing/RecordedCalls.h"
 #include "model/DataMng.h"
+#include "platform/RasterCanvas.h"
 #include "platform/RecordingCanvas.h"
 #include "records/PlaneGeometry.h"
 
@@ -437,4 +439,73 @@ TEST_F(FigLayers, ElementsAreClippedToTheWindowAsTheirSegmentsAre) {
     EXPECT_EQ(drawn[k].first, expected[k].first) << k;
     EXPECT_EQ(drawn[k].second, expected[k].second) << k;
   }
+}
+
+// The load and mass layers and the numbers draw nothing where their table
+// has no row, where the filters leave none, or where the scene has no model:
+// neither on a recording canvas nor in parts on the workers straight into
+// pixels.
+TEST_F(FigLayers, LayersWithNothingToShowDrawNothing) {
+  auto* displacement = new CMxForce();
+  displacement->m_nLoad = 1, displacement->m_nNode = 1, displacement->m_nDir = 1, displacement->m_dValue = 2;
+  model.m_endisp.AddRow(displacement);
+  auto* spread = new CMxPLoad();
+  spread->m_nLoad = 1, spread->m_nElem = 1, spread->m_nDir = 2, spread->m_dLoadI = 1, spread->m_dLoadJ = 1;
+  model.m_pload.AddRow(spread);
+  auto* mass = new CMxMass();
+  mass->m_nNode = 2, mass->m_dMass = 5;
+  model.m_mass.AddRow(mass);
+  CMxDataMng empty;
+  const unsigned every = kNodalLoads | kForcedDisplacements | kDistributedLoads | kMasses | kNodes | kNodeNumbers |
+                         kElements | kElementNumbers | kSupports;
+  const struct {
+    const char* name;
+    unsigned flags;
+  } layers[] = {
+      {"nodal loads", kNodalLoads},       {"forced displacements", kForcedDisplacements},
+      {"distributed loads", kDistributedLoads}, {"masses", kMasses},
+      {"node numbers", kNodes | kNodeNumbers}, {"element numbers", kElements | kElementNumbers},
+      {"every layer", every},
+  };
+  const struct {
+    const char* name;
+    CMxDataMng* model;
+    const char* filter;
+  } models[] = {{"no rows", &empty, ""}, {"filtered out", &model, "1000"}, {"no model", nullptr, ""}};
+  // What a drawing puts on the page, without the pens and brushes it selects.
+  auto marks = [this](unsigned flags) {
+    std::vector<std::string> calls = Draw(flags);
+    std::erase_if(calls, [](const std::string& call) {
+      for (const char* state : {"pen ", "brush ", "font ", "rop "})
+        if (call.rfind(state, 0) == 0) return true;
+      return false;
+    });
+    return calls;
+  };
+  auto pixels = [this](unsigned flags) {
+    std::vector<uint32_t> bits(400 * 300, 0xFFFFFFFF);
+    vorn::RecordingCanvas texts;
+    {
+      vorn::RasterCanvas canvas({bits.data(), 400, 300, 400}, texts);
+      scene.flags = flags;
+      scene.Rotate();
+      DrawFigure(scene, canvas);
+    }
+    return std::pair{bits, texts.calls};
+  };
+  for (const auto& m : models) {
+    scene.model = m.model;
+    scene.nodeFilter.Parse(m.filter);
+    scene.elementFilter.Parse(m.filter);
+    for (const auto& layer : layers) {
+      const unsigned base = layer.flags & (kNodes | kElements);
+      EXPECT_EQ(marks(layer.flags), marks(base)) << m.name << ": " << layer.name;
+      EXPECT_TRUE(pixels(layer.flags | kFit) == pixels(base | kFit)) << m.name << ": " << layer.name;
+    }
+  }
+  // The filtered model's rows are drawn once the filters let them through.
+  scene.model = &model;
+  scene.nodeFilter.Parse("");
+  scene.elementFilter.Parse("");
+  EXPECT_FALSE(pixels(every | kFit) == pixels(kNodes | kElements | kFit));
 }
