@@ -60,7 +60,12 @@ RasterCanvas::RasterCanvas(PixelImage image, Canvas& other, GlyphSource* glyphs)
 }
 
 RasterCanvas::~RasterCanvas() {
-  Flush();
+  // A destructor must not throw: shapes that cannot be painted here (out of
+  // memory in a band) stay unpainted. Callers that must know flush first.
+  try {
+    Flush();
+  } catch (...) {
+  }
   std::swap(m_shapes, SpareShapes());
 }
 

@@ -34,15 +34,14 @@ bool TestsSelfWeight(int kind) {
 
 // The model's self-weight test for every number of the list, with the
 // material walk done once: a fiber section with a material of non-zero unit
-// weight (the material table read up to its first empty row), or an elastic
+// weight (empty material slots passed over, as the writers do), or an elastic
 // beam whose material has one.
 class SelfWeight {
  public:
   explicit SelfWeight(CMxDataMng& model) : m_model(model) {
-    for (int i = 0;; ++i) {
+    for (int i = 0; i < model.m_materials.GetRowCount(); ++i) {
       const CMxMaterial* material = model.m_materials.At(i);
-      if (!material) break;
-      if (material->m_nNo != 0 && material->m_dUnitWeight != 0) m_heavy.insert(material->m_nNo);
+      if (material && material->m_nNo != 0 && material->m_dUnitWeight != 0) m_heavy.insert(material->m_nNo);
     }
   }
 
