@@ -75,9 +75,7 @@ int main(int argc, char* argv[]) {
   }
   vorn::KeepFreedMemory();
   QApplication application(argc, argv);
-  QApplication::setOrganizationName(QStringLiteral("Mirvu"));
-  QApplication::setApplicationName(QStringLiteral("Fem/Vorn"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Vorn"));
+  CZVornApp::NameApplication();
 
   vorn::QtPrompts prompts;
   vorn::SetCurrentPrompts(&prompts);

@@ -72,9 +72,7 @@ int main(int argc, char* argv[]) {
   vorn::KeepFreedMemory();
   if (argc == 3 && std::strcmp(argv[1], "load") == 0) return LoadOnly(argv[2]);
   QApplication application(argc, argv);
-  QApplication::setOrganizationName(QStringLiteral("Mirvu"));
-  QApplication::setApplicationName(QStringLiteral("Fem/Vorn"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Vorn"));
+  CZVornApp::NameApplication();
   vorn::QtPrompts prompts;
   vorn::SetCurrentPrompts(&prompts);
   vorn::MemorySettings settings;

@@ -1,5 +1,6 @@
 #include "app/ZVornApp.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QMdiArea>
@@ -64,6 +65,12 @@ std::string FileName(const std::string& path) {
 }  // namespace
 
 CZVornApp::CZVornApp(vorn::Settings& settings) : m_settings(settings) {}
+
+void CZVornApp::NameApplication() {
+  QApplication::setOrganizationName(QStringLiteral("Mirvu"));
+  QApplication::setApplicationName(QStringLiteral("Fem/Vorn"));
+  QApplication::setApplicationDisplayName(QStringLiteral("Vorn"));
+}
 
 CZVornApp::~CZVornApp() {
   CloseDocument();

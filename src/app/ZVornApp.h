@@ -35,6 +35,10 @@ class CZVornApp : public QObject {
   explicit CZVornApp(vorn::Settings& settings);
   ~CZVornApp() override;
 
+  // Gives the running application the names its settings and files are
+  // kept under.
+  static void NameApplication();
+
   // Loads Qt's own Japanese texts (the standard buttons and dialogs), reads
   // the settings, creates the main window, opens the document named on the
   // command line (or a new one) and loads the libraries. False ends the program.

@@ -106,6 +106,20 @@ class ShellTest : public testing::Test {
     return started;
   }
 
+  // The program started on a small model in a main window of the size, not
+  // maximised, and the window of the kind opened from it.
+  QMdiSubWindow* OpenInMainWindowOf(QSize size, int kind) {
+    g_bMaximized = 0;
+    WriteBytes(folder_.File("m.fem"), ModelFileBytes(2));
+    if (!Start(folder_.File("m.fem"))) return nullptr;
+    Frame().showNormal();
+    Frame().resize(size);
+    Settle();
+    Frame().OpenWindow(kind);
+    Settle();
+    return Frame().GetOpenFrame(kind);
+  }
+
   // Closes the main window as the user would; true when the program ends.
   bool CloseMainWindow() {
     const bool closed = Frame().close();

@@ -266,6 +266,19 @@ QRect DarkBox(const QImage& image, QRect area) {
   return box;
 }
 
+// The figure of the test's frame drawn two ways shows the same picture: nearly
+// every inked pixel of each has one near it in the other, and the support
+// glyph with its restraint label below the left node stands where it stood.
+void ExpectSameFigure(const QImage& ours, const QImage& reference, double share) {
+  EXPECT_GT(MatchedShare(ours, reference), share);
+  EXPECT_GT(MatchedShare(reference, ours), share);
+  const QRect left(0, kHeight / 2 + 5, kWidth / 3, kHeight / 2 - 5);
+  const QRect theirs = DarkBox(reference, left), mine = DarkBox(ours, left);
+  ASSERT_FALSE(theirs.isEmpty());
+  EXPECT_LE((theirs.topLeft() - mine.topLeft()).manhattanLength(), 3);
+  EXPECT_LE((theirs.bottomRight() - mine.bottomRight()).manhattanLength(), 3);
+}
+
 const vorn::Color kRed = vorn::MakeColor(255, 0, 0), kBlue = vorn::MakeColor(0, 0, 255),
                   kGreen = vorn::MakeColor(0, 160, 0), kYellow = vorn::MakeColor(255, 220, 0),
                   kMagenta = vorn::MakeColor(200, 0, 200), kBlack = 0;
@@ -416,14 +429,7 @@ TEST_F(FigPdfPrint, TheFigureOnOurPageIsThePrintCanvasFigure) {
   const QImage reference = ThroughPrintCanvas(draw);
   const QImage ours = ThroughPdfCanvas(draw);
   SaveSideBySide(ours, reference, QStringLiteral("pdf-page-figure.png"));
-  EXPECT_GT(MatchedShare(ours, reference), 0.97);
-  EXPECT_GT(MatchedShare(reference, ours), 0.97);
-  // The support glyph and its restraint label below the left node.
-  const QRect left(0, kHeight / 2 + 5, kWidth / 3, kHeight / 2 - 5);
-  const QRect theirs = DarkBox(reference, left), mine = DarkBox(ours, left);
-  ASSERT_FALSE(theirs.isEmpty());
-  EXPECT_LE((theirs.topLeft() - mine.topLeft()).manhattanLength(), 3);
-  EXPECT_LE((theirs.bottomRight() - mine.bottomRight()).manhattanLength(), 3);
+  ExpectSameFigure(ours, reference, 0.97);
 }
 
 TEST_F(FigPdfPrint, APdfFileIsOursAndAnythingElseGoesThroughQt) {
@@ -562,14 +568,7 @@ TEST_F(FigPdfPrint, ThePreviewShowsThePrintersFigure) {
   const QImage ours = FigurePageImage(view->Scene(), page, {0, 0, 400, 300}, static_cast<int>(254 * kPixelsPerUnit));
   ASSERT_EQ(ours.size(), reference.size());
   SaveSideBySide(ours, reference, QStringLiteral("print-page-image.png"));
-  EXPECT_GT(MatchedShare(ours, reference), 0.95);
-  EXPECT_GT(MatchedShare(reference, ours), 0.95);
-  // The support glyph and its restraint label below the left node.
-  const QRect left(0, kHeight / 2 + 5, kWidth / 3, kHeight / 2 - 5);
-  const QRect theirs = DarkBox(reference, left), mine = DarkBox(ours, left);
-  ASSERT_FALSE(theirs.isEmpty());
-  EXPECT_LE((theirs.topLeft() - mine.topLeft()).manhattanLength(), 3);
-  EXPECT_LE((theirs.bottomRight() - mine.bottomRight()).manhattanLength(), 3);
+  ExpectSameFigure(ours, reference, 0.95);
 
   // The preview of a printer that last printed to a PDF file, beside that of an empty page.
   QPrinter printer(QPrinter::HighResolution);

@@ -20,39 +20,21 @@ const QSize kSmallScreen(1024, 768);
 
 class EditorLayout : public ShellTest {
  protected:
-  // The program started on a small model in a main window of the smaller
-  // screen, the editor of the window kind opened from it.
-  QMdiSubWindow* OpenEditor(int kind) {
-    g_bMaximized = 0;
-    WriteBytes(folder_.File("m.fem"), ModelFileBytes(2));
-    if (!Start(folder_.File("m.fem"))) return nullptr;
-    Frame().showNormal();
-    Frame().resize(kSmallScreen);
-    Settle();
-    Frame().OpenWindow(kind);
-    Settle();
-    return Frame().GetOpenFrame(kind);
-  }
+  QMdiSubWindow* OpenEditor(int kind) { return OpenInMainWindowOf(kSmallScreen, kind); }
 };
-
-std::string Lines(const std::vector<std::string>& faults) {
-  std::string text;
-  for (const std::string& fault : faults) text += fault + "\n";
-  return text;
-}
 
 TEST_F(EditorLayout, EveryMaterialBarFitsItsFields) {
   auto* frame = dynamic_cast<CChildMatFrame2*>(OpenEditor(16));
   ASSERT_NE(frame, nullptr);
   std::vector<std::string> faults = FitFaults(frame->TopBar());
-  EXPECT_TRUE(faults.empty()) << "top bar\n" << Lines(faults);
+  EXPECT_TRUE(faults.empty()) << "top bar\n" << FaultLines(faults);
   for (const MaterialModel& model : MaterialModels()) {
     ASSERT_TRUE(frame->ShowModelBar(model.type));
     Settle();
     CDialogBar* bar = frame->VisibleModelBar();
     ASSERT_NE(bar, nullptr);
     faults = FitFaults(*bar);
-    EXPECT_TRUE(faults.empty()) << "model " << model.type << "\n" << Lines(faults);
+    EXPECT_TRUE(faults.empty()) << "model " << model.type << "\n" << FaultLines(faults);
     EXPECT_GE(bar->height(), bar->minimumSizeHint().height()) << model.type;
     Frame().grab().save(GrabPath(("material-bar" + std::to_string(model.bar) + "-1024x768.png").c_str()));
   }
@@ -62,7 +44,7 @@ TEST_F(EditorLayout, TheWaveformBarAndTheNewWaveformDialogFitTheirFields) {
   auto* frame = dynamic_cast<CChildFuncFrame*>(OpenEditor(14));
   ASSERT_NE(frame, nullptr);
   std::vector<std::string> faults = FitFaults(frame->Bar());
-  EXPECT_TRUE(faults.empty()) << "waveform bar\n" << Lines(faults);
+  EXPECT_TRUE(faults.empty()) << "waveform bar\n" << FaultLines(faults);
   Frame().grab().save(GrabPath("wave-bar-1024x768.png"));
 
   const std::string path = std::string(VORN_TEST_DATA) + "/elcentro-1940-ns.csv";
@@ -77,7 +59,7 @@ TEST_F(EditorLayout, TheWaveformBarAndTheNewWaveformDialogFitTheirFields) {
     EXPECT_EQ(file->text().toStdString(), path);
     EXPECT_TRUE(ShowsWholeText(*file)) << file->width();
     const std::vector<std::string> dialogFaults = FitFaults(*dlg);
-    EXPECT_TRUE(dialogFaults.empty()) << "new waveform\n" << Lines(dialogFaults);
+    EXPECT_TRUE(dialogFaults.empty()) << "new waveform\n" << FaultLines(dialogFaults);
     dlg->grab().save(GrabPath("wave-new-dialog.png"));
     checked = true;
     dlg->reject();

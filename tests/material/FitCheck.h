@@ -69,3 +69,10 @@ inline bool ShowsWholeText(const QLineEdit& edit) {
   const int room = edit.width() - 2 * frame - margins.left() - margins.right() - 4;  // 2 pixels each side
   return edit.fontMetrics().horizontalAdvance(edit.text()) <= room;
 }
+
+// The faults one to a line, for a failure message.
+inline std::string FaultLines(const std::vector<std::string>& faults) {
+  std::string text;
+  for (const std::string& fault : faults) text += fault + "\n";
+  return text;
+}

@@ -65,8 +65,11 @@ TEST_F(SectionEditorTest, TheKindComboKeepsTheKeysAndTheWheelAcrossBars) {
     CPropertyBar* bar = frame.Bar(kind);
     ASSERT_NE(bar, nullptr) << step;
     EXPECT_TRUE(bar->isVisible()) << step;
-    for (int other : {0, 1, 2, 4, 9})
-      if (other != kind) EXPECT_FALSE(frame.Bar(other)->isVisible()) << step << " " << other;
+    for (int other : {0, 1, 2, 4, 9}) {
+      if (other != kind) {
+        EXPECT_FALSE(frame.Bar(other)->isVisible()) << step << " " << other;
+      }
+    }
     EXPECT_EQ(bar->Combo(1064)->currentData().toInt(), kind) << step;
     EXPECT_EQ(QApplication::focusWidget(), bar->Combo(1064)) << step;
   };

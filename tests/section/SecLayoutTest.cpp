@@ -14,26 +14,8 @@ namespace {
 
 class SectionLayout : public ShellTest {
  protected:
-  // The program started on a small model in a main window of the size, the
-  // section editor opened from it.
-  CChildSecFrame* OpenEditor(QSize size) {
-    g_bMaximized = 0;
-    WriteBytes(folder_.File("m.fem"), ModelFileBytes(2));
-    if (!Start(folder_.File("m.fem"))) return nullptr;
-    Frame().showNormal();
-    Frame().resize(size);
-    Settle();
-    Frame().OpenWindow(10);
-    Settle();
-    return dynamic_cast<CChildSecFrame*>(Frame().GetOpenFrame(10));
-  }
+  CChildSecFrame* OpenEditor(QSize size) { return dynamic_cast<CChildSecFrame*>(OpenInMainWindowOf(size, 10)); }
 };
-
-std::string Lines(const std::vector<std::string>& faults) {
-  std::string text;
-  for (const std::string& fault : faults) text += fault + "\n";
-  return text;
-}
 
 TEST_F(SectionLayout, EveryBarAndTheInformationWindowFitTheirFields) {
   for (const QSize size : {QSize(1024, 768), QSize(1600, 1000)}) {
@@ -47,14 +29,16 @@ TEST_F(SectionLayout, EveryBarAndTheInformationWindowFitTheirFields) {
       CPropertyBar& bar = *frame->Bar(row.kind);
       ASSERT_TRUE(bar.isVisible());
       const std::vector<std::string> faults = FitFaults(bar);
-      EXPECT_TRUE(faults.empty()) << where << " bar " << row.barId << "\n" << Lines(faults);
+      EXPECT_TRUE(faults.empty()) << where << " bar " << row.barId << "\n" << FaultLines(faults);
       EXPECT_GE(bar.height(), bar.minimumSizeHint().height()) << where << " bar " << row.barId;
       Frame().grab().save(QString::fromStdString("section-bar" + std::to_string(row.barId) + "-" + where + ".png"));
     }
     // The fiber-section bar is taller than the editor in the small window: its column scrolls.
     frame->ShowKind(kKindSection);
     Settle();
-    if (size.height() == 768) EXPECT_GT(frame->BarColumn()->verticalScrollBar()->maximum(), 0);
+    if (size.height() == 768) {
+      EXPECT_GT(frame->BarColumn()->verticalScrollBar()->maximum(), 0);
+    }
 
     auto* info = qobject_cast<CSecInfoDlg*>(frame->InfoWindow());
     ASSERT_NE(info, nullptr);
@@ -67,7 +51,7 @@ TEST_F(SectionLayout, EveryBarAndTheInformationWindowFitTheirFields) {
     info->show();
     Settle();
     const std::vector<std::string> faults = FitFaults(*info);
-    EXPECT_TRUE(faults.empty()) << where << " information\n" << Lines(faults);
+    EXPECT_TRUE(faults.empty()) << where << " information\n" << FaultLines(faults);
     for (QLineEdit* field : info->findChildren<QLineEdit*>())
       EXPECT_TRUE(ShowsWholeText(*field)) << where << " " << field->text().toStdString() << " in "
                                           << field->width();
