@@ -306,22 +306,6 @@ TEST_F(ShellTest, FilesDroppedOnTheWindowAreOpened) {
   EXPECT_EQ(g_strLastPath, folder_.File("dropped.fem"));
 }
 
-namespace {
-
-// The process's current folder for the span of a test.
-class CurrentFolder {
- public:
-  explicit CurrentFolder(const std::string& folder) : previous_(std::filesystem::current_path()) {
-    std::filesystem::current_path(folder);
-  }
-  ~CurrentFolder() { std::filesystem::current_path(previous_); }
-
- private:
-  std::filesystem::path previous_;
-};
-
-}  // namespace
-
 TEST_F(ShellTest, RelativePathsAreTakenFromTheCurrentFolderWhenTheyComeIn) {
   WriteBytes(folder_.File("model.fem"), ModelFileBytes(1));
   WriteBytes(folder_.File("restart.dat"), "state\n");

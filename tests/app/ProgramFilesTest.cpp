@@ -16,22 +16,6 @@
 #include "platform/Prompts.h"
 #include "support/TempFolder.h"
 
-namespace {
-
-// Restores the current folder when the test ends.
-class CurrentFolder {
- public:
-  explicit CurrentFolder(const std::string& dir) : m_previous(std::filesystem::current_path()) {
-    std::filesystem::current_path(dir);
-  }
-  ~CurrentFolder() { std::filesystem::current_path(m_previous); }
-
- private:
-  std::filesystem::path m_previous;
-};
-
-}  // namespace
-
 TEST(ProgramPaths, AbsolutePathKeepsDotDotThroughALinkedFolder) {
   TempFolder folder;
   // ln leads to real/deep, so ln/.. is real, not the test's folder.
@@ -72,7 +56,9 @@ class OrdinaryUser {
  public:
   OrdinaryUser() : m_bChanged(::geteuid() == 0 && ::seteuid(65534) == 0) {}
   ~OrdinaryUser() {
-    if (m_bChanged) EXPECT_EQ(::seteuid(0), 0);
+    if (m_bChanged) {
+      EXPECT_EQ(::seteuid(0), 0);
+    }
   }
   bool Holds() const { return ::geteuid() != 0; }
 
@@ -90,7 +76,7 @@ TEST(ProgramFiles, AFolderWithoutWriteAccessIsReportedAsSuch) {
   ASSERT_EQ(::chmod(folder.Path().c_str(), 0755), 0);
   ASSERT_EQ(::chmod(folder.File("ro").c_str(), 0555), 0);
   const std::string denied = "\n\nﾌｧｲﾙｱｸｾｽ禁止";
-  for (const std::string dir : {folder.File("ro/"), folder.File("ro/missing/data/")}) {
+  for (const std::string& dir : {folder.File("ro/"), folder.File("ro/missing/data/")}) {
     SCOPED_TRACE(dir);
     vorn::ScriptedPrompts prompts;
     std::string runDataFailure;
