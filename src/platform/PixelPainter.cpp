@@ -144,7 +144,10 @@ class BandPainter {
  public:
   BandPainter(PixelImage image, const Rect& clip, bool masked)
       : m_image(image), m_clip(clip), m_words((image.width + 63) / 64), m_bMasked(masked),
-        m_mask(masked ? static_cast<size_t>(m_words) * static_cast<size_t>(std::max(0, clip.bottom - clip.top)) : 0) {}
+        m_mask(masked ? static_cast<size_t>(m_words) * static_cast<size_t>(std::max(0, clip.bottom - clip.top)) : 0),
+        m_tileColumns(m_words * 8),
+        m_tiles(masked ? static_cast<size_t>(m_tileColumns) * static_cast<size_t>((std::max(0, clip.bottom - clip.top) + 7) / 8)
+                       : 0) {}
 
   void Paint(const PixelShapes& list) {
     const size_t count = list.shapes.size();
@@ -213,16 +216,47 @@ class BandPainter {
   bool Reaches(const PixelShape& shape) const { return shape.bottom >= m_clip.top && shape.top < m_clip.bottom; }
 
   void Paint(const PixelShapes& list, const PixelShape& shape) {
-    if (shape.kind != PixelShape::Kind::text) return Paint(shape, list.points.data() + shape.first);
+    if (shape.kind != PixelShape::Kind::text) {
+      const Point* points = list.points.data() + shape.first;
+      if (m_bMasked && Hidden(shape, points)) return;
+      return Paint(shape, points);
+    }
     if (shape.bottom < m_clip.top || shape.top >= m_clip.bottom) return;
     BlendGlyphs(list.glyphs.data() + shape.first, shape.count, shape.penPixel, m_image.bits, m_image.stride, m_clip);
+  }
+
+  // Whether every tile that holds a pixel the shape may paint (all within
+  // the box of its points) is taken whole, so that it paints nothing: a test
+  // of a few bytes where the shape's own pixels would cost far more. Under
+  // heavy overdraw most shapes are hidden so.
+  bool Hidden(const PixelShape& shape, const Point* points) {
+    const int64_t top = std::max<int64_t>(shape.top, m_clip.top);
+    const int64_t bottom = std::min<int64_t>(shape.bottom, m_clip.bottom - 1);
+    if (top > bottom) return true;
+    int left = points[0].x, right = left;
+    for (uint32_t i = 1; i < shape.count; ++i) {
+      left = std::min(left, points[i].x);
+      right = std::max(right, points[i].x);
+    }
+    left = std::max(left, m_clip.left);
+    right = std::min(right, m_clip.right - 1);
+    if (left > right) return true;
+    const int64_t first = left >> 3, last = right >> 3;
+    for (int64_t y = top; y <= bottom; y = ((y - m_clip.top) | 7) + m_clip.top + 1) {
+      const uint8_t* tiles = TileRow(y);
+      for (int64_t t = first; t <= last; ++t)
+        if (tiles[t] != kWholeTile) return false;
+    }
+    return true;
   }
 
   // Frees the mask's rows top .. bottom.
   void ClearMask(int64_t top, int64_t bottom) {
     top = std::max<int64_t>(top, m_clip.top);
     bottom = std::min<int64_t>(bottom, m_clip.bottom - 1);
-    if (top <= bottom) std::fill(MaskRow(top), MaskRow(bottom + 1), uint64_t{0});
+    if (top > bottom) return;
+    std::fill(MaskRow(top), MaskRow(bottom + 1), uint64_t{0});
+    std::fill(TileRow(top), TileRow(bottom) + m_tileColumns, uint8_t{0});
   }
 
   void Paint(const PixelShape& shape, const Point* points) {
@@ -249,6 +283,20 @@ class BandPainter {
   }
 
   uint64_t* MaskRow(int64_t y) { return m_mask.data() + (y - m_clip.top) * m_words; }
+  // The count of taken pixels in each tile of 8 x 8, from the band's top
+  // row, for the tiles of row y. A tile cut by the band's or the clip's edge
+  // is never whole.
+  uint8_t* TileRow(int64_t y) { return m_tiles.data() + ((y - m_clip.top) >> 3) * m_tileColumns; }
+  static constexpr uint8_t kWholeTile = 64;
+  // Notes the fresh pixels of word w of row y in their tiles.
+  void NoteTaken(int64_t y, int64_t w, uint64_t fresh) {
+    uint8_t* tiles = TileRow(y) + w * 8;
+    if (fresh == ~uint64_t{0}) {
+      for (int t = 0; t < 8; ++t) tiles[t] += 8;
+      return;
+    }
+    for (; fresh; fresh &= fresh - 1) ++tiles[std::countr_zero(fresh) >> 3];
+  }
 
   // The free pixels of x0 .. x1 on row y that the hatch row (0xFF: all) takes.
   void Cover(int64_t y, int64_t x0, int64_t x1, uint32_t pixel, unsigned hatch = 0xFFu) {
@@ -273,6 +321,7 @@ class BandPainter {
       uint64_t fresh = range & ~mask[w];
       if (!fresh) continue;
       mask[w] |= fresh;
+      NoteTaken(y, w, fresh);
       uint32_t* at = row + w * 64;
       if (fresh == ~uint64_t{0}) {
         std::fill(at, at + 64, pixel);
@@ -328,6 +377,7 @@ class BandPainter {
           const uint64_t bit = uint64_t{1} << (x & 63);
           if (word & bit) continue;
           word |= bit;
+          ++TileRow(u)[x >> 3];
         }
         row[x] = pixel;
       }
@@ -339,6 +389,7 @@ class BandPainter {
           const uint64_t bit = uint64_t{1} << (u & 63);
           if (word & bit) continue;
           word |= bit;
+          ++TileRow(y)[u >> 3];
         }
         m_image.bits[y * m_image.stride + u] = pixel;
       }
@@ -495,6 +546,8 @@ class BandPainter {
   int m_words;
   bool m_bMasked;
   std::vector<uint64_t> m_mask;
+  int m_tileColumns;
+  std::vector<uint8_t> m_tiles;
   struct Edge {
     int64_t first, end;  // rows
     int64_t x, rest, d;  // crossing x + rest / d on the row at hand
