@@ -110,6 +110,10 @@ class FigPainter {
   void DrawSupport(vorn::Point p, const std::string& restraint);
   void DrawElementLabels(vorn::Point a, vorn::Point b, int propertyNumber, const std::string& propertyName,
                          const CMxSection* section, int number);
+  // A layer's rows shared out over the workers: how many shares, and the
+  // rows first .. end - 1 of share k.
+  static int ShareCount(int rows);
+  static std::pair<int, int> ShareRows(int rows, int shares, int share);
   // A part of a layer's rows, drawn by a painter of its own.
   using Part = std::function<void(FigPainter&)>;
   // Parts of a layer of `rows` rows, each drawing its rows first .. end - 1 by draw;
@@ -132,6 +136,14 @@ class FigPainter {
   // The distributed loads' items of the chosen load case that are drawn, up
   // to the first of no direction, which ends the layer.
   void FindDistributedLoads(std::vector<LoadOnElement>& items) const;
+  // The items of rows first .. end - 1. With `asBuilt` the elements are found
+  // as the element lookup stands, on several threads at once.
+  struct FoundLoads {
+    std::vector<LoadOnElement> items;
+    bool ended = false;  // at an item of no direction
+    bool stale = false;  // a lookup must be rebuilt first: nothing found
+  };
+  void FindDistributedLoadRows(int first, int end, bool asBuilt, FoundLoads& found) const;
   void DrawDistributedLoads(const std::vector<LoadOnElement>& items, size_t first, size_t end);
   // Forces or forced displacements of the chosen load case in rows first ..
   // end - 1 of the table, in one colour.

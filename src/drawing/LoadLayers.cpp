@@ -46,43 +46,23 @@ bool FigPainter::DrawLoadLayersInParts() {
   };
   if (m_scene.Has(kNodalLoads)) addForces(model.m_forces, m_scene.colors[kNodalLoadColor]);
   if (m_scene.Has(kForcedDisplacements)) addForces(model.m_endisp, m_scene.colors[kForcedDisplacementColor]);
-  // The distributed loads find their elements through the element table's
-  // index, which one thread at a time may use: in a part of their own that
-  // draws nothing, started first, while the other layers' parts draw. Their
-  // own parts, started last, wait for it, or find them themselves where that
-  // part failed.
+  // The distributed loads' items are found first, on the workers too.
   std::vector<LoadOnElement> loads;
-  vorn::SharedStep find([this, &loads] {
-    loads.clear();
-    FindDistributedLoads(loads);
-  });
-  size_t findPart = parts.size(), loadParts = parts.size();
   const int rows = model.m_pload.GetRowCount();
   if (m_scene.Has(kDistributedLoads) && rows > 0) {
-    parts.push_back([&find](FigPainter&) { find.Ensure(); });
-    loadParts = parts.size();
-    AddRowParts(parts, rows, [&loads, &find, rows](FigPainter& painter, int first, int end) {
-      find.Ensure();
+    FindDistributedLoads(loads);
+    AddRowParts(parts, rows, [&loads, rows](FigPainter& painter, int first, int end) {
       // The found items shared out as the rows are.
       const size_t items = loads.size();
       painter.DrawDistributedLoads(loads, items * static_cast<size_t>(first) / static_cast<size_t>(rows),
                                    items * static_cast<size_t>(end) / static_cast<size_t>(rows));
     });
   }
-  const size_t massParts = parts.size();
   if (m_scene.Has(kMasses))
     if (const std::optional<double> factor = MassFactor())
       AddRowParts(parts, model.m_mass.GetRowCount(),
                   [f = *factor](FigPainter& painter, int first, int end) { painter.DrawMassRows(f, first, end); });
-  // The finding first, the distributed loads' parts last.
-  std::vector<int> order;
-  if (findPart < loadParts) {
-    order.push_back(static_cast<int>(findPart));
-    for (size_t part = 0; part < parts.size(); ++part)
-      if (part < findPart || part >= massParts) order.push_back(static_cast<int>(part));
-    for (size_t part = loadParts; part < massParts; ++part) order.push_back(static_cast<int>(part));
-  }
-  return DrawParts(parts, order);
+  return DrawParts(parts);
 }
 
 void FigPainter::DrawValueText(Point at, int align, double value) {
@@ -159,9 +139,33 @@ void FigPainter::DrawDistributedLoads() {
 }
 
 void FigPainter::FindDistributedLoads(std::vector<LoadOnElement>& items) const {
+  items.clear();
+  const int rows = m_scene.model->m_pload.GetRowCount();
+  // Shares of the rows on the workers, with the element lookup as it stands
+  // once brought up to date here; all on this thread where a lookup finds it
+  // behind a row whose number changed in place.
+  m_scene.model->m_elements.RefreshLookup();
+  const int shares = ShareCount(rows);
+  std::vector<FoundLoads> found(static_cast<size_t>(shares));
+  vorn::ParallelFor(shares, [&](int share) {
+    const auto [first, end] = ShareRows(rows, shares, share);
+    FindDistributedLoadRows(first, end, true, found[static_cast<size_t>(share)]);
+  });
+  if (std::any_of(found.begin(), found.end(), [](const FoundLoads& share) { return share.stale; })) {
+    found.assign(1, {});
+    FindDistributedLoadRows(0, rows, false, found[0]);
+  }
+  for (const FoundLoads& share : found) {
+    items.insert(items.end(), share.items.begin(), share.items.end());
+    if (share.ended) break;
+  }
+}
+
+void FigPainter::FindDistributedLoadRows(int first, int end, bool asBuilt, FoundLoads& found) const {
   const CElementsTable& elements = m_scene.model->m_elements;
   CPLoadTable& loads = m_scene.model->m_pload;
-  for (int i = 0; i < loads.GetRowCount(); ++i) {
+  std::vector<LoadOnElement>& items = found.items;
+  for (int i = first; i < end; ++i) {
     CMxPLoad* row = RowAt(loads, i);
     if (!row || !row->GetComment().empty() || row->m_nLoad != m_scene.loadCase) continue;
     const double values[4] = {row->m_dLoadI, row->m_dLoadJ, row->m_dPosI, row->m_dPosJ};
@@ -171,11 +175,23 @@ void FigPainter::FindDistributedLoads(std::vector<LoadOnElement>& items) const {
       const int number = row->m_nElem + k * row->m_nInc;
       if (!m_scene.elementFilter.IsVisible(number)) continue;
       int ni = 0, nj = 0;
-      if (!elements.FindElement(number, ni, nj)) continue;
+      if (asBuilt) {
+        const std::optional<CMxElement*> element = elements.FindElementAsBuilt(number, ni, nj);
+        if (!element) {
+          found.stale = true;
+          return;
+        }
+        if (!*element) continue;
+      } else if (!elements.FindElement(number, ni, nj)) {
+        continue;
+      }
       const NodeAt* pi = Node(ni);
       const NodeAt* pj = Node(nj);
       if (!pi || !pj) continue;
-      if (row->m_nDir < 1 || row->m_nDir > 6) return;  // a drawn item of no direction ends the layer
+      if (row->m_nDir < 1 || row->m_nDir > 6) {  // a drawn item of no direction ends the layer
+        found.ended = true;
+        return;
+      }
       items.push_back({row, pi, pj});
     }
   }

@@ -34,10 +34,8 @@ FigPainter::FigPainter(const FigScene& scene, vorn::Canvas& canvas, FigScratch& 
   // The node rows in runs on the workers: each run counts its items, then
   // puts them in place after those of the runs before it.
   const int rows = nodes.GetRowCount();
-  const int runs = std::clamp(rows / kFewestPartRows, 1, kPartsPerWorker * vorn::WorkerCount());
-  auto runRows = [rows, runs](int run) {
-    return std::pair{static_cast<int>(int64_t{rows} * run / runs), static_cast<int>(int64_t{rows} * (run + 1) / runs)};
-  };
+  const int runs = ShareCount(rows);
+  auto runRows = [rows, runs](int run) { return ShareRows(rows, runs, run); };
   auto shown = [](const CMxNode* row) { return row && row->GetComment().empty(); };
   std::vector<size_t> firstItem(static_cast<size_t>(runs) + 1, 0);
   vorn::ParallelFor(runs, [&](int run) {
@@ -90,13 +88,20 @@ FigPainter::FigPainter(const FigPainter& whole, vorn::Canvas& canvas, std::vecto
                        std::vector<Point>& curve)
     : m_scene(whole.m_scene), m_canvas(canvas), m_work(whole.m_work), m_shape(shape), m_curve(curve) {}
 
+int FigPainter::ShareCount(int rows) {
+  return std::clamp(rows / kFewestPartRows, 1, kPartsPerWorker * vorn::WorkerCount());
+}
+
+std::pair<int, int> FigPainter::ShareRows(int rows, int shares, int share) {
+  return {static_cast<int>(int64_t{rows} * share / shares), static_cast<int>(int64_t{rows} * (share + 1) / shares)};
+}
+
 void FigPainter::AddRowParts(std::vector<Part>& parts, int rows,
                              const std::function<void(FigPainter&, int, int)>& draw) {
   if (rows <= 0) return;
-  const int count = std::clamp(rows / kFewestPartRows, 1, kPartsPerWorker * vorn::WorkerCount());
+  const int count = ShareCount(rows);
   for (int k = 0; k < count; ++k) {
-    const int first = static_cast<int>(int64_t{rows} * k / count);
-    const int end = static_cast<int>(int64_t{rows} * (k + 1) / count);
+    const auto [first, end] = ShareRows(rows, count, k);
     parts.push_back([draw, first, end](FigPainter& painter) { draw(painter, first, end); });
   }
 }

@@ -4,7 +4,6 @@
 // small job more than the job itself (their stacks are mapped and unmapped
 // each time).
 #include <functional>
-#include <mutex>
 
 namespace vorn {
 
@@ -30,25 +29,5 @@ bool RunOnWorkers(const std::function<void()>& work);
 // Returns when every call is done; an exception is thrown again here, that
 // of the lowest i where several threw.
 void ParallelFor(int count, const std::function<void(int)>& work);
-
-// A step that several calls of a job need done before they go on: the first
-// to ask does it while the others wait for it (blocked, not spinning). A
-// step that threw is not done: the exception goes to the call that ran it,
-// and the next call to ask runs the step again.
-class SharedStep {
- public:
-  explicit SharedStep(std::function<void()> step) : m_step(std::move(step)) {}
-  void Ensure() {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_done) return;
-    m_step();
-    m_done = true;
-  }
-
- private:
-  std::function<void()> m_step;
-  std::mutex m_mutex;
-  bool m_done = false;
-};
 
 }  // namespace vorn

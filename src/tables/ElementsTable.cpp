@@ -62,7 +62,17 @@ int CElementsTable::Serialize4H(vorn::CArchive& ar) {
 
 CMxElement* CElementsTable::FindElement(int number, int& nodeI, int& nodeJ) const {
   if (number <= 0) return nullptr;
-  const int index = m_byNumber.FirstRow(number);
+  return ElementOfRow(m_byNumber.FirstRow(number), number, nodeI, nodeJ);
+}
+
+std::optional<CMxElement*> CElementsTable::FindElementAsBuilt(int number, int& nodeI, int& nodeJ) const {
+  if (number <= 0) return nullptr;
+  const std::optional<int> index = m_byNumber.FirstRowAsBuilt(number);
+  if (!index) return std::nullopt;
+  return ElementOfRow(*index, number, nodeI, nodeJ);
+}
+
+CMxElement* CElementsTable::ElementOfRow(int index, int number, int& nodeI, int& nodeJ) const {
   if (index < 0) return nullptr;
   CMxElement* row = At(index);
   const int64_t k = NumberSeries::Generated(row->m_nNo, row->m_nEnd, row->m_nInc).IndexOf(number);

@@ -3,6 +3,8 @@
 // extension block, the element part of the auxiliary solver file, the
 // lookups of binding and the data check, and the element side of a merge
 // import.
+#include <optional>
+
 #include "tables/RowIndex.h"
 #include "tables/RowTable.h"
 #include "records/MxElement.h"
@@ -27,6 +29,11 @@ class CElementsTable : public CRowTable<CMxElement> {
   // Inc, comment rows included), with that element's i and j nodes; null
   // for a number of 0 or less or one that no row holds.
   CMxElement* FindElement(int number, int& nodeI, int& nodeJ) const;
+  // FindElement as the lookup stands, for several threads at once once
+  // RefreshLookup has run: nullopt, with nothing found, where FindElement
+  // would first rebuild it (a row's number changed in place).
+  std::optional<CMxElement*> FindElementAsBuilt(int number, int& nodeI, int& nodeJ) const;
+  void RefreshLookup() const { m_byNumber.Refresh(); }
   // Reference queries over the data rows (comment rows and empty slots passed over).
   int IsNodeUsed(int node) const;
   int HasNumber(int number) const;
@@ -43,6 +50,9 @@ class CElementsTable : public CRowTable<CMxElement> {
   int ImportRebuild(int firstImported);
 
  private:
+  // The row at the index, or null for none, with the i and j nodes of its element of the number.
+  CMxElement* ElementOfRow(int index, int number, int& nodeI, int& nodeJ) const;
+
   // Every row by the elements it generates (comment rows included).
   CRowIndex m_byNumber{*this, IndexedRows::all, RowNumbers<CMxElement>([](const CMxElement& row, HeldNumbers& held) {
                          held.Add(NumberSeries::Generated(row.m_nNo, row.m_nEnd, row.m_nInc));

@@ -155,6 +155,13 @@ int CRowIndex::FirstRow(int64_t number, int64_t key) const {
   return row;
 }
 
+std::optional<int> CRowIndex::FirstRowAsBuilt(int64_t number, int64_t key) const {
+  if (!m_bBuilt || m_nGeneration != m_table.Generation()) return std::nullopt;
+  const int row = m_index.FirstTag(key, number);
+  if (row >= 0 && !RowHolds(row, number, key)) return std::nullopt;
+  return row;
+}
+
 int CRowIndex::CountRows(int64_t number, int64_t key) const {
   Update();
   for (int attempt = 0;; ++attempt) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -173,6 +174,11 @@ class CRowIndex {
   // The number of rows that hold it.
   int CountRows(int64_t number, int64_t key = 0) const;
   bool Holds(int64_t number, int64_t key = 0) const { return FirstRow(number, key) >= 0; }
+  // FirstRow as the index stands, which leaves it as it is, so that several
+  // threads may ask at once: nullopt where FirstRow would first rebuild it.
+  std::optional<int> FirstRowAsBuilt(int64_t number, int64_t key = 0) const;
+  // Rebuilds the index where rows were stored, moved or removed since.
+  void Refresh() const { Update(); }
 
  private:
   void Update() const;

@@ -385,6 +385,31 @@ TEST_F(FigLayers, ADistributedLoadOfNoDirectionEndsTheLayerOnlyOnAnElementThatEx
   }
 }
 
+// The distributed loads of a long table are found in shares of rows on the
+// workers: an item of no direction in an early share still ends the layer,
+// and an element whose number changed in place (as a grid edit changes it)
+// is found under its new number only.
+TEST_F(FigLayers, DistributedLoadsFoundInSharesEndAtTheFirstItemOfNoDirection) {
+  auto fill = [&](int rows, int ending, int element) {
+    model.m_pload.Clear();
+    for (int i = 0; i < rows; ++i) {
+      auto* row = new CMxPLoad();
+      row->m_nLoad = 1, row->m_nElem = element, row->m_nDir = i == ending ? 9 : 2;
+      row->m_dLoadI = 1, row->m_dLoadJ = 0.5 + 0.001 * i;
+      model.m_pload.AddRow(row);
+    }
+    return Count(Draw(kDistributedLoads), "polygon");
+  };
+  const int before = fill(1500, -1, 1);
+  ASSERT_GT(before, 0);
+  EXPECT_EQ(fill(6000, 1500, 1), before);
+  EXPECT_EQ(fill(6000, -1, 1), 4 * before);
+
+  model.m_elements.At(0)->m_nNo = 5;
+  EXPECT_EQ(fill(6000, -1, 1), 0);
+  EXPECT_EQ(fill(6000, 1500, 5), before);
+}
+
 // A node number that two node rows hold: each row's node is drawn at its own
 // point, with its number and its support.
 TEST_F(FigLayers, ANodeNumberInTwoRowsIsDrawnForEachRow) {

@@ -109,29 +109,3 @@ TEST(Workers, ProcessorsAreThoseOfTheAffinity) {
   EXPECT_LE(WorkerCount(), std::max(1, std::min(8, CPU_COUNT(&allowed))));
 }
 
-// Parts that need a step done first: the first to ask does it while the
-// others wait; a step that threw is done again by the next to ask, so no
-// part waits for a step that will never be done.
-TEST(Workers, ASharedStepThatThrowsIsTakenUpByTheNextPart) {
-  for (const int failures : {0, 1, 1000}) {
-    std::atomic<int> runs{0}, after{0};
-    std::vector<int> data;
-    SharedStep step([&] {
-      data.clear();
-      if (runs++ < failures) throw std::runtime_error("step");
-      data.assign(100, 1);
-    });
-    try {
-      ParallelFor(12, [&](int) {
-        step.Ensure();
-        if (data.size() == 100) ++after;
-      });
-      EXPECT_EQ(failures, 0);
-    } catch (const std::runtime_error& e) {
-      EXPECT_STREQ(e.what(), "step");
-      EXPECT_GT(failures, 0);
-    }
-    EXPECT_EQ(runs, std::min(failures, 12) + (failures < 12 ? 1 : 0)) << failures;
-    EXPECT_EQ(after, failures < 12 ? 12 - failures : 0) << failures;
-  }
-}
