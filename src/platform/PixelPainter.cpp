@@ -34,6 +34,8 @@ constexpr int kPieceRows = 32;
 // Ellipses up to this size keep their rows.
 constexpr int64_t kKeptEllipse = 256;
 constexpr size_t kKeptEllipseSizes = 4096;
+// How many shapes back a disc or polygon looks for one just like it.
+constexpr size_t kLookBack = 8;
 // How far ahead of the painting the shapes, and their points, are asked from memory.
 constexpr size_t kAheadShapes = 16, kAheadPoints = 4;
 
@@ -216,6 +218,7 @@ class BandPainter {
   bool Reaches(const PixelShape& shape) const { return shape.bottom >= m_clip.top && shape.top < m_clip.bottom; }
 
   void Paint(const PixelShapes& list, const PixelShape& shape) {
+    if (shape.top > shape.bottom) return;  // no rows: a text with no glyphs, or a shape painted over
     if (shape.kind != PixelShape::Kind::text) {
       const Point* points = list.points.data() + shape.first;
       if (m_bMasked && Hidden(shape, points)) return;
@@ -778,15 +781,29 @@ void PixelShapes::PlaceText(uint32_t place, const PlacedGlyph* from, int count) 
 
 void PixelShapes::Add(PixelShape shape, const Point* from, int count) {
   if (count <= 0) return;
-  // A disc or a polygon just like the one before paints its pixels again,
-  // over the same: the one before is enough (close nodes of a generated row,
-  // zoomed out, give their masses and loads the same points).
-  if ((shape.kind == PixelShape::Kind::ellipse || shape.kind == PixelShape::Kind::polygon) && !shapes.empty()) {
-    const PixelShape& last = shapes.back();
-    if (last.kind == shape.kind && last.outline == shape.outline && last.brush == shape.brush &&
-        last.penPixel == shape.penPixel && last.brushPixel == shape.brushPixel &&
-        last.count == static_cast<uint32_t>(count) && std::equal(from, from + count, points.data() + last.first))
+  if (shape.kind == PixelShape::Kind::ellipse || shape.kind == PixelShape::Kind::polygon) {
+    // A disc or a polygon just like the one before paints its pixels again,
+    // over the same: the one before is enough (close nodes of a generated
+    // row, zoomed out, give their masses and loads the same points).
+    auto sameAs = [&](const PixelShape& other) {
+      return other.kind == shape.kind && other.outline == shape.outline && other.brush == shape.brush &&
+             other.count == static_cast<uint32_t>(count) && other.top <= other.bottom &&
+             std::equal(from, from + count, points.data() + other.first);
+    };
+    if (!shapes.empty() && sameAs(shapes.back()) && shapes.back().penPixel == shape.penPixel &&
+        shapes.back().brushPixel == shape.brushPixel)
       return;
+    // One a few shapes back is painted over by this one, whatever lies
+    // between (the arrowheads of two loads that meet at a node): it is kept
+    // with no rows, so that it paints nothing.
+    const size_t back = std::min(shapes.size(), kLookBack);
+    for (size_t k = 1; k < back; ++k) {
+      PixelShape& earlier = shapes[shapes.size() - 1 - k];
+      if (!sameAs(earlier)) continue;
+      earlier.top = INT32_MAX;
+      earlier.bottom = INT32_MIN;
+      break;
+    }
   }
   // Lines of one pen drawn one after another join the shape before.
   if (PixelShape* last = JoiningLines(shape, static_cast<uint32_t>(count))) {

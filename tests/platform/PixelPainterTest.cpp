@@ -141,6 +141,42 @@ TEST(PixelPainter, AShapeRepeatedAtOnceIsKeptOnce) {
   EXPECT_EQ(repeated.shapes.size(), 4u);
 }
 
+// A disc or polygon drawn again a few shapes later covers every pixel of the
+// earlier one, whatever lies between: the earlier is kept with no rows, and
+// the list paints as its shapes painted one by one.
+TEST(PixelPainter, AShapeDrawnAgainAFewShapesLaterPaintsOverTheEarlier) {
+  const int width = 80, height = 60;
+  const Rect clip{0, 0, width, height};
+  PixelShape head, across, disc;
+  head.kind = PixelShape::Kind::polygon, head.brush = BrushStyle::solid, head.penPixel = head.brushPixel = 0xFFFF0000;
+  across.kind = PixelShape::Kind::polygon, across.brush = BrushStyle::forwardDiagonal, across.penPixel = 0xFF00FF00;
+  disc.kind = PixelShape::Kind::ellipse, disc.brush = BrushStyle::cross, disc.penPixel = 0xFF0000FF;
+  PixelShape headAgain = head, discAgain = disc;
+  headAgain.penPixel = headAgain.brushPixel = 0xFF808080;
+  discAgain.brushPixel = 0xFF00FF00;
+  const std::vector<Drawn> drawn = {
+      {head, {{10, 10}, {30, 14}, {12, 25}}},  {disc, {{20, 5}, {50, 40}}},
+      {across, {{5, 5}, {60, 8}, {40, 50}}},   {headAgain, {{10, 10}, {30, 14}, {12, 25}}},
+      {discAgain, {{20, 5}, {50, 40}}},
+  };
+  PixelShapes list;
+  for (const Drawn& one : drawn) list.Add(one.shape, one.points.data(), static_cast<int>(one.points.size()));
+  ASSERT_EQ(list.shapes.size(), drawn.size());
+  for (const size_t earlier : {0, 1}) EXPECT_GT(list.shapes[earlier].top, list.shapes[earlier].bottom) << earlier;
+  EXPECT_LE(list.shapes[2].top, list.shapes[2].bottom);
+
+  // Painted at once under the mask, and on its own without one.
+  for (const int copies : {1, 300}) {
+    PixelShapes many;
+    for (int k = 0; k < copies; ++k) many.Append(list);
+    Image atOnce(width, height), oneByOne(width, height);
+    PaintShapes(many, atOnce.View(), clip);
+    for (int k = 0; k < copies; ++k)
+      for (const Drawn& one : drawn) PaintAlone(one, oneByOne.View(), clip);
+    EXPECT_EQ(atOnce.pixels, oneByOne.pixels) << copies;
+  }
+}
+
 }  // namespace
 
 namespace {
