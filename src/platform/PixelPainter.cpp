@@ -733,7 +733,7 @@ void PixelShapes::Append(const PixelShapes* lists, size_t count) {
 namespace {
 
 // The glyphs that show, added to the list's glyphs for the text shape, with their rows.
-void TakeGlyphs(PixelShape& text, std::vector<PlacedGlyph>& glyphs, const PlacedGlyph* from, int count) {
+void TakeGlyphs(PixelShape& text, UnsetVector<PlacedGlyph>& glyphs, const PlacedGlyph* from, int count) {
   text.first = static_cast<uint32_t>(glyphs.size());
   text.top = INT32_MAX;
   text.bottom = INT32_MIN;
@@ -839,8 +839,9 @@ void PixelShapes::Add(PixelShape shape, const Point* from, int count) {
       top = std::min(top, from[i].y);
       bottom = std::max(bottom, from[i].y);
     }
-    // The piece is put together field by field in the list: a shape whose
-    // fields were just stored one by one, read back whole, waits on them.
+    // The piece is put together field by field in the list, every field set
+    // (the list leaves a new value unset): a shape whose fields were just
+    // stored one by one, read back whole, waits on them.
     PixelShape& piece = shapes.emplace_back();
     piece.kind = shape.kind;
     piece.outline = shape.outline;

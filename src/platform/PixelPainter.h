@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/Canvas.h"
@@ -33,11 +36,35 @@ struct PixelShape {
   int top = 0, bottom = 0;               // the rows of its points, or of its glyphs' masks
 };
 
+// The allocator of a list that a resize leaves unset, for lists of plain
+// values that are written whole after it: joining the lists of a drawing's
+// parts, which take tens of megabytes, would otherwise clear them first on
+// one thread. A value made with no arguments is unset too.
+template <class T>
+struct UnsetAllocator : std::allocator<T> {
+  static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+  template <class U>
+  struct rebind {
+    using other = UnsetAllocator<U>;
+  };
+  UnsetAllocator() = default;
+  template <class U>
+  UnsetAllocator(const UnsetAllocator<U>&) noexcept {}
+  template <class U>
+  void construct(U*) noexcept {}
+  template <class U, class... Args>
+  void construct(U* at, Args&&... args) {
+    ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+  }
+};
+template <class T>
+using UnsetVector = std::vector<T, UnsetAllocator<T>>;
+
 struct PixelShapes {
-  std::vector<PixelShape> shapes;
-  std::vector<Point> points;
-  std::vector<PlacedGlyph> glyphs;
-  std::vector<uint32_t> texts;  // the places of the text shapes, in order
+  UnsetVector<PixelShape> shapes;
+  UnsetVector<Point> points;
+  UnsetVector<PlacedGlyph> glyphs;
+  UnsetVector<uint32_t> texts;  // the places of the text shapes, in order
 
   bool empty() const { return shapes.empty(); }
   void clear();
