@@ -162,10 +162,11 @@ class BandPainter {
   }
 
  private:
-  // The shapes at place(0) .. place(count - 1), the last shape first. Under a
-  // mask each run of shapes between two texts is painted last first before
-  // the text after it blends over them, and leaves the mask clear for the
-  // next run.
+  // The shapes at place(0) .. place(count - 1), the last shape first under
+  // the mask, in their order without one. A text reached under the mask notes
+  // which pixels of its box the shapes after it took, and blends once all is
+  // painted, the texts in their order: over the shapes before it, under those
+  // after it, as if painted in turn.
   template <class Place>
   void PaintLastFirst(const PixelShapes& list, size_t count, Place place) {
     auto shapeAt = [&](size_t k) -> const PixelShape& { return list.shapes[place(k)]; };
@@ -173,49 +174,91 @@ class BandPainter {
       for (size_t k = count; k-- > 0;) Paint(list, shapeAt(k));
       return;
     }
-    // The texts that reach into the band end the runs; the list says where
-    // they are, so that finding a run's end reads no shape.
-    size_t nextText = 0;
-    for (size_t end = count; end > 0;) {
-      const uint32_t earliest = place(end - 1);
-      while (nextText < list.texts.size() &&
-             (list.texts[nextText] < earliest || !Reaches(list.shapes[list.texts[nextText]])))
-        ++nextText;
-      size_t begin = 0;
-      if (nextText < list.texts.size()) {
-        const uint32_t text = list.texts[nextText];
-        size_t low = 0, high = end;  // place(k) >= text for k < begin: places fall as k grows
-        while (low < high) {
-          const size_t mid = low + (high - low) / 2;
-          if (place(mid) >= text) low = mid + 1; else high = mid;
-        }
-        begin = low;
-      }
-      if (end - begin == 1) {
-        // One shape alone covers the same pixels without a mask.
-        m_bMasked = false;
-        Paint(list, shapeAt(begin));
-        m_bMasked = true;
-      } else if (begin < end) {
-        int top = INT32_MAX, bottom = INT32_MIN;
-        for (size_t k = begin; k < end; ++k) {
-          // The shapes lie far apart in memory: ask for those a little
-          // further on, and for the points of the next few, ahead of time.
-          if (k + kAheadShapes < end) __builtin_prefetch(&shapeAt(k + kAheadShapes));
-          if (k + kAheadPoints < end) __builtin_prefetch(list.points.data() + shapeAt(k + kAheadPoints).first);
-          const PixelShape& shape = shapeAt(k);
-          Paint(list, shape);
-          top = std::min(top, shape.top);
-          bottom = std::max(bottom, shape.bottom);
-        }
-        if (begin > 0) ClearMask(top, bottom);
-      }
-      for (; begin > 0 && shapeAt(begin - 1).kind == PixelShape::Kind::text; --begin) Paint(list, shapeAt(begin - 1));
-      end = begin;
+    m_texts.clear();
+    m_takenWords.clear();
+    for (size_t k = 0; k < count; ++k) {
+      // The shapes lie far apart in memory: ask for those a little further
+      // on, and for the points of the next few, ahead of time.
+      if (k + kAheadShapes < count) __builtin_prefetch(&shapeAt(k + kAheadShapes));
+      if (k + kAheadPoints < count) __builtin_prefetch(list.points.data() + shapeAt(k + kAheadPoints).first);
+      const PixelShape& shape = shapeAt(k);
+      if (shape.kind == PixelShape::Kind::text)
+        NoteText(list, shape);
+      else
+        Paint(list, shape);
     }
+    for (auto text = m_texts.rbegin(); text != m_texts.rend(); ++text) Blend(list, *text);
   }
 
-  bool Reaches(const PixelShape& shape) const { return shape.bottom >= m_clip.top && shape.top < m_clip.bottom; }
+  // A text's box within the band, and where the mask's words over it were
+  // copied when the text's turn came (none where no pixel was taken).
+  struct NotedText {
+    const PixelShape* shape;
+    int64_t left, right, top, bottom;
+    size_t taken;
+  };
+  static constexpr size_t kNoneTaken = ~size_t{0};
+
+  void NoteText(const PixelShapes& list, const PixelShape& shape) {
+    if (shape.top > shape.bottom) return;
+    const int64_t top = std::max<int64_t>(shape.top, m_clip.top);
+    const int64_t bottom = std::min<int64_t>(shape.bottom, m_clip.bottom - 1);
+    if (top > bottom) return;
+    int64_t left = INT64_MAX, right = INT64_MIN;
+    for (const PlacedGlyph* glyph = list.glyphs.data() + shape.first; glyph != list.glyphs.data() + shape.first + shape.count;
+         ++glyph) {
+      left = std::min<int64_t>(left, glyph->x);
+      right = std::max<int64_t>(right, int64_t{glyph->x} + glyph->mask->width - 1);
+    }
+    left = std::max<int64_t>(left, m_clip.left);
+    right = std::min<int64_t>(right, m_clip.right - 1);
+    if (left > right) return;
+    bool anyTaken = false;
+    for (int64_t y = top; y <= bottom && !anyTaken; ++y) anyTaken = !Free(y, left, right);
+    NotedText text{&shape, left, right, top, bottom, kNoneTaken};
+    if (anyTaken) {
+      // A text whose box is taken whole shows nothing.
+      bool allTaken = true;
+      for (int64_t y = top; y <= bottom && allTaken; ++y) allTaken = Covered(y, left, right);
+      if (allTaken) return;
+      text.taken = m_takenWords.size();
+      for (int64_t y = top; y <= bottom; ++y)
+        m_takenWords.insert(m_takenWords.end(), MaskRow(y) + (left >> 6), MaskRow(y) + (right >> 6) + 1);
+    }
+    m_texts.push_back(text);
+  }
+
+  // Whether no pixel of x0 .. x1 on row y is taken.
+  bool Free(int64_t y, int64_t x0, int64_t x1) {
+    const uint64_t* mask = MaskRow(y);
+    const int64_t firstWord = x0 >> 6, lastWord = x1 >> 6;
+    for (int64_t w = firstWord; w <= lastWord; ++w) {
+      uint64_t range = ~uint64_t{0};
+      if (w == firstWord) range &= ~uint64_t{0} << (x0 & 63);
+      if (w == lastWord) range &= ~uint64_t{0} >> (63 - (x1 & 63));
+      if (range & mask[w]) return false;
+    }
+    return true;
+  }
+
+  // The text's glyphs blended over its box, but for the pixels that were
+  // taken at its turn: kept as they were.
+  void Blend(const PixelShapes& list, const NotedText& text) {
+    const PixelShape& shape = *text.shape;
+    const int64_t words = (text.right >> 6) - (text.left >> 6) + 1;
+    auto takenPixels = [&](auto&& visit) {
+      if (text.taken == kNoneTaken) return;
+      const uint64_t* taken = m_takenWords.data() + text.taken;
+      for (int64_t y = text.top; y <= text.bottom; ++y, taken += words)
+        for (int64_t x = text.left; x <= text.right; ++x)
+          if (taken[(x >> 6) - (text.left >> 6)] >> (x & 63) & 1u) visit(m_image.bits[y * m_image.stride + x]);
+    };
+    m_kept.clear();
+    takenPixels([this](uint32_t& pixel) { m_kept.push_back(pixel); });
+    BlendGlyphs(list.glyphs.data() + shape.first, shape.count, shape.penPixel, m_image.bits, m_image.stride, m_clip);
+    size_t next = 0;
+    takenPixels([this, &next](uint32_t& pixel) { pixel = m_kept[next++]; });
+  }
 
   void Paint(const PixelShapes& list, const PixelShape& shape) {
     if (shape.top > shape.bottom) return;  // no rows: a text with no glyphs, or a shape painted over
@@ -251,15 +294,6 @@ class BandPainter {
         if (tiles[t] != kWholeTile) return false;
     }
     return true;
-  }
-
-  // Frees the mask's rows top .. bottom.
-  void ClearMask(int64_t top, int64_t bottom) {
-    top = std::max<int64_t>(top, m_clip.top);
-    bottom = std::min<int64_t>(bottom, m_clip.bottom - 1);
-    if (top > bottom) return;
-    std::fill(MaskRow(top), MaskRow(bottom + 1), uint64_t{0});
-    std::fill(TileRow(top), TileRow(bottom) + m_tileColumns, uint8_t{0});
   }
 
   void Paint(const PixelShape& shape, const Point* points) {
@@ -549,6 +583,9 @@ class BandPainter {
   int m_words;
   bool m_bMasked;
   std::vector<uint64_t> m_mask;
+  std::vector<NotedText> m_texts;
+  std::vector<uint64_t> m_takenWords;
+  std::vector<uint32_t> m_kept;
   int m_tileColumns;
   std::vector<uint8_t> m_tiles;
   struct Edge {
@@ -694,25 +731,23 @@ void PixelShapes::clear() {
   shapes.clear();
   points.clear();
   glyphs.clear();
-  texts.clear();
 }
 
 void PixelShapes::Append(const PixelShapes* lists, size_t count) {
-  // Where each list's shapes, points, glyphs and texts go.
+  // Where each list's shapes, points and glyphs go.
   struct Places {
-    size_t shapes, points, glyphs, texts;
+    size_t shapes, points, glyphs;
   };
   std::vector<Places> at(count);
-  Places end{shapes.size(), points.size(), glyphs.size(), texts.size()};
+  Places end{shapes.size(), points.size(), glyphs.size()};
   for (size_t k = 0; k < count; ++k) {
     at[k] = end;
     end = {end.shapes + lists[k].shapes.size(), end.points + lists[k].points.size(),
-           end.glyphs + lists[k].glyphs.size(), end.texts + lists[k].texts.size()};
+           end.glyphs + lists[k].glyphs.size()};
   }
   shapes.resize(end.shapes);
   points.resize(end.points);
   glyphs.resize(end.glyphs);
-  texts.resize(end.texts);
   ParallelFor(static_cast<int>(count), [&](int k) {
     const PixelShapes& more = lists[k];
     const Places& base = at[static_cast<size_t>(k)];
@@ -724,9 +759,6 @@ void PixelShapes::Append(const PixelShapes* lists, size_t count) {
                    });
     std::copy(more.points.begin(), more.points.end(), points.begin() + static_cast<std::ptrdiff_t>(base.points));
     std::copy(more.glyphs.begin(), more.glyphs.end(), glyphs.begin() + static_cast<std::ptrdiff_t>(base.glyphs));
-    const auto shapeBase = static_cast<uint32_t>(base.shapes);
-    std::transform(more.texts.begin(), more.texts.end(), texts.begin() + static_cast<std::ptrdiff_t>(base.texts),
-                   [shapeBase](uint32_t text) { return shapeBase + text; });
   });
 }
 
@@ -761,7 +793,6 @@ void PixelShapes::AddText(uint32_t pixel, const PlacedGlyph* from, int count) {
   PixelShape shape = TextShape(pixel);
   TakeGlyphs(shape, glyphs, from, count);
   if (shape.count == 0) return;
-  texts.push_back(static_cast<uint32_t>(shapes.size()));
   shapes.push_back(shape);
 }
 
@@ -770,7 +801,6 @@ uint32_t PixelShapes::AddTextPlace(uint32_t pixel) {
   const auto place = static_cast<uint32_t>(shapes.size());
   PixelShape shape = TextShape(pixel);
   shape.first = static_cast<uint32_t>(glyphs.size());
-  texts.push_back(place);
   shapes.push_back(shape);
   return place;
 }

@@ -3,8 +3,9 @@
 // ones before it, but from the last to the first, so that every pixel is
 // written once however many shapes cover it: a coverage mask of one bit a
 // pixel says which are taken. Large lists are painted in bands of rows on
-// several threads; the pixels are the same. Texts blend over what lies under
-// them: the shapes before a text are painted before it.
+// several threads; the pixels are the same. A shape whose box lies in tiles
+// of 8 x 8 pixels all taken is passed over. Texts blend over what lies under
+// them once it is painted, but for the pixels the shapes after them took.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -64,7 +65,6 @@ struct PixelShapes {
   UnsetVector<PixelShape> shapes;
   UnsetVector<Point> points;
   UnsetVector<PlacedGlyph> glyphs;
-  UnsetVector<uint32_t> texts;  // the places of the text shapes, in order
 
   bool empty() const { return shapes.empty(); }
   void clear();

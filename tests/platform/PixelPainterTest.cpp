@@ -245,7 +245,7 @@ TEST(PixelPainter, TextsBlendOverTheShapesBeforeThemAndUnderTheShapesAfter) {
     PaintShapes(halves[0], joined.View(), clip);
     EXPECT_EQ(joined.pixels, oneByOne.pixels) << "seed " << seed;
     quarters[0].Append(quarters + 1, 4);
-    EXPECT_EQ(quarters[0].texts.size(), list.texts.size());
+    EXPECT_EQ(quarters[0].shapes.size(), list.shapes.size());
     PaintShapes(quarters[0], joinedAtOnce.View(), clip);
     EXPECT_EQ(joinedAtOnce.pixels, oneByOne.pixels) << "seed " << seed;
   }
