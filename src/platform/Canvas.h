@@ -27,7 +27,7 @@ constexpr Color MakeColor(int r, int g, int b) {
 }
 
 enum class PenStyle { solid, dash, dot, dashDot, dashDotDot, none };
-enum class BrushStyle { solid, none, horizontal, vertical, forwardDiagonal, backwardDiagonal, cross, diagonalCross };
+enum class BrushStyle : uint8_t { solid, none, horizontal, vertical, forwardDiagonal, backwardDiagonal, cross, diagonalCross };
 enum class RasterOp { copyPen, xorPen, notXorPen };
 enum class TextAlign { left = 0, center = 1, right = 2, top = 0, baseline = 4, bottom = 8, vcenter = 16 };
 

@@ -61,6 +61,8 @@ struct UnsetAllocator : std::allocator<T> {
 template <class T>
 using UnsetVector = std::vector<T, UnsetAllocator<T>>;
 
+static_assert(sizeof(PixelShape) == 28, "a shape is read in every pass over a list of hundreds of thousands");
+
 struct PixelShapes {
   UnsetVector<PixelShape> shapes;
   UnsetVector<Point> points;
