@@ -125,12 +125,14 @@ std::pair<int, int> RowsOf(const PixelShapes& list) {
   const int chunks = ChunksOf(list);
   std::vector<std::pair<int, int>> rows(static_cast<size_t>(chunks), {INT32_MAX, INT32_MIN});
   ParallelFor(chunks, [&](int chunk) {
+    // Kept here and stored once: the chunks' results share cache lines.
     const auto [first, end] = ChunkOf(list, chunks, chunk);
-    auto& [top, bottom] = rows[static_cast<size_t>(chunk)];
+    int top = INT32_MAX, bottom = INT32_MIN;
     for (size_t i = first; i < end; ++i) {
       top = std::min(top, list.shapes[i].top);
       bottom = std::max(bottom, list.shapes[i].bottom);
     }
+    rows[static_cast<size_t>(chunk)] = {top, bottom};
   });
   int top = INT32_MAX, bottom = INT32_MIN;
   for (const auto& [chunkTop, chunkBottom] : rows) {
@@ -690,9 +692,11 @@ void ShapesByBand(const PixelShapes& list, const std::vector<int>& limits, BandS
   const int chunks = ChunksOf(list);
   scratch.fill.assign(bands * static_cast<size_t>(chunks), 0);
   scratch.spans.resize(list.shapes.size());
+  // Each chunk counts, and then places, with counters of its own, copied
+  // in and out once: the chunks' rows of them share cache lines.
   ParallelFor(chunks, [&](int chunk) {
     const auto [first, end] = ChunkOf(list, chunks, chunk);
-    size_t* counts = scratch.fill.data() + bands * static_cast<size_t>(chunk);
+    std::vector<size_t> counts(bands, 0);
     for (size_t i = first; i < end; ++i) {
       const PixelShape& shape = list.shapes[i];
       auto& span = scratch.spans[i];
@@ -701,6 +705,7 @@ void ShapesByBand(const PixelShapes& list, const std::vector<int>& limits, BandS
       span = {bandOf(shape.top), bandOf(shape.bottom)};
       for (uint32_t b = span.first; b <= span.second; ++b) ++counts[b];
     }
+    std::copy(counts.begin(), counts.end(), scratch.fill.begin() + static_cast<std::ptrdiff_t>(bands) * chunk);
   });
   // Band by band, the runs from the last to the first.
   scratch.starts.assign(bands + 1, 0);
@@ -718,7 +723,8 @@ void ShapesByBand(const PixelShapes& list, const std::vector<int>& limits, BandS
   scratch.places.resize(place);
   ParallelFor(chunks, [&](int chunk) {
     const auto [first, end] = ChunkOf(list, chunks, chunk);
-    size_t* next = scratch.fill.data() + bands * static_cast<size_t>(chunk);
+    const auto from = scratch.fill.begin() + static_cast<std::ptrdiff_t>(bands) * chunk;
+    std::vector<size_t> next(from, from + static_cast<std::ptrdiff_t>(bands));
     for (size_t i = end; i-- > first;)
       for (uint32_t b = scratch.spans[i].first; b <= scratch.spans[i].second; ++b)
         scratch.places[next[b]++] = static_cast<uint32_t>(i);
