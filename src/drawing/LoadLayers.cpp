@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "drawing/FigPainter.h"
 #include "drawing/PainterState.h"
@@ -148,8 +149,11 @@ void FigPainter::FindDistributedLoads(std::vector<LoadOnElement>& items) const {
   const int shares = ShareCount(rows);
   std::vector<FoundLoads> found(static_cast<size_t>(shares));
   vorn::ParallelFor(shares, [&](int share) {
+    // Found into a list of its own, and moved once: the shares' lists lie side by side.
     const auto [first, end] = ShareRows(rows, shares, share);
-    FindDistributedLoadRows(first, end, true, found[static_cast<size_t>(share)]);
+    FoundLoads mine;
+    FindDistributedLoadRows(first, end, true, mine);
+    found[static_cast<size_t>(share)] = std::move(mine);
   });
   if (std::any_of(found.begin(), found.end(), [](const FoundLoads& share) { return share.stale; })) {
     found.assign(1, {});

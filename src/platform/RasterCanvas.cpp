@@ -112,7 +112,10 @@ bool RasterCanvas::DrawParts(int parts, const std::function<void(Canvas&, int)>&
     canvas.m_bPart = true;
     canvas.TakeStateOf(*this);
     // Laying a text out needs the glyph source, which stays on this thread.
-    if (m_glyphs) canvas.m_partTexts = &texts[static_cast<size_t>(part)];
+    // The part notes its texts in a list of its own, moved once: the parts'
+    // lists lie side by side.
+    PartTexts partTexts;
+    if (m_glyphs) canvas.m_partTexts = &partTexts;
     // The part gathers into its own list, which keeps its size from the last drawing.
     const auto at = static_cast<size_t>(part);
     lists[at].clear();
@@ -121,6 +124,7 @@ bool RasterCanvas::DrawParts(int parts, const std::function<void(Canvas&, int)>&
     refused[at] = other.called || !canvas.SameState(*this);
     if (canvas.m_bMoved) ends[at] = canvas.m_at;
     std::swap(canvas.m_shapes, lists[at]);
+    texts[at] = std::move(partTexts);
   });
   bool drawn = std::none_of(refused.begin(), refused.end(), [](char r) { return r != 0; });
   for (size_t part = 0; drawn && part < texts.size(); ++part)
