@@ -895,17 +895,21 @@ void PixelShapes::Add(PixelShape shape, const Point* from, int count) {
 
 void PaintShapes(const PixelShapes& list, PixelImage image, const Rect& clip) {
   if (list.empty()) return;
-  const auto [top, bottom] = RowsOf(list);
-  const Rect area{std::max(clip.left, 0), std::max({clip.top, 0, top}), std::min(clip.right, image.width),
-                  std::min({clip.bottom, image.height, bottom})};
+  Rect area{std::max(clip.left, 0), std::max(clip.top, 0), std::min(clip.right, image.width),
+            std::min(clip.bottom, image.height)};
   if (area.left >= area.right || area.top >= area.bottom) return;
   const int threads = WorkerCount();
-  const int rows = area.bottom - area.top;
   const size_t work = list.points.size() + kGlyphWork * list.glyphs.size();
-  if (threads < 2 || work < kBandedWork || rows < 2 * kFewestBandRows) {
-    BandPainter(image, area, work >= kMaskedWork).Paint(list);
+  if (threads < 2 || work < kBandedWork || area.bottom - area.top < 2 * kFewestBandRows) {
+    // One mask over the rows of the shapes alone.
+    const auto [top, bottom] = RowsOf(list);
+    area.top = std::max(area.top, top);
+    area.bottom = std::min(area.bottom, bottom);
+    if (area.top < area.bottom) BandPainter(image, area, work >= kMaskedWork).Paint(list);
     return;
   }
+  // The bands share out the clip's rows by their weights, which leave rows
+  // without shapes to the bands at either end.
   // A few bands a thread, taken in turn, even out what the weights miss.
   thread_local BandScratch scratch;
   const std::vector<int> limits =
