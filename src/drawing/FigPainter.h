@@ -121,10 +121,9 @@ class FigPainter {
   static void AddRowParts(std::vector<Part>& parts, int rows, const std::function<void(FigPainter&, int, int)>& draw);
   // The canvas that gathers parts apart on the workers, or null.
   vorn::RasterCanvas* PartsCanvas() const;
-  // The parts drawn on the workers, started in the order given (else in
-  // turn), and gathered in their own order; false, with nothing drawn,
-  // where the canvas does not take them.
-  bool DrawParts(const std::vector<Part>& parts, const std::vector<int>& order = {});
+  // The parts drawn on the workers and gathered in their order; false, with
+  // nothing drawn, where the canvas does not take them.
+  bool DrawParts(const std::vector<Part>& parts);
   // The load layers' rows in parts on the workers, where the canvas gathers
   // the shapes of each part apart; false, with nothing drawn, where it does not.
   bool DrawLoadLayersInParts();

@@ -110,16 +110,13 @@ vorn::RasterCanvas* FigPainter::PartsCanvas() const {
   return vorn::WorkerCount() < 2 ? nullptr : dynamic_cast<vorn::RasterCanvas*>(&m_canvas);
 }
 
-bool FigPainter::DrawParts(const std::vector<Part>& parts, const std::vector<int>& order) {
+bool FigPainter::DrawParts(const std::vector<Part>& parts) {
   vorn::RasterCanvas* canvas = PartsCanvas();
-  return canvas && canvas->DrawParts(
-                       static_cast<int>(parts.size()),
-                       [&](vorn::Canvas& on, int part) {
-                         std::vector<Point> shape, curve;
-                         FigPainter painter(*this, on, shape, curve);
-                         parts[static_cast<size_t>(part)](painter);
-                       },
-                       order);
+  return canvas && canvas->DrawParts(static_cast<int>(parts.size()), [&](vorn::Canvas& on, int part) {
+           std::vector<Point> shape, curve;
+           FigPainter painter(*this, on, shape, curve);
+           parts[static_cast<size_t>(part)](painter);
+         });
 }
 
 int FigPainter::SortedPlaceOf(int64_t number) const {

@@ -93,7 +93,7 @@ bool RasterCanvas::SameState(const RasterCanvas& other) const {
          m_op == other.m_op && m_textColor == other.m_textColor && m_nAlign == other.m_nAlign;
 }
 
-bool RasterCanvas::DrawParts(int parts, const std::function<void(Canvas&, int)>& draw, const std::vector<int>& order) {
+bool RasterCanvas::DrawParts(int parts, const std::function<void(Canvas&, int)>& draw) {
   if (parts <= 0) return true;
   // The parts' lists keep their memory from one drawing to the next.
   thread_local std::vector<PixelShapes> spare;
@@ -105,8 +105,7 @@ bool RasterCanvas::DrawParts(int parts, const std::function<void(Canvas&, int)>&
   std::vector<char> refused(static_cast<size_t>(parts), 0);
   std::vector<std::optional<Point>> ends(static_cast<size_t>(parts));
   std::vector<PartTexts> texts(static_cast<size_t>(parts));
-  ParallelFor(parts, [&](int job) {
-    const int part = order.empty() ? job : order[static_cast<size_t>(job)];
+  ParallelFor(parts, [&](int part) {
     Refusing other;
     RasterCanvas canvas(m_image, other);
     canvas.m_bPart = true;

@@ -41,8 +41,7 @@ class RasterCanvas : public Canvas {
   // what only the other canvas draws or measures (a text the glyph source
   // does not lay out, a text's width, a wide or dashed pen, an arc) or
   // changes the state: the caller then draws the parts here in turn.
-  // `order`, where given, is the parts in the order the workers start them.
-  bool DrawParts(int parts, const std::function<void(Canvas&, int)>& draw, const std::vector<int>& order = {});
+  bool DrawParts(int parts, const std::function<void(Canvas&, int)>& draw);
 
   Pen SelectPen(const Pen& pen) override;
   Brush SelectBrush(const Brush& brush) override;
