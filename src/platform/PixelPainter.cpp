@@ -216,7 +216,7 @@ class BandPainter {
     right = std::min<int64_t>(right, m_clip.right - 1);
     if (left > right) return;
     bool anyTaken = false;
-    for (int64_t y = top; y <= bottom && !anyTaken; ++y) anyTaken = !Free(y, left, right);
+    for (int64_t y = top; y <= bottom && !anyTaken; ++y) anyTaken = !NoPixelIs(true, y, left, right);
     NotedText text{&shape, left, right, top, bottom, kNoneTaken};
     if (anyTaken) {
       // A text whose box is taken whole shows nothing.
@@ -230,15 +230,17 @@ class BandPainter {
     m_texts.push_back(text);
   }
 
-  // Whether no pixel of x0 .. x1 on row y is taken.
-  bool Free(int64_t y, int64_t x0, int64_t x1) {
+  // Whether no pixel of x0 .. x1 on row y, all within the clip, is taken
+  // (with `taken` false: is free).
+  bool NoPixelIs(bool taken, int64_t y, int64_t x0, int64_t x1) {
     const uint64_t* mask = MaskRow(y);
+    const uint64_t flip = taken ? 0 : ~uint64_t{0};
     const int64_t firstWord = x0 >> 6, lastWord = x1 >> 6;
     for (int64_t w = firstWord; w <= lastWord; ++w) {
       uint64_t range = ~uint64_t{0};
       if (w == firstWord) range &= ~uint64_t{0} << (x0 & 63);
       if (w == lastWord) range &= ~uint64_t{0} >> (63 - (x1 & 63));
-      if (range & mask[w]) return false;
+      if (range & (mask[w] ^ flip)) return false;
     }
     return true;
   }
@@ -376,15 +378,7 @@ class BandPainter {
     x0 = std::max<int64_t>(x0, m_clip.left);
     x1 = std::min<int64_t>(x1, m_clip.right - 1);
     if (x0 > x1) return true;
-    const uint64_t* mask = MaskRow(y);
-    const int64_t firstWord = x0 >> 6, lastWord = x1 >> 6;
-    for (int64_t w = firstWord; w <= lastWord; ++w) {
-      uint64_t range = ~uint64_t{0};
-      if (w == firstWord) range &= ~uint64_t{0} << (x0 & 63);
-      if (w == lastWord) range &= ~uint64_t{0} >> (63 - (x1 & 63));
-      if (range & ~mask[w]) return false;
-    }
-    return true;
+    return NoPixelIs(false, y, x0, x1);
   }
 
   void Line(Point a, Point b, uint32_t pixel) {
