@@ -370,44 +370,72 @@ void CChildFuncFrame::PresetNewWave(CNewWaveDlg& dlg) {
   if (dlg.m_nStartLine == 0) dlg.m_nStartLine = 1;
 }
 
-void CChildFuncFrame::ApplyNewWave(const CNewWaveDlg& dlg) {
-  m_wave.ClearValues();
-  m_wave.m_dScale = dlg.m_dScale;
-  m_wave.m_nNo = dlg.m_nNumber;
+namespace {
+
+// The dialog's settings on a waveform, its values dropped.
+void TakeNewWaveSettings(CMxWave& wave, const CNewWaveDlg& dlg) {
+  wave.ClearValues();
+  wave.m_dScale = dlg.m_dScale;
+  wave.m_nNo = dlg.m_nNumber;
   if (dlg.m_nTimeChoice == 1) {
-    m_wave.m_dDt = 0;
-    m_wave.m_nPairs = 1;
+    wave.m_dDt = 0;
+    wave.m_nPairs = 1;
   } else {
-    m_wave.m_dDt = dlg.m_dTimeStep;
-    m_wave.m_nPairs = 0;
+    wave.m_dDt = dlg.m_dTimeStep;
+    wave.m_nPairs = 0;
   }
   // The dialog refuses texts that code page 932 cannot hold, so these take.
-  m_wave.SetFileName(dlg.m_strFile);
-  m_wave.SetComment(dlg.m_strName);
-  m_wave.m_nFirstLine = dlg.m_nStartLine;
+  wave.SetFileName(dlg.m_strFile);
+  wave.SetComment(dlg.m_strName);
+  wave.m_nFirstLine = dlg.m_nStartLine;
   switch (dlg.m_nFormat) {
     case 0:
-      m_wave.m_nReadMode = CMxWave::modeDelimited;
-      m_wave.SetDelimiterName(dlg.m_strDelimiter);
+      wave.m_nReadMode = CMxWave::modeDelimited;
+      wave.SetDelimiterName(dlg.m_strDelimiter);
       break;
     case 1:
-      m_wave.m_nReadMode = CMxWave::modeEqualColumns;
-      m_wave.SetColumnFormat(dlg.m_nColumns, dlg.m_nWidth);
+      wave.m_nReadMode = CMxWave::modeEqualColumns;
+      wave.SetColumnFormat(dlg.m_nColumns, dlg.m_nWidth);
       break;
     case 2:
-      m_wave.m_nReadMode = CMxWave::modeColumnRanges;
-      m_wave.SetColumnText(dlg.m_strRanges);
+      wave.m_nReadMode = CMxWave::modeColumnRanges;
+      wave.SetColumnText(dlg.m_strRanges);
       break;
     default: break;
   }
+}
+
+}  // namespace
+
+bool CChildFuncFrame::ApplyNewWave(const CNewWaveDlg& dlg) {
+  // Read on a copy first: the work waveform takes the settings only with values.
+  CMxWave read;
+  read.Copy(m_wave);
+  TakeNewWaveSettings(read, dlg);
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  std::string why;
+  const int result = read.ImportFile(&why);
+  QApplication::restoreOverrideCursor();
+  if (result != 1) {
+    Warn(why);
+    return false;
+  }
+  TakeNewWaveSettings(m_wave, dlg);
+  // A header line of the file may set these.
+  m_wave.m_nPairs = read.m_nPairs;
+  m_wave.m_dScale = read.m_dScale;
+  m_wave.m_dDt = read.m_dDt;
+  m_wave.m_aValues = std::move(read.m_aValues);
+  m_wave.UpdateRange();
   ShowWave();
+  return true;
 }
 
 void CChildFuncFrame::OnNewWave() {
   CNewWaveDlg dlg(this);
   PresetNewWave(dlg);
-  if (dlg.exec() != QDialog::Accepted) return;
-  ApplyNewWave(dlg);
+  dlg.SetReader([this](const CNewWaveDlg& settings) { return ApplyNewWave(settings); });
+  dlg.exec();
 }
 
 bool CChildFuncFrame::OnCommand(int id) {

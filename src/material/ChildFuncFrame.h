@@ -39,10 +39,12 @@ class CChildFuncFrame : public QMdiSubWindow, public CCommandTarget {
   void OnWaveSelected();
   void RefreshList(int index);
 
-  // The new-waveform dialog: preset from the work waveform, and on OK applied to it.
+  // The new-waveform dialog: preset from the work waveform, and on OK applied
+  // to it. A file that does not read with the dialog's settings is reported,
+  // the work waveform stays as it was and the dialog stays open (false).
   void OnNewWave();
   void PresetNewWave(CNewWaveDlg& dlg);
-  void ApplyNewWave(const CNewWaveDlg& dlg);
+  bool ApplyNewWave(const CNewWaveDlg& dlg);
 
   void OnRegister();
   void OnDelete();

@@ -328,7 +328,7 @@ void CChildMatFrame2::OnRegister() {
   CMxMaterial work;
   if (!ReadForStoring(work)) return;
   if (work.m_nNo < 1) {
-    Tell("材料番号は1以上の整数を指定してください");
+    Tell(RefusedNumberMessage("材料番号"));
     return;
   }
   CMaterialsTable& table = m_doc.DataMng().m_materials;

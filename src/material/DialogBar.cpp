@@ -25,6 +25,10 @@ QString Q(const char* text) { return QString::fromUtf8(text); }
 
 std::string RefusedRealMessage(std::string_view label) { return std::string(label) + "の値が大きすぎます"; }
 
+std::string RefusedNumberMessage(std::string_view label) {
+  return std::string(label) + "は1以上の整数を指定してください";
+}
+
 int LineEditWidthFor(const QLineEdit& edit, const QString& text) {
   QStyleOptionFrame option;
   option.initFrom(&edit);

@@ -21,6 +21,10 @@ class QTreeWidget;
 // refused with this message, which names the field.
 std::string RefusedRealMessage(std::string_view label);
 
+// A record is registered under a number of 1 or more; an empty or non-numeric
+// number field reads 0 and is refused with this message, which names the field.
+std::string RefusedNumberMessage(std::string_view label);
+
 // The width of a line edit that shows the text whole, frame and margins included.
 int LineEditWidthFor(const QLineEdit& edit, const QString& text);
 

@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
-#include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <charconv>
@@ -24,6 +23,7 @@
 #include "records/CardFormat.h"
 #include "records/WaveImport.h"
 #include "platform/qt/DialogButtons.h"
+#include "platform/qt/OnScreen.h"
 
 namespace {
 
@@ -98,7 +98,9 @@ CNewWaveDlg::CNewWaveDlg(QWidget* parent) : QDialog(parent) {
   QLineEdit* file = c.AddEdit(kFile, "", true);
   c.AddButton(kChooseFile, "ﾌｧｲﾙ指定...");
   c.EndRow(file);
-  connect(file, &QLineEdit::textChanged, this, &CNewWaveDlg::FitFileName);
+  // The field keeps the width the dialog gives it: a long path scrolls (a
+  // new text shows its end, the file's name) and shows whole as the tooltip.
+  connect(file, &QLineEdit::textChanged, file, &QLineEdit::setToolTip);
   c.AddEdit(kStartLine, "読込み開始行");
   c.AddHeading("ﾌｧｲﾙ形式");
   auto* format = new QButtonGroup(this);
@@ -141,13 +143,6 @@ CNewWaveDlg::CNewWaveDlg(QWidget* parent) : QDialog(parent) {
   connect(c.Button(kChooseFile), &QPushButton::clicked, this, &CNewWaveDlg::OnChooseFile);
 }
 
-// The file field widens to show the whole name, up to most of the screen.
-void CNewWaveDlg::FitFileName() {
-  QLineEdit* file = m_pControls->Edit(kFile);
-  const int most = screen() ? screen()->availableGeometry().width() * 3 / 4 : 1000;
-  file->setMinimumWidth(std::min(LineEditWidthFor(*file, file->text()), most));
-}
-
 void CNewWaveDlg::EnableControls() {
   CDialogBar& c = *m_pControls;
   c.Enable(kTimeStep, m_nTimeChoice == 0);
@@ -165,6 +160,7 @@ void CNewWaveDlg::showEvent(QShowEvent* event) {
     if (!m_strFile.empty() && PreviewFile(m_strFile) < 0) ShowError();
   }
   QDialog::showEvent(event);
+  KeepOnScreen(*this);
 }
 
 bool CNewWaveDlg::UpdateData(bool save) {
@@ -239,7 +235,7 @@ bool CNewWaveDlg::UpdateData(bool save) {
 }
 
 void CNewWaveDlg::accept() {
-  if (UpdateData(true)) QDialog::accept();
+  if (UpdateData(true) && (!m_reader || m_reader(*this))) QDialog::accept();
 }
 
 void CNewWaveDlg::ShowError() {

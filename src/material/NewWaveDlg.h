@@ -3,6 +3,7 @@
 // time step, file, first line and the layout of the file), with a preview
 // of the file's lines under a character ruler.
 #include <QDialog>
+#include <functional>
 #include <string>
 
 class CDialogBar;
@@ -40,6 +41,9 @@ class CNewWaveDlg : public QDialog {
   // Shows the file's lines; -1 when it cannot be read, else the line count + 1.
   int PreviewFile(const std::string& path);
 
+  // Reads the file with the dialog's settings on OK; the dialog closes only
+  // when it returns true.
+  void SetReader(std::function<bool(const CNewWaveDlg&)> reader) { m_reader = std::move(reader); }
   void accept() override;
 
  protected:
@@ -48,9 +52,9 @@ class CNewWaveDlg : public QDialog {
  private:
   void EnableControls();
   void ShowError();
-  void FitFileName();
 
   CDialogBar* m_pControls;
   QTreeWidget* m_pPreview;
   bool m_bInitialized = false;
+  std::function<bool(const CNewWaveDlg&)> m_reader;
 };

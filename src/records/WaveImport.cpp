@@ -84,12 +84,16 @@ class ColumnSet {
     }
   }
 
+  // Hands the line's fields to `emit` in order, empty ones included; stops
+  // when `emit` returns false. Equal columns past the line's end are left
+  // out: they are empty.
   template <class Emit>
   bool Split(std::string_view line, std::string_view delimiter, Emit emit) const {
     if (m_delimited) return SplitDelimited(line, delimiter, emit);
     for (const Range& r : m_ranges)
       if (!emit(Field(line, r.start, r.width))) return false;
-    for (int64_t k = 0; k < m_equalCount; ++k)
+    const int64_t length = static_cast<int64_t>(line.size());
+    for (int64_t k = 0; k < m_equalCount && k * m_equalWidth < length; ++k)
       if (!emit(Field(line, k * m_equalWidth, m_equalWidth))) return false;
     return true;
   }
@@ -155,6 +159,14 @@ struct FixedHeader {
   double dt;
 };
 
+// What the import could not use: the column text, or what is missing.
+std::string UnusableLayout(const CMxWave& wave) {
+  if (wave.m_nReadMode != CMxWave::modeColumnRanges && wave.m_nReadMode != CMxWave::modeEqualColumns)
+    return "ﾌｧｲﾙ形式が指定されていません";
+  if (Trim(wave.m_strColumns).empty()) return "ﾌｧｲﾙ形式の指定が空です";
+  return wave.m_strColumns;
+}
+
 }  // namespace
 
 int CMxWave::ImportFile(std::string* message) {
@@ -175,7 +187,7 @@ int CMxWave::ImportFile(std::string* message) {
 
   ColumnSet columns;
   if (!columns.Build(*this)) {
-    why = "指定ﾌｧｲﾙが認識できません(" + m_strColumns + ")";
+    why = "指定ﾌｧｲﾙが認識できません(" + UnusableLayout(*this) + ")";
     return -1;
   }
 
@@ -219,6 +231,23 @@ int CMxWave::ImportFile(std::string* message) {
     return true;
   };
 
+  // A blank line and the empty fields after a line's last value (a delimiter
+  // at its end, columns past its text) carry no value; an empty field before
+  // a value is refused, lest the values after it shift.
+  int fieldOfLine = 0, firstEmptyField = 0;
+  auto field = [&](std::string_view cell) {
+    ++fieldOfLine;
+    if (Trim(cell).empty()) {
+      if (firstEmptyField == 0) firstEmptyField = fieldOfLine;
+      return true;
+    }
+    if (firstEmptyField != 0) {
+      failure = StrFormat("%d行目の%d番目の欄が空です", text.LineNumber(), firstEmptyField);
+      return false;
+    }
+    return take(cell);
+  };
+
   bool fine = true;
   while (fine && text.ReadLine(line)) {
     if (m_nReadMode == modeFixed) {
@@ -233,7 +262,8 @@ int CMxWave::ImportFile(std::string* message) {
         continue;
       }
     }
-    fine = columns.Split(line, delimiter, take);
+    fieldOfLine = firstEmptyField = 0;
+    fine = columns.Split(line, delimiter, field);
   }
 
   const int pairs = header ? header->pairs : m_nPairs;

@@ -231,6 +231,9 @@ void CChildSecFrame::ShowKind(int kind) {
     bar->hide();
   }
   m_pMainBar->setVisible(kind == kKindSection);
+  // Laid out now, not when the event loop comes to it: the next notch of a
+  // quick wheel turn finds the new kind combo under the mouse.
+  if (QLayout* stack = m_pBarColumn->widget()->layout()) stack->activate();
   m_nCurKind = kind;
   InvalidateRightPane();
 }
@@ -333,10 +336,9 @@ void CChildSecFrame::OnRegisterProperty() {
 
 int CChildSecFrame::RegisterProperty() {
   CPropertyBar& bar = *Bar(m_nCurKind);
-  const int number = bar.IntField(1153);
-  if (number < 0) return -1;
   // A refused value stops the registration before any property is replaced.
-  if (!ReadKindReals(bar, m_nCurKind, m_Work)) return -1;
+  int number = 0;
+  if (!bar.ReadNumber(number) || !ReadKindReals(bar, m_nCurKind, m_Work)) return -1;
   std::string itemText;
   if (m_pList->FindItemByNumber(number, itemText) &&
       !ClaimNumber(Model(), number, m_nCurKind, itemText, vorn::CurrentPrompts()))

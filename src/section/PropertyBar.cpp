@@ -193,11 +193,25 @@ void CPropertyBar::SetText(int id, const std::string& text) {
 int CPropertyBar::IntField(int id) const { return vorn::TextToInt(Text(id)); }
 bool CPropertyBar::ReadReal(int id, double& value) const {
   if (ParseCellReal(Text(id), value)) return true;
-  const auto label = m_labels.find(id);
-  vorn::CurrentPrompts().Message(RefusedRealMessage(label == m_labels.end() ? "" : label->second),
-                                 vorn::Buttons::ok, vorn::Icon::warning);
-  if (QWidget* field = Control(id)) field->setFocus();
+  Refuse(id, RefusedRealMessage(Label(id)));
   return false;
+}
+
+bool CPropertyBar::ReadNumber(int& number) const {
+  number = IntField(1153);
+  if (number >= 1) return true;
+  Refuse(1153, RefusedNumberMessage(Label(1153)));
+  return false;
+}
+
+std::string CPropertyBar::Label(int id) const {
+  const auto label = m_labels.find(id);
+  return label == m_labels.end() || !label->second ? "" : label->second;
+}
+
+void CPropertyBar::Refuse(int id, const std::string& message) const {
+  vorn::CurrentPrompts().Message(message, vorn::Buttons::ok, vorn::Icon::warning);
+  if (QWidget* field = Control(id)) field->setFocus();
 }
 void CPropertyBar::SetInt(int id, int value) { SetText(id, vorn::StrFormat("%d", value)); }
 void CPropertyBar::SetReal(int id, double value) { SetText(id, RealCellText(value)); }

@@ -57,6 +57,9 @@ class CPropertyBar : public QWidget {
   // no card can carry is refused with a message naming the field, which then
   // takes the focus; `value` stays as it was.
   bool ReadReal(int id, double& value) const;
+  // The property number (1153): 1 or more, else refused with a message naming
+  // the field, which then takes the focus.
+  bool ReadNumber(int& number) const;
   void SetInt(int id, int value);
   void SetReal(int id, double value);
   bool IsChecked(int id) const;
@@ -74,6 +77,9 @@ class CPropertyBar : public QWidget {
 
  private:
   QWidget* MakeControl(const BarField& field);
+  std::string Label(int id) const;
+  // Tells why the field's value is refused and gives the field the focus.
+  void Refuse(int id, const std::string& message) const;
 
   int m_nKind;
   int m_nControlId;

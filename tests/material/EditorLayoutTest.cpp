@@ -1,7 +1,9 @@
 // The material and waveform editors as the program opens them in a main
 // window of the smaller screen, and the new-waveform dialog: every bar gives
 // its fields a line of their font and its captions whole.
+#include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QScreen>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -47,7 +49,8 @@ TEST_F(EditorLayout, TheWaveformBarAndTheNewWaveformDialogFitTheirFields) {
   EXPECT_TRUE(faults.empty()) << "waveform bar\n" << FaultLines(faults);
   Frame().grab().save(GrabPath("wave-bar-1024x768.png"));
 
-  const std::string path = std::string(VORN_TEST_DATA) + "/elcentro-1940-ns.csv";
+  // A path of the test's own, whatever folder the checkout lies in.
+  const std::string path = "/data/waves/elcentro-1940-ns.csv";
   prompts_.fileNames.push_back(path);
   bool checked = false;
   QTimer::singleShot(0, [&] {
@@ -61,6 +64,47 @@ TEST_F(EditorLayout, TheWaveformBarAndTheNewWaveformDialogFitTheirFields) {
     const std::vector<std::string> dialogFaults = FitFaults(*dlg);
     EXPECT_TRUE(dialogFaults.empty()) << "new waveform\n" << FaultLines(dialogFaults);
     dlg->grab().save(GrabPath("wave-new-dialog.png"));
+    checked = true;
+    dlg->reject();
+  });
+  QTest::mouseClick(frame->Bar().Button(1203), Qt::LeftButton);
+  EXPECT_TRUE(checked);
+}
+
+// A file of a long path keeps the dialog as it stood, on the screen with
+// every button in reach: the path scrolls in its field, its end (the file's
+// name) in view, and shows whole as the field's tooltip.
+TEST_F(EditorLayout, ALongFilePathKeepsTheNewWaveformDialogOnTheScreen) {
+  auto* frame = dynamic_cast<CChildFuncFrame*>(OpenEditor(14));
+  ASSERT_NE(frame, nullptr);
+  std::string path;
+  for (int i = 0; i < 30; ++i) path += "/a-folder-deep-down";
+  path += "/elcentro-1940-ns.csv";
+  prompts_.fileNames.push_back(path);
+  bool checked = false;
+  QTimer::singleShot(0, [&] {
+    auto* dlg = qobject_cast<CNewWaveDlg*>(QApplication::activeModalWidget());
+    ASSERT_NE(dlg, nullptr);
+    const QRect screen = dlg->screen()->availableGeometry();
+    const QRect before = dlg->frameGeometry();
+    EXPECT_TRUE(screen.contains(before)) << before.x() << "+" << before.width() << ", " << before.y() << "+"
+                                         << before.height() << " on " << screen.width() << "x" << screen.height();
+    QTest::mouseClick(dlg->Controls().Button(1217), Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(dlg->frameGeometry(), before);
+    QLineEdit* file = dlg->Controls().Edit(1199);
+    EXPECT_EQ(file->text().toStdString(), path);
+    EXPECT_EQ(file->toolTip().toStdString(), path);
+    EXPECT_EQ(file->cursorPosition(), file->text().size());
+    auto* buttons = dlg->findChild<QDialogButtonBox*>();
+    ASSERT_NE(buttons, nullptr);
+    for (QWidget* button : std::initializer_list<QWidget*>{dlg->Controls().Button(1217),
+                                                           buttons->button(QDialogButtonBox::Ok),
+                                                           buttons->button(QDialogButtonBox::Cancel)}) {
+      const QRect place(button->mapToGlobal(QPoint(0, 0)), button->size());
+      EXPECT_TRUE(button->isVisible());
+      EXPECT_TRUE(screen.contains(place)) << place.x() << "+" << place.width() << " on " << screen.width();
+    }
     checked = true;
     dlg->reject();
   });

@@ -22,6 +22,7 @@
 #include "material/NewWaveDlg.h"
 #include "material/SpectrumPeriods.h"
 #include "platform/RecordingCanvas.h"
+#include "support/TempFolder.h"
 #include "tables/FunctionsTable.h"
 
 namespace {
@@ -86,6 +87,7 @@ class WaveEditor : public EditorTest {
   }
 
   CChildFuncFrame* frame = nullptr;
+  TempFolder folder;
 };
 
 TEST_F(WaveEditor, ElCentroReadGraphedRegisteredAndKeptInTheLibrary) {
@@ -272,11 +274,13 @@ TEST_F(WaveEditor, LayoutsThatDoNotFitReportWhy) {
 
   // The legacy layout is offered as 8 columns of 10 characters from line 2.
   frame->WorkWave().m_nReadMode = CMxWave::modeFixed;
+  frame->WorkWave().m_strFile = folder.Write("fixed.dat", "       2    0\n       1.0      -1.0\n");
   CNewWaveDlg legacy;
   frame->PresetNewWave(legacy);
   EXPECT_EQ(legacy.m_nFormat, 1);
   EXPECT_EQ(legacy.m_nStartLine, 2);
-  frame->ApplyNewWave(legacy);
+  EXPECT_TRUE(frame->ApplyNewWave(legacy)) << prompts.shown.back();
+  EXPECT_EQ(frame->WorkWave().m_aValues, (std::vector<double>{0, 1, -1}));
   EXPECT_EQ(frame->WorkWave().m_nReadMode, CMxWave::modeEqualColumns);
   EXPECT_EQ(frame->WorkWave().m_strColumns, "8x10");
   EXPECT_EQ(frame->WorkWave().m_nFirstLine, 2);
@@ -309,15 +313,76 @@ TEST_F(WaveEditor, AnUnreadableFileChosenLastIsTheOneOkReads) {
     EXPECT_EQ(dlg->Preview().topLevelItem(0)->text(1), "このﾌｧｲﾙは読み込めません");
     dlg->grab().save(GrabPath("wave-new-unreadable.png"));
     QTest::mouseClick(dlg->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    ASSERT_FALSE(prompts.shown.empty());
+    EXPECT_EQ(prompts.shown.back().rfind("ﾌｧｲﾙ" + missing + "が開けません", 0), 0u) << prompts.shown.back();
+    EXPECT_TRUE(dlg->isVisible());  // the settings stay for another try
     done = true;
+    dlg->reject();
   });
   Click(1203);
   ASSERT_TRUE(done);
-  EXPECT_EQ(frame->WorkWave().m_strFile, missing);
+  EXPECT_EQ(frame->WorkWave().m_strFile, "");
   EXPECT_EQ(frame->WorkWave().GetValueCount(), 0);
-  EXPECT_EQ(Bar().Text(1199), missing);
-  ASSERT_FALSE(prompts.shown.empty());
-  EXPECT_EQ(prompts.shown.back().rfind("ﾌｧｲﾙ" + missing + "が開けません", 0), 0u) << prompts.shown.back();
+  EXPECT_EQ(Bar().Text(1199), "");
+}
+
+// A file that does not read with the dialog's settings adds nothing: the
+// message says what was not recognised, the dialog stays open with what was
+// typed, and the waveform shown stays. Read right, it becomes the work waveform.
+TEST_F(WaveEditor, AFailedReadFromTheDialogLeavesTheWaveformShown) {
+  auto* row = new CMxWave;
+  row->m_nNo = 3;
+  row->SetComment("base");
+  row->m_aValues = {0, 1, 2};
+  Model().m_functions.AddRow(row);
+  frame->List().FillList();
+  ASSERT_TRUE(frame->List().SelectNumber(3));
+  Settle();
+  ASSERT_EQ(Bar().Text(1201), "3");
+  const std::string path = folder.Write("w.csv", "0,1.5,\n0.01,-2,\n");
+  prompts.fileNames.push_back(path);
+  int tries = 0;
+  QTimer::singleShot(0, [&] {
+    auto* dlg = qobject_cast<CNewWaveDlg*>(QApplication::activeModalWidget());
+    ASSERT_NE(dlg, nullptr);
+    CDialogBar& c = dlg->Controls();
+    QPushButton* ok = dlg->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    QTest::mouseClick(c.Button(1217), Qt::LeftButton);
+    c.Edit(1206)->clear();
+    QTest::keyClicks(c.Edit(1206), "9");
+    c.Edit(1214)->clear();
+    QTest::keyClicks(c.Edit(1214), "new");
+    ClickRadio(c, 1210);
+    // No layout chosen.
+    QTest::mouseClick(ok, Qt::LeftButton);
+    ++tries;
+    EXPECT_EQ(prompts.shown.back(), "指定ﾌｧｲﾙが認識できません(ﾌｧｲﾙ形式が指定されていません)");
+    ASSERT_TRUE(dlg->isVisible());
+    EXPECT_EQ(frame->WorkWave().m_nNo, 3);
+    EXPECT_EQ(Bar().Text(1063), "base");
+    EXPECT_EQ(Bar().Text(1201), "3");
+    EXPECT_EQ(Bar().Text(1199), "");
+    // Delimited without a delimiter given: each line is one value.
+    ClickRadio(c, 1216);
+    QTest::mouseClick(ok, Qt::LeftButton);
+    ++tries;
+    EXPECT_EQ(prompts.shown.back(), "1行目の「0,1.5,」は数値として読めません");
+    ASSERT_TRUE(dlg->isVisible());
+    EXPECT_EQ(Bar().Text(1201), "3");
+    c.Combo(1220)->setCurrentIndex(1);  // "ｶﾝﾏ(，)"
+    QTest::mouseClick(ok, Qt::LeftButton);
+    ++tries;
+  });
+  Click(1203);
+  ASSERT_EQ(tries, 3);
+  const CMxWave& work = frame->WorkWave();
+  EXPECT_EQ(work.m_aValues, (std::vector<double>{0, 1.5, 0.01, -2}));
+  EXPECT_EQ(work.m_nNo, 9);
+  EXPECT_EQ(Bar().Text(1201), "2");
+  EXPECT_EQ(Bar().Text(1215), "9");
+  EXPECT_EQ(Bar().Text(1063), "new");
+  EXPECT_EQ(Bar().Text(1199), path);
+  EXPECT_EQ(Model().m_functions.GetRowCount(), 1);  // registering is the user's step
 }
 
 TEST_F(WaveEditor, DialogRangesAndPreviewOfAnEmptyFile) {

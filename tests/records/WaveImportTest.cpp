@@ -46,10 +46,16 @@ TEST_F(WaveImport, DelimitedLines) {
       {"1.0, 2.0 ,3.0\n", ",", 0, {0, 1, 2, 3}},
       {"0.5\n0.25\n-1\n2\n", ",", 0, {0, 0.5, 0.25, -1, 2}},  // the value at time 0 comes first
       {"  1.0   2.0\t\n3\n", " ", 0, {0, 1, 2, 3}},
-      {"1\t\t2\r\n", "\t", 0, {0, 1, 0, 2}},
-      {"1;2\n\n3;4\n", ";", 0, {0, 1, 2, 0, 3, 4}},  // an empty line is one empty value
+      {"1\t2\r\n", "\t", 0, {0, 1, 2}},
       {"0,0\n0.02,0.5\n0.04,-0.25\n", ",", 1, {0, 0, 0.02, 0.5, 0.04, -0.25}},
       {" 7.5 \n", "", 0, {0, 7.5}},  // no delimiter: the whole line
+      // A delimiter at a line's end and a blank line carry no value.
+      {"0,1.5,\n0.01,-2,\n", ",", 1, {0, 1.5, 0.01, -2}},
+      {"0,1.5, \n0.01,-2,,\n,,\n", ",", 1, {0, 1.5, 0.01, -2}},
+      {"1;2\n\n3;4\n", ";", 0, {0, 1, 2, 3, 4}},
+      {"0.5\n\n  \n0.25\n", ",", 0, {0, 0.5, 0.25}},
+      {"0.5\r\n\r\n0.25\r\n", "", 0, {0, 0.5, 0.25}},
+      {"0 0\n\n0.02 0.5\n", " ", 1, {0, 0, 0.02, 0.5}},
   };
   for (const Case& c : cases) {
     CMxWave wave;
@@ -60,18 +66,48 @@ TEST_F(WaveImport, DelimitedLines) {
   }
 }
 
+// An empty field before a value on its line is refused, naming the line and
+// the field: read as 0 it would shift every value after it.
+TEST_F(WaveImport, AnEmptyFieldBeforeAValueIsRefused) {
+  struct Case {
+    const char* content;
+    int mode;
+    const char* columns;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"1,,2\n", CMxWave::modeDelimited, ",", "1行目の2番目の欄が空です"},
+      {"0,1\n,0.5\n", CMxWave::modeDelimited, ",", "2行目の1番目の欄が空です"},
+      {"0,1\n0.02, ,0.5\n", CMxWave::modeDelimited, ",", "2行目の2番目の欄が空です"},
+      {"1\t\t2\r\n", CMxWave::modeDelimited, "\t", "1行目の2番目の欄が空です"},
+      {"       1.0                 3.0\n", CMxWave::modeEqualColumns, "3x10", "1行目の2番目の欄が空です"},
+      {"1\n           2.5\n", CMxWave::modeColumnRanges, "1-10;11-20", "2行目の1番目の欄が空です"},
+  };
+  for (const Case& c : cases) {
+    CMxWave wave;
+    wave.m_aValues = {0.5};
+    Setup(wave, folder.Write("e.txt", c.content), c.mode, c.columns, 1, 0);
+    std::string message;
+    EXPECT_EQ(wave.ImportFile(&message), -2) << c.content;
+    EXPECT_EQ(message, c.message) << c.content;
+    EXPECT_EQ(wave.m_aValues, (Values{0.5})) << c.content;
+  }
+}
+
 TEST_F(WaveImport, FixedColumnsWithHeaderAndShortLastLine) {
   const std::string path = folder.Write("fixed.dat",
                                  "$ comment\n"
                                  "       11    0          2.0       0.01\n"
                                  "       1.0       2.0       3.0       4.0       5.0       6.0       7.0       8.0\n"
                                  "$ another\n"
+                                 "\n"
                                  "       9.0      10.0      11.0\n");
   CMxWave wave;
   wave.m_dScale = 5;
   Setup(wave, path, CMxWave::modeFixed);
   ASSERT_EQ(wave.ImportFile(), 1);
-  EXPECT_EQ(wave.m_aValues, (Values{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 0, 0, 0, 0, 0}));
+  // The short last line ends the values: the count of the header line.
+  EXPECT_EQ(wave.m_aValues, (Values{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
   EXPECT_DOUBLE_EQ(wave.m_dScale, 2.0);
   EXPECT_DOUBLE_EQ(wave.m_dDt, 0.01);
   EXPECT_DOUBLE_EQ(wave.m_dMax, 11);
@@ -90,9 +126,9 @@ TEST_F(WaveImport, ColumnRangesAndEqualColumns) {
   const Case cases[] = {
       {CMxWave::modeColumnRanges, "11-20", {0, 1.25, -2.5}},
       {CMxWave::modeColumnRanges, "20-11", {0, 1.25, -2.5}},
-      {CMxWave::modeColumnRanges, "21", {0, 3.5, 0}},
+      {CMxWave::modeColumnRanges, "21", {0, 3.5}},  // line 2 holds nothing from column 21
       {CMxWave::modeColumnRanges, "1-10;11-20;", {0, 0, 1.25, 0.01, -2.5}},
-      {CMxWave::modeEqualColumns, "3x10", {0, 0, 1.25, 3.5, 0.01, -2.5, 0}},
+      {CMxWave::modeEqualColumns, "3x10", {0, 0, 1.25, 3.5, 0.01, -2.5}},
   };
   for (const Case& c : cases) {
     CMxWave wave;
@@ -166,7 +202,10 @@ TEST_F(WaveImport, FailuresLeaveTheWaveformAsItWas) {
       {folder.Write("b.txt", "1\n"), CMxWave::modeEqualColumns, "12", 0, 0, -1, "指定ﾌｧｲﾙが認識できません(12)"},
       {folder.Write("c.txt", "1\n"), CMxWave::modeColumnRanges, "0-5", 0, 0, -1, "指定ﾌｧｲﾙが認識できません(0-5)"},
       {folder.Write("d.txt", "1\n"), CMxWave::modeColumnRanges, " ; ", 0, 0, -1, "指定ﾌｧｲﾙが認識できません( ; )"},
-      {folder.Write("e.txt", "1\n"), CMxWave::modeNone, "", 0, 0, -1, "指定ﾌｧｲﾙが認識できません()"},
+      {folder.Write("e.txt", "1\n"), CMxWave::modeNone, "", 0, 0, -1,
+       "指定ﾌｧｲﾙが認識できません(ﾌｧｲﾙ形式が指定されていません)"},
+      {folder.Write("e2.txt", "1\n"), CMxWave::modeColumnRanges, "", 0, 0, -1,
+       "指定ﾌｧｲﾙが認識できません(ﾌｧｲﾙ形式の指定が空です)"},
       {folder.Write("f.txt", "1.0\n2.0\nabc\n"), CMxWave::modeDelimited, ",", 0, 0, -2,
        "3行目の「abc」は数値として読めません"},
       {folder.Write("g.txt", "1.0\n1e999\n"), CMxWave::modeDelimited, ",", 0, 0, -2,
@@ -179,7 +218,7 @@ TEST_F(WaveImport, FailuresLeaveTheWaveformAsItWas) {
        "2行目の倍率か時間刻みが大きすぎて値になりません"},
       {folder.Write("j.txt", tooMany), CMxWave::modeDelimited, ",", 0, 0, -2, "値の数が上限(99999点)を超えています"},
       {folder.Write("k.txt", "0,1\n0.1\n"), CMxWave::modeDelimited, ",", 0, 1, -2, "時間と値の組がそろっていません(値の数 3)"},
-      {folder.Write("l.txt", "1\n"), CMxWave::modeEqualColumns, "2000000000x1", 0, 0, -2,
+      {folder.Write("l.txt", std::string(200000, '1') + "\n"), CMxWave::modeEqualColumns, "2000000000x1", 0, 0, -2,
        "値の数が上限(99999点)を超えています"},
   };
   for (const Case& c : cases) {

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QWheelEvent>
+#include <QWindow>
 #include <QTest>
 
 #include "section/PropertyKinds.h"
@@ -117,6 +118,87 @@ TEST_F(SectionEditorTest, TheKindComboKeepsTheKeysAndTheWheelAcrossBars) {
   ASSERT_EQ(Model().m_scalar.GetRowCount(), 1);
   EXPECT_EQ(Model().m_scalar.At(0)->m_nNo, 6);
   EXPECT_EQ(Model().m_scalar.At(0)->m_dKx, 2000000);
+}
+
+// A quick turn of the wheel over the kind combo: the notches reach the
+// window one after another, before the bar that the first one shows has been
+// laid out by the event loop. Each lands on the kind combo, so a quick turn
+// ends on the kind that as many slow notches reach.
+TEST_F(SectionEditorTest, AQuickWheelTurnOverTheKindComboLosesNoNotch) {
+  CChildSecFrame& frame = OpenFrame();
+  frame.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+  QWindow* window = frame.windowHandle();
+  ASSERT_NE(window, nullptr);
+  const QPoint place = frame.Bar(0)->Combo(1064)->mapTo(&frame, frame.Bar(0)->Combo(1064)->rect().center());
+  auto notch = [&](int delta) {
+    QWheelEvent event(QPointF(place), QPointF(window->mapToGlobal(place)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(window, &event);
+  };
+  auto startOn = [&](int comboIndex) {
+    ChooseKind(*frame.Bar(frame.m_nCurKind), comboIndex);
+    QApplication::processEvents();
+  };
+  struct Turn {
+    int from;   // kind combo index
+    int delta;  // of each notch
+    int notches;
+    int kind;   // reached
+  };
+  const Turn turns[] = {{1, -120, 3, 9}, {4, 120, 3, 4}, {0, -120, 4, 9}, {3, 120, 2, 4}};
+  for (const Turn& turn : turns) {
+    SCOPED_TRACE(turn.from * 10 + turn.notches);
+    startOn(turn.from);
+    for (int i = 0; i < turn.notches; ++i) {  // slowly
+      notch(turn.delta);
+      QApplication::processEvents();
+    }
+    EXPECT_EQ(frame.m_nCurKind, turn.kind) << "slow";
+    startOn(turn.from);
+    for (int i = 0; i < turn.notches; ++i) notch(turn.delta);  // quickly
+    QApplication::processEvents();
+    EXPECT_EQ(frame.m_nCurKind, turn.kind) << "quick";
+    EXPECT_TRUE(frame.Bar(turn.kind)->isVisible());
+  }
+}
+
+// Every bar registers under a number of 1 or more. An empty number field,
+// which reads 0, or a number below 1 is refused with the bar's own word for
+// it, before any question, and the field takes the focus.
+TEST_F(SectionEditorTest, APropertyNumberBelowOneIsRefusedOnEveryBar) {
+  AddProperty<CMxScalar>(Model().m_scalar, 0, "zero");  // as an older registration left it
+  CChildSecFrame& frame = OpenFrame();
+  frame.Bar(2)->Combo(1065)->setCurrentIndex(0);  // the spring's direction: only the number is wrong
+  const struct {
+    int comboIndex;
+    int kind;
+    const char* message;
+  } bars[] = {{0, 0, "特性番号は1以上の整数を指定してください"},
+              {1, 4, "断面番号は1以上の整数を指定してください"},
+              {2, 1, "断面番号は1以上の整数を指定してください"},
+              {3, 2, "断面番号は1以上の整数を指定してください"},
+              {4, 9, "断面番号は1以上の整数を指定してください"}};
+  for (const auto& bar : bars) {
+    ChooseKind(*frame.Bar(frame.m_nCurKind), bar.comboIndex);
+    ASSERT_EQ(frame.m_nCurKind, bar.kind);
+    CPropertyBar& shown = *frame.Bar(bar.kind);
+    for (const char* number : {"", "0", "-3", "x"}) {
+      SCOPED_TRACE(std::to_string(bar.kind) + " \"" + number + "\"");
+      prompts_.shown.clear();
+      shown.SetText(1153, number);
+      Click(shown, 1058);
+      EXPECT_EQ(prompts_.shown, std::vector<std::string>{bar.message});
+      EXPECT_EQ(frame.focusWidget(), shown.Control(1153));
+    }
+  }
+  EXPECT_EQ(Model().m_sections.GetRowCount(), 0);
+  EXPECT_EQ(Model().m_gproperty.GetRowCount(), 0);
+  ASSERT_EQ(Model().m_scalar.GetRowCount(), 1);
+  EXPECT_EQ(Model().m_scalar.At(0)->GetComment(), "zero");
+  EXPECT_EQ(Model().m_nspring.GetRowCount(), 0);
+  EXPECT_EQ(Model().m_rigid.GetRowCount(), 0);
+  EXPECT_EQ(g_bModified, 0);
 }
 
 TEST_F(SectionEditorTest, RegisteringAWorkSectionWritesExactlyItsRow) {
