@@ -86,7 +86,7 @@ TEST_F(GridShellTest, TheNodeWindowIsAGridThatMarksTheModelModifiedAndTakesTheEd
 
 // Save, close and exit see the value in the cell being typed: each commits
 // it first as Enter would, and stops where Enter would refuse it.
-TEST_F(GridShellTest, ACellBeingTypedIsCommittedBeforeTheModelIsSavedOrLeft) {
+TEST_F(GridShellTest, CtrlSSavesTheValueInTheCellBeingTyped) {
   CFlexView* grid = StartOnTwoNodes();
   ASSERT_NE(grid, nullptr);
   Frame().activateWindow();
@@ -113,10 +113,16 @@ TEST_F(GridShellTest, ACellBeingTypedIsCommittedBeforeTheModelIsSavedOrLeft) {
   EXPECT_EQ(prompts_.shown[0], "シフトJISで表せない文字が含まれているため、入力できません。");
   EXPECT_EQ(vorn::ReadWholeFile(folder_.File("m.fem"), 1 << 24), fileBefore);
   EXPECT_FALSE(grid->CellEditor().isHidden());
-  Press(Qt::Key_Escape);
+}
+
+TEST_F(GridShellTest, FileCloseAsksAboutACellBeingTyped) {
+  CFlexView* grid = StartOnTwoNodes();
+  ASSERT_NE(grid, nullptr);
+  Frame().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+  ASSERT_EQ(g_bModified, 0);
 
   // File/Close with 96 being typed asks the save question; cancelled, the model keeps 96.
-  prompts_.shown.clear();
   ClickCell(*grid, 2, 2);
   Type(QStringLiteral("96"));
   prompts_.answers = {vorn::Answer::cancel};
@@ -127,8 +133,15 @@ TEST_F(GridShellTest, ACellBeingTypedIsCommittedBeforeTheModelIsSavedOrLeft) {
   ASSERT_NE(Doc(), nullptr);
   EXPECT_EQ(Doc()->DataMng().m_nodes.At(1)->m_dX, 96.0);
 
-  // So does the main window's X, and a refused text keeps the program open without a question.
-  prompts_.shown.clear();
+}
+
+// The main window's X asks too, and a refused text keeps the program open without a question.
+TEST_F(GridShellTest, TheMainWindowsCloseAsksAboutACellBeingTyped) {
+  CFlexView* grid = StartOnTwoNodes();
+  ASSERT_NE(grid, nullptr);
+  Frame().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+  ASSERT_EQ(g_bModified, 0);
   ClickCell(*grid, 1, 2);
   Type(QStringLiteral("97"));
   prompts_.answers = {vorn::Answer::cancel};
