@@ -135,6 +135,23 @@ TEST_F(GridShellTest, FileCloseAsksAboutACellBeingTyped) {
 
 }
 
+// The data check, the structure drawing and an export see the value being typed.
+TEST_F(GridShellTest, CommandsThatReadTheModelCommitTheCellBeingTypedFirst) {
+  for (const int id : {32814, 32805, 32806}) {
+    CFlexView* grid = StartOnTwoNodes();
+    ASSERT_NE(grid, nullptr);
+    Frame().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+    ClickCell(*grid, 1, 2);
+    Type(QStringLiteral("95"));
+    Frame().Action(id)->trigger();
+    Settle();
+    EXPECT_EQ(Doc()->DataMng().m_nodes.At(0)->m_dX, 95.0) << id;
+    EXPECT_TRUE(grid->CellEditor().isHidden()) << id;
+    app_.reset();
+  }
+}
+
 // The main window's X asks too, and a refused text keeps the program open without a question.
 TEST_F(GridShellTest, TheMainWindowsCloseAsksAboutACellBeingTyped) {
   CFlexView* grid = StartOnTwoNodes();
