@@ -13,6 +13,15 @@ void CCellEdit::Finish() {
   hide();
 }
 
+bool CCellEdit::Commit(Move move) {
+  if (isHidden()) return true;
+  m_move = move;
+  const bool taken = !onCommit || onCommit();
+  m_move = Move::asEnter;
+  if (taken) Finish();
+  return taken;
+}
+
 bool CCellEdit::IsCommitKey(const QKeyEvent& event) const {
   const bool nothingSelected = !hasSelectedText();
   switch (event.key()) {
@@ -26,12 +35,14 @@ bool CCellEdit::IsCommitKey(const QKeyEvent& event) const {
   }
 }
 
-// Tab and Shift+Tab would move the focus away and leave the text pending
-// while the grid's keys move on; the editor keeps them and ignores them.
+// Tab and Shift+Tab commit the cell before the focus could move away: the
+// next keys then go to the next cell, never onto the text typed here.
 bool CCellEdit::event(QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool command = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+    if (!command && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
+      Commit(key->key() == Qt::Key_Tab ? Move::nextColumn : Move::previousColumn);
       event->accept();
       return true;
     }
@@ -47,11 +58,18 @@ void CCellEdit::keyPressEvent(QKeyEvent* event) {
     return;
   }
   if (IsCommitKey(*event)) {
-    if (!onCommit || onCommit()) Finish();
+    Commit();
     event->accept();
     return;
   }
   // A key the line edit leaves alone does not reach the grid behind it.
   QLineEdit::keyPressEvent(event);
   event->accept();
+}
+
+bool CommitCellEdits(QWidget* window) {
+  if (!window) return true;
+  for (CCellEdit* edit : window->findChildren<CCellEdit*>())
+    if (!edit->Commit()) return false;
+  return true;
 }

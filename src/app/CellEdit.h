@@ -1,15 +1,18 @@
 #pragma once
 // The in-place cell editor of the grid and section views: a line edit that
 // its parent view places over a cell. Enter, Up and Down, Left at the start
-// and Right at the end of the text hand the text to the parent's commit;
-// Esc drops the edit; Tab does nothing. An empty editor means no edit is
-// under way.
+// and Right at the end of the text hand the text to the parent's commit, and
+// so do Tab and Shift+Tab, which ask the parent to move one column right or
+// left; Esc drops the edit. A hidden editor means no edit is under way.
 #include <QLineEdit>
 #include <functional>
 
 class CCellEdit : public QLineEdit {
   Q_OBJECT
  public:
+  // Where the parent's cursor goes after the commit.
+  enum class Move { asEnter, nextColumn, previousColumn };
+
   explicit CCellEdit(QWidget* parent = nullptr);
 
   // The parent's commit: reads text() and stores it. Returns false to keep
@@ -17,6 +20,13 @@ class CCellEdit : public QLineEdit {
   std::function<bool()> onCommit;
   // The widget that takes the keyboard focus back after Esc.
   QWidget* focusBack = nullptr;
+
+  // Commits the edit under way, as the key that asks for the move does;
+  // true when there was none or its text was taken (the editor is then
+  // emptied and hidden), false when the parent kept it for correction.
+  bool Commit(Move move = Move::asEnter);
+  // The move the commit in progress asks for; as Enter outside a commit.
+  Move CommitMove() const { return m_move; }
 
   // Empties and hides the editor.
   void Finish();
@@ -27,4 +37,11 @@ class CCellEdit : public QLineEdit {
 
  private:
   bool IsCommitKey(const QKeyEvent& event) const;
+
+  Move m_move = Move::asEnter;
 };
+
+// Commits the edit under way in every cell editor inside the window (grids
+// and section views), each as Enter would. False when one refused its text:
+// it stays open for correction, and whatever was to follow must not.
+bool CommitCellEdits(QWidget* window);

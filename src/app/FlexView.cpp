@@ -331,6 +331,8 @@ bool CFlexView::HitTest(QPoint point, int& row, int& column) const {
   if (!viewport()->rect().contains(point)) return false;
   const int titleHeight = HasTitleRow() ? m_nRowHeight : 0;
   row = point.y() < titleHeight ? 0 : m_nFirstRow + (point.y() - titleHeight) / m_nRowHeight;
+  // Below the last row the grid reaches there are no cells.
+  if (row > LastUsableRow()) return false;
   if (HasNumberColumn() && point.x() < m_nNumberWidth) {
     column = 0;
     return true;
@@ -380,13 +382,16 @@ void CFlexView::DrawPage(QPainter& painter) const {
   const int pageToWindow = dataLeft - GetFirstColumnOffset() - m_nNumberWidth;
   const int firstY = HasTitleRow() ? m_nRowHeight : 0;
   const int lastColumn = LastVisibleColumn(pageToWindow);
+  // Rows end with the last row the grid reaches: none is shown that a click could not reach.
+  const int lastRow = LastUsableRow();
+  const int bottom = std::min(height, firstY + std::max(0, lastRow - m_nFirstRow + 1) * m_nRowHeight);
   painter.setFont(m_font);
 
   // Data columns.
   painter.save();
   painter.setClipRect(dataLeft, 0, width - dataLeft, height);
   if (HasTitleRow()) painter.drawPixmap(pageToWindow, 0, m_titleStrip);
-  for (int row = m_nFirstRow, y = firstY; y < height; ++row, y += m_nRowHeight) {
+  for (int row = m_nFirstRow, y = firstY; y < bottom; ++row, y += m_nRowHeight) {
     painter.drawPixmap(pageToWindow, y, m_rowStrip);
     painter.save();
     painter.translate(pageToWindow, 0);
@@ -400,7 +405,7 @@ void CFlexView::DrawPage(QPainter& painter) const {
     painter.save();
     painter.setClipRect(0, 0, m_nNumberWidth, height);
     if (HasTitleRow()) painter.drawPixmap(0, 0, m_titleStrip, 0, 0, m_nNumberWidth, m_nRowHeight);
-    for (int y = firstY; y < height; y += m_nRowHeight)
+    for (int y = firstY; y < bottom; y += m_nRowHeight)
       painter.drawPixmap(0, y, m_rowStrip, 0, 0, m_nNumberWidth, m_nRowHeight);
     DrawRowNumbers(painter, firstY);
     painter.restore();
@@ -443,7 +448,7 @@ void CFlexView::DrawRowNumbers(QPainter& painter, int y) const {
   painter.setPen(m_aColours[numberText]);
   const int height = viewport()->height();
   for (int row = m_nFirstRow; y < height; ++row, y += m_nRowHeight) {
-    if (row > EffectiveRowLimit()) break;
+    if (row > LastUsableRow()) break;
     const QString number = QString::number(row);
     painter.drawText(m_nNumberWidth - m_nHMargin - metrics.horizontalAdvance(number),
                      y + m_nVMargin + m_nAscent, number);

@@ -195,10 +195,21 @@ class CFlexView : public QAbstractScrollArea, public CCommandTarget, public CGot
 
   // Editing and commands.
   int EffectiveRowLimit() const;
-  void MoveAfterEnter();
+  // The last row the grid reaches: every row of the table and, below them,
+  // empty rows down to the row limit, where typing adds rows.
+  int LastUsableRow() const;
+  void MoveAfterCommit(CCellEdit::Move move);
   void NotifyModified();
   bool RefuseUnencodable(const std::string& text, const char* message) const;
   int WriteBlock(const std::string& text, bool asText);
+  // A row of pasted text: the comment it sets ("" for none) and its cells.
+  struct PastedRow {
+    std::string comment;
+    std::vector<std::string> cells;
+  };
+  std::vector<PastedRow> ReadPastedRows(const std::string& text, int column) const;
+  void FillBlock(std::vector<PastedRow>& rows) const;
+  bool RefuseNonValues(const std::vector<PastedRow>& rows, int row, int column) const;
   void AfterRowCommand();
   void MoveToFound(const std::string& text, bool upward, bool exact);
 
@@ -206,6 +217,7 @@ class CFlexView : public QAbstractScrollArea, public CCommandTarget, public CGot
   bool HandleCommandKey(const QKeyEvent& event);
   bool HandleShiftKey(const QKeyEvent& event);
   bool HandlePlainKey(const QKeyEvent& event);
+  static bool IsTabKey(const QKeyEvent& event);
   void FinishPlainKey();
   void FinishShiftKey();
   bool CommitPendingEdit();

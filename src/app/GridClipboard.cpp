@@ -23,6 +23,7 @@
 namespace {
 
 const char* const kUnencodablePasted = "シフトJISで表せない文字が含まれているため、貼り付けできません。";
+const char* const kNotAValuePasted = "%d行目「%s」の「%s」は数値ではないため、貼り付けできません。";
 const char* const kLinesNotPasted = "行数の上限(%d行)を超えるため、%d行は貼り付けられませんでした。";
 const char* const kRowsNotInserted = "行数の上限(%d行)を超えるため、行を挿入できません。";
 const char* const kNotFound = "が見つかりません。";
@@ -141,41 +142,85 @@ void CFlexView::OnEditPaste() {
   if (GetClipboardText(text)) PasteText(text);
 }
 
-// Each line of the text fills one row from the cursor on. A line beginning
-// with '$' pasted onto a column that is not a text column makes its row a
-// comment row, the comment running up to the line's first TAB; cells after
-// that TAB go on in the following columns. Pasting stops at the last row the
-// grid can hold.
-void CFlexView::PasteText(const std::string& text) {
-  if (!m_pTable || text.empty()) return;
-  if (RefuseUnencodable(text, kUnencodablePasted)) return;
-  const std::vector<std::string_view> lines = SplitLines(text);
-  const int limit = EffectiveRowLimit();
-  const int total = static_cast<int>(lines.size());
-  const int pasted = std::min(total, limit - m_nCursorRow + 1);
-  if (pasted <= 0) return;
-  m_pTable->SaveUndo(m_nCursorRow - 1, pasted, CUndoStep::modified);
-  NotifyModified();
-
-  const bool commentsAllowed = !IsTextColumn(m_nCursorColumn);
-  for (int line = 0; line < pasted; ++line) {
-    const int row = m_nCursorRow - 1 + line;
-    std::string_view rest = lines[line];
+// The rows a pasted text makes, before anything is written: each line one
+// row, with the comment it sets (a line beginning with '$' pasted onto a
+// column that is not a text column, the comment running up to the line's
+// first TAB) and its cells, which go on from the paste's first column (the
+// column after it when the line has a comment).
+std::vector<CFlexView::PastedRow> CFlexView::ReadPastedRows(const std::string& text, int column) const {
+  const bool commentsAllowed = !IsTextColumn(column);
+  std::vector<PastedRow> rows;
+  for (std::string_view rest : SplitLines(text)) {
+    PastedRow& row = rows.emplace_back();
     const bool atTabsOnly = rest.find('\t') != std::string_view::npos;
-    int column = m_nCursorColumn - 1;
     if (commentsAllowed && rest.starts_with('$')) {
       const size_t tab = rest.find('\t');
       const std::string_view comment = rest.substr(1, tab == std::string_view::npos ? rest.npos : tab - 1);
-      m_pTable->SetCell(row, -1, comment.empty() ? std::string(" ") : std::string(comment));
+      row.comment = comment.empty() ? std::string(" ") : std::string(comment);
       if (tab == std::string_view::npos) continue;
       rest = rest.substr(tab + 1);
+    }
+    row.cells = SplitCells(rest, atTabsOnly);
+  }
+  return rows;
+}
+
+// One copied cell fills every cell of the block.
+void CFlexView::FillBlock(std::vector<PastedRow>& rows) const {
+  const Block block = GetBlock();
+  if (rows.size() != 1 || !rows[0].comment.empty() || rows[0].cells.size() != 1) return;
+  const PastedRow cell{std::string(), std::vector<std::string>(block.c2 - block.c1 + 1, rows[0].cells[0])};
+  rows.assign(block.r2 - block.r1 + 1, cell);
+}
+
+// A cell takes what typing the same text into it would take: a text column
+// any text, any other column a value. True, with a message naming it, when a
+// cell would not.
+bool CFlexView::RefuseNonValues(const std::vector<PastedRow>& rows, int row, int column) const {
+  for (const PastedRow& pasted : rows) {
+    int c = column + (pasted.comment.empty() ? 0 : 1);
+    for (const std::string& cell : pasted.cells) {
+      if (c <= ColumnCount() && !IsTextColumn(c) && ClassifyInput(cell) != inputValue) {
+        Message(vorn::StrFormat(kNotAValuePasted, row, m_pTable->GetColumnTitle(c - 1).c_str(), cell.c_str()));
+        return true;
+      }
+      ++c;
+    }
+    ++row;
+  }
+  return false;
+}
+
+// The text goes in at the block's first cell, each line filling one row;
+// one copied cell fills the whole block. Pasting stops at the last row the
+// grid reaches. A text with a cell that typing would not take writes nothing.
+void CFlexView::PasteText(const std::string& text) {
+  if (!m_pTable || text.empty()) return;
+  if (RefuseUnencodable(text, kUnencodablePasted)) return;
+  const Block block = GetBlock();
+  std::vector<PastedRow> rows = ReadPastedRows(text, block.c1);
+  FillBlock(rows);
+  const int total = static_cast<int>(rows.size());
+  const int pasted = std::min(total, LastUsableRow() - block.r1 + 1);
+  if (pasted <= 0) return;
+  rows.resize(pasted);
+  if (RefuseNonValues(rows, block.r1, block.c1)) return;
+  m_pTable->SaveUndo(block.r1 - 1, pasted, CUndoStep::modified);
+  NotifyModified();
+
+  for (int line = 0; line < pasted; ++line) {
+    PastedRow& pastedRow = rows[line];
+    const int row = block.r1 - 1 + line;
+    int column = block.c1 - 1;
+    if (!pastedRow.comment.empty()) {
+      m_pTable->SetCell(row, -1, std::move(pastedRow.comment));
       ++column;
     }
-    for (std::string& cell : SplitCells(rest, atTabsOnly)) m_pTable->SetCell(row, column++, std::move(cell));
+    for (std::string& cell : pastedRow.cells) m_pTable->SetCell(row, column++, std::move(cell));
   }
   UpdateScrollRanges();
   Redraw();
-  if (total > pasted) Message(vorn::StrFormat(kLinesNotPasted, limit, total - pasted));
+  if (total > pasted) Message(vorn::StrFormat(kLinesNotPasted, EffectiveRowLimit(), total - pasted));
 }
 
 void CFlexView::AfterRowCommand() {
@@ -408,6 +453,12 @@ bool CFlexView::HandleCommandKey(const QKeyEvent& event) {
 }
 
 bool CFlexView::event(QEvent* e) {
+  // Tab moves the grid's cursor (or commits the cell being typed); it never
+  // takes the focus out of the grid.
+  if (e->type() == QEvent::KeyPress && IsTabKey(*static_cast<QKeyEvent*>(e))) {
+    keyPressEvent(static_cast<QKeyEvent*>(e));
+    return true;
+  }
   // The grid's own keys win over menu shortcuts of the same chord.
   if (e->type() == QEvent::ShortcutOverride) {
     auto* key = static_cast<QKeyEvent*>(e);

@@ -42,6 +42,10 @@ int CFlexView::EffectiveRowLimit() const {
   return m_nRowLimit > 0 ? std::min(m_nRowLimit, CDataTable::kMaxRows) : CDataTable::kMaxRows;
 }
 
+int CFlexView::LastUsableRow() const {
+  return std::max(m_pTable ? m_pTable->GetRowCount() : 0, EffectiveRowLimit());
+}
+
 void CFlexView::NotifyModified() { emit modelChanged(); }
 
 bool CFlexView::RefuseUnencodable(const std::string& text, const char* message) const {
@@ -58,7 +62,7 @@ std::string CFlexView::GetCellText(int row, int column) const {
 }
 
 void CFlexView::BeginEdit(int row, int column, const std::string& text) {
-  if (!m_pTable || row > EffectiveRowLimit()) return;
+  if (!m_pTable || row > LastUsableRow()) return;
   EnsureVisible(row, column);
   QRect cell;
   if (!GetCellRect(row, column, cell)) return;
@@ -108,7 +112,7 @@ int CFlexView::OnCellEditCommit() {
     default: result = WriteSeries(text); break;
   }
   NotifyModified();
-  if (m_nRowExtent < 1 && m_nColumnExtent < 1) MoveAfterEnter();
+  if (m_nRowExtent < 1 && m_nColumnExtent < 1) MoveAfterCommit(m_edit.CommitMove());
   if (result == 1) UpdateScrollRanges();
   EnsureCursorVisible();
   SyncScrollBars();
@@ -181,11 +185,10 @@ int CFlexView::WriteSeries(const std::string& text) {
   }
 
   const Block block = GetBlock();
-  const int limit = EffectiveRowLimit();
   int last;
   if (block.r1 == block.r2) {
-    if (block.r1 + count - 1 > limit) {
-      Message(vorn::StrFormat(kSeriesPastLimit, count, limit));
+    if (block.r1 + count - 1 > LastUsableRow()) {
+      Message(vorn::StrFormat(kSeriesPastLimit, count, EffectiveRowLimit()));
       return 0;
     }
     last = block.r1 + static_cast<int>(count) - 1;

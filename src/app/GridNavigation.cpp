@@ -22,12 +22,12 @@ CFlexView::Block CFlexView::GetBlock() const {
 int CFlexView::MoveCursorTo(int row, int column) {
   row = std::max(row, 1);
   column = std::clamp(column, 1, std::max(1, ColumnCount()));
-  if (row > EffectiveRowLimit()) return 0;
+  if (row > LastUsableRow()) return 0;
   if (row == m_nCursorRow && column == m_nCursorColumn) return 0;
   m_nCursorRow = row;
   m_nCursorColumn = column;
   // The far corner of the block stays inside the grid.
-  m_nRowExtent = std::clamp(m_nCursorRow + m_nRowExtent, 1, EffectiveRowLimit()) - m_nCursorRow;
+  m_nRowExtent = std::clamp(m_nCursorRow + m_nRowExtent, 1, LastUsableRow()) - m_nCursorRow;
   m_nColumnExtent = std::clamp(m_nCursorColumn + m_nColumnExtent, 1, std::max(1, ColumnCount())) - m_nCursorColumn;
   return 1;
 }
@@ -37,7 +37,7 @@ int CFlexView::MoveCursorBy(int rowDelta, int columnDelta) {
 }
 
 int CFlexView::SetExtent(int rowExtent, int columnExtent) {
-  rowExtent = std::clamp(m_nCursorRow + rowExtent, 1, EffectiveRowLimit()) - m_nCursorRow;
+  rowExtent = std::clamp(m_nCursorRow + rowExtent, 1, LastUsableRow()) - m_nCursorRow;
   columnExtent = std::clamp(m_nCursorColumn + columnExtent, 1, std::max(1, ColumnCount())) - m_nCursorColumn;
   if (rowExtent == m_nRowExtent && columnExtent == m_nColumnExtent) return 0;
   m_nRowExtent = rowExtent;
@@ -50,7 +50,7 @@ int CFlexView::ExtendBy(int rowDelta, int columnDelta) {
 }
 
 int CFlexView::SetScrollPosition(int firstRow, int firstColumn) {
-  firstRow = std::clamp(firstRow, 1, EffectiveRowLimit());
+  firstRow = std::clamp(firstRow, 1, LastUsableRow());
   firstColumn = std::clamp(firstColumn, 1, std::max(1, ColumnCount()));
   if (firstRow == m_nFirstRow && firstColumn == m_nFirstColumn) return 0;
   m_nFirstRow = firstRow;
@@ -89,11 +89,17 @@ int CFlexView::EnsureVisible(int row, int column) {
   return 1;
 }
 
-void CFlexView::MoveAfterEnter() {
-  if (g_nEnterMove == 0) {
-    MoveCursorBy(1, 0);
-  } else if (!MoveCursorBy(0, 1)) {
-    MoveCursorTo(m_nCursorRow + 1, 1);
+void CFlexView::MoveAfterCommit(CCellEdit::Move move) {
+  switch (move) {
+    case CCellEdit::Move::nextColumn: MoveCursorBy(0, 1); break;
+    case CCellEdit::Move::previousColumn: MoveCursorBy(0, -1); break;
+    case CCellEdit::Move::asEnter:
+      if (g_nEnterMove == 0) {
+        MoveCursorBy(1, 0);
+      } else if (!MoveCursorBy(0, 1)) {
+        MoveCursorTo(m_nCursorRow + 1, 1);
+      }
+      break;
   }
 }
 
@@ -181,6 +187,12 @@ bool CFlexView::HandlePlainKey(const QKeyEvent& event) {
   return true;
 }
 
+// Tab and Shift+Tab move one column right and left, as they do after typing.
+bool CFlexView::IsTabKey(const QKeyEvent& event) {
+  const bool command = event.modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+  return !command && (event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab);
+}
+
 void CFlexView::keyPressEvent(QKeyEvent* event) {
   // While an edit is pending its keys belong to the editor: the cursor must
   // not move away from the cell the text is for.
@@ -190,6 +202,10 @@ void CFlexView::keyPressEvent(QKeyEvent* event) {
     return;
   }
   if (HandleCommandKey(*event)) return;
+  if (IsTabKey(*event)) {
+    if (MoveCursorBy(0, event->key() == Qt::Key_Tab ? 1 : -1)) FinishPlainKey();
+    return;
+  }
   const int key = event->key();
   if (IsModifierKey(key)) return;
   const bool shift = event->modifiers() & Qt::ShiftModifier;
@@ -220,8 +236,7 @@ void CFlexView::inputMethodEvent(QInputMethodEvent* event) {
 
 bool CFlexView::CommitPendingEdit() {
   // A refused text stays in the editor for correction.
-  if (OnCellEditCommit() < 0) return false;
-  m_edit.Finish();
+  if (!m_edit.Commit()) return false;
   setFocus();
   return true;
 }

@@ -20,6 +20,7 @@
 #include <QUrl>
 
 #include "app/AppSettings.h"
+#include "app/CellEdit.h"
 #include "app/ChildFrame.h"
 #include "app/MainMenus.h"
 #include "app/ProgramPaths.h"
@@ -286,6 +287,7 @@ void CMainFrame::RunCommand(int id) {
   if (!entry) return;
   CommandContext ctx = Context();
   if (!StateOf(*entry, ctx).m_bEnabled) return;
+  if (ReadsOrLeavesModel(id) && !CommitCellEdits(this)) return;
   bool handled = false;
   for (CCommandTarget* target : WindowTargets(ctx))
     if ((handled = target->OnCommand(id))) break;
@@ -379,6 +381,10 @@ void CMainFrame::RestoreBarState() {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
+  if (!CommitCellEdits(this)) {
+    event->ignore();
+    return;
+  }
   SaveBarState();
   g_bMaximized = isMaximized() ? 1 : 0;
   const std::string runData = g_strDataDir + kRunDataFile;
@@ -407,6 +413,7 @@ void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
 void CMainFrame::dropEvent(QDropEvent* event) {
   const QList<QUrl> urls = event->mimeData()->urls();
   event->acceptProposedAction();
+  if (!CommitCellEdits(this)) return;
   activateWindow();
   for (const QUrl& url : urls)
     if (url.isLocalFile()) m_app.OpenDocumentFile(url.toLocalFile().toStdString());
@@ -415,7 +422,8 @@ void CMainFrame::dropEvent(QDropEvent* event) {
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::Close:
-      if (auto* frame = qobject_cast<QMdiSubWindow*>(watched); frame && !m_app.CanCloseFrame(frame)) {
+      if (auto* frame = qobject_cast<QMdiSubWindow*>(watched);
+          frame && (!CommitCellEdits(frame) || !m_app.CanCloseFrame(frame))) {
         event->ignore();
         return true;
       }

@@ -374,6 +374,24 @@ TEST_F(ErrorList, TheJumpFollowsTheRowOfTheFindingOrSaysItIsGone) {
   EXPECT_NE(Grid(3), nullptr);
 }
 
+// The node grid's row limit bounds only the rows typing adds: a finding on
+// a row past it is reached like any other.
+TEST_F(ErrorList, TheJumpReachesANodeRowPastTheNodeGridsLimit) {
+  for (int r = 0; r < 60400; ++r) AddNode(Model(), r + 1, r, 0, 0);
+  ShowFindings({{{101, 1, 60395, 1, 0, 0, 0}}});
+  prompts_.shown.clear();  // the check run first says its list is full
+  Frame().OpenWindow(1);
+  Settle();
+  ASSERT_NE(Grid(1), nullptr);
+  Grid(1)->MoveCursorTo(3, 1);
+  DoubleClick(0);
+  EXPECT_EQ(Grid(1)->CursorRow(), 60396);
+  EXPECT_EQ(Grid(1)->CursorColumn(), 2);
+  EXPECT_LE(Grid(1)->FirstRow(), 60396);
+  EXPECT_GT(Grid(1)->FirstRow() + Grid(1)->RowsPerPage(), 60396);
+  EXPECT_TRUE(prompts_.shown.empty());
+}
+
 TEST_F(ErrorList, ABlockFindingOpensItsDialogOrSaysWhereItIs) {
   int shownTab = -1;
   int pendingCode = 0;

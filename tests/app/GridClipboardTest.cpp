@@ -186,6 +186,87 @@ TEST_F(GridClipboard, PasteOfCharactersOutsideCodePage932WritesNothing) {
   EXPECT_EQ(prompts.shown[0], "シフトJISで表せない文字が含まれているため、貼り付けできません。");
 }
 
+// A pasted cell is read as the same text typed into it: a value in a
+// numeric column, anything in a text column. A cell typing would not take
+// as a value refuses the whole paste, named in one message.
+TEST_F(GridClipboard, PastedCellsAreReadAsTypedOnesAndAWordRefusesThePaste) {
+  struct Case {
+    const char* text;
+    const char* message;  // "" when the paste goes in
+  } cases[] = {
+      {"12abc\r\n", "2行目「X 座標」の「12abc」は数値ではないため、貼り付けできません。"},
+      {"1\t1 2\t3\r\n", "2行目「Y 座標」の「1 2」は数値ではないため、貼り付けできません。"},
+      {"\xE3\x80\x80" "5", "2行目「X 座標」の「　5」は数値ではないため、貼り付けできません。"},
+      {"5\r\n6\r\n7,x\r\n", "4行目「Y 座標」の「x」は数値ではないため、貼り付けできません。"},
+      {"1\t2,5\r\n", "2行目「Y 座標」の「2,5」は数値ではないため、貼り付けできません。"},
+      {"1e2\t-3\t\r\n", ""},
+  };
+  for (const Case& c : cases) {
+    data.m_nodes.Clear();
+    FillNodes(4);
+    Open(1);
+    const std::string before = Snapshot(data.m_nodes);
+    prompts.shown.clear();
+    Goto(2, 2);
+    Paste(c.text);
+    if (*c.message) {
+      ASSERT_EQ(prompts.shown.size(), 1u) << c.text;
+      EXPECT_EQ(prompts.shown[0], c.message);
+      EXPECT_EQ(Snapshot(data.m_nodes), before) << c.text;
+      EXPECT_FALSE(view->CanUndo()) << c.text;
+    } else {
+      EXPECT_TRUE(prompts.shown.empty()) << c.text;
+      EXPECT_EQ(Cell(2, 2), "100.000000");
+      EXPECT_EQ(Cell(2, 3), "-3.000000");
+      EXPECT_EQ(Cell(2, 4), "0.000000");
+    }
+  }
+  // A text column takes words as typing does.
+  Open(2001);
+  Paste("5\t阪神 高速\r\n");
+  EXPECT_EQ(data.GetTableById(2001)->GetRow(0)->GetFieldValue(1), "阪神 高速");
+  EXPECT_TRUE(prompts.shown.empty());
+}
+
+// The paste goes in at the block's first cell, however the block was drawn;
+// one copied cell fills the block.
+TEST_F(GridClipboard, PasteIntoABlockStartsAtItsFirstCellAndOneCellFillsIt) {
+  FillNodes(8);
+  Open(1);
+  const std::string before = Snapshot(data.m_nodes);
+  // A block drawn upward and leftward from (5, 3) to (3, 2).
+  Goto(5, 3);
+  Key(Qt::Key_Up, Qt::ShiftModifier);
+  Key(Qt::Key_Up, Qt::ShiftModifier);
+  Key(Qt::Key_Left, Qt::ShiftModifier);
+  Paste("1\t2\r\n3\t4\r\n");
+  EXPECT_EQ(Cell(3, 2), "1.000000");
+  EXPECT_EQ(Cell(3, 3), "2.000000");
+  EXPECT_EQ(Cell(4, 2), "3.000000");
+  EXPECT_EQ(Cell(4, 3), "4.000000");
+  EXPECT_EQ(Cell(5, 3), "2.500000");
+  EXPECT_EQ(Cell(5, 4), "0.000000");
+  EXPECT_EQ(Cell(6, 3), "3.000000");
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Snapshot(data.m_nodes), before);
+
+  // One cell, copied from the grid, fills the block drawn the same way; one step undoes it.
+  Goto(1, 2);
+  Key(Qt::Key_C, Qt::ControlModifier);
+  Goto(5, 3);
+  Key(Qt::Key_Up, Qt::ShiftModifier);
+  Key(Qt::Key_Up, Qt::ShiftModifier);
+  Key(Qt::Key_Left, Qt::ShiftModifier);
+  Key(Qt::Key_V, Qt::ControlModifier);
+  for (int r = 3; r <= 5; ++r)
+    for (int c = 2; c <= 3; ++c) EXPECT_EQ(Cell(r, c), "10.000000") << r << " " << c;
+  EXPECT_EQ(Cell(6, 2), "60.000000");
+  EXPECT_EQ(Cell(5, 4), "0.000000");
+  EXPECT_EQ(Cell(2, 2), "20.000000");
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Snapshot(data.m_nodes), before);
+}
+
 TEST_F(GridClipboard, InsertAndDeleteRowsShiftTheRowsAndAreUndoable) {
   FillNodes(5);
   Open(1);

@@ -237,7 +237,7 @@ TEST_F(GridEdit, CharactersOutsideCodePage932AreRefusedWithTheTextKept) {
   EXPECT_EQ(data.m_nodes.At(0)->GetComment(), "点");
 }
 
-TEST_F(GridEdit, TabInTheEditorDoesNothingAndACommitGoesToTheEditedCell) {
+TEST_F(GridEdit, TabCommitsTheCellAndMovesAColumnAndACommitGoesToTheEditedCell) {
   for (int r = 0; r < 3; ++r) {
     auto* node = new CMxNode();
     node->m_nNo = r + 1;
@@ -248,30 +248,76 @@ TEST_F(GridEdit, TabInTheEditorDoesNothingAndACommitGoesToTheEditedCell) {
   view->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
   // Keys as the keyboard sends them: to the widget holding the focus.
-  auto press = [](Qt::Key key, const QString& text = QString()) {
-    QTest::keyClick(QApplication::focusWidget(), key, Qt::NoModifier);
+  auto press = [](Qt::Key key, const QString& text = QString(), Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
     if (!text.isEmpty()) QTest::keyClicks(QApplication::focusWidget(), text);
   };
+  auto node = [&](int row) { return data.m_nodes.At(row - 1); };
 
+  // Tab commits the cell and moves one column right; what follows goes into
+  // that cell, never onto the value before.
+  Goto(5, 1);
+  QTest::keyClicks(view.get(), QStringLiteral("500"));
+  press(Qt::Key_Tab, QStringLiteral("10"));
+  press(Qt::Key_Return);
+  ASSERT_NE(node(5), nullptr);
+  EXPECT_EQ(node(5)->m_nNo, 500);
+  EXPECT_EQ(node(5)->m_dX, 10.0);
+  EXPECT_EQ(view->CursorRow(), 6);
+  EXPECT_EQ(view->CursorColumn(), 2);
+
+  Goto(6, 2);
+  QTest::keyClicks(view.get(), QStringLiteral("12.5"));
+  press(Qt::Key_Tab, QStringLiteral("3"));
+  EXPECT_EQ(X(6), 12.5);
+  EXPECT_EQ(view->CursorColumn(), 3);
+  EXPECT_EQ(view->CellEditor().text(), QStringLiteral("3"));
+  press(Qt::Key_Tab);
+  EXPECT_EQ(node(6)->m_dY, 3.0);
+  EXPECT_EQ(view->CursorRow(), 6);
+  EXPECT_EQ(view->CursorColumn(), 4);
+  EXPECT_TRUE(view->CellEditor().isHidden());
+  EXPECT_EQ(QApplication::focusWidget(), view.get());
+
+  // Shift+Tab commits and moves one column left.
+  Goto(7, 3);
+  QTest::keyClicks(view.get(), QStringLiteral("7"));
+  press(Qt::Key_Backtab, QStringLiteral("8"), Qt::ShiftModifier);
+  press(Qt::Key_Return);
+  ASSERT_NE(node(7), nullptr);
+  EXPECT_EQ(node(7)->m_dY, 7.0);
+  EXPECT_EQ(X(7), 8.0);
+
+  // Without an edit Tab and Shift+Tab move the cursor and keep the focus in the grid.
+  Goto(1, 1);
+  press(Qt::Key_Tab);
+  press(Qt::Key_Tab);
+  EXPECT_EQ(view->CursorColumn(), 3);
+  press(Qt::Key_Backtab, QString(), Qt::ShiftModifier);
+  EXPECT_EQ(view->CursorColumn(), 2);
+  EXPECT_EQ(QApplication::focusWidget(), view.get());
+  // In the last column Tab commits and stays; a refused text stays in the editor.
+  Goto(1, 4);
+  press(Qt::Key_Tab, QStringLiteral("4"));
+  press(Qt::Key_Tab);
+  EXPECT_EQ(data.m_nodes.At(0)->m_dZ, 4.0);
+  EXPECT_EQ(view->CursorColumn(), 4);
+  QTest::keyClicks(view.get(), QStringLiteral("5"));
+  Type(QString::fromUtf8("😀"));
+  press(Qt::Key_Tab);
+  ASSERT_EQ(prompts.shown.size(), 1u);
+  EXPECT_FALSE(view->CellEditor().isHidden());
+  EXPECT_EQ(data.m_nodes.At(0)->m_dZ, 4.0);
+  press(Qt::Key_Escape);
+
+  // A mouse click commits into the cell the text was typed into.
   Goto(2, 2);
   QTest::keyClicks(view.get(), QStringLiteral("7"));
-  press(Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), &view->CellEditor());
-  EXPECT_EQ(view->CursorRow(), 2);
-  press(Qt::Key_Down);
-  press(Qt::Key_Down);
   QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, CellCentre(1, 2));
   EXPECT_EQ(X(2), 7.0);
-  EXPECT_EQ(data.m_nodes.At(3), nullptr);
-
-  // Typing after Tab goes on with the same text.
+  EXPECT_EQ(view->CursorRow(), 1);
   Goto(3, 2);
-  QTest::keyClicks(view.get(), QStringLiteral("7"));
-  press(Qt::Key_Backtab);
-  press(Qt::Key_Tab, QStringLiteral("8"));
-  press(Qt::Key_Return);
-  EXPECT_EQ(X(3), 78.0);
-  EXPECT_TRUE(std::isnan(X(4)));
+  Enter("78");
 
   // Keys and composed text that reach the grid during an edit go on with it.
   Goto(4, 2);

@@ -1,5 +1,6 @@
 // The thirty-one table windows, the grid's drawing, and moving through it
 // with keys, mouse, wheel and scroll bars.
+#include <QClipboard>
 #include <QDir>
 #include <QFontDatabase>
 #include <QImage>
@@ -308,7 +309,7 @@ TEST_F(GridWindows, RowNumbersStopAtTheNodeGridLimit) {
   QRect numbered, unnumbered;
   ASSERT_TRUE(view->GetCellRect(20000, 0, numbered));
   EXPECT_GT(InkIn(image, numbered.adjusted(3, 3, -3, -3)), 0);
-  // The row below the limit is drawn, but without a number.
+  // Below the limit there is no row: no number, nothing to click.
   EXPECT_FALSE(view->MoveCursorTo(20001, 1));
   QRect below = numbered.translated(0, view->RowHeight());
   int ink = 0;
@@ -316,6 +317,99 @@ TEST_F(GridWindows, RowNumbersStopAtTheNodeGridLimit) {
   for (int y = below.top() + 3; y < below.bottom() - 3; ++y)
     for (int x = below.left() + 3; x < below.right() - 3; ++x) ink += image.pixel(x, y) != face;
   EXPECT_EQ(ink, 0);
+}
+
+// A node table longer than the node grid's limit: every row it holds is
+// reached by the mouse, the keys, find and the jump, and a value goes into
+// the cell clicked; the limit bounds only rows added below the last.
+TEST_F(GridWindows, EveryRowOfATableLongerThanTheLimitIsReachedAndTheLimitBoundsNewRows) {
+  constexpr int kRows = 60400;
+  for (int r = 0; r < kRows; ++r) {
+    auto* node = new CMxNode();
+    node->m_nNo = r + 1;
+    data.m_nodes.AddRow(node);
+  }
+  data.m_nodes.At(49999)->m_dY = 777.25;
+  data.m_nodes.At(60099)->m_dY = 777.25;
+  Open(1, 10);
+  ASSERT_EQ(view->RowLimit(), 20000);
+  QScrollBar* bar = view->verticalScrollBar();
+  EXPECT_EQ(bar->maximum(), kRows);
+  auto scrollTo = [&](int row) {
+    bar->setSliderPosition(row);
+    QApplication::processEvents();
+  };
+  auto click = [&](int row, int column) {
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, CellCentre(row, column));
+  };
+
+  scrollTo(2100);
+  click(2101, 1);
+  EXPECT_EQ(view->CursorRow(), 2101);
+  scrollTo(60000);
+  click(60002, 2);
+  EXPECT_EQ(view->CursorRow(), 60002);
+  Enter("123.5");
+  EXPECT_EQ(data.m_nodes.At(60001)->m_dX, 123.5);
+  EXPECT_EQ(data.m_nodes.At(2100)->m_nNo, 2101);
+
+  // A paste goes where the click was.
+  scrollTo(31000);
+  click(31001, 2);
+  QGuiApplication::clipboard()->setText(QStringLiteral("1.5\r\n2.5\r\n"));
+  Key(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(data.m_nodes.At(31000)->m_dX, 1.5);
+  EXPECT_EQ(data.m_nodes.At(31001)->m_dX, 2.5);
+  EXPECT_EQ(data.m_nodes.At(1000)->m_dX, 0.0);
+
+  // Ctrl+End and End go to the last row, find and F3 past the limit, the jump too.
+  Key(Qt::Key_Home, Qt::ControlModifier);
+  Key(Qt::Key_End, Qt::ControlModifier);
+  EXPECT_EQ(view->CursorRow(), kRows);
+  EXPECT_GE(view->FirstRow(), kRows - 9);
+  Key(Qt::Key_Home);
+  view->findPrompt = [](CFindRequest& request) {
+    request.text = "777.25";
+    request.direction = 1;
+    return true;
+  };
+  Key(Qt::Key_F, Qt::ControlModifier);
+  EXPECT_EQ(view->CursorRow(), 50000);
+  EXPECT_EQ(view->CursorColumn(), 3);
+  Key(Qt::Key_F3);
+  EXPECT_EQ(view->CursorRow(), 60100);
+  EXPECT_TRUE(prompts.shown.empty());
+  g_CurrentError.Set(1, 1, 60395, 1, 0, 0, 0, nullptr);
+  view->GotoPendingError();
+  g_CurrentError.Clear();
+  EXPECT_EQ(view->CursorRow(), 60396);
+  EXPECT_EQ(view->CursorColumn(), 2);
+
+  // Nothing below the last row: Enter and Down stop there, a paste stops
+  // there and says so, inserting is refused.
+  scrollTo(kRows - 5);
+  click(kRows, 2);
+  Key(Qt::Key_Down);
+  EXPECT_EQ(view->CursorRow(), kRows);
+  QGuiApplication::clipboard()->setText(QStringLiteral("4.5\r\n5.5\r\n"));
+  Key(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(data.m_nodes.At(kRows - 1)->m_dX, 4.5);
+  EXPECT_EQ(data.m_nodes.GetRowCount(), kRows);
+  ASSERT_EQ(prompts.shown.size(), 1u);
+  EXPECT_EQ(prompts.shown[0], "行数の上限(20000行)を超えるため、1行は貼り付けられませんでした。");
+  Key(Qt::Key_Insert, Qt::ShiftModifier);
+  EXPECT_EQ(data.m_nodes.GetRowCount(), kRows);
+  ASSERT_EQ(prompts.shown.size(), 2u);
+  EXPECT_EQ(prompts.shown[1], "行数の上限(20000行)を超えるため、行を挿入できません。");
+  // Below the last row the grid shows no cell to click.
+  const QPoint below = CellCentre(kRows, 2) + QPoint(0, view->RowHeight());
+  ASSERT_LT(below.y(), view->viewport()->height());
+  int row = 0, column = 0;
+  EXPECT_FALSE(view->HitTest(below, row, column));
+  click(kRows, 3);
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, below);
+  EXPECT_EQ(view->CursorRow(), kRows);
+  EXPECT_EQ(view->CursorColumn(), 3);
 }
 
 TEST_F(GridWindows, PanesOfASplitWindowDropTheTitleRowAndTheNumberColumn) {
