@@ -30,8 +30,14 @@ bool CPrintGlyphs::Characters(const QString& text, std::u32string& characters) {
   if (!m_bCharacterByCharacter) return false;
   for (qsizetype i = 0; i < text.size(); ++i) {
     char32_t c = text[i].unicode();
-    if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-      c = QChar::surrogateToUcs4(text[i], text[++i]);
+    if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+      c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+      ++i;
+    }
+    if (c < 0x80) {
+      characters += c;
+      continue;
+    }
     const QChar::Category category = QChar::category(c);
     if (category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining ||
         category == QChar::Mark_Enclosing || QChar::isSurrogate(c) || QChar::direction(c) == QChar::DirR ||
@@ -43,6 +49,13 @@ bool CPrintGlyphs::Characters(const QString& text, std::u32string& characters) {
 }
 
 const CPrintGlyphs::CharGlyph& CPrintGlyphs::GlyphOf(char32_t c) {
+  // Digits and the other ASCII characters of the lists, straight from a table.
+  if (c < kTableCharacters) {
+    if (m_aCharTables.size() <= static_cast<size_t>(m_nFont)) m_aCharTables.resize(m_nFont + 1);
+    auto& table = m_aCharTables[m_nFont];
+    if (table.empty()) table.resize(kTableCharacters);
+    if (table[c]) return *table[c];
+  }
   const QPair<int, char32_t> key(m_nFont, c);
   auto it = m_chars.find(key);
   if (it != m_chars.end()) return *it;
@@ -58,7 +71,9 @@ const CPrintGlyphs::CharGlyph& CPrintGlyphs::GlyphOf(char32_t c) {
     const quint32 index = runs[0].glyphIndexes()[0];
     glyph = {true, GlyphNumber(raw, index), Advance(GlyphNumber(raw, index))};
   }
-  return *m_chars.insert(key, glyph);
+  const CharGlyph& kept = *m_chars.insert(key, glyph);
+  if (c < kTableCharacters) m_aCharTables[m_nFont][c] = kept;
+  return kept;
 }
 
 int CPrintGlyphs::TextWidth(const std::string& utf8) {

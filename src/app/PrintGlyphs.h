@@ -58,5 +58,8 @@ class CPrintGlyphs : public vorn::GlyphOutlines {
   std::vector<std::pair<int, quint32>> m_aGlyphs;
   std::map<std::pair<int, quint32>, uint32_t> m_numbers;
   QHash<QPair<int, char32_t>, CharGlyph> m_chars;
+  // The first characters' glyphs of each font, by character.
+  static constexpr char32_t kTableCharacters = 128;
+  std::vector<std::vector<std::optional<CharGlyph>>> m_aCharTables;
   std::u32string m_characters;
 };

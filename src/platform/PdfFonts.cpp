@@ -36,6 +36,9 @@ std::string PdfHexText(const std::u16string& text) {
 PdfTextFonts::PdfTextFonts(GlyphOutlines& glyphs) : m_glyphs(glyphs) {}
 
 PdfTextFonts::Code PdfTextFonts::CodeOf(uint32_t glyph, char32_t unicode, double size) {
+  // Most glyphs show one character only: found by their number.
+  if (glyph < m_aByGlyph.size() && m_aByGlyph[glyph].first == unicode && m_aByGlyph[glyph].second.code > 0)
+    return m_aByGlyph[glyph].second;
   const auto key = std::make_pair(glyph, unicode);
   if (auto it = m_codes.find(key); it != m_codes.end()) return it->second;
   auto open = m_open.find(size);
@@ -86,6 +89,10 @@ PdfTextFonts::Code PdfTextFonts::CodeOf(uint32_t glyph, char32_t unicode, double
   font.chars.push_back({unicode, width, std::move(proc)});
   const Code code{open->second, static_cast<int>(font.chars.size()) - 1};
   m_codes.emplace(key, code);
+  if (glyph < (1u << 20)) {
+    if (m_aByGlyph.size() <= glyph) m_aByGlyph.resize(glyph + 1);
+    if (m_aByGlyph[glyph].second.code == 0) m_aByGlyph[glyph] = {unicode, code};
+  }
   return code;
 }
 

@@ -51,6 +51,7 @@ class PdfTextFonts {
  private:
   GlyphOutlines& m_glyphs;
   std::map<std::pair<uint32_t, char32_t>, Code> m_codes;
+  std::vector<std::pair<char32_t, Code>> m_aByGlyph;  // the first character of each glyph number
   std::map<double, int> m_open;  // the font of each size that still has room
   std::vector<Font> m_aFonts;
   std::vector<GlyphOutlines::Element> m_aOutline;
