@@ -528,16 +528,7 @@ void PdfCanvas::ShowText(const std::string& utf8) {
   Put("BT\n");
   if (!known) {
     // Glyphs that do not each show one character carry the text they show.
-    std::u32string text;
-    for (size_t i = 0; i < utf8.size();) {
-      const unsigned char lead = static_cast<unsigned char>(utf8[i]);
-      const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-      char32_t c = length == 1 ? lead : lead & (0x3F >> (length - 1));
-      for (int k = 1; k < length && i + k < utf8.size(); ++k) c = (c << 6) | (utf8[i + k] & 0x3F);
-      text += c;
-      i += length;
-    }
-    Put("/Span << /ActualText " + PdfHexText(Utf16Of(text)) + " >> BDC\n");
+    Put("/Span << /ActualText " + PdfHexText(Utf16Of(utf8)) + " >> BDC\n");
   }
   int font = -1;
   bool open = false;    // a TJ array is being written

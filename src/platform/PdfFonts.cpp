@@ -14,17 +14,26 @@ void AppendHex(std::string& out, unsigned value, int digits) {
 
 }  // namespace
 
-std::u16string Utf16Of(const std::u32string& text) {
-  std::u16string out;
-  for (char32_t c : text) {
-    if (c >= 0x10000 && c <= 0x10FFFF) {
-      out += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
-      out += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
-    } else {
-      out += static_cast<char16_t>(c);
-    }
+void AppendUtf16(std::u16string& text, char32_t c) {
+  if (c >= 0x10000 && c <= 0x10FFFF) {
+    text += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+    text += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+  } else {
+    text += static_cast<char16_t>(c);
   }
-  return out;
+}
+
+std::u16string Utf16Of(std::string_view utf8) {
+  std::u16string text;
+  for (size_t i = 0; i < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t c = length == 1 ? lead : lead & (0x3F >> (length - 1));
+    for (int k = 1; k < length && i + k < utf8.size(); ++k) c = (c << 6) | (utf8[i + k] & 0x3F);
+    AppendUtf16(text, c);
+    i += length;
+  }
+  return text;
 }
 
 std::string PdfHexText(const std::u16string& text) {
@@ -120,7 +129,9 @@ std::string PdfTextFonts::ToUnicode(int font) const {
     std::string entry = "<";
     AppendHex(entry, static_cast<unsigned>(i), 2);
     entry += "> <";
-    for (char16_t c : Utf16Of(std::u32string(1, f.chars[i].unicode))) AppendHex(entry, c, 4);
+    std::u16string text;
+    AppendUtf16(text, f.chars[i].unicode);
+    for (char16_t c : text) AppendHex(entry, c, 4);
     entries.push_back(entry + ">\n");
   }
   std::string map =

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -59,7 +60,9 @@ class PdfTextFonts {
 
 // A text as a PDF text string: UTF-16 with its byte-order mark, in hex.
 std::string PdfHexText(const std::u16string& text);
-// Code points as UTF-16.
-std::u16string Utf16Of(const std::u32string& text);
+// A UTF-8 text as UTF-16.
+std::u16string Utf16Of(std::string_view utf8);
+// A character at the end of a UTF-16 text.
+void AppendUtf16(std::u16string& text, char32_t c);
 
 }  // namespace vorn
