@@ -1,7 +1,8 @@
 // Printing the largest node and element lists: counting the pages and
 // drawing every page to the recording canvas, at the full and at half the
 // rows, with generated rows expanded (the running positions) and one line
-// per row. Built with the user interface, the same lists also go to a PDF.
+// per row. Built with the user interface, the same lists and every list of
+// the largest model also go to a PDF file.
 #include <benchmark/benchmark.h>
 
 #include "io/PrintFramework.h"
@@ -11,7 +12,9 @@
 
 #ifdef VORN_BENCH_GUI
 #include <QApplication>
-#include <QDir>
+#include <QFile>
+
+#include "support/Floor.h"
 
 #include "app/PrintJob.h"
 #endif
@@ -86,26 +89,49 @@ QApplication& Application() {
   return *app;
 }
 
+// The largest model with every list it has, as the print settings start.
+CMxDataMng& AllListsModel() {
+  static CMxDataMng* model = [] {
+    auto* m = new CMxDataMng;
+    bench::FillModel(*m);
+    return m;
+  }();
+  return *model;
+}
+
+// The lists into a PDF file (node and element lists at half and the full
+// rows, then every list of the largest model), beside the floor of writing
+// the file's bytes once and syncing them.
 void BM_PrintListsToPdf(benchmark::State& state) {
   Application();
   const int rows = static_cast<int>(state.range(0));
-  CMxDataMng& model = ListModel(rows, true);
-  const QString path = QDir::tempPath() + QStringLiteral("/vorn-bench-print.pdf");
+  CMxDataMng& model = state.range(1) ? AllListsModel() : ListModel(rows, true);
+  const std::string path = bench::BenchFolder() + "/lists.pdf", copy = bench::BenchFolder() + "/floor.pdf";
   int pages = 0;
-  for (auto _ : state) {
-    std::string error;
-    pages = WritePrintoutPdf(model, path, error);
-    if (pages < 0) state.SkipWithError(error.c_str());
-  }
-  QFile::remove(path);
+  std::string bytes;
+  bench::TimeBesideFloor(
+      state,
+      [&] {
+        std::string error;
+        pages = WritePrintoutPdf(model, QString::fromStdString(path), error);
+        if (pages < 0) state.SkipWithError(error.c_str());
+      },
+      [&] { bench::WriteAndSync(copy, bytes); },
+      [&] {
+        QFile file(QString::fromStdString(path));
+        bytes = file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+      });
   state.counters["pages"] = pages;
   state.counters["rows"] = rows;
+  state.counters["MB"] = bytes.size() / 1e6;
 }
 BENCHMARK(BM_PrintListsToPdf)
-    ->Arg(bench::kLargeRows / 2)
-    ->Arg(bench::kLargeRows)
+    ->Args({bench::kLargeRows / 2, 0})
+    ->Args({bench::kLargeRows, 0})
+    ->Args({bench::kLargeRows, 1})
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+    ->Iterations(3);
 #endif
 
 }  // namespace

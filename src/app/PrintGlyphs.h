@@ -4,6 +4,7 @@
 // print canvas on the same printer.
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QRawFont>
 #include <map>
 #include <optional>
@@ -17,8 +18,11 @@ class QPaintDevice;
 
 class CPrintGlyphs : public vorn::GlyphOutlines {
  public:
-  // The device is the printer whose page is written.
-  explicit CPrintGlyphs(QPaintDevice& device);
+  // The device is the printer whose page is written. Character by
+  // character, a text is laid out from the glyphs of its characters, each
+  // found once (many times faster for pages of numbers, without kerning);
+  // a text with combining marks is still shaped whole.
+  explicit CPrintGlyphs(QPaintDevice& device, bool characterByCharacter = false);
 
   void SelectFont(const vorn::Font& font) override;
   int Ascent() override { return m_metrics->ascent(); }
@@ -26,14 +30,36 @@ class CPrintGlyphs : public vorn::GlyphOutlines {
   int TextWidth(const std::string& utf8) override;
   void Layout(const std::string& utf8, std::vector<Placed>& glyphs) override;
   void Outline(uint32_t glyph, std::vector<Element>& path) override;
+  double Advance(uint32_t glyph) override;
 
  private:
+  // The number of a glyph of a font, given at its first coming.
+  uint32_t GlyphNumber(const QRawFont& raw, quint32 index);
+  void LayoutWhole(const QString& text, std::vector<Placed>& glyphs);
+  // The glyph of one character and its advance; nothing when it takes more
+  // than one glyph.
+  struct CharGlyph {
+    bool single = false;
+    uint32_t glyph = 0;
+    double advance = 0;
+  };
+  const CharGlyph& GlyphOf(char32_t c);
+  // The characters of a text, or nothing when it must be shaped whole.
+  bool Characters(const QString& text, std::u32string& characters);
+
   QPaintDevice& m_device;
-  std::map<std::pair<std::string, int>, QFont> m_fonts;
+  bool m_bCharacterByCharacter;
+  std::map<std::pair<std::string, int>, std::pair<QFont, int>> m_fonts;  // with the font's number
   QFont m_font;
+  int m_nFont = 0;
   std::optional<QFontMetrics> m_metrics;
   // Each glyph by number: the font it comes from and its index there.
   std::vector<QRawFont> m_aRawFonts;
   std::vector<std::pair<int, quint32>> m_aGlyphs;
   std::map<std::pair<int, quint32>, uint32_t> m_numbers;
+  QHash<QPair<int, char32_t>, CharGlyph> m_chars;
+  // The first characters' glyphs of each font, by character.
+  static constexpr char32_t kTableCharacters = 128;
+  std::vector<std::vector<std::optional<CharGlyph>>> m_aCharTables;
+  std::u32string m_characters;
 };

@@ -1,5 +1,6 @@
 #include "app/PrintJob.h"
 
+#include <QDateTime>
 #include <QImage>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -8,10 +9,16 @@
 #include <cstdio>
 
 #include "app/PrintCanvas.h"
+#include "app/PrintGlyphs.h"
 #include "app/PrintStyleDlg.h"
+#include "drawing/FigOutput.h"
 #include "io/PrintFramework.h"
 #include "model/DataMng.h"
+#include "platform/AtomicFile.h"
+#include "platform/FileFailure.h"
+#include "platform/PdfFile.h"
 #include "platform/Prompts.h"
+#include "platform/qt/WaitCursor.h"
 
 namespace {
 
@@ -29,14 +36,58 @@ const CheckOption kCheckOptions[] = {
     {&CPrintStyleDlg::m_bRules, PRINT_OPT_RULES},
 };
 
-// Lays the printout out on a painter that only measures: whether a list
-// cannot place one line on the printer's page.
-std::string LayoutCheck(QPrinter& printer, CMxDataMng& model) {
+// Lays the printout out on a painter that only measures: its pages, or -1
+// with the problem when a list cannot place one line on the printer's page
+// or the pages are too many.
+int LayoutCheck(QPrinter& printer, CMxDataMng& model, std::string& problem) {
+  CWaitCursor wait;
   QImage image(1, 1, QImage::Format_RGB32);
   QPainter painter(&image);
   CPrintCanvas canvas(painter);
   CListPrinter lists(model);
-  return lists.CountPages(canvas, PrintableArea(printer)) < 0 ? lists.LayoutError().message : std::string();
+  const int pages = lists.CountPages(canvas, PrintableArea(printer));
+  if (pages < 0) problem = lists.LayoutError().message;
+  return pages;
+}
+
+// The pages of the printer's page range in a printout of `pages` pages.
+std::pair<int, int> PageRange(const QPrinter& printer, int pages) {
+  if (printer.fromPage() <= 0) return {1, pages};
+  const int from = std::min(printer.fromPage(), pages);
+  return {from, printer.toPage() > 0 ? std::clamp(printer.toPage(), from, pages) : pages};
+}
+
+// The printout as the PDF file the printer names, written by our own canvas:
+// its texts are text in fonts of their glyphs, which a reader searches and
+// copies as they were drawn.
+int WriteListsPdf(QPrinter& printer, CMxDataMng& model, std::string& error) {
+  CPrintGlyphs glyphs(printer, true);
+  vorn::PdfTextFonts fonts(glyphs);
+  vorn::PdfCanvas canvas(drawing::PdfFrame(printer), &glyphs, &fonts);
+  const vorn::Rect printable = PrintableArea(printer);
+  CListPrinter lists(model);
+  const int counted = lists.CountPages(canvas, printable);
+  if (counted < 0) {
+    error = lists.LayoutError().message;
+    return -1;
+  }
+  canvas.TakePage();  // what the count left on the canvas
+  const auto [from, to] = PageRange(printer, std::max(counted, 1));
+  const QString created = QDateTime::currentDateTimeUtc().toString(QStringLiteral("'D:'yyyyMMddHHmmss'Z'"));
+  const vorn::PdfInfo info{printer.docName().toStdU16String(), printer.creator().toStdU16String(),
+                           created.toStdString()};
+  const std::string path = printer.outputFileName().toStdString();
+  try {
+    vorn::CAtomicFile file(path);
+    vorn::WritePdfPages(
+        canvas, &fonts, to - from + 1, [&](int page) { lists.DrawPage(canvas, printable, from + page - 1); }, info,
+        vorn::kPdfFastCompression, [&file](std::string_view bytes) { file.Write(bytes); });
+    file.Commit();
+  } catch (const std::exception& e) {
+    error = vorn::WithCause(path + " を保存できませんでした", vorn::FileFailureCause(e));
+    return -1;
+  }
+  return to - from + 1;
 }
 
 void Warn(const std::string& text) { vorn::CurrentPrompts().Message(text, vorn::Buttons::ok, vorn::Icon::warning); }
@@ -90,7 +141,9 @@ bool RunPrintStyleDlg(QWidget* parent, CMxDataMng& model, const std::vector<int>
 }
 
 int RenderPrintout(QPrinter& printer, CMxDataMng& model, std::string& error) {
+  CWaitCursor wait;
   model.BindProperties();
+  if (drawing::WritesPdfFile(printer)) return WriteListsPdf(printer, model, error);
   QPainter painter;
   if (!painter.begin(&printer)) {
     error = "印刷を開始できません。";
@@ -109,12 +162,7 @@ int RenderPrintout(QPrinter& printer, CMxDataMng& model, std::string& error) {
     return -1;
   }
   // A printout in which nothing prints still has its one page.
-  const int pages = std::max(counted, 1);
-  int from = 1, to = pages;
-  if (printer.fromPage() > 0) {
-    from = std::min(printer.fromPage(), pages);
-    to = printer.toPage() > 0 ? std::clamp(printer.toPage(), from, pages) : pages;
-  }
+  const auto [from, to] = PageRange(printer, std::max(counted, 1));
   for (int page = from; page <= to; ++page) {
     if (page > from) printer.newPage();
     lists.DrawPage(canvas, printable, page);
@@ -124,35 +172,25 @@ int RenderPrintout(QPrinter& printer, CMxDataMng& model, std::string& error) {
 }
 
 int WritePrintoutPdf(CMxDataMng& model, const QString& path, std::string& error) {
-  const QString temporary = path + QStringLiteral(".part");
-  int pages = -1;
-  {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setFontEmbeddingEnabled(true);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setOutputFileName(temporary);
-    pages = RenderPrintout(printer, model, error);
-  }
-  if (pages < 0) {
-    std::remove(temporary.toLocal8Bit().constData());
-    return -1;
-  }
-  if (std::rename(temporary.toLocal8Bit().constData(), path.toLocal8Bit().constData()) != 0) {
-    std::remove(temporary.toLocal8Bit().constData());
-    error = "PDFファイルを書き込めません。";
-    return -1;
-  }
-  return pages;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setOutputFileName(path);
+  return RenderPrintout(printer, model, error);
 }
 
 void PrintDataLists(QWidget* parent, CMxDataMng& model, QPrinter& printer, const std::vector<int>& ownItems,
                     bool preview) {
   if (!RunPrintStyleDlg(parent, model, ownItems)) return;
-  if (const std::string problem = LayoutCheck(printer, model); !problem.empty()) {
+  std::string problem;
+  const int pages = LayoutCheck(printer, model, problem);
+  if (pages < 0) {
     Warn(problem);
     return;
   }
+  if (pages > kPrintPagesToAsk && vorn::CurrentPrompts().Message(LargePrintoutQuestion(pages), vorn::Buttons::yesNo,
+                                                                 vorn::Icon::question) != vorn::Answer::yes)
+    return;
   std::string error;
   if (preview) {
     QPrintPreviewDialog dialog(&printer, parent);

@@ -24,13 +24,17 @@ void ApplyPrintStyleDlg(const CPrintStyleDlg& dlg, CMxDataMng& model, const std:
 bool RunPrintStyleDlg(QWidget* parent, CMxDataMng& model, const std::vector<int>& ownItems);
 
 // Draws every page of the printout on the printer (its page range when one
-// is chosen). Returns the number of pages drawn, or -1 with the error text
-// when the printer cannot be opened or a list cannot place one line.
+// is chosen), under the wait cursor; a printer that writes a PDF file gets
+// it from our own PDF writer, with texts a reader can search and copy.
+// Returns the number of pages drawn, or -1 with the error text when the
+// printer or the file cannot be opened or written, a list cannot place one
+// line, or the pages are too many.
 int RenderPrintout(QPrinter& printer, CMxDataMng& model, std::string& error);
-// Writes the printout as a PDF file with its fonts embedded.
+// Writes the printout as an A4 PDF file.
 int WritePrintoutPdf(CMxDataMng& model, const QString& path, std::string& error);
 
 // The print and print-preview commands: style dialog, then the printer's
-// dialog or the preview. A failure is reported to the user.
+// dialog or the preview. A printout of many pages is asked about first. A
+// failure is reported to the user.
 void PrintDataLists(QWidget* parent, CMxDataMng& model, QPrinter& printer, const std::vector<int>& ownItems,
                     bool preview);

@@ -1,6 +1,7 @@
 #include "io/PrintFramework.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "io/PrintDraw.h"
 #include "io/PrintIndexes.h"
@@ -29,6 +30,16 @@ std::tm LocalNow() {
   std::tm local{};
   localtime_r(&now, &local);
   return local;
+}
+
+bool HasRows(const CDataTable& table) { return table.GetRowCount() > 0; }
+
+// Items printed as the generic list of the table with their number as id.
+bool IsTableListItem(int item) {
+  switch (item) {
+    case 1: case 2: case 3: case 11: case 12: case 13: case 14: case 15: case 16: case 17: case 29: return true;
+    default: return false;
+  }
 }
 
 int Align(TextAlign horizontal, TextAlign vertical) {
@@ -75,6 +86,10 @@ std::string ExpandHeaderMacros(std::string text, int page, const std::string& pa
   text = ReplaceAll(std::move(text), "%T", StrFormat("%d:%02d", now.tm_hour, now.tm_min));
   return ReplaceAll(std::move(text), "%D",
                     StrFormat("%d年%d月%d日", now.tm_year + 1900, now.tm_mon + 1, now.tm_mday));
+}
+
+std::string LargePrintoutQuestion(int pages) {
+  return StrFormat("印刷するページ数は %d ページです。\n印刷しますか?", pages);
 }
 
 Rect PrintPageRect(const CPrintSettings& settings, const Rect& printable) {
@@ -133,7 +148,7 @@ Rect CListPrinter::DrawingRect(const Rect& printable) const {
 }
 
 int CListPrinter::CountPages(Canvas& dc, const Rect& printable) {
-  m_pageStarts.assign(1, {0, 1});
+  m_aPageRuns.assign(1, {1, 1, {0, 1}, 0});
   m_error = {};
   return Paginate(dc, printable, 0);
 }
@@ -147,8 +162,34 @@ void CListPrinter::DrawPage(Canvas& dc, const Rect& printable, int page) {
     dc.Rectangle(area);
     dc.SelectBrush(brush);
   }
-  if (m_pageStarts.empty()) m_pageStarts.assign(1, {0, 1});
-  if (page >= 1 && page <= static_cast<int>(m_pageStarts.size())) Paginate(dc, printable, page);
+  if (m_aPageRuns.empty()) m_aPageRuns.assign(1, {1, 1, {0, 1}, 0});
+  if (page >= 1 && page <= CountedPages()) Paginate(dc, printable, page);
+}
+
+CListPrinter::PageStart CListPrinter::StartOf(int page) const {
+  const auto run = std::upper_bound(m_aPageRuns.begin(), m_aPageRuns.end(), page,
+                                    [](int p, const PageRun& r) { return p < r.firstPage; }) - 1;
+  return {run->start.slot, run->start.counter + (page - run->firstPage) * run->step};
+}
+
+void CListPrinter::NotePageStarts(int firstPage, int pages, PageStart start, int step) {
+  if (pages <= 0 || firstPage != CountedPages() + 1) return;
+  PageRun& last = m_aPageRuns.back();
+  // A page that goes on as the run before it does joins that run.
+  if (last.start.slot == start.slot && (last.pages == 1 || last.step == step) &&
+      last.start.counter + last.pages * step == start.counter) {
+    last.step = step;
+    last.pages += pages;
+    return;
+  }
+  m_aPageRuns.push_back({firstPage, pages, start, step});
+}
+
+long long CListPrinter::TableListLines(int item) {
+  if (!IsTableListItem(item) && item != 25) return -1;
+  CDataTable* table = m_model.GetTableById(item == 25 ? 24 : item);
+  if (!table) return -1;
+  return TestPrintFlag(m_settings, PRINT_OPT_EXPAND_GENERATED) ? LinesOf(*table).LineCount() : table->GetRowCount();
 }
 
 int CListPrinter::Paginate(Canvas& dc, const Rect& printable, int drawPage) {
@@ -159,10 +200,14 @@ int CListPrinter::Paginate(Canvas& dc, const Rect& printable, int drawPage) {
   PageStart start{0, 1};
   if (!counting) {
     page = drawPage;
-    start = m_pageStarts[drawPage - 1];
+    start = StartOf(drawPage);
   }
   auto notePageStart = [&](int slot, int counter) {
-    if (counting && page == static_cast<int>(m_pageStarts.size()) + 1) m_pageStarts.push_back({slot, counter});
+    if (counting) NotePageStarts(page, 1, {slot, counter}, 0);
+  };
+  auto tooMany = [&](int item) {
+    m_error = {item, StrFormat("印刷するページ数が上限の %d ページを超えるため、印刷できません。", kMostPrintPages)};
+    return -1;
   };
 
   int lastPage = 0;
@@ -172,6 +217,7 @@ int CListPrinter::Paginate(Canvas& dc, const Rect& printable, int drawPage) {
     const int item = m_settings.items[slot];
     for (;;) {
       const int before = counter;
+      const bool fromTop = y == area.top;
       const int answer = PrintItem(dc, item, counter, {area.left, y, area.right, area.bottom}, page == drawPage);
       if (answer != 0) {
         if (answer != y) {
@@ -200,27 +246,28 @@ int CListPrinter::Paginate(Canvas& dc, const Rect& printable, int drawPage) {
       y = area.top;
       notePageStart(slot, counter);
       if (!counting && page > drawPage) return lastPage;
+      if (counting && lastPage > kMostPrintPages) return tooMany(item);
+      // A generic list fills every page from the top alike: the pages it
+      // fills whole are counted at once.
+      const long long lines = counting && fromTop && counter > before ? TableListLines(item) : -1;
+      if (lines < 0) continue;
+      const long long step = counter - before;
+      const long long fullPages = (lines - counter + 1) / step;
+      if (fullPages <= 0) continue;
+      if (lastPage + fullPages > kMostPrintPages || counter + (fullPages + 1) * step > INT_MAX) return tooMany(item);
+      NotePageStarts(page + 1, static_cast<int>(fullPages), {slot, static_cast<int>(counter + step)},
+                     static_cast<int>(step));
+      page += static_cast<int>(fullPages);
+      counter += static_cast<int>(fullPages * step);
+      lastPage = page - 1;
     }
     if (!counting && page > drawPage) return lastPage;
   }
+  if (counting && lastPage > kMostPrintPages) return tooMany(0);
   return lastPage;
 }
 
 // ---- dispatch ----
-
-namespace {
-
-bool HasRows(const CDataTable& table) { return table.GetRowCount() > 0; }
-
-// Items printed as the generic list of the table with their number as id.
-bool IsTableListItem(int item) {
-  switch (item) {
-    case 1: case 2: case 3: case 11: case 12: case 13: case 14: case 15: case 16: case 17: case 29: return true;
-    default: return false;
-  }
-}
-
-}  // namespace
 
 int CListPrinter::PrintItem(Canvas& dc, int item, int& counter, const Rect& rect, bool draw) {
   CMxDataMng& m = m_model;

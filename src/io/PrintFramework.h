@@ -42,7 +42,16 @@ std::string ExpandHeaderMacros(std::string text, int page, const std::string& pa
 // The drawing area: the printable area less the margins.
 vorn::Rect PrintPageRect(const CPrintSettings& settings, const vorn::Rect& printable);
 
-// A list that cannot place one line on an empty page: the printout stops.
+// A printout of more pages than this is asked about before it is printed,
+// one of more than the most pages is refused.
+inline constexpr int kPrintPagesToAsk = 10000;
+inline constexpr int kMostPrintPages = 100000;
+
+// The question before a printout of more than kPrintPagesToAsk pages.
+std::string LargePrintoutQuestion(int pages);
+
+// A list that cannot place one line on an empty page, or a printout of more
+// than the most pages: the printout stops.
 struct PrintLayoutError {
   int item = 0;
   std::string message;
@@ -67,7 +76,9 @@ class CListPrinter {
 
   // Lays the printout out on the printable area (as the printer gives it,
   // y upward). Returns the number of pages, 0 when no item prints anything,
-  // -1 when a list cannot place one line on an empty page (LayoutError()).
+  // -1 when a list cannot place one line on an empty page or the pages pass
+  // kMostPrintPages (LayoutError()). The full pages of a list in a row are
+  // counted at once, from its line count.
   int CountPages(vorn::Canvas& dc, const vorn::Rect& printable);
   // Header, footer, frame and the lists of one page (from 1); CountPages first.
   void DrawPage(vorn::Canvas& dc, const vorn::Rect& printable, int page);
@@ -100,6 +111,13 @@ class CListPrinter {
     int slot;     // item slot the page begins with
     int counter;  // that item's line counter on the page
   };
+  // Pages in a row that begin with the same item, each `step` lines after the one before.
+  struct PageRun {
+    int firstPage;
+    int pages;
+    PageStart start;
+    int step;
+  };
   struct LineIndex;
   struct SectionIndex;
 
@@ -107,6 +125,12 @@ class CListPrinter {
   // that page and stops after it. Returns the pages that received something.
   int Paginate(vorn::Canvas& dc, const vorn::Rect& printable, int drawPage);
   vorn::Rect DrawingRect(const vorn::Rect& printable) const;
+  // Where a counted page begins.
+  PageStart StartOf(int page) const;
+  int CountedPages() const { return m_aPageRuns.empty() ? 0 : m_aPageRuns.back().firstPage + m_aPageRuns.back().pages - 1; }
+  void NotePageStarts(int firstPage, int pages, PageStart start, int step);
+  // The print lines of an item printed as a generic table list; -1 for other items.
+  long long TableListLines(int item);
 
   // Running positions of the expanded lines of a table.
   LineIndex& LinesOf(CDataTable& table);
@@ -118,7 +142,7 @@ class CListPrinter {
 
   CMxDataMng& m_model;
   CPrintSettings& m_settings;
-  std::vector<PageStart> m_pageStarts;  // index 0 is page 1
+  std::vector<PageRun> m_aPageRuns;  // from page 1, in page order
   PrintLayoutError m_error;
   std::vector<std::pair<CDataTable*, std::unique_ptr<LineIndex>>> m_lineIndexes;
   std::unique_ptr<SectionIndex> m_sectionIndex;

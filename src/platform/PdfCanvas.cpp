@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/PdfFonts.h"
+
 namespace vorn {
 namespace {
 
@@ -83,10 +85,34 @@ std::string PdfReal(double value) {
 
 PdfCanvas::PdfCanvas(const PdfPageFrame& frame, GlyphOutlines* glyphs) : m_frame(frame), m_pGlyphs(glyphs) {
   m_strOut.resize(kPieceBytes + (kPieceBytes >> 2));
+  BeginPage();
+}
+
+PdfCanvas::PdfCanvas(const PdfPageFrame& frame, GlyphOutlines* glyphs, PdfTextFonts* fonts)
+    : PdfCanvas(frame, glyphs) {
+  m_pFonts = glyphs ? fonts : nullptr;
+}
+
+void PdfCanvas::BeginPage() {
   // The page's units: 0.1 mm, y up from the printable area's top left corner.
   const std::string scale = ExactText(kPointsPerUnit);
-  Put("/GSa gs\n" + scale + " 0 0 " + scale + " " + ExactText(frame.left) + " " + ExactText(frame.height - frame.top) +
-      " cm\nq\n");
+  Put("/GSa gs\n" + scale + " 0 0 " + scale + " " + ExactText(m_frame.left) + " " +
+      ExactText(m_frame.height - m_frame.top) + " cm\nq\n");
+}
+
+std::vector<std::string> PdfCanvas::TakePage() {
+  EndStroke();
+  Put("Q\n");
+  m_aPieces.emplace_back(m_strOut.data(), m_nUsed);
+  m_nUsed = 0;
+  std::vector<std::string> page;
+  page.swap(m_aPieces);
+  // A page begins with the state of the document's.
+  m_strokeColor.reset();
+  m_fill.reset();
+  m_line.reset();
+  BeginPage();
+  return page;
 }
 
 char* PdfCanvas::Room(size_t n) {
@@ -473,6 +499,12 @@ void PdfCanvas::TextOut(Point p, const std::string& utf8) {
     PutMatrix(1, 0, 0, 1, origin.x, origin.y);
   }
   Put("\n");
+  if (m_pFonts) {
+    ShowText(utf8);
+    Put("Q\n");
+    CutIfLarge();
+    return;
+  }
   // Each glyph moves on from the one before.
   double x = 0, y = 0;
   for (const GlyphOutlines::Placed& glyph : m_aPlaced) {
@@ -487,6 +519,53 @@ void PdfCanvas::TextOut(Point p, const std::string& utf8) {
   }
   Put("Q\n");
   CutIfLarge();
+}
+
+void PdfCanvas::ShowText(const std::string& utf8) {
+  const double size = std::max(1, std::abs(m_font.height));
+  const bool known = std::all_of(m_aPlaced.begin(), m_aPlaced.end(),
+                                 [](const GlyphOutlines::Placed& g) { return g.unicode != 0; });
+  Put("BT\n");
+  if (!known) {
+    // Glyphs that do not each show one character carry the text they show.
+    Put("/Span << /ActualText " + PdfHexText(Utf16Of(utf8)) + " >> BDC\n");
+  }
+  int font = -1;
+  bool open = false;    // a TJ array is being written
+  double x = 0, y = 0;  // where the text goes on, in page units from the origin
+  static const char kDigits[] = "0123456789ABCDEF";
+  for (const GlyphOutlines::Placed& glyph : m_aPlaced) {
+    const PdfTextFonts::Code code = m_pFonts->CodeOf(glyph.glyph, glyph.unicode, size);
+    if (open && (code.font != font || glyph.y != y)) {
+      Put("] TJ\n");
+      open = false;
+    }
+    if (code.font != font) {
+      Put("/" + PdfTextFonts::Name(code.font) + " ");
+      PutReal(size);
+      Put(" Tf\n");
+      font = code.font;
+    }
+    if (!open) {
+      char* at = Room(6 * 41 + 4);
+      for (double v : {1.0, 0.0, 0.0, 1.0, glyph.x, -glyph.y}) {
+        at = WriteReal(at, v);
+        *at++ = ' ';
+      }
+      std::memcpy(at, "Tm[", 3);
+      Advance(at + 3);
+      open = true;
+    } else if (std::abs(glyph.x - x) > 1e-3) {
+      PutReal(-(glyph.x - x) * 1000.0 / size);
+    }
+    const char hex[4] = {'<', kDigits[(code.code >> 4) & 0xF], kDigits[code.code & 0xF], '>'};
+    Put(std::string_view(hex, 4));
+    x = glyph.x + m_pFonts->Width(code) * size / 1000.0;
+    y = glyph.y;
+  }
+  if (open) Put("] TJ\n");
+  if (!known) Put("EMC\n");
+  Put("ET\n");
 }
 
 // ---- clipping

@@ -24,6 +24,8 @@ class GlyphOutlines {
   struct Placed {
     uint32_t glyph = 0;
     double x = 0, y = 0;
+    // The character the glyph shows, where it shows one whole; 0 when not known.
+    char32_t unicode = 0;
   };
   // An outline as a path: a curve takes three elements in a row (two
   // control points and its end).
@@ -42,7 +44,11 @@ class GlyphOutlines {
   // A glyph that Layout gave, about its origin with y down, filled by the
   // nonzero rule.
   virtual void Outline(uint32_t glyph, std::vector<Element>& path) = 0;
+  // How far a glyph that Layout gave moves the text on.
+  virtual double Advance(uint32_t /*glyph*/) { return 0; }
 };
+
+class PdfTextFonts;
 
 // A number of the page as PDF writes it: at most four decimals, no trailing
 // zeros, never the process locale.
@@ -59,6 +65,9 @@ class PdfCanvas : public Canvas {
  public:
   // The glyphs may be null: texts are then measured as empty and not drawn.
   PdfCanvas(const PdfPageFrame& frame, GlyphOutlines* glyphs);
+  // Texts as text in the fonts given, which a reader can search and copy,
+  // in place of outlines.
+  PdfCanvas(const PdfPageFrame& frame, GlyphOutlines* glyphs, PdfTextFonts* fonts);
 
   Pen SelectPen(const Pen& pen) override;
   Brush SelectBrush(const Brush& brush) override;
@@ -94,6 +103,9 @@ class PdfCanvas : public Canvas {
 
   // Ends the page: the operators in pieces cut between tokens, read as one.
   const std::vector<std::string>& Finish();
+  // Ends the page and begins the next one on the same definitions and
+  // fonts: the operators of the page ended, as Finish gives them.
+  std::vector<std::string> TakePage();
   const std::vector<Definition>& Definitions() const { return m_aDefinitions; }
   const PdfPageFrame& Frame() const { return m_frame; }
   // The pattern matrix that puts a hatch in the printer's device pixels on the page.
@@ -129,9 +141,13 @@ class PdfCanvas : public Canvas {
   const std::string& HatchName(BrushStyle style);
   const std::string& EllipseName(int width, int height, const char* paint);
   const std::string& GlyphName(uint32_t glyph);
+  // The text in the fonts: their codes shown from the text's origin.
+  void ShowText(const std::string& utf8);
+  void BeginPage();
 
   PdfPageFrame m_frame;
   GlyphOutlines* m_pGlyphs;
+  PdfTextFonts* m_pFonts = nullptr;
   std::string m_strOut;
   size_t m_nUsed = 0;
   std::vector<std::string> m_aPieces;

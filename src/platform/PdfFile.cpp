@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 #include <vector>
@@ -12,13 +13,21 @@
 namespace vorn {
 namespace {
 
-// A text string of the information dictionary: UTF-16 with its byte-order mark, in hex.
-std::string HexText(const std::u16string& text) {
-  static const char kDigits[] = "0123456789ABCDEF";
-  std::string hex = "<FEFF";
-  for (char16_t c : text)
-    for (int shift : {12, 8, 4, 0}) hex += kDigits[(c >> shift) & 0xF];
-  return hex + ">";
+std::string InfoDictionary(const PdfInfo& info) {
+  std::string entries;
+  if (!info.title.empty()) entries += " /Title " + PdfHexText(info.title);
+  if (!info.creator.empty()) entries += " /Creator " + PdfHexText(info.creator);
+  if (!info.created.empty()) entries += " /CreationDate (" + info.created + ")";
+  return "<<" + entries + " >>";
+}
+
+// The stream dictionary of a definition, without its length.
+std::string DefinitionDictionary(const PdfCanvas::Definition& d, const PdfCanvas& page) {
+  const std::string box = "/BBox [" + PdfReal(d.box[0]) + " " + PdfReal(d.box[1]) + " " + PdfReal(d.box[2]) + " " +
+                          PdfReal(d.box[3]) + "]";
+  return d.pattern ? "<< /Type /Pattern /PatternType 1 /PaintType 2 /TilingType 1 " + box +
+                         " /XStep 8 /YStep 8 /Matrix " + page.PatternMatrix() + " /Resources << >>"
+                   : "<< /Type /XObject /Subtype /Form " + box;
 }
 
 std::string Deflate(const std::string& bytes, int level) {
@@ -104,11 +113,7 @@ void WritePdf(PdfCanvas& page, const PdfInfo& info, int level, const std::functi
 
   ObjectWriter out(write);
   out.Put("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n");
-  std::string entries;
-  if (!info.title.empty()) entries += " /Title " + HexText(info.title);
-  if (!info.creator.empty()) entries += " /Creator " + HexText(info.creator);
-  if (!info.created.empty()) entries += " /CreationDate (" + info.created + ")";
-  out.Object(1, "<<" + entries + " >>");
+  out.Object(1, InfoDictionary(info));
   out.Object(2, "<< /Type /Catalog /Pages 3 0 R >>");
   out.Object(3, "<< /Type /Pages /Kids [4 0 R] /Count 1 >>");
 
@@ -132,17 +137,85 @@ void WritePdf(PdfCanvas& page, const PdfInfo& info, int level, const std::functi
 
   for (size_t i = 0; i < definitions.size(); ++i) {
     const PdfCanvas::Definition& d = definitions[i];
-    const std::string box = "/BBox [" + PdfReal(d.box[0]) + " " + PdfReal(d.box[1]) + " " + PdfReal(d.box[2]) + " " +
-                            PdfReal(d.box[3]) + "]";
-    const std::string dictionary =
-        d.pattern ? "<< /Type /Pattern /PatternType 1 /PaintType 2 /TilingType 1 " + box +
-                        " /XStep 8 /YStep 8 /Matrix " + page.PatternMatrix() + " /Resources << >>"
-                  : "<< /Type /XObject /Subtype /Form " + box;
-    out.Stream(kFirstDefinition + static_cast<int>(i), dictionary, d.body);
+    out.Stream(kFirstDefinition + static_cast<int>(i), DefinitionDictionary(d, page), d.body);
   }
   for (size_t i = 0; i < pieces.size(); ++i)
     out.Stream(firstPiece + static_cast<int>(i), level > 0 ? "<< /Filter /FlateDecode" : "<<",
                level > 0 ? packed[i] : pieces[i]);
+  out.End();
+}
+
+void WritePdfPages(PdfCanvas& canvas, const PdfTextFonts* fonts, int pages, const std::function<void(int)>& draw,
+                   const PdfInfo& info, int level, const std::function<void(std::string_view)>& write) {
+  constexpr int kResources = 4, kState = 5, kFirstPage = 6;
+  ObjectWriter out(write);
+  out.Put("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n");
+  int next = kFirstPage;
+  std::string kids;
+  const PdfPageFrame& frame = canvas.Frame();
+  const std::string mediaBox = "[0 0 " + PdfReal(frame.width) + " " + PdfReal(frame.height) + "]";
+
+  // Pages are drawn in batches whose pieces are compressed side by side.
+  constexpr int kBatch = 32;
+  std::vector<std::vector<std::string>> batch;
+  std::vector<std::pair<int, int>> pieceOf;  // page in the batch, piece in the page
+  std::vector<std::string> packed;
+  for (int first = 1; first <= pages; first += kBatch) {
+    const int last = std::min(pages, first + kBatch - 1);
+    batch.clear();
+    for (int page = first; page <= last; ++page) {
+      draw(page);
+      batch.push_back(canvas.TakePage());
+    }
+    pieceOf.clear();
+    for (size_t p = 0; p < batch.size(); ++p)
+      for (size_t i = 0; i < batch[p].size(); ++i) pieceOf.emplace_back(static_cast<int>(p), static_cast<int>(i));
+    packed.assign(level > 0 ? pieceOf.size() : 0, std::string());
+    if (level > 0)
+      ParallelFor(static_cast<int>(pieceOf.size()), [&](int k) {
+        packed[k] = Deflate(batch[pieceOf[k].first][pieceOf[k].second], level);
+      });
+    size_t k = 0;
+    for (const std::vector<std::string>& pieces : batch) {
+      const int page = next++;
+      std::string contents;
+      for (size_t i = 0; i < pieces.size(); ++i) contents += " " + std::to_string(page + 1 + static_cast<int>(i)) + " 0 R";
+      kids += " " + std::to_string(page) + " 0 R";
+      out.Object(page, "<< /Type /Page /Parent 3 0 R /MediaBox " + mediaBox + " /Resources " +
+                           std::to_string(kResources) + " 0 R /Contents [" + contents.substr(1) + "] >>");
+      for (const std::string& piece : pieces) {
+        const std::string& bytes = level > 0 ? packed[k] : piece;
+        out.Stream(next++, level > 0 ? "<< /Filter /FlateDecode" : "<<", bytes);
+        ++k;
+      }
+    }
+  }
+
+  std::string patterns, forms, fontList;
+  const auto& definitions = canvas.Definitions();
+  for (const PdfCanvas::Definition& d : definitions) {
+    const int number = next++;
+    (d.pattern ? patterns : forms) += " /" + d.name + " " + std::to_string(number) + " 0 R";
+    out.Stream(number, DefinitionDictionary(d, canvas), d.body);
+  }
+  const int fontCount = fonts ? static_cast<int>(fonts->Fonts().size()) : 0;
+  for (int f = 0; f < fontCount; ++f) {
+    const auto& chars = fonts->Fonts()[f].chars;
+    const int dictionary = next++, toUnicode = next++, firstProc = next;
+    next += static_cast<int>(chars.size());
+    fontList += " /" + PdfTextFonts::Name(f) + " " + std::to_string(dictionary) + " 0 R";
+    out.Object(dictionary, fonts->Dictionary(f, firstProc, toUnicode));
+    out.Stream(toUnicode, "<<", fonts->ToUnicode(f));
+    for (size_t i = 0; i < chars.size(); ++i) out.Stream(firstProc + static_cast<int>(i), "<<", chars[i].proc);
+  }
+  out.Object(kResources, "<< /ExtGState << /GSa " + std::to_string(kState) +
+                             " 0 R >> /ColorSpace << /PCSp [/Pattern /DeviceRGB] >> /Pattern <<" + patterns +
+                             " >>\n/XObject <<" + forms + " >>\n/Font <<" + fontList + " >> >>");
+  out.Object(kState, "<< /Type /ExtGState /SA true /SM 0.02 /ca 1.0 /CA 1.0 /AIS false /SMask /None >>");
+  out.Object(3, "<< /Type /Pages /Kids [" + (kids.empty() ? std::string() : kids.substr(1)) + "] /Count " +
+                    std::to_string(pages) + " >>");
+  out.Object(2, "<< /Type /Catalog /Pages 3 0 R >>");
+  out.Object(1, InfoDictionary(info));
   out.End();
 }
 

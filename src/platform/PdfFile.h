@@ -1,10 +1,12 @@
 #pragma once
-// A one-page PDF document from the drawing of a PdfCanvas.
+// A PDF document from the drawing of a PdfCanvas: one page, or many pages
+// drawn one after the other on one canvas.
 #include <functional>
 #include <string>
 #include <string_view>
 
 #include "platform/PdfCanvas.h"
+#include "platform/PdfFonts.h"
 
 namespace vorn {
 
@@ -25,5 +27,13 @@ void WritePdf(PdfCanvas& page, const PdfInfo& info, int level, const std::functi
 // Writes the document as the file at `path`, replaced whole or left as it
 // was; a failure throws std::runtime_error naming the file.
 void SavePdf(const std::string& path, PdfCanvas& page, const PdfInfo& info, int level = kPdfFastCompression);
+
+// Writes a document of `pages` pages through `write` in pieces, as they are
+// drawn: `draw` draws page n (from 1) on the canvas, whose pages are then
+// compressed at `level`, several side by side on the workers. The canvas's
+// definitions and the fonts its texts used (fonts may be null) are shared
+// by every page and written at the end.
+void WritePdfPages(PdfCanvas& canvas, const PdfTextFonts* fonts, int pages, const std::function<void(int)>& draw,
+                   const PdfInfo& info, int level, const std::function<void(std::string_view)>& write);
 
 }  // namespace vorn

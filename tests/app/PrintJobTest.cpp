@@ -7,19 +7,28 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <optional>
 
 #include "ShellTestSupport.h"
 #include "app/PrintCanvas.h"
 #include "app/PrintCommands.h"
+#include "app/PrintGlyphs.h"
 #include "app/PrintJob.h"
 #include "app/PrintStyleDlg.h"
 #include "io/PrintFramework.h"
+#include "io/PrintTestSupport.h"
+#include "platform/PdfFile.h"
 
 namespace {
 
@@ -231,7 +240,7 @@ TEST(PrintRender, APageOnAnImage) {
   EXPECT_FALSE(CPrintCanvas::JapaneseFamily().isEmpty());
 }
 
-TEST(PrintRender, APdfWithItsPagesAndTheJapaneseFontEmbedded) {
+TEST(PrintRender, APdfWithItsPagesAndTheirFonts) {
   TestApplication();
   CMxDataMng model;
   Populate(model, 230);
@@ -251,10 +260,8 @@ TEST(PrintRender, APdfWithItsPagesAndTheJapaneseFontEmbedded) {
   const QRegularExpressionMatch count = QRegularExpression(QStringLiteral("/Count\\s+(\\d+)")).match(text);
   ASSERT_TRUE(count.hasMatch());
   EXPECT_EQ(count.captured(1).toInt(), pages);
-  EXPECT_TRUE(text.contains(QStringLiteral("/FontFile"))) << "the fonts are embedded";
-  const QString family = CPrintCanvas::JapaneseFamily().remove(QLatin1Char(' '));
-  EXPECT_TRUE(text.contains(QStringLiteral("/BaseFont")));
-  EXPECT_TRUE(text.contains(family, Qt::CaseInsensitive)) << family.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("/Subtype /Type3"))) << "the glyphs are fonts of the file";
+  EXPECT_TRUE(text.contains(QStringLiteral("/ToUnicode")));
 }
 
 TEST(PrintRender, APdfThatCannotBeLaidOutLeavesNoFile) {
@@ -268,6 +275,189 @@ TEST(PrintRender, APdfThatCannotBeLaidOutLeavesNoFile) {
   EXPECT_NE(error.find("「節点」"), std::string::npos) << error;
   EXPECT_FALSE(QFile::exists(path));
   EXPECT_FALSE(QFile::exists(path + QStringLiteral(".part")));
+}
+
+// ---- the text of a PDF file, as a reader gives it back ----
+
+// Runs of spaces as one, each line trimmed, no empty lines, no page breaks,
+// accents composed.
+std::string Squeezed(const std::string& utf8) {
+  QStringList lines;
+  for (const QString& line : QString::fromStdString(utf8).remove(QChar('\f')).split(QChar('\n')))
+    if (const QString simple = line.simplified(); !simple.isEmpty()) lines << simple;
+  return lines.join(QChar('\n')).normalized(QString::NormalizationForm_C).toStdString();
+}
+
+// The text of a PDF file as pdftotext gives it in the order it was drawn,
+// squeezed; nothing when the program is missing.
+std::optional<std::string> PdfText(const QString& path) {
+  const QString program = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+  if (program.isEmpty()) return std::nullopt;
+  QProcess process;
+  process.start(program, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-raw"), path,
+                          QStringLiteral("-")});
+  EXPECT_TRUE(process.waitForFinished(60000));
+  return Squeezed(process.readAllStandardOutput().toStdString());
+}
+
+constexpr char kNoExtractor[] = "pdftotext (poppler-utils) is not installed: scripts/setup installs it";
+
+bool HasKangxiRadicals(const std::string& utf8) {
+  const std::u32string text = QString::fromStdString(utf8).toStdU32String();
+  return std::any_of(text.begin(), text.end(), [](char32_t c) { return c >= 0x2E80 && c <= 0x2FDF; });
+}
+
+// Texts of every kind drawn one a line: each comes back as it was drawn.
+TEST(PdfText, EveryTextComesBackAsItWasDrawn) {
+  TestApplication();
+  const std::vector<std::string> texts = {
+      "橋脚 P1", "[3]:SM490Y", "ｽｶﾗｰﾊﾞﾈ ﾃﾞｰﾀ", "2024年3月5日 9:07", "支承 行 節点番号 12345",
+      "- 3 -", "1.5E+03", "e\u0301te",  // a combining accent: shaped whole
+  };
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  CPrintGlyphs glyphs(printer, true);
+  vorn::PdfTextFonts fonts(glyphs);
+  vorn::PdfCanvas canvas(vorn::PdfPageFrame{}, &glyphs, &fonts);
+  const QString path = QString::fromStdString(testing::TempDir() + "vorn-pdf-text.pdf");
+  std::string bytes;
+  vorn::WritePdfPages(
+      canvas, &fonts, 2,
+      [&](int page) {
+        canvas.SelectFont({"ＭＳ ゴシック", page == 1 ? 30 : 60, 400});
+        for (size_t i = 0; i < texts.size(); ++i) canvas.TextOut({100, -100 - 150 * static_cast<int>(i)}, texts[i]);
+      },
+      {}, vorn::kPdfFastCompression, [&bytes](std::string_view piece) { bytes += piece; });
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+  file.close();
+  const std::optional<std::string> extracted = PdfText(path);
+  if (!extracted) GTEST_SKIP() << kNoExtractor;
+  if (!getenv("VORN_KEEP_PDF")) QFile::remove(path);
+  std::string expected;
+  for (const std::string& text : texts) expected += text + "\n";
+  EXPECT_EQ(*extracted, Squeezed(expected + expected));
+}
+
+// The lists as the print dialog writes them to a PDF file: every text drawn
+// on them comes back, digits and all, and no ideograph turns into another
+// character.
+TEST(PdfText, TheListsInAPdfFileGiveBackTheirTexts) {
+  TestApplication();
+  CMxDataMng model;
+  Populate(model, 120);
+  model.m_nodes.GetRow(3)->SetField(-1, "橋脚 P1 の支承 ﾃﾞｰﾀ 2024年3月5日");
+  model.m_materials.GetRow(0)->SetComment("SM490Y");
+  model.m_title.m_strTitle = "高架橋 第3径間";
+  model.m_print.headerFooter = {"2024年3月5日", "%N", "ﾍﾟｰｼﾞ", "", "- %P -", "行 支 1/2"};
+  const QString path = QString::fromStdString(testing::TempDir() + "vorn-lists-text.pdf");
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setOutputFileName(path);
+  std::string error;
+  const int pages = RenderPrintout(printer, model, error);
+  ASSERT_GT(pages, 1) << error;
+  const std::optional<std::string> extracted = PdfText(path);
+  if (!extracted) GTEST_SKIP() << kNoExtractor;
+  if (!getenv("VORN_KEEP_PDF")) QFile::remove(path);
+
+  // The texts the lists draw, page by page, on a canvas that records them.
+  CListPrinter lists(model);
+  PageCanvas drawn;
+  const int counted = lists.CountPages(drawn, kA4);
+  ASSERT_GT(counted, 0);
+  drawn.Clear();
+  for (int page = 1; page <= counted; ++page) lists.DrawPage(drawn, kA4, page);
+  for (const PrintedText& t : drawn.texts) EXPECT_NE(extracted->find(Squeezed(t.text)), std::string::npos) << t.text;
+  EXPECT_NE(extracted->find("橋脚 P1 の支承 ﾃﾞｰﾀ 2024年3月5日"), std::string::npos);
+  EXPECT_NE(extracted->find("[1]:SM490Y"), std::string::npos) << *extracted;
+  EXPECT_FALSE(HasKangxiRadicals(*extracted));
+}
+
+// ---- large printouts and the wait cursor ----
+
+class PrintPromptTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TestApplication();
+    vorn::SetCurrentPrompts(&prompts);
+  }
+  void TearDown() override { vorn::SetCurrentPrompts(nullptr); }
+  // Ends the style dialog with OK and closes the preview once it shows,
+  // counting the previews.
+  void AnswerTheDialogs() {
+    auto* timer = new QTimer(&m_owner);
+    QObject::connect(timer, &QTimer::timeout, [this] {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible()) continue;
+        if (auto* dlg = qobject_cast<CPrintStyleDlg*>(w))
+          QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
+        else if (auto* preview = qobject_cast<QPrintPreviewDialog*>(w)) {
+          ++previews;
+          preview->reject();
+        }
+      }
+    });
+    timer->start(20);
+  }
+  vorn::ScriptedPrompts prompts;
+  int previews = 0;
+  QObject m_owner;
+};
+
+// Two million nodes one by one: the question names the page count, and "no"
+// prints nothing.
+TEST_F(PrintPromptTest, APrintoutOfManyPagesAsksFirst) {
+  CMxDataMng model;
+  AddNode(model, 1, 0, 0, 0, 2000000, 1);
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  AnswerTheDialogs();
+  prompts.answers = {vorn::Answer::no};
+  PrintDataLists(nullptr, model, printer, {1}, true);
+  ASSERT_EQ(prompts.shown.size(), 1u);
+  const QRegularExpressionMatch question =
+      QRegularExpression(QStringLiteral("^印刷するページ数は (\\d+) ページです。\n印刷しますか\\?$"))
+          .match(QString::fromStdString(prompts.shown[0]));
+  ASSERT_TRUE(question.hasMatch()) << prompts.shown[0];
+  EXPECT_GT(question.captured(1).toInt(), kPrintPagesToAsk);
+  EXPECT_LE(question.captured(1).toInt(), kMostPrintPages);
+  EXPECT_EQ(previews, 0) << "nothing is printed";
+
+  // Beyond the most pages the printout is refused without a question.
+  prompts.shown.clear();
+  dynamic_cast<CMxNode*>(model.m_nodes.GetRow(0))->m_nEnd = 2000000000;
+  PrintDataLists(nullptr, model, printer, {1}, true);
+  ASSERT_EQ(prompts.shown.size(), 1u);
+  EXPECT_EQ(prompts.shown[0], "印刷するページ数が上限の 100000 ページを超えるため、印刷できません。");
+  EXPECT_EQ(previews, 0);
+}
+
+// A printer that notes the cursor at every new page.
+class CursorWatchingPrinter : public QPrinter {
+ public:
+  CursorWatchingPrinter() : QPrinter(QPrinter::HighResolution) {}
+  bool newPage() override {
+    const QCursor* cursor = QApplication::overrideCursor();
+    shapes.push_back(cursor ? cursor->shape() : Qt::ArrowCursor);
+    return QPrinter::newPage();
+  }
+  std::vector<Qt::CursorShape> shapes;
+};
+
+TEST_F(PrintPromptTest, ThePreviewOfManyPagesShowsTheWaitCursor) {
+  CMxDataMng model;
+  Populate(model, 400);
+  CursorWatchingPrinter printer;
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  AnswerTheDialogs();
+  PrintDataLists(nullptr, model, printer, {1}, true);
+  EXPECT_EQ(previews, 1);
+  ASSERT_FALSE(printer.shapes.empty());
+  for (Qt::CursorShape shape : printer.shapes) EXPECT_EQ(shape, Qt::WaitCursor);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the cursor comes back";
 }
 
 }  // namespace

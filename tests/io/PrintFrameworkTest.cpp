@@ -214,6 +214,49 @@ TEST_F(PrintJobTest, AnItemThatCannotPlaceOneLineStopsTheJob) {
   }
 }
 
+// A generated row stands for a million lines: the 20,001 pages are counted
+// from the line counts, not laid out one by one, and any page is drawn from
+// where it begins.
+TEST_F(PrintJobTest, TheFullPagesOfAGeneratedRowAreCountedAtOnce) {
+  AddNode(model, 1, 0, 0, 0, 1000000, 1);
+  AddNode(model, 2000001, 1, 0, 0);
+  AddNode(model, 2000002, 2, 0, 0);
+  model.m_supports.SetCell(0, 0, "1");
+  EXPECT_EQ(printer.CountPages(dc, kA4), 20001);  // 50 lines a page
+  EXPECT_LT(dc.calls.size(), 1000u) << "the pages were laid out one by one";
+
+  const int rowNumberX = 350 + 70 - 5;
+  const auto numbersOf = [&](int page) {
+    PageCanvas canvas;
+    printer.DrawPage(canvas, kA4, page);
+    std::vector<int> numbers;
+    for (const PrintedText& t : canvas.texts)
+      if (t.at.x == rowNumberX) numbers.push_back(std::stoi(t.text));
+    return numbers;
+  };
+  const std::vector<int> middle = numbersOf(12345);
+  ASSERT_EQ(middle.size(), 50u);
+  EXPECT_EQ(middle.front(), 12344 * 50 + 1);
+  EXPECT_EQ(middle.back(), 12345 * 50);
+  EXPECT_EQ(numbersOf(20001), (std::vector<int>{1000001, 1000002, 1})) << "then the support list's line 1";
+  PageCanvas last;
+  printer.DrawPage(last, kA4, 20001);
+  EXPECT_NE(last.Find("2000002"), nullptr);
+  EXPECT_NE(last.Find("拘束条件"), nullptr) << "the next item follows on the last page";
+}
+
+// Nodes 1,000 to 2,000,000,000 one by one would print 40 million pages: the
+// printout is refused as soon as the count passes the most pages.
+TEST_F(PrintJobTest, APrintoutOfMoreThanTheMostPagesIsRefused) {
+  AddNode(model, 1000, 0, 0, 0, 2000000000, 1);
+  EXPECT_EQ(printer.CountPages(dc, kA4), -1);
+  EXPECT_EQ(printer.LayoutError().message, "印刷するページ数が上限の 100000 ページを超えるため、印刷できません。");
+  EXPECT_LT(dc.calls.size(), 1000u);
+  // One line a row: one page.
+  model.m_print.flags &= ~PRINT_OPT_EXPAND_GENERATED;
+  EXPECT_EQ(printer.CountPages(dc, kA4), 1);
+}
+
 TEST_F(PrintJobTest, ItemsWithoutAListPrintNothingEvenWhenSelected) {
   AddNodes(model, 2);
   model.m_analysis.m_loadCases.SetCell(0, 0, "1");

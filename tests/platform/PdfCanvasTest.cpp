@@ -210,6 +210,74 @@ TEST(PdfCanvas, DefinitionsComeOnceEachWithTheirBoxes) {
   EXPECT_EQ(canvas.PatternMatrix(), "[0.14173228346456693 0 0 -0.14173228346456693 10 180]");
 }
 
+// The square glyphs with the characters they show ('?' shows none known)
+// and their advance.
+class LetterGlyphs : public SquareGlyphs {
+ public:
+  void Layout(const std::string& utf8, std::vector<Placed>& glyphs) override {
+    SquareGlyphs::Layout(utf8, glyphs);
+    for (Placed& g : glyphs) g.unicode = g.glyph == '?' ? 0 : g.glyph;
+  }
+  double Advance(uint32_t) override { return 10; }
+};
+
+// The text between BT and ET of a page's operators.
+std::string TextObject(const std::string& body) {
+  const size_t begin = body.find("BT\n");
+  return begin == std::string::npos ? std::string() : body.substr(begin, body.find("ET\n", begin) + 3 - begin);
+}
+
+TEST(PdfCanvas, TextsInFontsShowCodesThatMapBackToTheirCharacters) {
+  LetterGlyphs glyphs;
+  PdfTextFonts fonts(glyphs);
+  PdfCanvas canvas(kFrame, &glyphs, &fonts);
+  canvas.SelectFont({"x", 20});
+  canvas.TextOut({0, 0}, "a a");
+  EXPECT_EQ(TextObject(Body(canvas)), "BT\n/T0 20 Tf\n1 0 0 1 0 0 Tm[<01><02><01>] TJ\nET\n");
+
+  // A glyph without its character: the text carries what it shows.
+  PdfCanvas next(kFrame, &glyphs, &fonts);
+  next.SelectFont({"x", 20});
+  next.TextOut({0, 0}, "a?");
+  EXPECT_EQ(TextObject(Body(next)),
+            "BT\n/Span << /ActualText <FEFF0061003F> >> BDC\n/T0 20 Tf\n1 0 0 1 0 0 Tm[<01><03>] TJ\nEMC\nET\n");
+
+  ASSERT_EQ(fonts.Fonts().size(), 1u);
+  const PdfTextFonts::Font& font = fonts.Fonts()[0];
+  ASSERT_EQ(font.chars.size(), 4u);  // code 0, 'a', ' ', '?'
+  EXPECT_EQ(font.chars[0].proc, "500 0 0 0 0 0 d1\n") << "half an em, for readers that guess the size";
+  EXPECT_EQ(font.chars[1].proc, "500 0 0 0 300 425 d1\n0 0 m\n300 0 l\n300 200 150 425 0 400 c\n0 0 l\nf\n");
+  EXPECT_EQ(font.chars[2].proc, "500 0 0 0 0 0 d1\n");
+  EXPECT_EQ(fonts.Dictionary(0, 10, 9),
+            "<< /Type /Font /Subtype /Type3 /FontBBox [0 0 300 425] /FontMatrix [0.001 0 0 0.001 0 0]\n"
+            "/CharProcs << /c0 10 0 R /c1 11 0 R /c2 12 0 R /c3 13 0 R >>\n"
+            "/Encoding << /Type /Encoding /Differences [0 /c0/c1/c2/c3] >>\n"
+            "/FirstChar 0 /LastChar 3 /Widths [500 500 500 500 ]\n/Resources << >> /ToUnicode 9 0 R >>");
+  const std::string map = fonts.ToUnicode(0);
+  EXPECT_NE(map.find("2 beginbfchar\n<01> <0061>\n<02> <0020>\nendbfchar\n"), std::string::npos) << map;
+}
+
+TEST(PdfFile, PagesShareTheirDefinitionsAndFonts) {
+  LetterGlyphs glyphs;
+  PdfTextFonts fonts(glyphs);
+  PdfCanvas canvas(kFrame, &glyphs, &fonts);
+  std::string bytes;
+  WritePdfPages(
+      canvas, &fonts, 2,
+      [&canvas](int page) {
+        canvas.SelectFont({"x", 20});
+        canvas.TextOut({0, 0}, page == 1 ? "a" : "aa");
+      },
+      {}, 0, [&bytes](std::string_view piece) { bytes += piece; });
+  EXPECT_NE(bytes.find("3 0 obj\n<< /Type /Pages /Kids [6 0 R 8 0 R] /Count 2 >>"), std::string::npos) << bytes;
+  EXPECT_NE(bytes.find("6 0 obj\n<< /Type /Page /Parent 3 0 R /MediaBox [0 0 100 200] /Resources 4 0 R /Contents [7 0 R] >>"),
+            std::string::npos);
+  EXPECT_NE(bytes.find("/Font << /T0 10 0 R >>"), std::string::npos);
+  EXPECT_NE(bytes.find("Tm[<01><01>] TJ"), std::string::npos) << "the second page uses the first page's code";
+  EXPECT_NE(bytes.find("stream\n" + kPageStart), std::string::npos) << "every page begins anew";
+  EXPECT_EQ(bytes.substr(bytes.size() - 6), "%%EOF\n");
+}
+
 TEST(PdfCanvas, TextsWithoutGlyphsAreNotDrawnAndMeasureNothing) {
   PdfCanvas canvas(kFrame, nullptr);
   canvas.SelectFont({"x", 30});
