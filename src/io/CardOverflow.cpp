@@ -1,14 +1,31 @@
 #include "io/CardOverflow.h"
 
+#include <optional>
+
 #include "model/DataMng.h"
 #include "platform/NumberText.h"
+#include "platform/ScopedValue.h"
+#include "platform/TextArchive.h"
 #include "records/CardFormat.h"
 
 namespace {
 
+constexpr char kLongLayoutHint[] = "ロングフォーマットで書き出せば収まります。";
+
 // The message for a value of `what` that does not fit a field of the width.
+std::string Refusal(const std::string& what, const std::string& value, int width) {
+  return what + vorn::StrFormat("の値 %s は %d 桁の欄に収まらないため、ﾌｧｲﾙを書き出せません。", value.c_str(), width);
+}
 std::string Refusal(const std::string& what, int value, int width) {
-  return what + vorn::StrFormat("の値 %d は %d 桁の欄に収まらないため、ﾌｧｲﾙを書き出せません。", value, width);
+  return Refusal(what, vorn::StrFormat("%d", value), width);
+}
+
+// The refusal of a value that a card writer found too wide for its field.
+std::string Refusal(const CardFieldOverflow& overflow) {
+  const std::string what = overflow.row >= 0
+                               ? vorn::StrFormat("表「%s」の %d 行目", overflow.place.c_str(), overflow.row + 1)
+                               : "「" + overflow.place + "」";
+  return Refusal(what, overflow.value, overflow.width);
 }
 
 // The waveforms' point counts: five columns of the header line in both layouts.
@@ -60,11 +77,43 @@ const OverflowRule kRules[] = {
     {[](int) { return true; }, FindSectionOverflow},
 };
 
-}  // namespace
-
-std::string FindCardOverflow(CMxDataMng& model, int mode) {
+std::string FindRuleOverflow(CMxDataMng& model, int mode) {
   for (const OverflowRule& rule : kRules)
     if (rule.written(mode))
       if (std::string refusal = rule.find(model); !refusal.empty()) return refusal;
   return {};
+}
+
+// The first value of the text of the mode, as written in the current
+// layout, that does not fit its field.
+std::optional<CardFieldOverflow> WrittenOverflow(CMxDataMng& model, int mode, vorn::CTextArchive& ar) {
+  CardFieldCheck check;
+  model.SerializeText(ar, mode);
+  return check.Overflow();
+}
+
+// Whether the long layout, where the short one is in force, would hold
+// every value of the text.
+bool LongLayoutHolds(CMxDataMng& model, int mode) {
+  if (g_bLongFormat) return false;
+  vorn::ScopedValue<int> layout(g_bLongFormat, 1);
+  vorn::CTextArchive discarded;
+  return FindRuleOverflow(model, mode).empty() && !WrittenOverflow(model, mode, discarded);
+}
+
+// The refusal with the layout that would hold the text, where there is one.
+std::string WithLayoutHint(CMxDataMng& model, int mode, std::string refusal) {
+  return LongLayoutHolds(model, mode) ? refusal + kLongLayoutHint : refusal;
+}
+
+}  // namespace
+
+std::string FindCardOverflow(CMxDataMng& model, int mode) {
+  std::string refusal = FindRuleOverflow(model, mode);
+  return refusal.empty() ? refusal : WithLayoutHint(model, mode, std::move(refusal));
+}
+
+void WriteCheckedSolverText(CMxDataMng& model, vorn::CTextArchive& ar, int mode) {
+  if (std::optional<CardFieldOverflow> overflow = WrittenOverflow(model, mode, ar))
+    throw CardOverflowError(WithLayoutHint(model, mode, Refusal(*overflow)));
 }

@@ -29,6 +29,8 @@ std::string WriteText(const std::string& path, const std::string& failed,
                       const std::function<void(vorn::CTextArchive&)>& write) {
   try {
     vorn::SaveTextFile(path, write);
+  } catch (const CardOverflowError& refusal) {
+    return vorn::WithCause(failed, refusal.what());
   } catch (const std::exception& error) {
     const std::string cause = vorn::FileFailureCause(error);
     return vorn::WithCause(failed, cause.empty() ? vorn::FileErrorCauseText(EIO) : cause);
@@ -70,7 +72,7 @@ int WriteSolverInput(CMxDataMng& model, const std::string& fileName, int type, s
   const std::string digits = RunDateDigits(date);
   errorText = WriteText(fileName, SolverInputNotSaved(fileName), [&](vorn::CTextArchive& ar) {
     ar.Write(SolverInputHeader(digits));
-    model.SerializeText(ar, type);
+    WriteCheckedSolverText(model, ar, type);
   });
   if (!errorText.empty()) return 0;
   g_szRunDate = digits;

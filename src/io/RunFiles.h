@@ -41,7 +41,7 @@ extern uint32_t g_nCopyKey;
 // 1 dynamic, 2 eigenvalue) to the file, and sets g_szRunDate and g_nCopyKey
 // from the date. Returns 1, or 0 with the error text set (the file name and
 // the cause); an earlier file of that name then stays whole. A model with a
-// value wider than its card field is refused before anything is written.
+// value wider than its card field is refused, and the target is not touched.
 int WriteSolverInput(CMxDataMng& model, const std::string& fileName, int type, std::string& errorText,
                      const RunDate& date);
 int WriteSolverInput(CMxDataMng& model, const std::string& fileName, int type, std::string& errorText);

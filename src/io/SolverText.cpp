@@ -136,6 +136,6 @@ void CMxDataMng::WriteFullText(vorn::CTextArchive& ar) {
 std::string SaveSolverText(CMxDataMng& model, const std::string& path, int mode) {
   if (std::string refusal = FindCardOverflow(model, mode); !refusal.empty()) return refusal;
   return FileErrorText(path, [&] {
-    vorn::SaveTextFile(path, [&](vorn::CTextArchive& ar) { model.SerializeText(ar, mode); });
+    vorn::SaveTextFile(path, [&](vorn::CTextArchive& ar) { WriteCheckedSolverText(model, ar, mode); });
   });
 }

@@ -9,8 +9,8 @@
 // Writes the text of the mode (as CMxDataMng::SerializeText) through a
 // temporary file that replaces the target only when complete. Returns the
 // message for the user, empty on success; on failure an earlier file stays
-// whole. A model with a value wider than its card field (FindCardOverflow)
-// is refused before anything is written.
+// whole. A model with a value wider than its card field (FindCardOverflow,
+// WriteCheckedSolverText) is refused, and the target is not touched.
 std::string SaveSolverText(CMxDataMng& model, const std::string& path, int mode);
 
 // Reads a solver text file into the model. Returns the message for the

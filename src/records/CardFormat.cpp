@@ -172,6 +172,20 @@ std::string CompactExponent(std::string text) {
   return mantissa + text.substr(digits);
 }
 
+// FormatFixed5's text, or none for a value that no form fits into five
+// characters (negative values below about -9.5e99).
+std::optional<std::string> Fixed5Text(double x) {
+  for (int decimals = 3; decimals >= 0; --decimals) {
+    std::string text = vorn::StrFormat("%5.*f", decimals, x);
+    if (text.size() <= 5) return text;
+  }
+  for (int decimals = 2; decimals >= 0; --decimals) {
+    std::string text = CompactExponent(vorn::StrFormat("%.*e", decimals, x));
+    if (text.size() <= 5) return std::string(5 - text.size(), ' ') + text;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string FormatReal10(double x) {
@@ -188,6 +202,8 @@ char* PutCardInt(char* at, int value, int width) {
   const int sign = value < 0 ? 1 : 0;
   const uint32_t magnitude = sign ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value);
   const int digits = DigitCount(magnitude), length = sign + digits;
+  if (length > width) [[unlikely]]
+    CardFieldCheck::Report(vorn::StrFormat("%d", value), width);
   char* const text = at + (length < width ? width - length : 0);
   FillBlanks(at);
   text[0] = '-';  // overwritten by the first digit when positive
@@ -198,7 +214,10 @@ char* PutCardInt(char* at, int value, int width) {
 char* PutCardReal(char* at, double value, int width) {
   switch (width) {
     case 5: {
-      const std::string text = FormatFixed5(value);
+      const std::optional<std::string> fitted = Fixed5Text(value);
+      if (!fitted) [[unlikely]]
+        CardFieldCheck::Report(vorn::StrFormat("%g", value), width);
+      const std::string text = fitted.value_or("-9e99");
       std::memcpy(at, text.data(), text.size());
       return at + text.size();
     }
@@ -246,16 +265,29 @@ void CardWriter::Flush() {
   m_pAt = m_aBuffer;
 }
 
-std::string FormatFixed5(double x) {
-  for (int decimals = 3; decimals >= 0; --decimals) {
-    std::string text = vorn::StrFormat("%5.*f", decimals, x);
-    if (text.size() <= 5) return text;
+
+std::string FormatFixed5(double x) { return Fixed5Text(x).value_or("-9e99"); }
+
+namespace {
+thread_local CardFieldCheck* t_pCardFieldCheck = nullptr;
+}  // namespace
+
+CardFieldCheck::CardFieldCheck() : m_pOuter(t_pCardFieldCheck) { t_pCardFieldCheck = this; }
+
+CardFieldCheck::~CardFieldCheck() { t_pCardFieldCheck = m_pOuter; }
+
+void CardFieldCheck::SetPlace(const std::string& name, int row) {
+  if (CardFieldCheck* check = t_pCardFieldCheck) {
+    check->m_pPlace = &name;
+    check->m_nRow = row;
   }
-  for (int decimals = 2; decimals >= 0; --decimals) {
-    std::string text = CompactExponent(vorn::StrFormat("%.*e", decimals, x));
-    if (text.size() <= 5) return std::string(5 - text.size(), ' ') + text;
-  }
-  return "-9e99";  // only negative values below -9.5e99 come here
+}
+
+void CardFieldCheck::Report(std::string value, int width) {
+  CardFieldCheck* check = t_pCardFieldCheck;
+  if (!check || check->m_overflow) return;
+  check->m_overflow = CardFieldOverflow{check->m_pPlace ? *check->m_pPlace : std::string(), check->m_nRow,
+                                        std::move(value), width};
 }
 
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -42,6 +43,41 @@ std::string CardRealField(double value, int width);
 inline constexpr int kMaxFieldBytes = 32;
 char* PutCardInt(char* at, int value, int width);
 char* PutCardReal(char* at, double value, int width);
+
+// The first value that a card field could not hold, and where it was.
+struct CardFieldOverflow {
+  std::string place;   // the table's or the block's name
+  int row = -1;        // the table's row (from 0); -1 for a block
+  std::string value;   // the value as the program shows it
+  int width = 0;       // the field's width
+};
+
+// While one lives, the card fields formatted on its thread are checked: a
+// number wider than its field (it would run into the next field) or a real
+// that no form fits into its width is kept, the first one only, with the
+// place that the writer named last. An inner check takes over until it ends.
+class CardFieldCheck {
+ public:
+  CardFieldCheck();
+  ~CardFieldCheck();
+  CardFieldCheck(const CardFieldCheck&) = delete;
+  CardFieldCheck& operator=(const CardFieldCheck&) = delete;
+
+  // Names the place of the fields formatted next, when a check is running:
+  // a table and its row, or a block (row -1). The name must outlive the writing.
+  static void SetPlace(const std::string& name, int row);
+  // Called by the formatters for a value that did not fit.
+  static void Report(std::string value, int width);
+
+  // The first value that did not fit; none when all did.
+  const std::optional<CardFieldOverflow>& Overflow() const { return m_overflow; }
+
+ private:
+  CardFieldCheck* m_pOuter;
+  const std::string* m_pPlace = nullptr;
+  int m_nRow = -1;
+  std::optional<CardFieldOverflow> m_overflow;
+};
 
 // Builds card text field by field in a buffer of its own and appends it to
 // the string a piece at a time (and the rest when it ends), so that a card

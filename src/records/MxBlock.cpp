@@ -24,6 +24,7 @@ int CMxBlock::MatchLabel(std::string line) const {
 
 void CMxBlockRecord::SaveCard(vorn::CTextArchive& ar) {
   if (!ar.IsStoring()) return;
+  CardFieldCheck::SetPlace(m_strName.empty() ? m_strKeyword : m_strName, -1);
   std::string out;
   if (WriteCard(out)) ar.Write(out);
 }

@@ -70,6 +70,7 @@ int CDataTable::WriteText(vorn::CTextArchive& ar) {
     CMxRecord* row = GetRow(i);
     if (!row) continue;
     out.clear();
+    CardFieldCheck::SetPlace(m_strName, i);
     if (row->WriteCard(out)) {
       ar.Write(out);
       ++written;

@@ -1,10 +1,12 @@
 #pragma once
 // The sample bridge shipped in res/sample: a three-span continuous steel box
 // girder (40 + 50 + 40 m) built monolithically into two round reinforced
-// concrete piers, on abutment supports at both ends, with its dead load, a
-// live load, masses, a ground motion and the conditions of every analysis.
-// Units: kN, m, s. Every row of the model is a data row; a heading above a
-// group of rows is a comment row of its own.
+// concrete piers, on abutment supports at both ends, with its dead load (the
+// piers' self-weight included), a live load, masses, a ground motion and the
+// conditions of every analysis; the dynamic run can start from the static
+// run's dead-load state. Units: kN, m, s. Every row of the model is a data
+// row for one node, element, load or mass (the grids show no generation
+// columns); a heading above a group of rows is a comment row of its own.
 #include <cmath>
 #include <string>
 
@@ -89,15 +91,22 @@ inline void AddSections(CMxDataMng& m) {
   girder.AddBlock(Plate(1.5, -1.1, 1.5, 1.1, 0.014, 1, 8));
 }
 
+// Every node and element a row of its own, as the grids show them.
+inline void AddNode(CMxDataMng& m, int number, double x, double z) {
+  CMxNode& node = Add<CMxNode>(m.m_nodes);
+  node.m_nNo = number, node.m_dX = x, node.m_dZ = z;
+}
+
+inline void AddElement(CMxDataMng& m, int number, int property, int nodeI, int nodeJ) {
+  CMxElement& e = Add<CMxElement>(m.m_elements);
+  e.m_nNo = number, e.m_nProperty = property, e.m_nNodeI = nodeI, e.m_nNodeJ = nodeJ;
+}
+
 inline void AddGeometry(CMxDataMng& m) {
   AddHeading<CMxNode>(m.m_nodes, "主桁");
-  CMxNode& girder = Add<CMxNode>(m.m_nodes);
-  girder.m_nNo = 1, girder.m_nEnd = kGirderNodes, girder.m_nInc = 1, girder.m_dZ = kGirderHeight,
-  girder.m_dDX = kPanel;
+  for (int n = 1; n <= kGirderNodes; ++n) AddNode(m, n, kPanel * (n - 1), kGirderHeight);
   AddHeading<CMxElement>(m.m_elements, "主桁");
-  CMxElement& beams = Add<CMxElement>(m.m_elements);
-  beams.m_nNo = 1, beams.m_nEnd = kGirderNodes - 1, beams.m_nInc = 1, beams.m_nNodeI = 1, beams.m_nNodeJ = 2,
-  beams.m_nProperty = 2;
+  for (int e = 1; e < kGirderNodes; ++e) AddElement(m, e, 2, e, e + 1);
 
   // Each pier: a base node and three more up to the girder, four elements.
   AddHeading<CMxNode>(m.m_nodes, "橋脚");
@@ -105,13 +114,9 @@ inline void AddGeometry(CMxDataMng& m) {
   for (const Pier& p : kPiers) {
     const double x = kPanel * (p.girderNode - 1);
     const double piece = kGirderHeight / kPierPieces;
-    CMxNode& column = Add<CMxNode>(m.m_nodes);
-    column.m_nNo = p.firstNumber, column.m_nEnd = p.firstNumber + kPierPieces - 1, column.m_nInc = 1;
-    column.m_dX = x, column.m_dDZ = piece;
     for (int k = 0; k < kPierPieces; ++k) {
-      CMxElement& e = Add<CMxElement>(m.m_elements);
-      e.m_nNo = p.firstNumber + k, e.m_nProperty = 1, e.m_nNodeI = p.firstNumber + k;
-      e.m_nNodeJ = k + 1 < kPierPieces ? p.firstNumber + k + 1 : p.girderNode;
+      AddNode(m, p.firstNumber + k, x, piece * k);
+      AddElement(m, p.firstNumber + k, 1, p.firstNumber + k, k + 1 < kPierPieces ? p.firstNumber + k + 1 : p.girderNode);
     }
   }
 }
@@ -131,36 +136,52 @@ inline void AddSupports(CMxDataMng& m) {
   }
 }
 
-inline void AddLoads(CMxDataMng& m) {
-  // Case 1: the dead load of the deck on every girder element; case 2: a
-  // live load in the middle span and a vehicle on it.
-  AddHeading<CMxPLoad>(m.m_pload, "死荷重");
-  CMxPLoad& deck = Add<CMxPLoad>(m.m_pload);
-  deck.m_nLoad = 1, deck.m_nElem = 1, deck.m_nEnd = kGirderNodes - 1, deck.m_nInc = 1, deck.m_nDir = 3,
-  deck.m_dLoadI = -120, deck.m_dLoadJ = -120;
-  AddHeading<CMxPLoad>(m.m_pload, "活荷重");
-  CMxPLoad& live = Add<CMxPLoad>(m.m_pload);
-  live.m_nLoad = 2, live.m_nElem = 9, live.m_nEnd = 18, live.m_nInc = 1, live.m_nDir = 3, live.m_dLoadI = -35,
-  live.m_dLoadJ = -35;
-  CMxForce& vehicle = Add<CMxForce>(m.m_forces);
-  vehicle.m_nLoad = 2, vehicle.m_nNode = 14, vehicle.m_nDir = 3, vehicle.m_dValue = -200;
+// The self-weight of a pier, per metre of its height: a round concrete
+// column of 2.0 m (pi x 1.0^2 m2 x 24.5 kN/m3).
+inline constexpr double kPierWeight = -77.0;
+inline constexpr double kDeckWeight = -120.0, kLiveLoad = -35.0, kVehicle = -200.0;
+inline constexpr int kDeadLoadCase = 1, kLiveLoadCase = 2, kLoadSteps = 10;
 
-  for (int loadCase : {1, 2}) {
+inline void AddLineLoad(CMxDataMng& m, int loadCase, int element, double load) {
+  CMxPLoad& row = Add<CMxPLoad>(m.m_pload);
+  row.m_nLoad = loadCase, row.m_nElem = element, row.m_nDir = 3, row.m_dLoadI = load, row.m_dLoadJ = load;
+}
+
+inline void AddLoads(CMxDataMng& m) {
+  // Case 1: the dead load of the deck on every girder element and the piers'
+  // self-weight; case 2: a live load in the middle span and a vehicle on it.
+  AddHeading<CMxPLoad>(m.m_pload, "死荷重 床版・主桁");
+  for (int e = 1; e < kGirderNodes; ++e) AddLineLoad(m, kDeadLoadCase, e, kDeckWeight);
+  AddHeading<CMxPLoad>(m.m_pload, "死荷重 橋脚自重");
+  for (const Pier& p : kPiers)
+    for (int k = 0; k < kPierPieces; ++k) AddLineLoad(m, kDeadLoadCase, p.firstNumber + k, kPierWeight);
+  AddHeading<CMxPLoad>(m.m_pload, "活荷重");
+  for (int e = 9; e <= 18; ++e) AddLineLoad(m, kLiveLoadCase, e, kLiveLoad);
+  CMxForce& vehicle = Add<CMxForce>(m.m_forces);
+  vehicle.m_nLoad = kLiveLoadCase, vehicle.m_nNode = 14, vehicle.m_nDir = 3, vehicle.m_dValue = kVehicle;
+
+  for (int loadCase : {kDeadLoadCase, kLiveLoadCase}) {
     auto& c = Add<CMxLoadCase>(m.m_analysis.m_loadCases);
-    c.m_nCase = loadCase, c.m_nMethod = 0, c.m_nSteps = 10;
+    c.m_nCase = loadCase, c.m_nMethod = 0, c.m_nSteps = kLoadSteps;
   }
+}
+
+// The girder's mass per node: 13 t/m over a panel of 5 m; the end nodes carry
+// half a panel. The piers' nodes carry a piece of 3 m each.
+inline constexpr double kGirderMass = 65.0, kPierMass = 24.0;
+
+inline void AddMass(CMxDataMng& m, int node, double mass) {
+  CMxMass& row = Add<CMxMass>(m.m_mass);
+  row.m_nNode = node, row.m_nDirs = 7, row.m_dMass = mass;
 }
 
 inline void AddMasses(CMxDataMng& m) {
   AddHeading<CMxMass>(m.m_mass, "上部構造");
-  CMxMass& girder = Add<CMxMass>(m.m_mass);
-  girder.m_nNode = 1, girder.m_nEnd = kGirderNodes, girder.m_nInc = 1, girder.m_nDirs = 7, girder.m_dMass = 65;
+  for (int n = 1; n <= kGirderNodes; ++n)
+    AddMass(m, n, n == 1 || n == kGirderNodes ? kGirderMass / 2 : kGirderMass);
   AddHeading<CMxMass>(m.m_mass, "橋脚");
-  for (const Pier& p : kPiers) {
-    CMxMass& pier = Add<CMxMass>(m.m_mass);
-    pier.m_nNode = p.firstNumber + 1, pier.m_nEnd = p.firstNumber + kPierPieces - 1, pier.m_nInc = 1,
-    pier.m_nDirs = 7, pier.m_dMass = 24;
-  }
+  for (const Pier& p : kPiers)
+    for (int k = 1; k < kPierPieces; ++k) AddMass(m, p.firstNumber + k, kPierMass);
 }
 
 // A ground acceleration of 10 s: a 1 Hz swing that grows over the first
@@ -188,6 +209,9 @@ inline void AddGroundMotion(CMxDataMng& m) {
 inline constexpr double kTolerance = 1e-3;
 inline constexpr double kDampingRatio = 0.02;
 inline constexpr double kFirstFrequency = 1.0, kSecondFrequency = 5.0;
+// The file the static run writes its dead-load state to (eight characters,
+// as the short layout's field holds).
+inline constexpr char kDeadLoadStateFile[] = "DEADLOAD";
 
 inline void SetConditions(CMxDataMng& m) {
   m.m_analysis.m_dTold = kTolerance, m.m_analysis.m_dTolp = kTolerance;
@@ -198,6 +222,12 @@ inline void SetConditions(CMxDataMng& m) {
   damping.m_dH1 = kDampingRatio, damping.m_dF1 = kFirstFrequency;
   damping.m_dH2 = kDampingRatio, damping.m_dF2 = kSecondFrequency;
   m.m_eigen.m_nModes = 10;
+  // The static run writes its state at the end of the dead load; the dynamic
+  // run starts from it once that file is there (README says how).
+  CMxCkpoint& deadLoadState = m.m_ckpoint2;
+  deadLoadState.m_bDefault = 0, deadLoadState.m_nLoad = kDeadLoadCase, deadLoadState.m_nStep = kLoadSteps;
+  deadLoadState.m_strFile = kDeadLoadStateFile;
+  m.m_initial1.m_strFile = kDeadLoadStateFile;
   CMxWeight& w = m.m_weight;  // the capacity check of the piers after a pushover run
   w.m_nInitialDisp = 1, w.m_dPeriod = 0.8, w.m_dPierWeight = 1850, w.m_dUpperWeight = 15600, w.m_nGround = 2,
   w.m_nSafety = 2, w.m_nRegion = 1, w.m_nUnits = 1, w.m_dPierHeight = kGirderHeight, w.m_nDeadLoadAxial = 1;

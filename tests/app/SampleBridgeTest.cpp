@@ -109,26 +109,42 @@ TEST(SampleBridge, TheSolverGetsTheGirderItsLoadsAndItsMasses) {
   };
 
   // Some cards byte for byte: the girder's nodes and members, both loads,
-  // the vehicle, and the girder's masses in x, y and z.
+  // the piers' self-weight, the vehicle, and the girder's masses in x, y and
+  // z, the end nodes' half of the inner nodes'.
   struct Card {
     const char* keyword;
     const char* line;
   };
   const Card cards[] = {
-      {"/nodes", "    1   27    1         0         0 12.000000  5.000000         0         0"},
-      {"/nodes", "  101  104    1 40.000000         0         0         0         0  3.000000"},
-      {"/elements", "    1   26    1         2    1    2"},
+      {"/nodes", "    1    0    0         0         0 12.000000         0         0         0"},
+      {"/nodes", "   27    0    0130.000000         0 12.000000         0         0         0"},
+      {"/nodes", "  101    0    0 40.000000         0         0         0         0         0"},
+      {"/nodes", "  104    0    0 40.000000         0  9.000000         0         0         0"},
+      {"/elements", "    1    0    0         2    1    2"},
+      {"/elements", "   26    0    0         2   26   27"},
       {"/elements", "  104    0    0         1  104    9"},
       {"/elements", "  204    0    0         1  204   19"},
-      {"/pload", "    1    1   26    1    3-120.00000-120.00000         0  1.000000"},
-      {"/pload", "    2    9   18    1    3-35.000000-35.000000         0  1.000000"},
+      {"/pload", "    1    1    0    0    3-120.00000-120.00000         0  1.000000"},
+      {"/pload", "    1  101    0    0    3-77.000000-77.000000         0  1.000000"},
+      {"/pload", "    1  204    0    0    3-77.000000-77.000000         0  1.000000"},
+      {"/pload", "    2    9    0    0    3-35.000000-35.000000         0  1.000000"},
       {"/forces", "    2   14    0    0    3-200.00000"},
   };
   for (const Card& card : cards) EXPECT_TRUE(contains(lines(statics, card.keyword), card.line)) << card.line;
   for (const auto* sections : {&dynamics, &eigen}) {
-    for (const char* card : {"    1   27    1    1 65.000000", "    1   27    1    2 65.000000",
-                             "    1   27    1    3 65.000000"})
+    for (const char* card : {"    1    0    0    1 32.500000", "    1    0    0    2 32.500000",
+                             "    1    0    0    3 32.500000", "   27    0    0    3 32.500000",
+                             "    2    0    0    3 65.000000", "   26    0    0    3 65.000000",
+                             "  102    0    0    3 24.000000"})
       EXPECT_TRUE(contains(lines(*sections, "/mass"), card)) << card;
+  }
+
+  // Every girder node and element a row of its own: no row stands for more
+  // than one, so the grids show what the solver gets.
+  for (CDataTable* table : {static_cast<CDataTable*>(&model->m_nodes), static_cast<CDataTable*>(&model->m_elements),
+                            static_cast<CDataTable*>(&model->m_pload), static_cast<CDataTable*>(&model->m_mass)}) {
+    for (int i = 0; i < table->GetRowCount(); ++i)
+      if (CMxRecord* row = table->GetRow(i)) EXPECT_EQ(row->GetCount(), 1) << table->m_strName << " row " << i + 1;
   }
 
   // Every item of the girder on a data card. The columns of the number, End
@@ -151,7 +167,10 @@ TEST(SampleBridge, TheSolverGetsTheGirderItsLoadsAndItsMasses) {
     EXPECT_TRUE(nodes.count(p.firstNumber) && nodes.count(p.firstNumber + sample_bridge::kPierPieces - 1));
     EXPECT_TRUE(elements.count(p.firstNumber + sample_bridge::kPierPieces - 1));
   }
-  EXPECT_EQ(covered(statics, "/pload", 5, 10, 15, 1), Range(1, girderElements));
+  std::set<int> deadLoad = Range(1, girderElements);
+  for (const sample_bridge::Pier& p : sample_bridge::kPiers)
+    for (int n : Range(p.firstNumber, p.firstNumber + sample_bridge::kPierPieces - 1)) deadLoad.insert(n);
+  EXPECT_EQ(covered(statics, "/pload", 5, 10, 15, 1), deadLoad);
   EXPECT_EQ(covered(statics, "/pload", 5, 10, 15, 2), Range(9, 18));
   EXPECT_EQ(covered(statics, "/forces", 5, 10, 15, 2), std::set<int>{14});
   for (const auto* sections : {&dynamics, &eigen}) {
@@ -251,4 +270,22 @@ TEST_F(ShellTest, TheMaterialEditorOpensEveryMaterialOfTheSample) {
   const QImage grab = editor.grab().toImage();
   QDir().mkpath(QStringLiteral("grabs"));
   EXPECT_TRUE(grab.save(QDir::current().absoluteFilePath(QStringLiteral("grabs/sample_materials.png"))));
+}
+
+// The dynamic run starts from the dead-load state: the static run writes it
+// at the last step of the dead load, and the dynamic run reads that file once
+// the engineer has turned its reading on (the file must exist for the data
+// check, so the sample ships with the reading off and the name in place).
+TEST(SampleBridge, TheDynamicRunStartsFromTheDeadLoadState) {
+  const auto model = LoadDocument(SamplePath());
+  const auto statics = SectionsOf(SolverText(*model, 0));
+  ASSERT_TRUE(statics.count("/ckpoint"));
+  EXPECT_EQ(statics.at("/ckpoint"), std::vector<std::string>{"          DEADLOAD      1   10"});
+  EXPECT_TRUE(model->m_initial1.IsEmpty());
+  EXPECT_FALSE(SectionsOf(SolverText(*model, 1)).count("/initial condition"));
+
+  model->m_initial1.m_bDefault = 0;
+  const auto dynamics = SectionsOf(SolverText(*model, 1));
+  ASSERT_TRUE(dynamics.count("/initial condition"));
+  EXPECT_EQ(dynamics.at("/initial condition"), std::vector<std::string>{"          DEADLOAD"});
 }
