@@ -11,6 +11,7 @@
 
 #include "ShellTestSupport.h"
 #include "app/AboutDlg.h"
+#include "app/Libraries.h"
 #include "app/ProgramPaths.h"
 #include "platform/qt/QtSettings.h"
 #include "support/TestBytes.h"
@@ -82,16 +83,21 @@ TEST_F(ShellTest, TheProfileLivesUnderMirvuFemVorn) {
   profile.clear();
 }
 
-TEST_F(ShellTest, LibrariesAreLoadedAtStartAndSavedAtExit) {
+// The libraries are read at start and written at each change, never whole at
+// exit: another program running over the same files keeps what it wrote.
+TEST_F(ShellTest, LibrariesAreLoadedAtStartAndLeftAloneAtExit) {
   WriteBytes(ProgramDir() + "/MatList.zml", LibraryOfA());
   ASSERT_TRUE(Start());
   EXPECT_EQ(g_MaterialLibrary.GetRowCount(), 1);
   EXPECT_EQ(g_WaveLibrary.GetRowCount(), 0) << "a missing library is skipped";
   EXPECT_TRUE(prompts_.shown.empty());
+
+  // Another program empties the material library while this one runs.
+  WriteBytes(ProgramDir() + "/MatList.zml", kEmptyLibrary);
   ASSERT_TRUE(CloseMainWindow());
   App().ExitInstance();
-  EXPECT_EQ(vorn::ReadWholeFile(ProgramDir() + "/MatList.zml"), LibraryOfA());
-  EXPECT_EQ(vorn::ReadWholeFile(ProgramDir() + "/WaveList.zfc"), kEmptyLibrary) << "written also when it was missing";
+  EXPECT_EQ(vorn::ReadWholeFile(ProgramDir() + "/MatList.zml"), kEmptyLibrary);
+  EXPECT_FALSE(std::filesystem::exists(ProgramDir() + "/WaveList.zfc")) << "nothing is written at exit";
 }
 
 TEST_F(ShellTest, ADamagedLibraryIsReportedAndNeverWrittenBack) {
@@ -101,13 +107,20 @@ TEST_F(ShellTest, ADamagedLibraryIsReportedAndNeverWrittenBack) {
   ASSERT_EQ(prompts_.shown.size(), 1u);
   EXPECT_NE(prompts_.shown[0].find("材料ライブラリ"), std::string::npos) << prompts_.shown[0];
   EXPECT_EQ(g_MaterialLibrary.GetRowCount(), 0);
-  EXPECT_FALSE(App().Libraries().materialWritable);
 
-  g_MaterialLibrary.SetRow(0, new CMxMaterial);
+  // A change is refused while the file stays damaged; the other library takes its own.
+  CMxMaterial material;
+  material.SetComment("B");
+  EXPECT_FALSE(PutLibraryMaterial(g_MaterialLibrary, g_strDataDir, material, prompts_));
+  EXPECT_EQ(prompts_.shown.size(), 2u);
+  CMxWave wave;
+  wave.SetComment("W");
+  EXPECT_TRUE(PutLibraryWave(g_WaveLibrary, g_strDataDir, wave, prompts_));
   ASSERT_TRUE(CloseMainWindow());
   App().ExitInstance();
   EXPECT_EQ(vorn::ReadWholeFile(ProgramDir() + "/MatList.zml"), damaged);
-  EXPECT_EQ(vorn::ReadWholeFile(ProgramDir() + "/WaveList.zfc"), kEmptyLibrary) << "the other library is saved";
+  EXPECT_EQ(g_MaterialLibrary.GetRowCount(), 0);
+  EXPECT_TRUE(std::filesystem::exists(ProgramDir() + "/WaveList.zfc"));
 }
 
 TEST_F(ShellTest, RunDataAfterARunWithoutAFile) {
@@ -166,6 +179,8 @@ TEST_F(ShellTest, AnUnwritableProgramDirectoryKeepsItsFilesInTheUsersDataDirecto
   EXPECT_EQ(g_strExeDir, folder_.File("file/bin/")) << "the solvers are still looked for beside the program";
   EXPECT_EQ(g_strDataDir, folder_.File("userdata/"));
   EXPECT_EQ(g_MaterialLibrary.GetRowCount(), 1);
+  CMxWave wave;
+  EXPECT_TRUE(PutLibraryWave(g_WaveLibrary, g_strDataDir, wave, prompts_));
   ASSERT_TRUE(CloseMainWindow());
   app_->ExitInstance();
   EXPECT_TRUE(prompts_.shown.empty()) << "nothing is said about where the files are";
