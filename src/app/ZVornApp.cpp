@@ -214,7 +214,13 @@ bool CZVornApp::SaveModified(bool anyEdit) {
   }
 }
 
-void CZVornApp::OnFileNew() {
+void CZVornApp::OnFileNew(bool inPlace) {
+  // An edited model is asked about first, as when it is closed.
+  if (m_pDoc && !SaveModified(true)) return;
+  if (inPlace && m_pDoc) {
+    m_pDoc->OnFileNew();
+    return;
+  }
   auto doc = std::make_unique<CZVornDoc>();
   doc->SetTitle("NewFile" + std::to_string(++m_nNewDocuments));
   ShowDocument(std::move(doc));

@@ -55,8 +55,10 @@ class CZVornApp : public QObject {
   CZVornDoc* GetDocument() const { return m_pDoc.get(); }
   const std::vector<std::string>& RecentFiles() const { return m_recentFiles; }
 
-  // The framework's file commands.
-  void OnFileNew();
+  // The framework's file commands. File/New asks the save question of an
+  // edited model; then it empties the open document in place, or makes a
+  // new one.
+  void OnFileNew(bool inPlace = false);
   void OnFileOpen();
   void OnFileClose();
   void OnFileSave();
