@@ -1,13 +1,14 @@
 #include <dlfcn.h>
 
-#include <QApplication>
 #include <QStandardPaths>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 #include "app/MainFrame.h"
+#include "app/VornApplication.h"
 #include "app/ZVornApp.h"
 #include "platform/Memory.h"
 #include "platform/Prompts.h"
@@ -37,28 +38,42 @@ bool UsesXDisplay(int argc, char* argv[]) {
   return !(wayland && *wayland);
 }
 
-// Opens and closes a connection to the X display as Qt's X platform will,
-// through the library that platform loads (looked up here at run time, so
-// that the program does not depend on it). Without the library, Qt says
-// what is missing.
-bool CanOpenXDisplay() {
-  void* xcb = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_LOCAL);
-  if (!xcb) return true;
-  using Connect = void* (*)(const char*, int*);
-  using HasError = int (*)(void*);
-  using Disconnect = void (*)(void*);
-  const auto connect = reinterpret_cast<Connect>(dlsym(xcb, "xcb_connect"));
-  const auto hasError = reinterpret_cast<HasError>(dlsym(xcb, "xcb_connection_has_error"));
-  const auto disconnect = reinterpret_cast<Disconnect>(dlsym(xcb, "xcb_disconnect"));
-  bool opened = true;
-  if (connect && hasError && disconnect) {
-    void* connection = connect(nullptr, nullptr);
-    opened = hasError(connection) == 0;
-    disconnect(connection);
+// A connection to the X display, opened as Qt's X platform will open its
+// own, through the library that platform loads (looked up here at run time,
+// so that the program does not depend on it). It stays open until Qt has
+// made its own connection: an X server resets itself when its last client
+// leaves, and Qt connecting during that reset would end the program.
+class CXDisplayProbe {
+ public:
+  CXDisplayProbe() {
+    m_pXcb = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_LOCAL);
+    if (!m_pXcb) return;  // without the library Qt says what is missing
+    using Connect = void* (*)(const char*, int*);
+    using HasError = int (*)(void*);
+    const auto connect = reinterpret_cast<Connect>(dlsym(m_pXcb, "xcb_connect"));
+    const auto hasError = reinterpret_cast<HasError>(dlsym(m_pXcb, "xcb_connection_has_error"));
+    m_disconnect = reinterpret_cast<Disconnect>(dlsym(m_pXcb, "xcb_disconnect"));
+    if (!connect || !hasError || !m_disconnect) return;
+    m_pConnection = connect(nullptr, nullptr);
+    m_bOpened = hasError(m_pConnection) == 0;
   }
-  dlclose(xcb);
-  return opened;
-}
+  ~CXDisplayProbe() {
+    if (m_pConnection) m_disconnect(m_pConnection);
+    if (m_pXcb) dlclose(m_pXcb);
+  }
+  CXDisplayProbe(const CXDisplayProbe&) = delete;
+  CXDisplayProbe& operator=(const CXDisplayProbe&) = delete;
+
+  // False only when the library was found and the display refused it.
+  bool Opened() const { return m_bOpened || !m_pConnection; }
+
+ private:
+  using Disconnect = void (*)(void*);
+  void* m_pXcb = nullptr;
+  void* m_pConnection = nullptr;
+  Disconnect m_disconnect = nullptr;
+  bool m_bOpened = false;
+};
 
 }  // namespace
 
@@ -67,14 +82,16 @@ int main(int argc, char* argv[]) {
     std::fputs("vorn: no display (DISPLAY or WAYLAND_DISPLAY is not set); start it in a graphical session\n", stderr);
     return 1;
   }
-  if (UsesXDisplay(argc, argv) && !CanOpenXDisplay()) {
+  std::optional<CXDisplayProbe> probe;
+  if (UsesXDisplay(argc, argv) && !probe.emplace().Opened()) {
     const char* display = std::getenv("DISPLAY");
     std::fprintf(stderr, "vorn: cannot open the display \"%s\"; start it in a graphical session\n",
                  display ? display : "");
     return 1;
   }
   vorn::KeepFreedMemory();
-  QApplication application(argc, argv);
+  CVornApplication application(argc, argv);
+  probe.reset();  // Qt holds its own connection now
   CZVornApp::NameApplication();
 
   vorn::QtPrompts prompts;

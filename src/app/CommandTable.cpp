@@ -153,12 +153,7 @@ std::vector<CommandEntry> BuildTable() {
   std::vector<CommandEntry> t = {
       // File
       {57600, "新規作成(&N)\tCtrl+N", "新規にﾌｧｲﾙを作成\n新規ﾌｧｲﾙ", {Key(ctrl | Qt::Key_N)}, ":/toolbar/new.svg",
-       [](CommandContext& ctx) {
-         if (ctx.doc && ctx.activeChild)
-           ctx.doc->OnFileNew();
-         else
-           ctx.app.OnFileNew();
-       },
+       [](CommandContext& ctx) { ctx.app.OnFileNew(ctx.doc && ctx.activeChild); },
        nullptr},
       {57601, "開く(&O)...\tCtrl+O", "既存のﾌｧｲﾙを開く\n開く", {Key(ctrl | Qt::Key_O)}, ":/toolbar/open.svg",
        [](CommandContext& ctx) { ctx.app.OnFileOpen(); }, nullptr},

@@ -11,6 +11,7 @@
 
 #include "app/AboutDlg.h"
 #include "app/AppSettings.h"
+#include "app/Libraries.h"
 #include "app/MainFrame.h"
 #include "app/ProgramPaths.h"
 #include "app/TextRoutines.h"
@@ -108,13 +109,13 @@ bool CZVornApp::InitInstance(const QStringList& arguments, const Directories& di
   else
     m_pMainFrame->showNormal();
 
-  m_libraries = LoadLibraries(g_strDataDir, Ask());
+  LoadLibraries(g_strDataDir, Ask());
   return true;
 }
 
 int CZVornApp::ExitInstance() {
+  // The libraries were written at each change.
   WriteAppSettings(m_settings);
-  SaveLibraries(g_strDataDir, m_libraries, Ask());
   return 0;
 }
 
@@ -213,7 +214,13 @@ bool CZVornApp::SaveModified(bool anyEdit) {
   }
 }
 
-void CZVornApp::OnFileNew() {
+void CZVornApp::OnFileNew(bool inPlace) {
+  // An edited model is asked about first, as when it is closed.
+  if (m_pDoc && !SaveModified(true)) return;
+  if (inPlace && m_pDoc) {
+    m_pDoc->OnFileNew();
+    return;
+  }
   auto doc = std::make_unique<CZVornDoc>();
   doc->SetTitle("NewFile" + std::to_string(++m_nNewDocuments));
   ShowDocument(std::move(doc));

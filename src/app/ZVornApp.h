@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "app/Libraries.h"
 
 class CMainFrame;
 class CZVornDoc;
@@ -43,7 +42,7 @@ class CZVornApp : public QObject {
   // the settings, creates the main window, opens the document named on the
   // command line (or a new one) and loads the libraries. False ends the program.
   bool InitInstance(const QStringList& arguments, const Directories& directories);
-  // Writes the settings and saves the libraries; returns the exit code.
+  // Writes the settings; returns the exit code.
   int ExitInstance();
 
   // Opens a document file through the version gate; null when the file is
@@ -55,10 +54,11 @@ class CZVornApp : public QObject {
   CMainFrame* MainFrame() const { return m_pMainFrame.get(); }
   CZVornDoc* GetDocument() const { return m_pDoc.get(); }
   const std::vector<std::string>& RecentFiles() const { return m_recentFiles; }
-  const LibraryState& Libraries() const { return m_libraries; }
 
-  // The framework's file commands.
-  void OnFileNew();
+  // The framework's file commands. File/New asks the save question of an
+  // edited model; then it empties the open document in place, or makes a
+  // new one.
+  void OnFileNew(bool inPlace = false);
   void OnFileOpen();
   void OnFileClose();
   void OnFileSave();
@@ -96,7 +96,6 @@ class CZVornApp : public QObject {
   std::unique_ptr<QPrinter> m_pPrinter;
   std::unique_ptr<QTranslator> m_pQtTranslator;
   std::vector<std::string> m_recentFiles;
-  LibraryState m_libraries;
   int m_nNewDocuments = 0;
   bool m_bClosingDocument = false;
 };

@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "app/Libraries.h"
+#include "app/ProgramPaths.h"
 #include "app/ZVornDoc.h"
 #include "material/DialogBar.h"
 #include "material/FuncListView.h"
@@ -271,11 +272,7 @@ void CChildFuncFrame::OnRegister() {
   row->Copy(m_wave);
   table.Touch();
 
-  CMxWave* item = nullptr;
-  for (int i = 0; i < g_WaveLibrary.GetRowCount() && !item; ++i)
-    if (CMxWave* at = g_WaveLibrary.At(i); at && at->GetComment() == name) item = at;
-  if (!item && g_WaveLibrary.CanHold(1) && g_WaveLibrary.AddRow(item = new CMxWave)) g_WaveLibrary.Touch();
-  if (item) item->CopySource(m_wave);
+  PutLibraryWave(g_WaveLibrary, g_strDataDir, m_wave, vorn::CurrentPrompts());
 
   g_bModified = 1;
   m_pList->FillList();

@@ -13,6 +13,7 @@
 #include <set>
 
 #include "app/Libraries.h"
+#include "app/ProgramPaths.h"
 #include "app/ZVornDoc.h"
 #include "material/DialogBar.h"
 #include "material/MatListView2.h"
@@ -70,16 +71,6 @@ vorn::Answer Ask(const std::string& text, vorn::Icon icon) {
   return vorn::CurrentPrompts().Message(text, vorn::Buttons::okCancel, icon);
 }
 void Tell(const std::string& text) { vorn::CurrentPrompts().Message(text); }
-
-CMxMaterial* FindByName(CMaterialsTable& library, const std::string& name, int* index = nullptr) {
-  for (int i = 0; i < library.GetRowCount(); ++i) {
-    if (CMxMaterial* entry = library.At(i); entry && entry->GetComment() == name) {
-      if (index) *index = i;
-      return entry;
-    }
-  }
-  return nullptr;
-}
 
 }  // namespace
 
@@ -410,7 +401,7 @@ void CChildMatFrame2::OnLibrarySelect(int index) {
   QComboBox* combo = m_pTopBar->Combo(kName);
   if (index < 0 || index >= combo->count()) return;
   const std::string text = combo->itemText(index).toStdString();
-  const CMxMaterial* entry = FindByName(g_MaterialLibrary, text);
+  const CMxMaterial* entry = FindLibraryEntry(g_MaterialLibrary, text);
   if (!entry) {
     Tell("材料名[" + text + "]が見つかりません");
     return;
@@ -427,20 +418,11 @@ void CChildMatFrame2::OnLibraryRegister() {
     Tell("材料名を指定してください");
     return;
   }
-  if (CMxMaterial* entry = FindByName(g_MaterialLibrary, work.GetComment())) {
+  if (CMxMaterial* entry = FindLibraryEntry(g_MaterialLibrary, work.GetComment())) {
     if (entry->IsEqual(&work)) return;
     if (Ask(kOverwrite, vorn::Icon::question) != vorn::Answer::ok) return;
-    entry->Assign(&work);
-    g_MaterialLibrary.Touch();
-    return;
   }
-  auto* entry = new CMxMaterial;
-  entry->Assign(&work);
-  entry->m_nNo = 0;
-  if (!g_MaterialLibrary.CanHold(1) || !g_MaterialLibrary.AddRow(entry)) {
-    delete entry;
-    vorn::CurrentPrompts().Message("材料をこれ以上登録できません", vorn::Buttons::ok, vorn::Icon::warning);
-  }
+  PutLibraryMaterial(g_MaterialLibrary, g_strDataDir, work, vorn::CurrentPrompts());
 }
 
 void CChildMatFrame2::OnLibraryDelete() {
@@ -451,12 +433,11 @@ void CChildMatFrame2::OnLibraryDelete() {
     return;
   }
   const std::string text = combo->itemText(chosen).toStdString();
-  int index = -1;
-  if (!FindByName(g_MaterialLibrary, text, &index)) {
+  if (!FindLibraryEntry(g_MaterialLibrary, text)) {
     Tell("材料名[" + text + "]が見つかりません");
     return;
   }
-  g_MaterialLibrary.DeleteRows(index, 1, 1);
+  RemoveLibraryMaterial(g_MaterialLibrary, g_strDataDir, text, vorn::CurrentPrompts());
 }
 
 void CChildMatFrame2::OnGotoError() { m_pList->OnGotoError(); }

@@ -63,6 +63,14 @@ void TakeOverAttributes(int fd, const std::string& target) {
   ::fchmod(fd, existing.st_mode & 07777);  // after the owner: a change of owner clears set-id bits
 }
 
+// A rename may replace a file the user may not write; such a file is
+// refused as writing into it would be. A missing target is made new.
+void RefuseUnwritable(const std::string& target, const std::string& path) {
+  if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0) return;
+  const int error = errno;
+  if (error == EACCES || error == EPERM || error == EROFS || error == ETXTBSY) throw Failure("cannot write", path, error);
+}
+
 // Puts the folder's new entry on disk, so that the rename survives a crash.
 void SyncFolder(const std::string& folder, const std::string& path) {
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -76,6 +84,7 @@ void SyncFolder(const std::string& folder, const std::string& path) {
 }  // namespace
 
 CAtomicFile::CAtomicFile(const std::string& path) : m_strPath(path), m_strTarget(FollowLinks(path)) {
+  RefuseUnwritable(m_strTarget, m_strPath);
   m_strTemp = m_strTarget + ".tmpXXXXXX";
   m_nFd = ::mkostemp(m_strTemp.data(), O_CLOEXEC);
   if (m_nFd < 0) throw Failure("cannot create a file beside", m_strPath, errno);

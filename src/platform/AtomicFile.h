@@ -10,6 +10,8 @@ namespace vorn {
 // file over the target. Without a commit (a failure, an exception) the
 // temporary file is removed and the target stays whole.
 //
+// A target that exists and that the user may not write is refused at once,
+// as the system refuses writing into it (the rename alone would replace it).
 // A target that is a symbolic link is written through the link: its target
 // is replaced and the link stays. A replaced file keeps its permissions and,
 // where the system permits, its owner and group; a new file gets the usual

@@ -14,12 +14,12 @@ namespace {
 
 using Reason = FileReadError::Reason;
 
-FileReadError CannotOpen(const std::string& path, const std::string& why) {
-  return FileReadError(Reason::cannotOpen, "ﾌｧｲﾙ" + path + "が開けません(" + why + ")", why);
+FileReadError CannotOpen(const std::string& path, const std::string& why, bool missing = false) {
+  return FileReadError(Reason::cannotOpen, "ﾌｧｲﾙ" + path + "が開けません(" + why + ")", why, missing);
 }
 
 FileReadError CannotOpen(const std::string& path, int error) {
-  return CannotOpen(path, FileErrorCauseText(error, FileAccess::read));
+  return CannotOpen(path, FileErrorCauseText(error, FileAccess::read), error == ENOENT);
 }
 
 FileReadError CannotRead(const std::string& path, int error) {

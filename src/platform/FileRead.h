@@ -27,15 +27,18 @@ class FileReadError : public std::runtime_error {
     cannotOpen,  // missing, not a regular file, no permission, or the read failed
     tooLarge,    // above the bound, or more than the memory can hold
   };
-  FileReadError(Reason reason, const std::string& message, std::string cause)
-      : std::runtime_error(message), m_reason(reason), m_strCause(std::move(cause)) {}
+  FileReadError(Reason reason, const std::string& message, std::string cause, bool missing = false)
+      : std::runtime_error(message), m_reason(reason), m_strCause(std::move(cause)), m_bMissing(missing) {}
   Reason reason() const { return m_reason; }
   // Why, in the words of the message without the file's name.
   const std::string& Cause() const { return m_strCause; }
+  // There is no file of the name (a file that is there but cannot be opened is not missing).
+  bool Missing() const { return m_bMissing; }
 
  private:
   Reason m_reason;
   std::string m_strCause;
+  bool m_bMissing;
 };
 
 // A regular file of at most `limit` bytes, open for reading. A directory, a

@@ -77,7 +77,7 @@ bool CFunctionsTable::LoadLibrary(const std::string& path) {
   try {
     bytes = vorn::ReadWholeFile(path, vorn::kMaxLibraryBytes);
   } catch (const vorn::FileReadError& e) {
-    if (e.reason() == vorn::FileReadError::Reason::cannotOpen) return false;
+    if (e.Missing()) return false;
     throw vorn::ArchiveError(vorn::WithCause("波形ライブラリ " + path + " が読めません", e.Cause()));
   }
   vorn::CArchive ar(std::move(bytes));
@@ -89,11 +89,7 @@ bool CFunctionsTable::LoadLibrary(const std::string& path) {
     throw vorn::ArchiveError(vorn::WithCause(damaged, vorn::ReadFailureCause(e, ar.Position())));
   }
   if (!ar.AtEnd()) throw vorn::ArchiveError(vorn::WithCause(damaged, "表の後に余分なデータがあります"));
-  Clear();
-  for (int i = 0; i < loaded.GetRowCount(); ++i) {
-    SetRow(i, loaded.GetRow(i));
-    loaded.SetRow(i, nullptr);
-  }
+  TakeRowsOf(loaded);
   return true;
 }
 

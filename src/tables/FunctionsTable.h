@@ -26,8 +26,8 @@ class CFunctionsTable : public CRowTable<CMxWave> {
   std::string GetPrintText(int row, int cell) const;
 
   // The library file: exactly one table block. LoadLibrary returns false when
-  // the file cannot be opened (the table is left alone) and throws
-  // vorn::ArchiveError, leaving the table as it was, when the file is damaged.
+  // there is no file (the table is left alone) and throws vorn::ArchiveError,
+  // leaving the table as it was, when the file cannot be read or is damaged.
   // SaveLibrary replaces the file only once it is completely written; it
   // throws std::runtime_error when it cannot.
   bool LoadLibrary(const std::string& path);

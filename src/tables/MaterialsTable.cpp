@@ -31,7 +31,7 @@ bool LoadMaterialLibrary(CMaterialsTable& library, const std::string& path) {
   try {
     bytes = vorn::ReadWholeFile(path, vorn::kMaxLibraryBytes);
   } catch (const vorn::FileReadError& e) {
-    if (e.reason() == vorn::FileReadError::Reason::cannotOpen) return false;
+    if (e.Missing()) return false;
     throw vorn::ArchiveError(vorn::WithCause("材料ライブラリ " + path + " が読めません", e.Cause()));
   }
   CMaterialsTable loaded;
@@ -43,11 +43,7 @@ bool LoadMaterialLibrary(CMaterialsTable& library, const std::string& path) {
     throw vorn::ArchiveError(vorn::WithCause(damaged, vorn::ReadFailureCause(e, ar.Position())));
   }
   if (!ar.AtEnd()) throw vorn::ArchiveError(vorn::WithCause(damaged, "表の後に余分なデータがあります"));
-  library.Clear();
-  for (int i = 0; i < loaded.GetRowCount(); ++i) {
-    library.SetRow(i, loaded.GetRow(i));
-    loaded.SetRow(i, nullptr);
-  }
+  library.TakeRowsOf(loaded);
   return true;
 }
 

@@ -41,9 +41,9 @@ inline constexpr char kMaterialLibraryFile[] = "MatList.zml";
 
 extern CMaterialsTable g_MaterialLibrary;
 
-// Replaces the library's rows with those of the file. Returns false when the
-// file cannot be opened; throws vorn::ArchiveError naming the file when it is
-// damaged. In both cases the library stays as it was.
+// Replaces the library's rows with those of the file. Returns false when
+// there is no file; throws vorn::ArchiveError naming the file when it cannot
+// be read or is damaged. In both cases the library stays as it was.
 bool LoadMaterialLibrary(CMaterialsTable& library, const std::string& path);
 // Writes the library's table block; the old file stays whole when writing fails
 // (throws std::runtime_error then).

@@ -95,6 +95,19 @@ class CRowTable : public CUndoTable<Row> {
     this->Touch();
   }
 
+  // Replaces the rows by those of the other table, slots as they stand; the
+  // other table is left empty.
+  void TakeRowsOf(CRowTable& other) {
+    Clear();
+    for (int i = 0; i < other.GetRowCount(); ++i) {
+      this->SetRow(i, other.At(i));
+      other.SetRow(i, nullptr);
+    }
+    other.m_rows.RemoveAll();
+    other.Touch();
+    this->Touch();
+  }
+
  protected:
   template <class ReadOne>
   void ReadRows(vorn::CTextArchive& ar, std::string& line, ReadOne readOne) {

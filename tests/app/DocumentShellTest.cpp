@@ -1,7 +1,10 @@
 #include "ShellTestSupport.h"
 #include "app/ChildFrame.h"
 #include "app/FlexView.h"
+#include "support/OrdinaryUser.h"
 #include "support/TestBytes.h"
+
+#include <sys/stat.h>
 
 #include <QDropEvent>
 #include <QTest>
@@ -163,27 +166,90 @@ TEST_F(ShellTest, DamagedFileOnTheCommandLineEndsTheStart) {
   EXPECT_EQ(prompts_.shown, std::vector<std::string>{std::string(kBadFile) + "\n\n" + Ends(9)});
 }
 
-TEST_F(ShellTest, FileNewEmptiesTheOpenModelInPlace) {
-  WriteBytes(folder_.File("m.fem"), ModelFileBytes(3));
+namespace {
+
+// Clears a filled cell of the node grid with the Delete key, as the user does.
+void EditTheNodeGrid(CMainFrame& frame) {
+  auto* grid = static_cast<CFlexView*>(static_cast<CChildFrame*>(frame.GetOpenFrame(1))->ActivePane());
+  grid->MoveCursorTo(2, 2);
+  grid->SetExtent(0, 0);
+  QTest::keyClick(grid, Qt::Key_Delete);
+}
+
+}  // namespace
+
+// Ctrl+N typed into the grid of an edited model asks the question that
+// closing it asks; only then is the model emptied in place.
+TEST_F(ShellTest, FileNewAsksToSaveAnEditedModelAndThenEmptiesItInPlace) {
+  const std::string original = ModelFileBytes(3);
+  const std::string question = "m.fem への変更を保存しますか?";
+  WriteBytes(folder_.File("m.fem"), original);
   ASSERT_TRUE(Start(folder_.File("m.fem")));
   CZVornDoc* doc = Doc();
-  g_bModified = 1;
+  const auto fileNew = [this] {
+    Frame().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier);
+    Settle();
+  };
+  EditTheNodeGrid(Frame());
+  ASSERT_EQ(g_bModified, 1);
   g_bAnalysisSaved = 1;
-  Frame().RunCommand(57600);
+
+  // Cancel keeps the model as it is.
+  prompts_.answers = {vorn::Answer::cancel};
+  fileNew();
+  EXPECT_EQ(prompts_.shown, std::vector<std::string>{question});
+  EXPECT_EQ(Doc(), doc);
+  EXPECT_EQ(Doc()->DataMng().m_nodes.GetRowCount(), 3);
+  EXPECT_EQ(Doc()->GetTitle(), "m.fem");
+  EXPECT_EQ(g_bModified, 1);
+
+  // Yes saves it first; the saved file holds the edit.
+  prompts_.shown.clear();
+  prompts_.answers = {vorn::Answer::yes};
+  fileNew();
+  EXPECT_EQ(prompts_.shown, std::vector<std::string>{question});
+  EXPECT_NE(vorn::ReadWholeFile(folder_.File("m.fem")), original);
   EXPECT_EQ(Doc(), doc);
   EXPECT_EQ(Doc()->DataMng().m_nodes.GetRowCount(), 0);
   EXPECT_EQ(Doc()->GetTitle(), "新規");
   EXPECT_EQ(Frame().windowTitle(), QStringLiteral("新規"));
   EXPECT_EQ(g_bModified, 0);
   EXPECT_EQ(g_bAnalysisSaved, 0);
-  EXPECT_TRUE(prompts_.shown.empty()) << "File/New asks nothing";
+
+  // An unedited model is emptied without a question; No lets the edits go.
+  prompts_.shown.clear();
+  fileNew();
+  EXPECT_TRUE(prompts_.shown.empty());
+  ASSERT_NE(App().OpenDocumentFile(folder_.File("m.fem")), nullptr);
+  EditTheNodeGrid(Frame());
+  prompts_.answers = {vorn::Answer::no};
+  fileNew();
+  EXPECT_EQ(prompts_.shown, std::vector<std::string>{question});
+  EXPECT_EQ(Doc()->DataMng().m_nodes.GetRowCount(), 0);
+  EXPECT_EQ(g_bModified, 0);
 
   // A document named "新規" asks for a name when saved.
+  prompts_.shown.clear();
   Frame().RunCommand(57603);
   EXPECT_EQ(prompts_.shown, std::vector<std::string>{"名前を付けて保存"});
   prompts_.shown.clear();
   EXPECT_TRUE(CloseMainWindow());
   EXPECT_TRUE(prompts_.shown.empty());
+}
+
+// With no window of the document active, File/New makes a new document; an
+// edited one is asked about before it goes.
+TEST_F(ShellTest, FileNewWithoutAnActiveWindowAsksBeforeTheModelGoes) {
+  ASSERT_TRUE(Start());
+  EditTheNodeGrid(Frame());
+  Frame().MdiArea()->setActiveSubWindow(nullptr);
+  prompts_.answers = {vorn::Answer::cancel};
+  Frame().RunCommand(57600);
+  EXPECT_EQ(prompts_.shown, std::vector<std::string>{"NewFile1 への変更を保存しますか?"});
+  EXPECT_EQ(Doc()->GetTitle(), "NewFile1");
+  EXPECT_EQ(g_bModified, 1);
 }
 
 TEST_F(ShellTest, FileCloseAsksNothingOfAnUneditedModelAndShowsTheFrameMenu) {
@@ -199,18 +265,6 @@ TEST_F(ShellTest, FileCloseAsksNothingOfAnUneditedModelAndShowsTheFrameMenu) {
   ASSERT_NE(Doc(), nullptr);
   EXPECT_EQ(Doc()->GetTitle(), "NewFile2");
 }
-
-namespace {
-
-// Clears a filled cell of the node grid with the Delete key, as the user does.
-void EditTheNodeGrid(CMainFrame& frame) {
-  auto* grid = static_cast<CFlexView*>(static_cast<CChildFrame*>(frame.GetOpenFrame(1))->ActivePane());
-  grid->MoveCursorTo(2, 2);
-  grid->SetExtent(0, 0);
-  QTest::keyClick(grid, Qt::Key_Delete);
-}
-
-}  // namespace
 
 TEST_F(ShellTest, ClosingAnEditedModelAsksToSaveItAndNothingAfterItHasGone) {
   const std::string original = ModelFileBytes(2);
@@ -269,6 +323,27 @@ TEST_F(ShellTest, FailedSaveReportsAndKeepsTheEdits) {
   Frame().RunCommand(57604);
   ASSERT_EQ(prompts_.shown.size(), 2u);
   EXPECT_EQ(prompts_.shown[1].rfind("データファイルを保存できませんでした", 0), 0u) << prompts_.shown[1];
+  EXPECT_EQ(g_bModified, 1);
+  EXPECT_EQ(Doc()->GetTitle(), "NewFile1");
+}
+
+// A file the user may not write, chosen in the save dialog, is refused as
+// writing into it would be, and stays whole, although the folder may be written.
+TEST_F(ShellTest, SavingOverAFileWithoutWriteAccessIsRefused) {
+  WriteBytes(folder_.File("locked.fem"), "locked");
+  ASSERT_EQ(::chmod(folder_.File("locked.fem").c_str(), 0444), 0);
+  ASSERT_EQ(::chmod(folder_.Path().c_str(), 0777), 0);
+  ASSERT_TRUE(Start());
+  g_bModified = 1;
+  prompts_.fileNames.push_back(folder_.File("locked.fem"));
+  {
+    OrdinaryUser user;
+    if (!user.Holds()) GTEST_SKIP() << "run as root and cannot act as another user: permissions do not stop writes";
+    Frame().RunCommand(57604);
+  }
+  EXPECT_EQ(prompts_.shown,
+            (std::vector<std::string>{"名前を付けて保存", "データファイルを保存できませんでした\n\nﾌｧｲﾙｱｸｾｽ禁止"}));
+  EXPECT_EQ(vorn::ReadWholeFile(folder_.File("locked.fem")), "locked");
   EXPECT_EQ(g_bModified, 1);
   EXPECT_EQ(Doc()->GetTitle(), "NewFile1");
 }

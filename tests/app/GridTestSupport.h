@@ -11,6 +11,7 @@
 #include "app/FlexView.h"
 #include "app/GridGlobals.h"
 #include "app/TableWindows.h"
+#include "app/VornApplication.h"
 #include "model/DataMng.h"
 #include "platform/Prompts.h"
 
@@ -20,7 +21,7 @@ inline QApplication& GridApp() {
   static char* argv[] = {name, nullptr};
   if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance())) return *existing;
   // Left alive to the end of the process: Qt must not be torn down by static destructors.
-  static QApplication* app = new QApplication(argc, argv);
+  static QApplication* app = new CVornApplication(argc, argv);
   return *app;
 }
 

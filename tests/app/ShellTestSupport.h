@@ -17,6 +17,7 @@
 
 #include "app/AppSettings.h"
 #include "app/MainFrame.h"
+#include "app/VornApplication.h"
 #include "app/ZVornApp.h"
 #include "app/ZVornDoc.h"
 #include "model/DataMng.h"
@@ -35,7 +36,7 @@ inline QApplication& TestApplication() {
   // Left alive to the end of the process: Qt must not be torn down by static destructors.
   static QApplication* app = [] {
     QStandardPaths::setTestModeEnabled(true);
-    auto* a = new QApplication(argc, argv);
+    auto* a = new CVornApplication(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Mirvu"));
     QApplication::setApplicationName(QStringLiteral("Fem/Vorn"));
     return a;

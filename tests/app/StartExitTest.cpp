@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -7,10 +8,15 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
+#include <QStandardPaths>
+#include <QThread>
+#include <set>
 
 #include "ShellTestSupport.h"
 #include "app/AboutDlg.h"
+#include "app/Libraries.h"
 #include "app/ProgramPaths.h"
 #include "platform/qt/QtSettings.h"
 #include "support/TestBytes.h"
@@ -82,16 +88,21 @@ TEST_F(ShellTest, TheProfileLivesUnderMirvuFemVorn) {
   profile.clear();
 }
 
-TEST_F(ShellTest, LibrariesAreLoadedAtStartAndSavedAtExit) {
+// The libraries are read at start and written at each change, never whole at
+// exit: another program running over the same files keeps what it wrote.
+TEST_F(ShellTest, LibrariesAreLoadedAtStartAndLeftAloneAtExit) {
   WriteBytes(ProgramDir() + "/MatList.zml", LibraryOfA());
   ASSERT_TRUE(Start());
   EXPECT_EQ(g_MaterialLibrary.GetRowCount(), 1);
   EXPECT_EQ(g_WaveLibrary.GetRowCount(), 0) << "a missing library is skipped";
   EXPECT_TRUE(prompts_.shown.empty());
+
+  // Another program empties the material library while this one runs.
+  WriteBytes(ProgramDir() + "/MatList.zml", kEmptyLibrary);
   ASSERT_TRUE(CloseMainWindow());
   App().ExitInstance();
-  EXPECT_EQ(vorn::ReadWholeFile(ProgramDir() + "/MatList.zml"), LibraryOfA());
-  EXPECT_EQ(vorn::ReadWholeFile(ProgramDir() + "/WaveList.zfc"), kEmptyLibrary) << "written also when it was missing";
+  EXPECT_EQ(vorn::ReadWholeFile(ProgramDir() + "/MatList.zml"), kEmptyLibrary);
+  EXPECT_FALSE(std::filesystem::exists(ProgramDir() + "/WaveList.zfc")) << "nothing is written at exit";
 }
 
 TEST_F(ShellTest, ADamagedLibraryIsReportedAndNeverWrittenBack) {
@@ -101,13 +112,20 @@ TEST_F(ShellTest, ADamagedLibraryIsReportedAndNeverWrittenBack) {
   ASSERT_EQ(prompts_.shown.size(), 1u);
   EXPECT_NE(prompts_.shown[0].find("材料ライブラリ"), std::string::npos) << prompts_.shown[0];
   EXPECT_EQ(g_MaterialLibrary.GetRowCount(), 0);
-  EXPECT_FALSE(App().Libraries().materialWritable);
 
-  g_MaterialLibrary.SetRow(0, new CMxMaterial);
+  // A change is refused while the file stays damaged; the other library takes its own.
+  CMxMaterial material;
+  material.SetComment("B");
+  EXPECT_FALSE(PutLibraryMaterial(g_MaterialLibrary, g_strDataDir, material, prompts_));
+  EXPECT_EQ(prompts_.shown.size(), 2u);
+  CMxWave wave;
+  wave.SetComment("W");
+  EXPECT_TRUE(PutLibraryWave(g_WaveLibrary, g_strDataDir, wave, prompts_));
   ASSERT_TRUE(CloseMainWindow());
   App().ExitInstance();
   EXPECT_EQ(vorn::ReadWholeFile(ProgramDir() + "/MatList.zml"), damaged);
-  EXPECT_EQ(vorn::ReadWholeFile(ProgramDir() + "/WaveList.zfc"), kEmptyLibrary) << "the other library is saved";
+  EXPECT_EQ(g_MaterialLibrary.GetRowCount(), 0);
+  EXPECT_TRUE(std::filesystem::exists(ProgramDir() + "/WaveList.zfc"));
 }
 
 TEST_F(ShellTest, RunDataAfterARunWithoutAFile) {
@@ -166,6 +184,8 @@ TEST_F(ShellTest, AnUnwritableProgramDirectoryKeepsItsFilesInTheUsersDataDirecto
   EXPECT_EQ(g_strExeDir, folder_.File("file/bin/")) << "the solvers are still looked for beside the program";
   EXPECT_EQ(g_strDataDir, folder_.File("userdata/"));
   EXPECT_EQ(g_MaterialLibrary.GetRowCount(), 1);
+  CMxWave wave;
+  EXPECT_TRUE(PutLibraryWave(g_WaveLibrary, g_strDataDir, wave, prompts_));
   ASSERT_TRUE(CloseMainWindow());
   app_->ExitInstance();
   EXPECT_TRUE(prompts_.shown.empty()) << "nothing is said about where the files are";
@@ -230,4 +250,89 @@ TEST(ProgramStart, ADisplayThatCannotBeOpenedIsSaidAndEndsTheProgram) {
   EXPECT_EQ(program.exitCode(), 1);
   EXPECT_EQ(program.readAllStandardError().toStdString(),
             "vorn: cannot open the display \"" + display.toStdString() + "\"; start it in a graphical session\n");
+}
+
+namespace {
+
+// Clients of an X server as its audit lines tell them: "client N connected
+// ... pid=P )" and "client N disconnected".
+struct XClients {
+  std::set<int> connected;
+  int connectionsOf = 0;  // of the program's process
+  bool leftWithoutClients = false;  // all had gone after the program's first connection
+
+  void Read(const QString& line, qint64 pid) {
+    const QRegularExpressionMatch connect =
+        QRegularExpression(QStringLiteral("client (\\d+) connected .*pid=(\\d+)")).match(line);
+    if (connect.hasMatch()) {
+      connected.insert(connect.captured(1).toInt());
+      if (connect.captured(2).toLongLong() == pid) ++connectionsOf;
+      return;
+    }
+    const QRegularExpressionMatch gone = QRegularExpression(QStringLiteral("client (\\d+) disconnected")).match(line);
+    if (!gone.hasMatch()) return;
+    connected.erase(gone.captured(1).toInt());
+    if (connected.empty() && connectionsOf > 0) leftWithoutClients = true;
+  }
+};
+
+}  // namespace
+
+// An X server whose last client leaves resets itself, and a program that
+// connects during the reset cannot start. The program's look at the display
+// therefore keeps its connection until Qt has made its own: the server never
+// stands without clients while the program starts.
+TEST(ProgramStart, TheDisplayProbeNeverLeavesTheServerWithoutClients) {
+  TestApplication();
+  const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+  if (xvfb.isEmpty()) GTEST_SKIP() << "Xvfb is missing: scripts/setup installs it (xvfb)";
+  if (QDir(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"))
+          .entryList({QStringLiteral("libqxcb*")})
+          .isEmpty())
+    GTEST_SKIP() << "Qt's X platform is missing";
+  int number = 99;
+  while (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)) ||
+         QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
+    ++number;
+  const QString display = QStringLiteral(":%1").arg(number);
+  QProcess server;
+  server.setProcessChannelMode(QProcess::MergedChannels);
+  server.start(xvfb, {display, QStringLiteral("-audit"), QStringLiteral("4"), QStringLiteral("-nolisten"),
+                      QStringLiteral("tcp")});
+  ASSERT_TRUE(server.waitForStarted(10000));
+  QDeadlineTimer ready(20000);
+  while (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)) && !ready.hasExpired() &&
+         server.state() == QProcess::Running)
+    QThread::msleep(20);
+  ASSERT_TRUE(QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number))) << "the X server did not start";
+
+  TempFolder home;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+  environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  environment.insert(QStringLiteral("DISPLAY"), display);
+  environment.insert(QStringLiteral("HOME"), QString::fromStdString(home.Path()));
+  environment.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString(home.File("config")));
+  environment.insert(QStringLiteral("XDG_DATA_HOME"), QString::fromStdString(home.File("data")));
+  QProcess program;
+  program.setProcessEnvironment(environment);
+  program.start(QStringLiteral(VORN_PROGRAM), {});
+  ASSERT_TRUE(program.waitForStarted(10000));
+  const qint64 pid = program.processId();
+
+  // Qt's connection is the program's second, after its look at the display.
+  XClients clients;
+  QDeadlineTimer deadline(60000);
+  while (clients.connectionsOf < 2 && !deadline.hasExpired() && program.state() == QProcess::Running) {
+    server.waitForReadyRead(100);
+    while (server.canReadLine()) clients.Read(QString::fromLocal8Bit(server.readLine()), pid);
+  }
+  const bool running = program.state() == QProcess::Running;
+  program.kill();
+  program.waitForFinished(10000);
+  server.terminate();
+  if (!server.waitForFinished(10000)) server.kill();
+  EXPECT_TRUE(running) << program.readAllStandardError().toStdString();
+  EXPECT_EQ(clients.connectionsOf, 2);
+  EXPECT_FALSE(clients.leftWithoutClients) << "the server stood without clients while the program started";
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "../app/ShellTestSupport.h"
+#include "app/ProgramPaths.h"
 #include "app/ZVornDoc.h"
 #include "model/DataMng.h"
 #include "platform/Prompts.h"
@@ -22,6 +23,7 @@ class EditorTest : public testing::Test {
     TestApplication();
     vorn::SetCurrentPrompts(&prompts);
     g_bModified = 0;
+    g_strDataDir = libraryFolder.Path() + "/";  // the libraries are written at each change
     doc = std::make_unique<CZVornDoc>();
   }
   void TearDown() override {
@@ -30,6 +32,7 @@ class EditorTest : public testing::Test {
   }
   CMxDataMng& Model() { return doc->DataMng(); }
 
+  TempFolder libraryFolder;
   vorn::ScriptedPrompts prompts;
   std::unique_ptr<CZVornDoc> doc;
 };

@@ -289,6 +289,10 @@ TEST_F(MaterialEditor, LibraryTakesAndGivesByName) {
   ASSERT_EQ(g_MaterialLibrary.GetRowCount(), 1);
   EXPECT_EQ(g_MaterialLibrary.At(0)->m_nNo, 0);
   EXPECT_EQ(g_MaterialLibrary.At(0)->m_dE, 205000);
+  CMaterialsTable file;  // written at once, not at exit
+  ASSERT_TRUE(LoadMaterialLibrary(file, g_strDataDir + kMaterialLibraryFile));
+  ASSERT_EQ(file.GetRowCount(), 1);
+  EXPECT_EQ(file.At(0)->GetComment(), "Steel");
   TypeTop(1063, "steel");
   Click(1299);
   EXPECT_EQ(g_MaterialLibrary.GetRowCount(), 2) << "names differing in case are different entries";
@@ -319,6 +323,8 @@ TEST_F(MaterialEditor, LibraryTakesAndGivesByName) {
   name->setCurrentIndex(0);
   Click(1300);
   EXPECT_EQ(g_MaterialLibrary.GetRowCount(), 1);
+  ASSERT_TRUE(LoadMaterialLibrary(file, g_strDataDir + kMaterialLibraryFile));
+  EXPECT_EQ(file.GetRowCount(), 1);
   Click(1300);
   EXPECT_EQ(prompts.shown.back(), "材料名[Steel]が見つかりません");
   frame->OnLibrarySelect(0);

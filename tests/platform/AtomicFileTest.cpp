@@ -6,7 +6,9 @@
 #include <fstream>
 
 #include "platform/AtomicFile.h"
+#include "platform/FileFailure.h"
 #include "platform/FileRead.h"
+#include "support/OrdinaryUser.h"
 #include "support/TempFolder.h"
 
 using namespace vorn;
@@ -89,4 +91,30 @@ TEST(AtomicFile, SavesThroughLinksAndKeepsModeOwnerAndGroup) {
   ASSERT_EQ(::symlink("loop-a", folder.File("loop-b").c_str()), 0);
   EXPECT_THROW(WriteFileAtomically(folder.File("loop-a"), "x"), std::runtime_error);
   EXPECT_TRUE(S_ISLNK(Lstat(folder.File("loop-a")).st_mode));
+}
+
+// The rename would replace a file the user may not write, in a folder the
+// user may write: such a file is refused with the access cause and stays
+// whole, directly or through a link. A missing file is still made.
+TEST(AtomicFile, RefusesAnExistingFileTheUserMayNotWrite) {
+  TempFolder folder;
+  const std::string locked = folder.Write("locked.fem", "whole");
+  ASSERT_EQ(::chmod(locked.c_str(), 0444), 0);
+  ASSERT_EQ(::symlink("locked.fem", folder.File("link.fem").c_str()), 0);
+  ASSERT_EQ(::chmod(folder.Path().c_str(), 0777), 0);
+  OrdinaryUser user;
+  if (!user.Holds()) GTEST_SKIP() << "run as root and cannot act as another user: permissions do not stop writes";
+  for (const std::string& path : {locked, folder.File("link.fem")}) {
+    SCOPED_TRACE(path);
+    try {
+      WriteFileAtomically(path, "replaced");
+      ADD_FAILURE() << "written";
+    } catch (const std::exception& e) {
+      EXPECT_EQ(FileFailureCause(e), "ﾌｧｲﾙｱｸｾｽ禁止") << e.what();
+    }
+    EXPECT_EQ(ReadWholeFile(locked), "whole");
+  }
+  WriteFileAtomically(folder.File("new.fem"), "new");
+  EXPECT_EQ(ReadWholeFile(folder.File("new.fem")), "new");
+  EXPECT_EQ(folder.Entries(), 3u) << "nothing left beside the files";
 }

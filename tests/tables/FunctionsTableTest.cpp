@@ -114,7 +114,10 @@ TEST_F(WaveLibraryFile, SavesAndLoads) {
   CFunctionsTable missing;
   missing.AddRow(NewWave(9));
   EXPECT_FALSE(missing.LoadLibrary(folder.File("none.zfc")));
-  EXPECT_FALSE(missing.LoadLibrary(folder.Path()));  // a directory is no library file
+  EXPECT_EQ(missing.GetRowCount(), 1);
+  // Only a missing file is passed over: one that is there but cannot be read
+  // is said, so that no change is ever written over it.
+  EXPECT_THROW(missing.LoadLibrary(folder.Path()), vorn::ArchiveError);
   EXPECT_EQ(missing.GetRowCount(), 1);
 }
 
