@@ -17,6 +17,7 @@
 #include "app/EditMenuPopup.h"
 #include "history/UndoStep.h"
 #include "tables/DataTable.h"
+#include "platform/LineBreaks.h"
 #include "platform/NumberText.h"
 #include "platform/Prompts.h"
 
@@ -39,20 +40,8 @@ bool Matches(const std::string& cell, const std::string& text, bool exact) {
   return exact ? value == text : value.find(text) != std::string::npos;
 }
 
-// The lines of pasted text: a line feed, a carriage return, or both together
-// end one line; text after the last line end is a last line of its own.
-std::vector<std::string_view> SplitLines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  size_t start = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\n' && text[i] != '\r') continue;
-    lines.push_back(text.substr(start, i - start));
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    start = i + 1;
-  }
-  if (start < text.size()) lines.push_back(text.substr(start));
-  return lines;
-}
+// The lines of pasted text end as those of the files the program reads.
+using vorn::SplitLines;
 
 std::string_view TrimmedBlanks(std::string_view cell) {
   const auto first = cell.find_first_not_of(' ');

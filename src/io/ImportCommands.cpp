@@ -1,11 +1,13 @@
 #include "io/ImportCommands.h"
 
 #include <exception>
+#include <stdexcept>
 
 #include "io/Exchange.h"
 #include "io/InspectionFile.h"
 #include "io/ReplacingImport.h"
 #include "io/SolverText.h"
+#include "platform/Codec.h"
 #include "platform/NumberText.h"
 #include "platform/Prompts.h"
 #include "platform/ScopedValue.h"
@@ -21,14 +23,38 @@ constexpr FileFormat kFormats[] = {
 };
 
 constexpr char kDroppedBearingsText[] = "種類が 1 から 3 のいずれでもない支承データ %d 行は読み込まれませんでした。";
+constexpr char kNothingReadText[] = "ﾌｧｲﾙには読み込めるデータがありません。編集中のデータはそのままです。";
+constexpr char kPassedOverHead[] = "次の行は読み込まれませんでした。";
+constexpr char kPassedOverMore[] = "ほか %d 行";
+constexpr const char* kPassReasonTexts[] = {"不明なキーワード", "セクションの外の行", "途中で切れたカード"};
+// The bytes of a line shown in the message.
+constexpr size_t kMostShownLineBytes = 40;
+
+// A replacing reading that found nothing to read: the open model stays.
+class NothingReadError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// A line of the file as the message shows it: control bytes as blanks,
+// trimmed, cut short.
+std::string ShownLine(std::string_view cp932) {
+  std::string bytes(cp932);
+  for (char& c : bytes)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+  bytes = std::string(Trim(bytes));
+  if (bytes.size() > kMostShownLineBytes) bytes.resize(vorn::Cp932SafeLength(bytes, kMostShownLineBytes));
+  return vorn::FromCp932(bytes);
+}
 
 vorn::Prompts& Ask() { return vorn::CurrentPrompts(); }
 
 void Warn(const std::string& text) { Ask().Message(text, vorn::Buttons::ok, vorn::Icon::warning); }
 
-void ReportDropped(const CMxDataMng::TextReadReport& report) {
+void ReportNotRead(const CMxDataMng::TextReadReport& report) {
   const int dropped = report.droppedBearings + report.droppedPinBearings;
   if (dropped > 0) Warn(vorn::StrFormat(kDroppedBearingsText, dropped));
+  if (report.passedOverCount > 0) Warn(PassedOverText(report));
 }
 
 // Writes the file of the kind; returns the error text, empty on success.
@@ -117,21 +143,35 @@ ImportOutcome ImportData(CMxDataMng& model, std::string_view kind, const ImportO
   try {
     if (!replacing) {
       if (!model.ImportMerge(*ar, *options, &report)) return {ImportResult::failed, {}};
-      ReportDropped(report);
+      ReportNotRead(report);
       return {ImportResult::merged, {}};
     }
     ReadReplacing(model, [&](CMxDataMng& fresh) {
-      if (kind == "dat")
-        report = fresh.ReadSolverText(*ar);
-      else
-        fresh.SerializeExchange(*ar);
+      if (kind != "dat") return fresh.SerializeExchange(*ar);
+      report = fresh.ReadSolverText(*ar);
+      if (report.rowsRead == 0 && report.blocksRead == 0) {
+        const std::string passed = PassedOverText(report);
+        throw NothingReadError(passed.empty() ? kNothingReadText : std::string(kNothingReadText) + "\n\n" + passed);
+      }
     });
   } catch (const std::exception& error) {
     Warn(error.what());
     return {ImportResult::failed, {}};
   }
-  ReportDropped(report);
+  ReportNotRead(report);
   return {ImportResult::replaced, RemoveExtension(path)};
+}
+
+std::string PassedOverText(const CMxDataMng::TextReadReport& report) {
+  if (report.passedOverCount == 0) return {};
+  std::string text = kPassedOverHead;
+  for (const CMxDataMng::PassedLine& passed : report.passedOver) {
+    text += vorn::StrFormat("\n%d 行目: %s", passed.line, kPassReasonTexts[static_cast<int>(passed.reason)]);
+    if (!passed.text.empty()) text += "「" + ShownLine(passed.text) + "」";
+  }
+  const int unlisted = report.passedOverCount - static_cast<int>(report.passedOver.size());
+  if (unlisted > 0) text += "\n" + vorn::StrFormat(kPassedOverMore, unlisted);
+  return text;
 }
 
 ImportOptions InitialImportOptions() {

@@ -57,6 +57,11 @@ struct ImportOutcome {
 // holds unsaved changes, which a replace asks to discard first.
 ImportOutcome ImportData(CMxDataMng& model, std::string_view kind, const ImportOptions* options, bool modified);
 
+// The message after an import that passed over lines of the file: the first
+// few with their line numbers and reasons, and how many more; empty when the
+// reading passed over nothing.
+std::string PassedOverText(const CMxDataMng::TextReadReport& report);
+
 // The options the import dialog starts from: replace, nothing else.
 ImportOptions InitialImportOptions();
 

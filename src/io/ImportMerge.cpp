@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "io/ReadingRollback.h"
+#include "io/SolverText.h"
 #include "io/TextDispatch.h"
 #include "platform/NumberText.h"
 #include "platform/Prompts.h"
@@ -86,15 +87,16 @@ void ForNumberedRows(Table& table, int from, int to, Fn fn) {
 }
 
 // The sections the merge does not read (waveforms, blocks, ...), passed
-// over whole: a line that does not begin with "/" opens nothing.
-TextReader PassOverSection() {
-  auto opensSection = [](const std::string& line) {
-    const std::string_view trimmed = Trim(line);
-    return !trimmed.empty() && trimmed[0] == '/';
+// over whole: those that a replacing reading would read. A keyword that no
+// reading knows is left to the dispatch, which notes it.
+TextReader PassOverSection(CMxDataMng& model) {
+  auto opensSection = [known = SolverTextReaders(model)](const std::string& line) {
+    return IsKeywordLine(line) &&
+           std::any_of(known.begin(), known.end(), [&](const TextReader& reader) { return reader.accepts(line); });
   };
-  return {opensSection, [opensSection](vorn::CTextArchive& ar, std::string& line) {
+  return {opensSection, [](vorn::CTextArchive& ar, std::string& line) {
             while (ar.ReadLine(line))
-              if (opensSection(line)) return;
+              if (IsKeywordLine(line)) return;
             line.clear();
           }};
 }
@@ -434,7 +436,7 @@ int CMxDataMng::ImportMerge(vorn::CTextArchive& ar, const ImportOptions& o, Text
        std::initializer_list<CDataTable*>{&m_rigid, &m_ndequal, &m_pshell, &m_cquad, &m_cqline, &m_trusses})
     read(*table);
   for (CDataTable* table : InspectionTables()) read(*table);
-  readers.push_back(PassOverSection());
+  readers.push_back(PassOverSection(*this));
 
   // 1. Start indexes of every table the merge may change.
   std::vector<CDataTable*> touched = {
@@ -464,7 +466,7 @@ int CMxDataMng::ImportMerge(vorn::CTextArchive& ar, const ImportOptions& o, Text
   });
 
   // 3. The reading; 4. the legacy elastic beams; 5. the bearings by type.
-  ReadSections(ar, readers);
+  ReadSections(ar, readers, LargeSections::inTurn, &result);
   AdoptImportedLegacyBeams(m_oldGProperty, start(m_oldGProperty), m_gproperty, start(m_gproperty));
   result.droppedBearings =
       DistributeCountingDropped(m_hsupportInput, m_movableBearings, m_fixedBearings, m_collisionSprings);

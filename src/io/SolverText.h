@@ -4,6 +4,7 @@
 // CMxDataMng::SerializeText and its writers.
 #include <string>
 
+#include "io/TextDispatch.h"
 #include "model/DataMng.h"
 
 // Writes the text of the mode (as CMxDataMng::SerializeText) through a
@@ -17,3 +18,6 @@ std::string SaveSolverText(CMxDataMng& model, const std::string& path, int mode)
 // user, empty on success; a file that cannot be read, or that holds what no
 // model may take, leaves the model as it was.
 std::string LoadSolverText(CMxDataMng& model, const std::string& path, CMxDataMng::TextReadReport& report);
+
+// The readers of a solver text into the model, in the order of the dispatch.
+std::vector<TextReader> SolverTextReaders(CMxDataMng& model);

@@ -58,6 +58,37 @@ void AdoptLegacyElasticBeams(CGPropertyTable& legacy, CGPropertyTable& beams) {
 
 }  // namespace
 
+std::vector<TextReader> SolverTextReaders(CMxDataMng& m) {
+  // The checkpoint block goes to the static analysis when its second card
+  // integer (the load number) is set, else to the dynamic analysis.
+  TextReader checkpoint = BlockReader(m.m_ckpoint3);
+  checkpoint.read = [&m](vorn::CTextArchive& a, std::string& line) {
+    m.m_ckpoint3.ResetDefaults();
+    m.m_ckpoint3.SetComment({});
+    m.m_ckpoint3.ReadCard(a, line);
+    (m.m_ckpoint3.m_nLoad != 0 ? m.m_ckpoint2 : m.m_ckpoint1) = m.m_ckpoint3;
+  };
+  std::vector<TextReader> readers = {
+      BlockReader(m.m_title),          SectionReader(m.m_nodes),        SectionReader(m.m_elements),
+      SectionReader(m.m_supports),     SectionReader(m.m_forces),       SectionReader(m.m_endisp),
+      SectionReader(m.m_pload),        SectionReader(m.m_mass),         SectionReader(m.m_dforce),
+      SectionReader(m.m_materials),    SectionReader(m.m_sections),     SectionReader(m.m_scalar),
+      SectionReader(m.m_nspring),      SectionReader(m.m_nsp2),         SectionReader(m.m_gap),
+      ElasticBeamReader(m.m_oldGProperty), ElasticBeamReader(m.m_gproperty), SectionReader(m.m_quake),
+      SectionReader(m.m_prestress),    SectionReader(m.m_functions),    BlockReader(m.m_damping),
+      BlockReader(m.m_gravity),        BlockReader(m.m_base),           BlockReader(m.m_initial1),
+      BlockReader(m.m_restart1),       checkpoint,                      BlockReader(m.m_dynamic),
+      BlockReader(m.m_output),         BlockReader(m.m_eigen),          BlockReader(m.m_analysis),
+      SectionReader(m.m_creep),        SectionReader(m.m_strain),       BlockReader(m.m_setspc),
+      SectionReader(m.m_hsupportInput), SectionReader(m.m_cables),      SectionReader(m.m_pivotBearings),
+      SectionReader(m.m_pshell),       SectionReader(m.m_cquad),        SectionReader(m.m_gsupportInput),
+      SectionReader(m.m_rbcks),        SectionReader(m.m_rigid),        SectionReader(m.m_ndequal),
+      SectionReader(m.m_sufload),      SectionReader(m.m_cqline),       SectionReader(m.m_trusses),
+  };
+  for (CDataTable* table : m.InspectionTables()) readers.push_back(SectionReader(*table));
+  return readers;
+}
+
 CMxDataMng::TextReadReport CMxDataMng::ReadSolverText(vorn::CTextArchive& ar) {
   TextReadReport report;
   if (!ar.IsLoading()) return report;
@@ -66,34 +97,7 @@ CMxDataMng::TextReadReport CMxDataMng::ReadSolverText(vorn::CTextArchive& ar) {
   m_ckpoint3.ResetDefaults();
   const int firstStress = m_prestress.GetRowCount();
 
-  // The checkpoint block goes to the static analysis when its second card
-  // integer (the load number) is set, else to the dynamic analysis.
-  TextReader checkpoint = BlockReader(m_ckpoint3);
-  checkpoint.read = [this](vorn::CTextArchive& a, std::string& line) {
-    m_ckpoint3.ResetDefaults();
-    m_ckpoint3.SetComment({});
-    m_ckpoint3.ReadCard(a, line);
-    (m_ckpoint3.m_nLoad != 0 ? m_ckpoint2 : m_ckpoint1) = m_ckpoint3;
-  };
-  std::vector<TextReader> readers = {
-      BlockReader(m_title),          SectionReader(m_nodes),        SectionReader(m_elements),
-      SectionReader(m_supports),     SectionReader(m_forces),       SectionReader(m_endisp),
-      SectionReader(m_pload),        SectionReader(m_mass),         SectionReader(m_dforce),
-      SectionReader(m_materials),    SectionReader(m_sections),     SectionReader(m_scalar),
-      SectionReader(m_nspring),      SectionReader(m_nsp2),         SectionReader(m_gap),
-      ElasticBeamReader(m_oldGProperty), ElasticBeamReader(m_gproperty), SectionReader(m_quake),
-      SectionReader(m_prestress),    SectionReader(m_functions),    BlockReader(m_damping),
-      BlockReader(m_gravity),        BlockReader(m_base),           BlockReader(m_initial1),
-      BlockReader(m_restart1),       checkpoint,                    BlockReader(m_dynamic),
-      BlockReader(m_output),         BlockReader(m_eigen),          BlockReader(m_analysis),
-      SectionReader(m_creep),        SectionReader(m_strain),       BlockReader(m_setspc),
-      SectionReader(m_hsupportInput), SectionReader(m_cables),      SectionReader(m_pivotBearings),
-      SectionReader(m_pshell),       SectionReader(m_cquad),        SectionReader(m_gsupportInput),
-      SectionReader(m_rbcks),        SectionReader(m_rigid),        SectionReader(m_ndequal),
-      SectionReader(m_sufload),      SectionReader(m_cqline),       SectionReader(m_trusses),
-  };
-  for (CDataTable* table : InspectionTables()) readers.push_back(SectionReader(*table));
-
+  const std::vector<TextReader> readers = SolverTextReaders(*this);
   std::vector<CDataTable*> grown = {&m_movableBearings, &m_fixedBearings, &m_collisionSprings, &m_pinRollers,
                                     &m_fixedPins, &m_pivotBpb, &m_pres, &m_analysis.m_loadCases};
   for (const TextReader& reader : readers)
@@ -109,7 +113,12 @@ CMxDataMng::TextReadReport CMxDataMng::ReadSolverText(vorn::CTextArchive& ar) {
     m_oldGProperty.Clear();
   });
 
-  ReadSections(ar, readers, LargeSections::atOnce);
+  std::vector<int> rowsBefore;
+  for (const TextReader& reader : readers)
+    if (reader.table) rowsBefore.push_back(reader.table->GetRowCount());
+  ReadSections(ar, readers, LargeSections::atOnce, &report);
+  for (size_t i = 0, k = 0; i < readers.size(); ++i)
+    if (readers[i].table) report.rowsRead += readers[i].table->GetRowCount() - rowsBefore[k++];
 
   AdoptLegacyElasticBeams(m_oldGProperty, m_gproperty);
   report.droppedBearings =

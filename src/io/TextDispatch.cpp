@@ -6,6 +6,7 @@
 #include <new>
 #include <numeric>
 
+#include "platform/LineBreaks.h"
 #include "platform/NumberText.h"
 #include "platform/Workers.h"
 #include "records/CardFormat.h"
@@ -56,50 +57,45 @@ struct SectionAhead {
   std::string line;  // what the reader left in hand
   size_t readBytes = 0;
   int readLines = 0;
+  std::vector<int> cutShortCards;  // line numbers counted from the keyword line
   bool guessHeld = false;
   bool taken = false;
 };
 
-// A line whose first character other than a blank is "/": the only lines
-// that a section reader's keyword (which begins with "/") can match.
-struct SlashLine {
-  size_t start = 0;
-  bool atFirstColumn = false;
-};
+// The start of each line whose first character other than a blank is "/":
+// the only lines that a section reader's keyword (which begins with "/") can
+// match, and the lines that end a section.
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
-
-std::vector<SlashLine> FindSlashLines(std::string_view text) {
-  std::vector<SlashLine> lines;
+std::vector<size_t> FindSlashLines(std::string_view text) {
+  std::vector<size_t> lines;
   for (size_t slash = text.find('/'); slash != std::string_view::npos; slash = text.find('/', slash + 1)) {
     size_t start = slash;
     while (start > 0 && IsBlank(text[start - 1])) --start;
-    if (start == 0 || text[start - 1] == '\n') lines.push_back({start, start == slash});
+    if (start == 0 || text[start - 1] == '\n' || text[start - 1] == '\r') lines.push_back(start);
   }
   return lines;
 }
 
-// The end of the line that starts at `start`, after its line feed.
+// The end of the line that starts at `start`, after its line end.
 size_t LineEnd(std::string_view text, size_t start) {
-  const size_t feed = text.find('\n', start);
-  return feed == std::string_view::npos ? text.size() : feed + 1;
+  const size_t end = vorn::FindLineBreak(text, start);
+  return end == std::string_view::npos ? text.size() : end + vorn::LineBreakLength(text, end);
 }
 
 // The line as ReadLine gives it: without its line end.
 std::string LineText(std::string_view text, size_t start) {
-  std::string_view line = text.substr(start, LineEnd(text, start) - start);
-  if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
-  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  return std::string(line);
+  const size_t end = vorn::FindLineBreak(text, start);
+  return std::string(text.substr(start, end == std::string_view::npos ? end : end - start));
 }
 
 // The sections worth reading ahead: those of a reader that may read apart,
 // whose table no other reader fills and whose keyword is on one line only.
 std::vector<SectionAhead> PlanSections(std::string_view text, const std::vector<TextReader>& readers) {
-  const std::vector<SlashLine> slashLines = FindSlashLines(text);
+  const std::vector<size_t> slashLines = FindSlashLines(text);
   if (slashLines.size() > kMostKeywordLines) return {};
   std::vector<std::string> texts;
-  for (const SlashLine& slash : slashLines) texts.push_back(LineText(text, slash.start));
+  for (size_t start : slashLines) texts.push_back(LineText(text, start));
   std::vector<SectionAhead> plan;
   for (const TextReader& reader : readers) {
     if (!reader.standsApart || !reader.table || reader.table->m_strKeyword.rfind('/', 0) != 0) continue;
@@ -110,10 +106,8 @@ std::vector<SectionAhead> PlanSections(std::string_view text, const std::vector<
       if (reader.accepts(texts[i])) accepted.push_back(i);
     if (accepted.size() != 1) continue;
     const size_t k = accepted.front();
-    const size_t bodyStart = LineEnd(text, slashLines[k].start);
-    auto next = std::find_if(slashLines.begin() + k + 1, slashLines.end(),
-                             [](const SlashLine& slash) { return slash.atFirstColumn; });
-    const size_t bodyEnd = next == slashLines.end() ? text.size() : LineEnd(text, next->start);
+    const size_t bodyStart = LineEnd(text, slashLines[k]);
+    const size_t bodyEnd = k + 1 < slashLines.size() ? LineEnd(text, slashLines[k + 1]) : text.size();
     if (bodyEnd - bodyStart < kSectionAtOnceFrom) continue;
     SectionAhead& ahead = plan.emplace_back();
     ahead.reader = &reader;
@@ -139,6 +133,7 @@ void ReadAhead(SectionAhead& ahead) {
   ahead.guessHeld = !ar.HasPushedBack() && (!ar.RanOut() || ahead.bodyEndsText);
   ahead.readBytes = ahead.body.size() - ar.UnreadText().size();
   ahead.readLines = ar.LineNumber();
+  ahead.cutShortCards = ar.CutShortCards();
 }
 
 void ReadAllAhead(std::vector<SectionAhead>& plan) {
@@ -190,6 +185,7 @@ class SectionsAhead {
       DropRowsAhead(*ahead);
       return reader.read(ar, line);
     }
+    for (int card : ahead->cutShortCards) ar.NoteCutShortCard(ar.LineNumber() + card);
     ar.Skip(ahead->readBytes, ahead->readLines);
     line = std::move(ahead->line);
   }
@@ -206,8 +202,45 @@ class SectionsAhead {
   std::vector<SectionAhead> m_plan;
 };
 
-void DispatchLines(vorn::CTextArchive& ar, const std::vector<TextReader>& readers, LargeSections large) {
+// Keeps what the dispatch passed over: the first few lines and the count.
+class PassedOverList {
+ public:
+  void Note(int line, CMxDataMng::PassReason reason, std::string_view text) {
+    ++m_nCount;
+    if (m_lines.size() < kMostPassedLinesListed) m_lines.push_back({line, reason, std::string(text)});
+  }
+  // Adds the cards the archive found cut short, each where its line falls.
+  void AddCutShortCards(const std::vector<int>& lines) {
+    m_nCount += static_cast<int>(lines.size());
+    for (size_t i = 0; i < lines.size() && i < kMostPassedLinesListed; ++i)
+      m_lines.push_back({lines[i], CMxDataMng::PassReason::cardCutShort, {}});
+    std::stable_sort(m_lines.begin(), m_lines.end(), [](const auto& a, const auto& b) { return a.line < b.line; });
+    if (m_lines.size() > kMostPassedLinesListed) m_lines.resize(kMostPassedLinesListed);
+  }
+  void Into(CMxDataMng::TextReadReport& report) {
+    report.passedOver = std::move(m_lines);
+    report.passedOverCount = m_nCount;
+  }
+
+ private:
+  std::vector<CMxDataMng::PassedLine> m_lines;
+  int m_nCount = 0;
+};
+
+bool IsCommentOrBlank(std::string_view line) {
+  const std::string_view trimmed = Trim(line);
+  return trimmed.empty() || trimmed[0] == '$';
+}
+
+void DispatchLines(vorn::CTextArchive& ar, const std::vector<TextReader>& readers, LargeSections large,
+                   CMxDataMng::TextReadReport& report) {
   SectionsAhead sections(ar, readers, large);
+  PassedOverList passed;
+  // After a keyword that no reader knows, the lines of its section go with it.
+  bool inUnknownSection = false;
+  // A line that a reader left in hand: a section's next keyword line, or a
+  // block's card line, which the block has read.
+  bool leftByReader = false;
   std::string line;
   bool inHand = ar.ReadLine(line);
   while (inHand) {
@@ -218,18 +251,31 @@ void DispatchLines(vorn::CTextArchive& ar, const std::vector<TextReader>& reader
         break;
       }
     if (reader) {
+      inUnknownSection = false;
+      if (!reader->table) ++report.blocksRead;
       sections.Read(*reader, ar, line);
-      if (!line.empty()) continue;
+      leftByReader = !line.empty();
+      if (leftByReader) continue;
+    } else if (IsKeywordLine(line)) {
+      passed.Note(ar.LineNumber(), CMxDataMng::PassReason::unknownKeyword, line);
+      inUnknownSection = true;
+    } else if (!leftByReader && !inUnknownSection && !IsCommentOrBlank(line)) {
+      passed.Note(ar.LineNumber(), CMxDataMng::PassReason::outsideSection, line);
     }
+    leftByReader = false;
     inHand = ar.ReadLine(line);
   }
+  passed.AddCutShortCards(ar.CutShortCards());
+  passed.Into(report);
 }
 
 }  // namespace
 
-void ReadSections(vorn::CTextArchive& ar, const std::vector<TextReader>& readers, LargeSections large) {
+void ReadSections(vorn::CTextArchive& ar, const std::vector<TextReader>& readers, LargeSections large,
+                  CMxDataMng::TextReadReport* report) {
+  CMxDataMng::TextReadReport unused;
   try {
-    DispatchLines(ar, readers, large);
+    DispatchLines(ar, readers, large, report ? *report : unused);
   } catch (const NumberFieldError& error) {
     throw DamagedTextError(vorn::StrFormat("%d 行目の数値「%s」は範囲外のため、ﾌｧｲﾙを読み込めません。", ar.LineNumber(),
                                            error.Field().c_str()));

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/DataMng.h"
 #include "tables/GPropertyTable.h"
 #include "records/MxBlock.h"
 
@@ -46,35 +47,30 @@ enum class LargeSections { inTurn, atOnce };
 // block without its card), anything else is passed over, as are the lines
 // that no reader accepts. A number that no row may hold (out of range,
 // infinity, NaN) stops the reading with a DamagedTextError.
+// The report, when given, learns the blocks read and what was passed over:
+// keyword lines that no reader accepts (with the lines of their sections),
+// other lines outside any section ("$" and blank lines aside) and the cards
+// that the text cut short.
 void ReadSections(vorn::CTextArchive& ar, const std::vector<TextReader>& readers,
-                  LargeSections large = LargeSections::inTurn);
+                  LargeSections large = LargeSections::inTurn, CMxDataMng::TextReadReport* report = nullptr);
+
+// How many lines passed over a reading lists; the rest are counted.
+inline constexpr size_t kMostPassedLinesListed = 5;
 
 // Copies the rows of a bearing input table by type (1, 2, 3) into the three
 // tables, and returns the number of rows of other types, which are dropped
-// (rows made by blank lines are not counted).
+// (rows that hold what a new row holds are not counted).
 template <class Table>
 int DistributeCountingDropped(const Table& input, Table& type1, Table& type2, Table& type3);
 
 // ---------------------------------------------------------------------------
-
-namespace text_dispatch_detail {
-// A row that a blank line made: it holds what a new row holds.
-template <class Row>
-bool IsBlankLineRow(Row& row) {
-  Row fresh;
-  vorn::CArchive held, blank;
-  row.Serialize(held);
-  fresh.Serialize(blank);
-  return held.Bytes() == blank.Bytes();
-}
-}  // namespace text_dispatch_detail
 
 template <class Table>
 int DistributeCountingDropped(const Table& input, Table& type1, Table& type2, Table& type3) {
   int dropped = 0;
   for (int i = 0; i < input.GetRowCount(); ++i) {
     auto* row = input.At(i);
-    if (row && (row->m_nType < 1 || row->m_nType > 3) && !text_dispatch_detail::IsBlankLineRow(*row)) ++dropped;
+    if (row && (row->m_nType < 1 || row->m_nType > 3) && !IsAsConstructed(*row)) ++dropped;
   }
   DistributeByType(input, type1, type2, type3);
   return dropped;

@@ -99,11 +99,23 @@ class CMxDataMng {
   void WriteDynamicInput(vorn::CTextArchive& ar);
   void WriteEigenInput(vorn::CTextArchive& ar);
   void WriteFullText(vorn::CTextArchive& ar);
+  // A line that a reading passed over, for the message after an import.
+  enum class PassReason { unknownKeyword, outsideSection, cardCutShort };
+  struct PassedLine {
+    int line = 0;      // from 1
+    PassReason reason = PassReason::outsideSection;
+    std::string text;  // the line as in the file; empty for a card cut short
+  };
   // What a reading did besides appending the rows of its sections.
   struct TextReadReport {
     int droppedBearings = 0;     // "/hsupport" rows of a type with no table
     int droppedPinBearings = 0;  // "/gsupport" rows of a type with no table
     int movedStresses = 0;       // initial stresses turned into initial forces; -1 declined
+    int rowsRead = 0;            // rows the sections added
+    int blocksRead = 0;          // blocks whose keyword line was read
+    // The first lines passed over, in the file's order, and how many there were.
+    std::vector<PassedLine> passedOver;
+    int passedOverCount = 0;
   };
   // Throws TableFullError when a section brings more rows than its table
   // holds; the model is then as it was before. SerializeExchange likewise.

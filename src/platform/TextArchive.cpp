@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/AtomicFile.h"
+#include "platform/LineBreaks.h"
 
 namespace vorn {
 
@@ -20,6 +21,7 @@ CTextArchive CTextArchive::ForReading(std::string bytes) {
   archive.m_bStoring = false;
   archive.m_strText = std::move(bytes);
   archive.m_nLimit = archive.m_strText.size();
+  archive.m_bAtTextStart = true;
   return archive;
 }
 
@@ -28,6 +30,7 @@ CTextArchive CTextArchive::FromFile(const std::string& path, size_t limit) {
   archive.m_bStoring = false;
   archive.m_pSource = std::make_unique<CFileReader>(path, limit);
   archive.m_nUnreadInFile = archive.m_pSource->Size();
+  archive.m_bAtTextStart = true;
   return archive;
 }
 
@@ -85,6 +88,7 @@ CTextArchive CTextArchive::Over(std::string_view bytes, int linesBefore) {
 }
 
 std::string_view CTextArchive::UnreadText() {
+  PassByteOrderMark();
   if (m_nUnreadInFile > 0) {
     const size_t kept = m_nLimit - m_nPosition;
     char* whole = m_whole.Take(kept + m_nUnreadInFile);
@@ -142,27 +146,40 @@ bool CTextArchive::ReadLineInPlace(std::string_view& line) {
     ++m_nLineNumber;
     return true;
   }
-  const char* feed = nullptr;
+  PassByteOrderMark();
+  size_t end = std::string_view::npos;
   for (size_t searched = 0;;) {
-    const char* from = Bytes() + m_nPosition + searched;
-    const size_t left = m_nLimit - m_nPosition - searched;
-    feed = static_cast<const char*>(std::memchr(from, '\n', left));
-    if (feed) break;
-    searched += left;
+    const std::string_view rest = Unread();
+    end = FindLineBreak(rest, searched);
+    // A carriage return that ends the bytes at hand may be the first half of CR LF.
+    const bool mayGoOn = end != std::string_view::npos && end + 1 == rest.size() && rest[end] == '\r';
+    if (end != std::string_view::npos && !mayGoOn) break;
+    searched = end != std::string_view::npos ? end : rest.size();
     if (!Refill()) break;
   }
-  if (m_nPosition >= m_nLimit) {
+  const std::string_view rest = Unread();
+  if (rest.empty()) {
     line = {};
     m_bRanOut = true;
     return false;
   }
-  const char* start = Bytes() + m_nPosition;
-  size_t end = feed ? static_cast<size_t>(feed - start) : m_nLimit - m_nPosition;
-  m_nPosition += feed ? end + 1 : end;
-  if (end > 0 && start[end - 1] == '\r') --end;
-  line = std::string_view(start, end);
+  if (end == std::string_view::npos) {
+    line = rest;
+    m_nPosition = m_nLimit;
+  } else {
+    line = rest.substr(0, end);
+    m_nPosition += end + LineBreakLength(rest, end);
+  }
   ++m_nLineNumber;
   return true;
+}
+
+void CTextArchive::PassByteOrderMark() {
+  if (!m_bAtTextStart) return;
+  m_bAtTextStart = false;
+  while (Unread().size() < kByteOrderMark.size() && Refill()) {
+  }
+  if (Unread().starts_with(kByteOrderMark)) m_nPosition += kByteOrderMark.size();
 }
 
 void CTextArchive::PushBack(std::string line) {
@@ -173,6 +190,7 @@ void CTextArchive::PushBack(std::string line) {
 
 bool CTextArchive::AtEnd() {
   if (m_bHasPending) return false;
+  PassByteOrderMark();
   const bool atEnd = m_nPosition >= m_nLimit && !Refill();
   m_bRanOut = m_bRanOut || atEnd;
   return atEnd;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/FileRead.h"
 
@@ -27,7 +28,9 @@ class CTextArchive {
   // A storing archive that writes into the file as it goes; Flush writes the
   // text still held before the file is committed.
   explicit CTextArchive(CAtomicFile& file, bool crlf = false);
-  // A loading archive over the given bytes (LF and CRLF lines both accepted).
+  // A loading archive over the given bytes. Lines end as LineBreaks.h says
+  // (LF, CR LF or a lone CR); a UTF-8 byte order mark before the first line
+  // is passed over, also in a file.
   static CTextArchive ForReading(std::string bytes);
   // A loading archive over the regular file, of at most `limit` bytes, read
   // as it goes: the text ends where the file ended when it was opened.
@@ -62,6 +65,12 @@ class CTextArchive {
   // Number of lines read so far (for messages).
   int LineNumber() const { return m_nLineNumber; }
 
+  // Cards that a reader began and that the text cut short: a keyword line or
+  // the end of the text came before their last line. Each is the number of
+  // the line the card began on, for the message after an import.
+  void NoteCutShortCard(int line) { m_aCutShortCards.push_back(line); }
+  const std::vector<int>& CutShortCards() const { return m_aCutShortCards; }
+
   // Writes text whose "\n" line ends are kept (or turned into CRLF).
   void Write(std::string_view text);
   void WriteLine(std::string_view line);
@@ -76,6 +85,8 @@ class CTextArchive {
   // Reading a file: keeps the bytes not yet read and fills the window behind
   // them. False when the file has no more bytes.
   bool Refill();
+  void PassByteOrderMark();
+  std::string_view Unread() const { return std::string_view(Bytes() + m_nPosition, m_nLimit - m_nPosition); }
 
   bool m_bStoring;
   bool m_bCrlf = false;
@@ -111,6 +122,8 @@ class CTextArchive {
   bool m_bRanOut = false;
   std::string m_strPending;
   int m_nLineNumber = 0;
+  bool m_bAtTextStart = false;  // a byte order mark may come next
+  std::vector<int> m_aCutShortCards;
 };
 
 // Writes a text file through a CAtomicFile as the writer produces it: the file

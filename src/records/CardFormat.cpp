@@ -378,6 +378,11 @@ std::string CardTextField(std::string_view utf8, int width, bool rightAlign) {
   return rightAlign ? std::string(pad, ' ') + bytes : bytes + std::string(pad, ' ');
 }
 
+bool IsKeywordLine(std::string_view line) {
+  const size_t first = line.find_first_not_of(" \t\r\n\v\f");
+  return first != std::string_view::npos && line[first] == '/';
+}
+
 std::string_view Trim(std::string_view text) {
   size_t first = text.find_first_not_of(" \t\r\n\v\f");
   if (first == std::string_view::npos) return {};

@@ -185,3 +185,6 @@ std::string CardTextField(std::string_view utf8, int width, bool rightAlign = fa
 
 // Blanks removed at both ends.
 std::string_view Trim(std::string_view text);
+// A keyword line of the solver text: its first character other than a blank
+// is "/". Such a line ends the section or card being read, indented or not.
+bool IsKeywordLine(std::string_view line);

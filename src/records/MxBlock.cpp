@@ -32,7 +32,7 @@ void CMxBlockRecord::SaveCard(vorn::CTextArchive& ar) {
 CMxBlockRecord::BlockLine CMxBlockRecord::ReadBlockLine(vorn::CTextArchive& ar, std::string& line) {
   if (!ar.ReadLine(line)) return BlockLine::end;
   if (line.empty()) return BlockLine::empty;
-  if (line[0] == '/') return BlockLine::nextSection;
+  if (IsKeywordLine(line)) return BlockLine::nextSection;
   if (line[0] != '$') return BlockLine::data;
   SetComment(vorn::FromCp932(std::string_view(line).substr(1)));
   if (!ar.ReadLine(line)) return BlockLine::end;
@@ -41,14 +41,14 @@ CMxBlockRecord::BlockLine CMxBlockRecord::ReadBlockLine(vorn::CTextArchive& ar, 
     if (!ar.ReadLine(line)) return BlockLine::end;
   } while (BeginsWith(line, '$'));
   if (line.empty()) return BlockLine::empty;
-  return line[0] == '/' ? BlockLine::nextSection : BlockLine::data;
+  return IsKeywordLine(line) ? BlockLine::nextSection : BlockLine::data;
 }
 
 CMxBlockRecord::BlockLine CMxBlockRecord::ReadSkippingComments(vorn::CTextArchive& ar, std::string& line) {
   for (;;) {
     if (!ar.ReadLine(line)) return BlockLine::end;
     if (line.empty()) return BlockLine::empty;
-    if (line[0] == '/') return BlockLine::nextSection;
+    if (IsKeywordLine(line)) return BlockLine::nextSection;
     if (line[0] != '$') return BlockLine::data;
   }
 }

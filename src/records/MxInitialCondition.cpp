@@ -27,7 +27,7 @@ int CMxInitialCondition::ReadCard(vorn::CTextArchive& ar, std::string& line) {
   }
   // A keyword right after the comment line: the block ends without data and
   // the keyword stays for the next section.
-  if (!line.empty() && line[0] == '/') return 0;
+  if (IsKeywordLine(line)) return 0;
   m_strFile = vorn::FromCp932(Trim(line));
   m_bDefault = 0;
   return 1;

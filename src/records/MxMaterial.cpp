@@ -159,7 +159,7 @@ int CMxMaterial::ReadOneCard(vorn::CTextArchive& ar, std::string& line) {
     }
     m_strComment = vorn::FromCp932(std::string_view(joined).substr(1));
   }
-  if (!line.empty() && line[0] == '/') return 0;
+  if (IsKeywordLine(line)) return 0;
 
   const CardColumns& layout = kHeaderColumns;
   m_nNo = CardInt(line, layout[kNo]);
@@ -175,7 +175,7 @@ int CMxMaterial::ReadOneCard(vorn::CTextArchive& ar, std::string& line) {
     return 1;
   }
   if (!IsKnownType(m_nType)) {
-    if (!ReadNextParamLine(ar, line) || (!line.empty() && line[0] == '/')) return 0;
+    if (!ReadNextParamLine(ar, line) || (IsKeywordLine(line))) return 0;
     return kRejected;
   }
 
@@ -206,7 +206,7 @@ int CMxMaterial::ReadParamLines(vorn::CTextArchive& ar, std::string& line) {
   for (const ParamLine& card : lines) {
     if (!ReadNextParamLine(ar, line)) return 0;
     if (line.empty()) return 1;
-    if (line[0] == '/') return 0;
+    if (IsKeywordLine(line)) return 0;
     for (int i = 0; i < card.reals; ++i) m_dP[card.first + i] = CardReal(line, {i * kRealWidth, kRealWidth});
     switch (card.tail) {
       case Tail::none: break;

@@ -25,7 +25,7 @@ void CMxSkelNode::Serialize(vorn::CArchive& ar) {
 int CMxSkelNode::ReadCard(vorn::CTextArchive& ar, std::string& line) {
   if (!ar.ReadLine(line)) return 0;
   if (line.empty()) return 1;
-  if (line[0] == '/') return 0;
+  if (IsKeywordLine(line)) return 0;
   std::string text = line;
   while (!text.empty() && text[0] == '$') {
     if (!ar.ReadLine(text)) {
@@ -34,7 +34,7 @@ int CMxSkelNode::ReadCard(vorn::CTextArchive& ar, std::string& line) {
     }
   }
   if (text.empty()) return 1;
-  if (text[0] == '/') {
+  if (IsKeywordLine(text)) {
     line = text;
     return 0;
   }
@@ -64,6 +64,7 @@ int CMxNSpring::WriteCard(std::string& out) {
 }
 
 int CMxNSpring::ReadCard(vorn::CTextArchive& ar, std::string& line) {
+  const int firstLine = ar.LineNumber() + 1;
   std::string first;
   switch (ReadNamedCardStart(*this, ar, line, first)) {
     case NamedCardStart::stop: return 0;
@@ -72,18 +73,20 @@ int CMxNSpring::ReadCard(vorn::CTextArchive& ar, std::string& line) {
   }
   const int points = CardInt(first, ItemColumn(Layout().card[0], kPointCountField));
   if (!ReadCardLinesAfter(*this, Layout(), 0, first, ar, line)) return 0;
-  ReadSkeleton(ar, line, points);
+  ReadSkeleton(ar, line, points, firstLine);
   return 1;
 }
 
 // One line per two points. A skeleton that ends early at a keyword line hands
-// that line back to the archive, so that the section reader meets it next.
-void CMxNSpring::ReadSkeleton(vorn::CTextArchive& ar, std::string& line, int points) {
+// that line back to the archive, so that the section reader meets it next;
+// the card is noted as cut short.
+void CMxNSpring::ReadSkeleton(vorn::CTextArchive& ar, std::string& line, int points, int firstLine) {
   const int64_t lines = (static_cast<int64_t>(points) - 1) / 2 + 1;
   CMxSkelNode node;
   for (int64_t k = 0; k < lines; ++k) {
     if (!node.ReadCard(ar, line)) {
-      if (!line.empty() && line[0] == '/') ar.PushBack(line);
+      if (IsKeywordLine(line)) ar.PushBack(line);
+      ar.NoteCutShortCard(firstLine);
       return;
     }
     AddSkelNode(node);

@@ -49,5 +49,5 @@ class CMxNSpring : public CMxPropertyRow<CMxNSpring> {
   std::vector<CMxSkelNode> m_aSkeleton;
 
  private:
-  void ReadSkeleton(vorn::CTextArchive& ar, std::string& line, int points);
+  void ReadSkeleton(vorn::CTextArchive& ar, std::string& line, int points, int firstLine);
 };

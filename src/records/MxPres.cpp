@@ -82,7 +82,7 @@ int CMxPres::ReadCard(vorn::CTextArchive& ar, std::string& line) {
       if (!ar.ReadLine(line)) return 0;
     } while (!line.empty() && line[0] == '$');
     if (line.empty()) return 1;
-    if (line[0] == '/') return 0;
+    if (IsKeywordLine(line)) return 0;
     CardCursor further(line);
     for (int j = 0; j < kFurtherLinePairs && read < count; ++j, ++read) ReadPair(*this, further);
   }

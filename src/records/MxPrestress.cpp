@@ -73,7 +73,7 @@ int CMxPrestress::ReadCard(vorn::CTextArchive& ar, std::string& line) {
     do {
       if (!ar.ReadLine(line)) return 0;
     } while (!line.empty() && line[0] == '$');
-    if (!line.empty() && line[0] == '/') return 0;
+    if (IsKeywordLine(line)) return 0;
     CardCursor further(line);
     for (int k = 0; k < kFurtherLineEntries && added < wanted; ++k, ++added) ReadEntry(*this, further);
   }

@@ -1,6 +1,7 @@
 #include "records/MxRecord.h"
 
 #include "platform/Codec.h"
+#include "records/CardFormat.h"
 
 int g_nLoadVersion = 603;
 
@@ -68,10 +69,10 @@ CMxRecord::CardLine CMxRecord::ReadCardLine(vorn::CTextArchive& ar, std::string&
     line.clear();
     return CardLine::end;
   }
-  if (!data.empty() && data[0] != '/' && data[0] != '$') return CardLine::data;
+  if (!data.empty() && data[0] != '$' && !IsKeywordLine(data)) return CardLine::data;
   line.assign(data);
   if (line.empty()) return CardLine::empty;
-  if (line[0] == '/') return CardLine::nextSection;
+  if (IsKeywordLine(line)) return CardLine::nextSection;
   m_strComment = line.size() > 1 ? vorn::FromCp932(std::string_view(line).substr(1)) : " ";
   return CardLine::comment;
 }

@@ -28,7 +28,7 @@ int CMxSOutput::ReadCard(vorn::CTextArchive& ar, std::string& line) {
     line = current;
     return 1;
   }
-  if (current[0] == '/') {
+  if (IsKeywordLine(current)) {
     line = current;
     return 0;
   }
@@ -42,7 +42,7 @@ int CMxSOutput::ReadCard(vorn::CTextArchive& ar, std::string& line) {
     }
   }
   if (BeginsWith(line, '$')) SetComment(vorn::FromCp932(std::string_view(line).substr(1)));
-  if (BeginsWith(current, '/')) {
+  if (IsKeywordLine(current)) {
     line = current;
     return 0;
   }

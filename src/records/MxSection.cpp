@@ -120,7 +120,7 @@ int CMxSection::WriteCard(std::string& out) {
 
 int CMxSection::ReadCard(vorn::CTextArchive& ar, std::string& line) {
   if (!ar.ReadLine(line)) return 0;
-  if (line.empty() || line[0] == '/') return 0;
+  if (line.empty() || IsKeywordLine(line)) return 0;
   if (line[0] == '$') {
     std::string name = line.substr(1);
     for (;;) {
@@ -128,7 +128,7 @@ int CMxSection::ReadCard(vorn::CTextArchive& ar, std::string& line) {
       if (line.empty() || line[0] != '$') break;
       name += line;
     }
-    if (!line.empty() && line[0] == '/') return 0;
+    if (IsKeywordLine(line)) return 0;
     m_strComment = vorn::FromCp932(name);
   }
 

@@ -40,12 +40,12 @@ const CardColumns kRebarColumns = {
 int ReadPartLine(CMxRecord& part, vorn::CTextArchive& ar, std::string& line) {
   if (!ar.ReadLine(line)) return 0;
   if (line.empty()) return 1;
-  if (line[0] == '/') return 0;
+  if (IsKeywordLine(line)) return 0;
   while (!line.empty() && line[0] == '$') {
     part.SetComment(vorn::FromCp932(std::string_view(line).substr(1)));
     if (!ar.ReadLine(line)) return 0;
   }
-  return !line.empty() && line[0] == '/' ? 0 : -1;
+  return IsKeywordLine(line) ? 0 : -1;
 }
 
 [[noreturn]] void UnknownMarker(const char* part, int marker, const vorn::CArchive& ar) {

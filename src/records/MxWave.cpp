@@ -94,7 +94,7 @@ int CMxWave::ReadCard(vorn::CTextArchive& ar, std::string& line) {
   };
   if (!next()) return 0;
   if (line.empty()) return 1;
-  if (line[0] == '/') return 0;
+  if (IsKeywordLine(line)) return 0;
 
   m_nReadMode = modeNone;
   std::string names;
@@ -123,7 +123,7 @@ int CMxWave::ReadCard(vorn::CTextArchive& ar, std::string& line) {
     if (!next()) return 0;
   }
   if (!names.empty()) m_strComment = vorn::FromCp932(std::string_view(names).substr(1));
-  if (!line.empty() && line[0] == '/') return 0;
+  if (IsKeywordLine(line)) return 0;
 
   // The number line; a file name after column 10 stands for the whole waveform.
   m_nNo = CardInt(line, {0, CardIntWidth()});
@@ -136,7 +136,7 @@ int CMxWave::ReadCard(vorn::CTextArchive& ar, std::string& line) {
 
   if (!next()) return 0;
   // A keyword in place of the header stays for the caller.
-  if (!line.empty() && line[0] == '/') return 0;
+  if (IsKeywordLine(line)) return 0;
   const int count = CardInt(line, {5, 5});
   const int pairs = CardInt(line, {10, 5});
   double scale = CardReal(line, {20, 10});
@@ -154,7 +154,7 @@ int CMxWave::ReadCard(vorn::CTextArchive& ar, std::string& line) {
       return 0;
     }
     if (!data.empty() && data[0] == '$') continue;
-    if (!data.empty() && data[0] == '/') {
+    if (IsKeywordLine(data)) {
       line.assign(data);
       return 0;
     }

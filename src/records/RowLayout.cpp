@@ -48,7 +48,7 @@ bool ParseCellReal(std::string_view text, double& value) {
 NamedCardStart ReadNamedCardStart(CMxRecord& row, vorn::CTextArchive& ar, std::string& line, std::string& card) {
   if (!ar.ReadLine(line)) return NamedCardStart::stop;
   if (line.empty()) return NamedCardStart::emptyLine;
-  if (line[0] == '/') return NamedCardStart::stop;
+  if (IsKeywordLine(line)) return NamedCardStart::stop;
   card = std::move(line);
   line.clear();
   while (!card.empty() && card[0] == '$') {
@@ -60,7 +60,7 @@ NamedCardStart ReadNamedCardStart(CMxRecord& row, vorn::CTextArchive& ar, std::s
   }
   // Several name lines join without a separator, the later ones keeping their "$".
   if (!line.empty()) row.SetComment(vorn::FromCp932(std::string_view(line).substr(1)));
-  if (!card.empty() && card[0] == '/') {
+  if (IsKeywordLine(card)) {
     line = card;
     return NamedCardStart::stop;
   }
@@ -74,7 +74,7 @@ bool ReadNextCardLine(vorn::CTextArchive& ar, std::string& line, std::string_vie
       return false;
     }
   } while (!data.empty() && data[0] == '$');
-  if (data.empty() || data[0] != '/') return true;
+  if (!IsKeywordLine(data)) return true;
   line.assign(data);
   return false;
 }

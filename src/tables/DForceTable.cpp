@@ -30,13 +30,18 @@ int CDForceTable::ReadText(vorn::CTextArchive& ar, std::string& line) {
     // line is copied into it: left not empty here, `line` tells an empty line.
     line.assign(1, ' ');
     if (!row->ReadCard(ar, line)) break;
+    // A blank line adds no row, and no later card joins a row before it.
+    if (row->IsEmpty()) {
+      previous = nullptr;
+      continue;
+    }
     const bool isData = !line.empty() && !row->IsComment();
     if (isData && previous && previous->MergeDir(*row)) continue;
     if (!AddRow(row.get())) throw TableFullError(m_strName);
     CMxDForce* appended = row.release();
     previous = isData ? appended : nullptr;
   }
-  return !line.empty() && line[0] == '/' ? 1 : 0;
+  return IsKeywordLine(line) ? 1 : 0;
 }
 
 int CDForceTable::ReadTagged(vorn::CTextArchive& ar, std::string& line) { return PassTaggedSection(ar, line); }

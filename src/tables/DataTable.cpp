@@ -67,8 +67,9 @@ int CDataTable::WriteText(vorn::CTextArchive& ar) {
   int written = 0;
   std::string out;
   for (int i = 0; i < GetRowCount(); ++i) {
+    // A row the grid shows blank is written as nothing, as an empty slot is.
     CMxRecord* row = GetRow(i);
-    if (!row) continue;
+    if (!row || row->IsEmpty()) continue;
     out.clear();
     CardFieldCheck::SetPlace(m_strName, i);
     if (row->WriteCard(out)) {
@@ -83,7 +84,7 @@ void CDataTable::WriteTagged(vorn::CTextArchive& ar) {
   if (ar.IsLoading()) return;
   ar.WriteLine(m_strTag);
   for (int i = 0; i < GetRowCount(); ++i)
-    if (CMxRecord* row = GetRow(i)) row->WriteExchangeLines(ar);
+    if (CMxRecord* row = GetRow(i); row && !row->IsEmpty()) row->WriteExchangeLines(ar);
 }
 
 int CDataTable::MatchKeyword(std::string_view line) const {

@@ -32,11 +32,16 @@ int CMassTable::ReadText(vorn::CTextArchive& ar, std::string& line) {
   for (;;) {
     auto row = std::make_unique<CMxMass>();
     if (!row->ReadCard(ar, line)) break;
+    // A blank line adds no row, and no later card joins a row before it.
+    if (row->IsEmpty()) {
+      last = nullptr;
+      continue;
+    }
     if (last && last->MergeDir(row.get())) continue;
     if (!AddRow(row.get())) throw TableFullError(m_strName);
     last = row.release();
   }
-  return !line.empty() && line[0] == '/' ? 1 : 0;
+  return IsKeywordLine(line) ? 1 : 0;
 }
 
 double CMassTable::GetMaxMass() const {

@@ -41,7 +41,7 @@ int CMxAnalysis::WriteCard(std::string& out) {
 
 int CMxAnalysis::ReadCard(vorn::CTextArchive& ar, std::string& line) {
   if (!ar.ReadLine(line)) return 0;
-  if (!line.empty() && line[0] == '/') return 0;
+  if (IsKeywordLine(line)) return 0;
   if (!line.empty() && line[0] == '$') {
     SetComment(vorn::FromCp932(std::string_view(line).substr(1)));
     if (!ar.ReadLine(line)) return 0;
@@ -65,7 +65,7 @@ int CMxAnalysis::ReadCard(vorn::CTextArchive& ar, std::string& line) {
     if (!ar.ReadLine(line)) return 0;
     position = 0;
     // Fewer rows than counted: the next section begins here and stays for its reader.
-    if (r + 1 < rowCount && !line.empty() && line[0] == '/') return 1;
+    if (r + 1 < rowCount && IsKeywordLine(line)) return 1;
   }
   return 1;
 }

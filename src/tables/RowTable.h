@@ -4,7 +4,18 @@
 // row deletion and the print columns.
 #include <memory>
 
+#include "records/CardFormat.h"
 #include "tables/UndoTable.h"
+
+// Whether the row holds what a new row holds (its archive is the same).
+template <class Row>
+bool IsAsConstructed(Row& row) {
+  Row fresh;
+  vorn::CArchive held, constructed;
+  row.Serialize(held);
+  fresh.Serialize(constructed);
+  return held.Bytes() == constructed.Bytes();
+}
 
 template <class Row>
 class CRowTable : public CUndoTable<Row> {
@@ -49,7 +60,7 @@ class CRowTable : public CUndoTable<Row> {
   int ReadText(vorn::CTextArchive& ar, std::string& line) override {
     if (ar.IsStoring()) return 0;
     ReadRows(ar, line, [](Row& row, vorn::CTextArchive& a, std::string& l) { return row.ReadCard(a, l); });
-    return !line.empty() && line[0] == '/' ? 1 : 0;
+    return IsKeywordLine(line) ? 1 : 0;
   }
 
   int ReadTagged(vorn::CTextArchive& ar, std::string& line) override {
@@ -109,17 +120,35 @@ class CRowTable : public CUndoTable<Row> {
   }
 
  protected:
+  // Appends a row for each card up to the end of the section. A blank line,
+  // like any card that leaves its row empty, adds none: no writer would write
+  // it. A card that the section's end cut short is noted in the archive.
   template <class ReadOne>
   void ReadRows(vorn::CTextArchive& ar, std::string& line, ReadOne readOne) {
     for (;;) {
       auto row = std::make_unique<Row>();
-      if (!readOne(*row, ar, line)) break;
+      const int firstLine = ar.LineNumber() + 1;
+      // A data line read in place leaves `line` as it is; a blank line empties it.
+      line.assign(1, ' ');
+      if (!readOne(*row, ar, line)) {
+        if (HoldsDataApartFromName(*row)) ar.NoteCutShortCard(firstLine);
+        break;
+      }
+      const bool maybeBlankLine = line.empty() && ar.LineNumber() == firstLine;
+      if (row->IsEmpty() || (maybeBlankLine && IsAsConstructed(*row))) continue;
       if (!this->AddRow(row.get())) throw TableFullError(this->m_strName);
       row.release();
     }
   }
 
  private:
+  // Whether a row whose card was cut short holds more than the name that
+  // its "$" lines gave it (the row is dropped either way).
+  static bool HoldsDataApartFromName(Row& row) {
+    row.SetComment({});
+    return !IsAsConstructed(row);
+  }
+
   void ClearRows() {
     for (int i = 0; i < GetRowCount(); ++i) delete At(i);
     this->m_rows.RemoveAll();

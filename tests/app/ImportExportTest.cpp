@@ -106,3 +106,44 @@ TEST_F(ShellTest, CancelledImportDialogChangesNothing) {
   EXPECT_EQ(DocumentBytes(Doc()->DataMng()), bytes);
   EXPECT_FALSE(Doc()->IsModified());
 }
+
+// A replacing import through the menu: a file with nothing to read leaves the
+// document, its name and its changes as they were and says so; a file with a
+// line passed over is read, and one message lists the line.
+TEST_F(ShellTest, ReplacingImportSaysWhatItDidNotRead) {
+  ASSERT_TRUE(Start());
+  small_model::Fill(Doc()->DataMng());
+  Doc()->SetPathName(folder_.File("open"));
+  g_bModified = 1;
+  Doc()->SetModifiedFlag(true);
+  const std::string bytes = DocumentBytes(Doc()->DataMng());
+  const struct {
+    const char* name;
+    std::string text;
+  } files[] = {{"nothing.dat", "/NODES\n    1\n"}, {"stray.dat", "stray\n/nodes\n    7\n"}};
+  for (const auto& file : files) vorn::WriteFileAtomically(folder_.File(file.name), file.text);
+
+  prompts_.answers = {vorn::Answer::no, vorn::Answer::ok};  // short layout; discard the changes
+  prompts_.fileNames = {folder_.File("nothing.dat")};
+  AnswerImportDialog({});
+  Frame().RunCommand(32799);
+  ASSERT_FALSE(prompts_.shown.empty());
+  EXPECT_EQ(prompts_.shown.back(),
+            "ﾌｧｲﾙには読み込めるデータがありません。編集中のデータはそのままです。\n\n"
+            "次の行は読み込まれませんでした。\n1 行目: 不明なキーワード「/NODES」");
+  EXPECT_EQ(DocumentBytes(Doc()->DataMng()), bytes);
+  EXPECT_EQ(Doc()->GetPathName(), folder_.File("open"));
+  EXPECT_TRUE(Doc()->IsModified());
+
+  prompts_.shown.clear();
+  prompts_.answers = {vorn::Answer::no, vorn::Answer::ok};
+  prompts_.fileNames = {folder_.File("stray.dat")};
+  AnswerImportDialog({});
+  Frame().RunCommand(32799);
+  ASSERT_FALSE(prompts_.shown.empty());
+  EXPECT_EQ(prompts_.shown.back(), "次の行は読み込まれませんでした。\n1 行目: セクションの外の行「stray」");
+  ASSERT_EQ(Doc()->DataMng().m_nodes.GetRowCount(), 1);
+  EXPECT_EQ(Doc()->DataMng().m_nodes.At(0)->m_nNo, 7);
+  EXPECT_EQ(Doc()->GetPathName(), folder_.File("stray"));
+  EXPECT_FALSE(Doc()->IsModified());
+}

@@ -102,6 +102,30 @@ TEST_F(TextFolder, AFileIsReadLineByLineAcrossItsWindows) {
   EXPECT_THROW(vorn::CTextArchive::FromFile(folder_.File("missing.dat")), vorn::FileReadError);
 }
 
+// A lone CR ends a line as LF and CR LF do, also where a window ends between
+// the CR and the LF of a pair; a byte order mark before the first line is
+// passed over, in memory and in a file.
+TEST_F(TextFolder, LoneCarriageReturnsEndLinesAndAByteOrderMarkIsPassedOver) {
+  const std::string first(vorn::kFileChunkBytes - 4, 'a');  // its CR is the last byte of the first window
+  const std::string text = "\xEF\xBB\xBF" + first + "\r\nb\rc\r\rd\r";
+  const std::vector<std::string> lines = {first, "b", "c", "", "d"};
+  for (const bool inFile : {false, true}) {
+    vorn::CTextArchive ar = inFile ? vorn::CTextArchive::FromFile(folder_.Write("cr.dat", text))
+                                   : vorn::CTextArchive::ForReading(text);
+    std::vector<std::string> read;
+    for (std::string line; ar.ReadLine(line);) read.push_back(line);
+    EXPECT_EQ(read, lines) << (inFile ? "file" : "memory");
+    EXPECT_EQ(ar.LineNumber(), 5);
+  }
+  vorn::CTextArchive onlyMark = vorn::CTextArchive::ForReading("\xEF\xBB\xBF");
+  EXPECT_TRUE(onlyMark.AtEnd());
+  // Only at the start: a mark inside the text is the line's own.
+  vorn::CTextArchive inside = vorn::CTextArchive::ForReading("x\n\xEF\xBB\xBFy");
+  std::string line;
+  ASSERT_TRUE(inside.ReadLine(line) && inside.ReadLine(line));
+  EXPECT_EQ(line, "\xEF\xBB\xBFy");
+}
+
 TEST_F(TextFolder, AFileWrittenAsItGoesHoldsTheTextWritten) {
   const std::vector<std::string> lines = VariedLines(9000);
   std::string expected;

@@ -132,9 +132,9 @@ TEST(CCreepTable, SectionsColumnsAndPrintLayouts) {
     EXPECT_EQ(creep.ReadText(in, line), 1);
   }
   EXPECT_EQ(line, "/strain");
-  ASSERT_EQ(creep.GetRowCount(), 3);
+  ASSERT_EQ(creep.GetRowCount(), 2);  // the blank line adds no row
   EXPECT_EQ(creep.At(0)->m_nElement, 101);
-  EXPECT_EQ(creep.At(2)->GetComment(), "c");
+  EXPECT_EQ(creep.At(1)->GetComment(), "c");
 
   EXPECT_EQ(creep.SetCell(5, 3, "2.0"), 1);
   EXPECT_EQ(creep.At(5), nullptr);  // a value alone leaves the row empty

@@ -60,14 +60,16 @@ TEST(ForcesTable, SectionReadAndWritten) {
   std::string line;
   EXPECT_EQ(table.ReadText(in, line), 1);
   EXPECT_EQ(line, "/pload");
-  ASSERT_EQ(table.GetRowCount(), 4);
-  EXPECT_TRUE(table.At(1)->IsEmpty());
-  EXPECT_EQ(table.At(2)->GetComment(), "note");
-  EXPECT_EQ(table.At(3)->m_nNode, 5);
+  ASSERT_EQ(table.GetRowCount(), 3);  // the blank line adds no row
+  EXPECT_EQ(table.At(1)->GetComment(), "note");
+  EXPECT_EQ(table.At(2)->m_nNode, 5);
 
+  // An empty row is written as nothing, as an empty slot is.
+  table.InsertRows(1, 1);
+  table.SetRow(1, new CMxForce());
   vorn::CTextArchive out;
-  EXPECT_EQ(table.WriteText(out), 4);
-  EXPECT_EQ(out.Text(), "/forces\n    1   12   20    2    3-10.500000\n    0    0    0    0    0         0\n"
+  EXPECT_EQ(table.WriteText(out), 3);
+  EXPECT_EQ(out.Text(), "/forces\n    1   12   20    2    3-10.500000\n"
                         "$note\n    2    5    0    0    1  1.000000\n");
 }
 

@@ -185,9 +185,9 @@ TEST(FunctionsTable, ReadsTheSectionAndTakesCells) {
   std::string line;
   EXPECT_EQ(table.ReadText(ar, line), 1);
   EXPECT_EQ(line, "/quake");
-  ASSERT_EQ(table.GetRowCount(), 3);
+  ASSERT_EQ(table.GetRowCount(), 2);  // the blank line adds no row
   EXPECT_EQ(table.At(0)->m_aValues, (std::vector<double>{0.5, -0.25}));
-  EXPECT_EQ(table.At(2)->m_strFile, "elc.dat");
+  EXPECT_EQ(table.At(1)->m_strFile, "elc.dat");
 
   // A waveform written without values comes back without values, and the
   // waveforms after it are read.

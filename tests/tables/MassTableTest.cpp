@@ -48,18 +48,17 @@ TEST(MassTable, CardsOfOneMassFoldBackIntoOneRow) {
   EXPECT_EQ(ReadSection(table,
                         "    3    0    0    1  5.000000\n    3    0    0    2  5.000000\n"  // one row, X and Y
                         "    3    0    0    3  5.000000\n$note\n    3    0    0    6  5.000000\n"
-                        "\n\n"                                         // two blank lines: one empty row
+                        "\n\n"                                         // blank lines add no row
                         "    4    0    0    1  5.000000\n    4    0    0    1  6.000000\n/quake\n",
                         &line),
             1);
   EXPECT_EQ(line, "/quake");
-  ASSERT_EQ(table.GetRowCount(), 6);
+  ASSERT_EQ(table.GetRowCount(), 5);
   EXPECT_EQ(table.At(0)->m_nDirs, 0x07);
   EXPECT_TRUE(table.At(1)->IsComment());
   EXPECT_EQ(table.At(2)->m_nDirs, 0x20);
-  EXPECT_TRUE(table.At(3)->IsEmpty());
-  EXPECT_EQ(table.At(4)->m_dMass, 5.0);
-  EXPECT_EQ(table.At(5)->m_dMass, 6.0);
+  EXPECT_EQ(table.At(3)->m_dMass, 5.0);
+  EXPECT_EQ(table.At(4)->m_dMass, 6.0);
 
   vorn::CTextArchive out;
   table.WriteText(out);
@@ -69,7 +68,7 @@ TEST(MassTable, CardsOfOneMassFoldBackIntoOneRow) {
 
   // Reading appends; the first card read is not joined to a row read before.
   EXPECT_EQ(ReadSection(table, "    4    0    0    2  6.000000\n"), 0);
-  EXPECT_EQ(table.GetRowCount(), 7);
+  EXPECT_EQ(table.GetRowCount(), 6);
 }
 
 TEST(MassTable, ExchangeSection) {

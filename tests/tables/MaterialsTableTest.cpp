@@ -136,21 +136,21 @@ TEST(MaterialsTable, ReadsTheSolverSection) {
   CMaterialsTable table;
   EXPECT_EQ(table.ReadText(ar, line), 1);
   EXPECT_EQ(line, "/sections");
-  ASSERT_EQ(table.GetRowCount(), 3);
+  ASSERT_EQ(table.GetRowCount(), 2);  // the blank line adds no row
   EXPECT_EQ(table.At(0)->GetComment(), "SD345");
   EXPECT_EQ(table.At(0)->m_dP[1], 0.05);
-  EXPECT_TRUE(table.At(1)->IsEmpty());
-  EXPECT_EQ(table.At(2)->m_nType, 999);
+  EXPECT_EQ(table.At(1)->m_nType, 999);
 
+  // An empty row is written as nothing, as an empty slot is.
+  table.InsertRows(1, 1);
+  table.SetRow(1, new CMxMaterial());
   vorn::CTextArchive out;
-  EXPECT_EQ(table.WriteText(out), 3);
+  EXPECT_EQ(table.WriteText(out), 2);
   EXPECT_EQ(out.Text(),
             "/materials\n"
             "$SD345\n"
             "    1    0         0         0         0\n"
             "345.000000  0.050000         0         0         0         0\n"
-            "    0    0         0         0         0\n"
-            "         0         0         0         0         0         0\n"
             "    2   -1         0         0         0200000.000\n");
 }
 

@@ -259,12 +259,11 @@ TEST(PropertyTables, SectionReaderDiscardsTheUnfinishedRow) {
       "/gap\n");
   EXPECT_EQ(table.ReadText(ar, line), 1);
   EXPECT_EQ(line, "/gap");
-  ASSERT_EQ(table.GetRowCount(), 2);  // the empty line gives an empty row
-  EXPECT_EQ(table.At(1)->IsEmpty(), 1);
+  ASSERT_EQ(table.GetRowCount(), 1);  // the empty line adds no row
 
   ar = vorn::CTextArchive::ForReading("    2    0\n");
   EXPECT_EQ(table.ReadText(ar, line), 0);
-  EXPECT_EQ(table.GetRowCount(), 3);
+  EXPECT_EQ(table.GetRowCount(), 2);
 }
 
 TEST(PropertyTables, NonlinearSpringSectionEndsAtTheNextKeyword) {

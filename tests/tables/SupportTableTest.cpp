@@ -68,18 +68,19 @@ TEST(SupportTable, Sections) {
   std::string line;
   EXPECT_EQ(table.ReadText(in, line), 1);
   EXPECT_EQ(line, "/nodes");
-  ASSERT_EQ(table.GetRowCount(), 4);
+  ASSERT_EQ(table.GetRowCount(), 3);  // the blank line adds no row
   EXPECT_EQ(table.At(0)->m_nEnd, 5);
   EXPECT_EQ(table.At(1)->GetComment(), "pier");
-  EXPECT_TRUE(table.At(2)->IsEmpty());
 
+  // An empty row is written as nothing, as an empty slot is.
+  table.InsertRows(2, 1);
+  table.SetRow(2, new CMxSupport());
   vorn::CTextArchive text;
-  EXPECT_EQ(table.WriteText(text), 4);
+  EXPECT_EQ(table.WriteText(text), 3);
   EXPECT_EQ(text.Text(),
             "/support\n"
             "    1111000        5    2\n"
             "$pier\n"
-            "    0000000        0    0\n"
             "    8111111        0    0\n");
   vorn::CTextArchive tagged;
   table.WriteTagged(tagged);
@@ -88,7 +89,6 @@ TEST(SupportTable, Sections) {
             "         1,    111000\n"
             "         3,    111000\n"
             "         5,    111000\n"
-            "         0,    000000\n"
             "         8,    111111\n");
 }
 
