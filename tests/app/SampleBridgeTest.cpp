@@ -143,8 +143,11 @@ TEST(SampleBridge, TheSolverGetsTheGirderItsLoadsAndItsMasses) {
   // than one, so the grids show what the solver gets.
   for (CDataTable* table : {static_cast<CDataTable*>(&model->m_nodes), static_cast<CDataTable*>(&model->m_elements),
                             static_cast<CDataTable*>(&model->m_pload), static_cast<CDataTable*>(&model->m_mass)}) {
-    for (int i = 0; i < table->GetRowCount(); ++i)
-      if (CMxRecord* row = table->GetRow(i)) EXPECT_EQ(row->GetCount(), 1) << table->m_strName << " row " << i + 1;
+    for (int i = 0; i < table->GetRowCount(); ++i) {
+      if (CMxRecord* row = table->GetRow(i)) {
+        EXPECT_EQ(row->GetCount(), 1) << table->m_strName << " row " << i + 1;
+      }
+    }
   }
 
   // Every item of the girder on a data card. The columns of the number, End
