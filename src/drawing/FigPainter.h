@@ -21,6 +21,7 @@ class CMxSection;
 class CMxSecBlock;
 class CMxSecRebar;
 class CMxSupport;
+class CDataTable;
 
 namespace vorn {
 class RasterCanvas;
@@ -60,6 +61,16 @@ class FigPainter {
   bool GetMomentCircle(int direction, double cx, double cy, double radius, std::vector<vorn::Point>& points) const;
 
  private:
+  // A generated row draws at most as many items as a table holds rows, and
+  // the node table at most this many items of all its rows: what lies past
+  // is not drawn, and the first row so cut is noted in the scratch tables.
+  static constexpr int64_t kMostRowItems = 65536;
+  static constexpr int64_t kMostNodeItems = 16 * kMostRowItems;
+  // How many of the `items` of row `row` (from 0) of the table are drawn,
+  // within the budget, which they take from.
+  int DrawnItems(const CDataTable& table, int row, int64_t items, int64_t& budget) const;
+  int DrawnItems(const CDataTable& table, int row, int64_t items) const;
+
   // The line elements and the curved elements: one line per item, with the
   // glyphs drawn first when they are shown; in parts where they are not.
   template <class Table>

@@ -2,6 +2,10 @@
 // The working tables of one drawing: node number to projected point and the
 // nodes' restraints. The scene keeps them between draws
 // so that their memory is reused; each draw fills them anew from the model.
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -38,11 +42,21 @@ struct FigScratch {
   bool supportsByPlace = false;
   // The points of one small shape or one moment's circle on its way to the canvas.
   std::vector<vorn::Point> shape, curve;
+  // A generated row that stands for more items than this drawing draws of
+  // it: the first such row of the draw, noted from any thread.
+  struct CutRow {
+    std::string table;
+    int row = 0;  // from 1
+    int64_t items = 0, drawn = 0;
+  };
+  std::optional<CutRow> cut;
+  std::mutex cutLock;
 
   // Empties every table, keeping its memory.
   void Clear() {
     nodes.clear(), numbers.clear(), slotOf.clear(), sorted.clear(), supports.clear();
     shape.clear(), curve.clear();
+    cut.reset();
     firstNumber = 0;
     supportsByPlace = false;
   }

@@ -7,6 +7,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QTimer>
 #include <QWheelEvent>
 #include <utility>
 
@@ -18,6 +19,7 @@
 #include "drawing/FigControl.h"
 #include "drawing/FigOutput.h"
 #include "model/DataMng.h"
+#include "platform/Prompts.h"
 #include "platform/qt/ImageCanvas.h"
 
 namespace {
@@ -94,7 +96,19 @@ QImage CFigView::Render() {
     vorn::ImageCanvas canvas(image);
     drawing::DrawFigure(m_scene, canvas.canvas());
   }
+  ReportCutRow();
   return image;
+}
+
+void CFigView::ReportCutRow() {
+  const std::string message = drawing::CutRowMessage(m_scene);
+  if (message == m_strCutReported) return;
+  m_strCutReported = message;
+  if (message.empty()) return;
+  // Shown once the paint is over: a dialog within a paint would paint again.
+  QTimer::singleShot(0, this, [message] {
+    vorn::CurrentPrompts().Message(message, vorn::Buttons::ok, vorn::Icon::warning);
+  });
 }
 
 void CFigView::RenderBuffer() {

@@ -91,7 +91,7 @@ void FigPainter::DrawForceRows(CForcesTable& table, vorn::Color color, int first
     CMxForce* row = RowAt(table, i);
     if (!row || !row->GetComment().empty() || row->m_nLoad != m_scene.loadCase) continue;
     if (row->m_nDir < 1 || row->m_nDir > 6 || !std::isfinite(row->m_dValue)) continue;
-    const int count = row->GetCount();
+    const int count = DrawnItems(table, i, row->GetCount());
     for (int k = 0; k < count; ++k) {
       const int number = row->m_nNode + k * row->m_nInc;
       if (!m_scene.nodeFilter.IsVisible(number)) continue;
@@ -174,7 +174,7 @@ void FigPainter::FindDistributedLoadRows(int first, int end, bool asBuilt, Found
     if (!row || !row->GetComment().empty() || row->m_nLoad != m_scene.loadCase) continue;
     const double values[4] = {row->m_dLoadI, row->m_dLoadJ, row->m_dPosI, row->m_dPosJ};
     if (!std::all_of(values, values + 4, [](double x) { return std::isfinite(x); })) continue;
-    const int count = row->GetCount();
+    const int count = DrawnItems(loads, i, row->GetCount());
     for (int k = 0; k < count; ++k) {
       const int number = row->m_nElem + k * row->m_nInc;
       if (!m_scene.elementFilter.IsVisible(number)) continue;
@@ -268,7 +268,7 @@ void FigPainter::DrawMassRows(double factor, int first, int end) {
   for (int i = first; i < end; ++i) {
     CMxMass* row = RowAt(masses, i);
     if (!row || !row->GetComment().empty() || !std::isfinite(row->m_dMass)) continue;
-    const int count = row->GetCount();
+    const int count = DrawnItems(masses, i, row->GetCount());
     for (int k = 0; k < count; ++k) {
       const int number = row->m_nNode + k * row->m_nInc;
       if (!m_scene.nodeFilter.IsVisible(number)) continue;
