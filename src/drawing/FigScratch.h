@@ -3,9 +3,12 @@
 // nodes' restraints. The scene keeps them between draws
 // so that their memory is reused; each draw fills them anew from the model.
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -15,6 +18,27 @@ class CMxNode;
 class CMxSupport;
 
 namespace drawing {
+
+// What a glyph drawn once and put at many items is drawn from: its kind, the
+// record it shows, and the reals that shape it.
+struct StampKey {
+  int kind = 0;
+  const void* record = nullptr;
+  double values[6] = {};
+  bool operator==(const StampKey&) const = default;
+};
+struct StampKeyHash {
+  size_t operator()(const StampKey& key) const {
+    uint64_t hash = static_cast<uint64_t>(key.kind) * 0x9E3779B97F4A7C15ull ^ reinterpret_cast<uintptr_t>(key.record);
+    for (const double value : key.values) {
+      const double same = value + 0.0;  // -0 as 0, which it equals
+      uint64_t bits;
+      std::memcpy(&bits, &same, sizeof bits);
+      hash = (hash ^ bits) * 0x100000001B3ull;
+    }
+    return static_cast<size_t>(hash ^ (hash >> 29));
+  }
+};
 
 struct FigScratch {
   struct NodeAt {
@@ -51,12 +75,21 @@ struct FigScratch {
   };
   std::optional<CutRow> cut;
   std::mutex cutLock;
+  // The glyphs of this draw painted once, by what they are drawn from: the
+  // box they paint about their point (empty for none), and the stamp, null
+  // where the canvas takes no stamp of it.
+  struct Stamp {
+    vorn::Rect box;
+    std::shared_ptr<const vorn::CanvasStamp> stamp;
+  };
+  std::unordered_map<StampKey, Stamp, StampKeyHash> stamps;
 
   // Empties every table, keeping its memory.
   void Clear() {
     nodes.clear(), numbers.clear(), slotOf.clear(), sorted.clear(), supports.clear();
     shape.clear(), curve.clear();
     cut.reset();
+    stamps.clear();
     firstNumber = 0;
     supportsByPlace = false;
   }

@@ -17,13 +17,6 @@ using vorn::Point;
 namespace drawing {
 
 namespace {
-// Whether a glyph's bounds reach into the window (either rectangle may have y up).
-bool Touches(const vorn::Rect& window, const vorn::Rect& glyph) {
-  const int left = std::min(window.left, window.right), right = std::max(window.left, window.right);
-  const int top = std::min(window.top, window.bottom), bottom = std::max(window.top, window.bottom);
-  const int gTop = std::min(glyph.top, glyph.bottom), gBottom = std::max(glyph.top, glyph.bottom);
-  return glyph.right >= left && glyph.left <= right && gBottom >= top && gTop <= bottom;
-}
 std::string ValueText(double value) { return TrimZeros(FormatReal10(value)); }
 }  // namespace
 

@@ -347,50 +347,49 @@ int64_t ItemCount(const Row& row) {
 
 template <class Table>
 void FigPainter::DrawLineLayer(Table& rows) {
-  // Glyphs lie under every line of the layer, and labels are texts: such
-  // layers are drawn in turn.
-  const bool plain = !m_scene.Has(kAxisVectors | kLocalAxes | kSections | kPropertyNumbers | kPropertyNames |
-                                  kMaterialNumbers | kMaterialNames | kElementNumbers);
-  std::vector<Part> parts;
-  if (plain && PartsCanvas())
-    AddRowParts(parts, rows.GetRowCount(),
-                [&rows](FigPainter& painter, int first, int end) { painter.DrawLineRows(rows, first, end); });
-  if (parts.empty() || !DrawParts(parts)) DrawLineRows(rows, 0, rows.GetRowCount());
+  // Glyphs lie under every line of the layer: they are drawn first, for every
+  // row, and then the lines with their labels, each in parts on the workers
+  // where the canvas takes them.
+  const bool glyphs = m_scene.Has(kAxisVectors | kLocalAxes | kSections);
+  for (int pass = glyphs ? 0 : 1; pass < 2; ++pass) {
+    std::vector<Part> parts;
+    if (PartsCanvas() && pass == 1)
+      AddRowParts(parts, rows.GetRowCount(),
+                  [&rows](FigPainter& painter, int first, int end) { painter.DrawLineRows(rows, 1, first, end); });
+    if (parts.empty() || !DrawParts(parts)) DrawLineRows(rows, pass, 0, rows.GetRowCount());
+  }
 }
 
 template <class Table>
-void FigPainter::DrawLineRows(Table& rows, int first, int end) {
-  const bool glyphs = m_scene.Has(kAxisVectors | kLocalAxes | kSections);
+void FigPainter::DrawLineRows(Table& rows, int pass, int first, int end) {
   const bool labels =
       m_scene.Has(kPropertyNumbers | kPropertyNames | kMaterialNumbers | kMaterialNames | kElementNumbers);
-  for (int pass = glyphs ? 0 : 1; pass < 2; ++pass) {
-    PainterState state(m_canvas);
-    m_canvas.SelectPen(SolidPen(m_scene.colors[kElementColor]));
-    m_canvas.SetTextColor(m_scene.colors[kElementColor]);
-    for (int i = first; i < end; ++i) {
-      auto* row = RowAt(rows, i);
-      if (!row || !row->GetComment().empty()) continue;
-      if (row->m_nInc == 0 && (!row->m_pNodeI || !row->m_pNodeJ)) continue;
-      // What every item of the row shares, looked up once for the row.
-      const CMxSection* section = pass == 0 || labels ? SectionOf(*row) : nullptr;
-      const std::string name = pass == 1 && labels ? PropertyNameOf(*row) : std::string();
-      double v[3] = {};
-      if (pass == 0) AxisOf(*row, v);
-      const int count = DrawnItems(rows, i, ItemCount(*row));
-      for (int k = 0; k < count; ++k) {
-        const int number = row->m_nNo + k * row->m_nInc;
-        if (!m_scene.elementFilter.IsVisible(number)) continue;
-        const int ni = row->m_nNodeI + k * row->m_nInc, nj = row->m_nNodeJ + k * row->m_nInc;
-        Point a, b;
-        if (!ClippedSegment(ni, nj, a, b)) continue;
-        if (pass == 0) {
-          DrawGlyphs({(a.x + b.x) / 2, (a.y + b.y) / 2}, v, ni, nj, section);
-          continue;
-        }
-        m_canvas.MoveTo(a);
-        m_canvas.LineTo(b);
-        if (labels) DrawElementLabels(a, b, PropertyNumberOf(*row, section), name, section, number);
+  PainterState state(m_canvas);
+  m_canvas.SelectPen(SolidPen(m_scene.colors[kElementColor]));
+  m_canvas.SetTextColor(m_scene.colors[kElementColor]);
+  for (int i = first; i < end; ++i) {
+    auto* row = RowAt(rows, i);
+    if (!row || !row->GetComment().empty()) continue;
+    if (row->m_nInc == 0 && (!row->m_pNodeI || !row->m_pNodeJ)) continue;
+    // What every item of the row shares, looked up once for the row.
+    const CMxSection* section = pass == 0 || labels ? SectionOf(*row) : nullptr;
+    const std::string name = pass == 1 && labels ? PropertyNameOf(*row) : std::string();
+    double v[3] = {};
+    if (pass == 0) AxisOf(*row, v);
+    const int count = DrawnItems(rows, i, ItemCount(*row));
+    for (int k = 0; k < count; ++k) {
+      const int number = row->m_nNo + k * row->m_nInc;
+      if (!m_scene.elementFilter.IsVisible(number)) continue;
+      const int ni = row->m_nNodeI + k * row->m_nInc, nj = row->m_nNodeJ + k * row->m_nInc;
+      Point a, b;
+      if (!ClippedSegment(ni, nj, a, b)) continue;
+      if (pass == 0) {
+        DrawGlyphs({(a.x + b.x) / 2, (a.y + b.y) / 2}, v, ni, nj, section);
+        continue;
       }
+      m_canvas.MoveTo(a);
+      m_canvas.LineTo(b);
+      if (labels) DrawElementLabels(a, b, PropertyNumberOf(*row, section), name, section, number);
     }
   }
 }

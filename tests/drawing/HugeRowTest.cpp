@@ -59,13 +59,13 @@ TEST_F(HugeRow, TheDrawingDrawsWhatItCanAndNamesTheRowOnce) {
   ASSERT_EQ(prompts.shown.size(), 1u);
   EXPECT_EQ(prompts.shown[0],
             "表「節点」の 2 行目は 1999999001 個の項目を表すため、構造図には先頭の 65536 個だけを描きます。");
-  // The first nodes of the row are drawn (in the fit of the whole row, on one spot).
+  // The first items of the rows are drawn (in the fit of the whole row, on one spot).
   const QImage picture = view.Render();
-  const QRgb node = qRgb(0, 192, 0);
-  int nodePixels = 0;
+  const QRgb massColour = qRgb(0, 128, 128);
+  int massPixels = 0;
   for (int y = 0; y < picture.height(); ++y)
-    for (int x = 0; x < picture.width(); ++x) nodePixels += picture.pixel(x, y) == node;
-  EXPECT_GT(nodePixels, 0);
+    for (int x = 0; x < picture.width(); ++x) massPixels += picture.pixel(x, y) == massColour;
+  EXPECT_GT(massPixels, 0);
   QTest::qWait(1);
   EXPECT_EQ(prompts.shown.size(), 1u);
 }
