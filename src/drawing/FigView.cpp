@@ -3,12 +3,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QTimer>
 #include <QWheelEvent>
+#include <optional>
 #include <utility>
 
 #include "app/AppSettings.h"
@@ -21,6 +23,7 @@
 #include "model/DataMng.h"
 #include "platform/Prompts.h"
 #include "platform/qt/ImageCanvas.h"
+#include "platform/qt/WaitCursor.h"
 
 namespace {
 
@@ -112,7 +115,13 @@ void CFigView::ReportCutRow() {
 }
 
 void CFigView::RenderBuffer() {
+  // A drawing that took long last time shows the wait cursor this time.
+  std::optional<CWaitCursor> wait;
+  if (m_nLastRenderMs > kWaitCursorMs) wait.emplace();
+  QElapsedTimer timer;
+  timer.start();
   m_buffer = Render();
+  m_nLastRenderMs = timer.elapsed();
   m_bBufferValid = true;
 }
 
@@ -260,11 +269,17 @@ bool CFigView::PrintPage(QPrinter& printer) {
 void CFigView::PrintPicture(QPrinter& printer, bool preview) {
   if (preview) {
     QPrintPreviewDialog dialog(&printer, this);
-    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) { PrintPage(*target); });
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
+      CWaitCursor wait;
+      PrintPage(*target);
+    });
     dialog.exec();
   } else {
     QPrintDialog dialog(&printer, this);
-    if (dialog.exec() == QDialog::Accepted) PrintPage(printer);
+    if (dialog.exec() == QDialog::Accepted) {
+      CWaitCursor wait;
+      PrintPage(printer);
+    }
   }
   Redraw();
 }

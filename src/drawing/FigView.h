@@ -70,4 +70,7 @@ class CFigView : public QWidget, public CCommandTarget, public CPrintTarget {
   MouseMode m_mode = MouseMode::none;
   QPoint m_anchor, m_corner;
   std::string m_strCutReported;  // the message of the row last named
+  // How long the last drawing took, and from how long on the next one shows the wait cursor.
+  qint64 m_nLastRenderMs = 0;
+  static constexpr qint64 kWaitCursorMs = 400;
 };
