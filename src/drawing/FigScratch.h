@@ -76,8 +76,8 @@ struct FigScratch {
   std::optional<CutRow> cut;
   std::mutex cutLock;
   // The glyphs of this draw painted once, by what they are drawn from: the
-  // box they paint about their point (empty for none), and the stamp, null
-  // where the canvas takes no stamp of it.
+  // stamp, or null where the canvas takes no stamp of it, and then the box
+  // it paints about its point (empty for none).
   struct Stamp {
     vorn::Rect box;
     std::shared_ptr<const vorn::CanvasStamp> stamp;

@@ -141,17 +141,21 @@ void FigPainter::Stamped(const StampKey& key, Point at, const std::function<void
       FigPainter painter(*this, canvas, shape, curve);
       draw(painter, origin);
     };
-    vorn::BoundsCanvas bounds;
-    drawOn(bounds, {0, 0});
-    entry.box = bounds.Padded();
     entry.stamp = m_canvas.MakeStamp(drawOn);
+    // A glyph drawn in place is measured once, to be passed over where it lies outside the view.
+    if (!entry.stamp) {
+      vorn::BoundsCanvas bounds;
+      drawOn(bounds, {0, 0});
+      entry.box = bounds.Padded();
+    }
   }
+  if (entry.stamp && m_canvas.PlaceStamp(entry.stamp, at)) return;
   // A glyph wholly outside the view paints nothing there.
   const vorn::Rect& box = entry.box;
   if (box.left >= box.right || !Touches(m_scene.view.rect, {at.x + box.left, at.y + box.top, at.x + box.right - 1,
                                                              at.y + box.bottom - 1}))
     return;
-  if (!entry.stamp || !m_canvas.PlaceStamp(entry.stamp, at)) draw(*this, at);
+  draw(*this, at);
 }
 
 void FigPainter::DrawGlyphs(Point mid, const double v[3], int nodeI, int nodeJ, const CMxSection* section) {
