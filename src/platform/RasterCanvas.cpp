@@ -307,7 +307,8 @@ std::shared_ptr<const CanvasStamp> RasterCanvas::MakeStamp(const std::function<v
   draw(bounds, {0, 0});
   const Rect box = bounds.Padded();
   const int64_t area = (int64_t{box.right} - box.left) * (int64_t{box.bottom} - box.top);
-  if (bounds.refused || area <= 0 || area > kLargestStamp) return nullptr;
+  if (bounds.refused || area <= 0 || area > kLargestStamp || m_nStampPixels + area > kMostStampPixels) return nullptr;
+  m_nStampPixels += area;
   return m_stampSource->Paint(draw, box);
 }
 

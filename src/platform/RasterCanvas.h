@@ -76,8 +76,10 @@ class RasterCanvas : public Canvas {
   bool PlaceStamp(const std::shared_ptr<const CanvasStamp>& stamp, Point p) override;
   int TextWidth(const std::string& utf8) override;
 
-  // Stamps larger than this many pixels are drawn in each place.
+  // Stamps larger than this many pixels are drawn in each place, and so are
+  // all once the stamps of one canvas hold this many in all.
   static constexpr int64_t kLargestStamp = 512 * 512;
+  static constexpr int64_t kMostStampPixels = 16 * 1024 * 1024;
   void SetClip(const Rect& r) override;
   void ResetClip() override;
 
@@ -108,6 +110,7 @@ class RasterCanvas : public Canvas {
   StampSource* m_stampSource;
   // The stamps placed among the gathered shapes, kept until they are painted.
   std::vector<std::shared_ptr<const CanvasStamp>> m_placedStamps;
+  int64_t m_nStampPixels = 0;  // of the stamps this canvas made
   Rect m_clip;  // within the image, right and bottom excluded
   Pen m_pen;
   Brush m_brush;
