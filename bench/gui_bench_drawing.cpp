@@ -23,6 +23,7 @@
 
 #include "app/PrintCanvas.h"
 #include "app/PrintJob.h"
+#include "drawing/FigBar.h"
 #include "drawing/FigOutput.h"
 #include "drawing/FigScene.h"
 #include "model/DataMng.h"
@@ -92,6 +93,43 @@ void BM_DrawLayers(benchmark::State& state) {
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_DrawLayers)->DenseRange(0, 6)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Each check box of the drawing's bar on the whole model, and every one of
+// them together (the last step), beside the frame of the nodes and elements
+// alone, drawn in the same iteration as its floor: "ratio" is the layer's
+// frame over that of the nodes and elements.
+void BM_DrawEachLayer(benchmark::State& state) {
+  const std::vector<CFigBar::Check>& checks = CFigBar::Checks();
+  const auto step = static_cast<size_t>(state.range(0));
+  unsigned layers = 0;
+  if (step < checks.size()) {
+    layers = checks[step].flag;
+    state.SetLabel(checks[step].text);
+  } else {
+    for (const CFigBar::Check& check : checks) layers |= check.flag;
+    state.SetLabel("every layer");
+  }
+  auto sceneOf = [](unsigned flags) {
+    drawing::FigScene scene;
+    scene.model = &Model();
+    scene.flags = drawing::kFit | drawing::kTriad | drawing::kNodes | drawing::kElements | flags;
+    scene.Rotate();
+    scene.view.rect = {0, 0, 1920, 1080};
+    return scene;
+  };
+  drawing::FigScene floor = sceneOf(0), scene = sceneOf(layers);
+  QImage image(1920, 1080, QImage::Format_RGB32);
+  auto draw = [&image](drawing::FigScene& drawn) {
+    image.fill(Qt::white);
+    vorn::ImageCanvas canvas(image);
+    drawing::DrawFigure(drawn, canvas.canvas());
+  };
+  draw(scene);  // the working lists grow once
+  draw(floor);
+  bench::TimeBesideFloor(state, [&] { draw(scene); }, [&] { draw(floor); });
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_DrawEachLayer)->DenseRange(0, 18)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 drawing::FigScene WholeModelScene() {
   drawing::FigScene scene;
@@ -243,9 +281,14 @@ BENCHMARK(BM_PrintLargeModel)
 // are then shown ("preview"), and once painted as for a printer ("printer":
 // the page of an A4 printer of 600 dpi set to greys, through Qt's PDF engine,
 // which makes what a printer's spooler gets). The floor is the preview of an
-// empty page, the bare work of the preview itself.
+// empty page, the bare work of the preview itself. The argument 1 turns on
+// every check box of the drawing's bar.
 void BM_PrintLargeModelInGrey(benchmark::State& state) {
   drawing::FigScene scene = WholeModelScene();
+  if (state.range(0) == 1) {
+    for (const CFigBar::Check& check : CFigBar::Checks()) scene.flags |= check.flag;
+    state.SetLabel("every layer");
+  }
   const QString path = QDir::temp().absoluteFilePath(QStringLiteral("vorn-bench-grey.pdf"));
   auto greyA4 = [](QPrinter& printer) {
     printer.setPageSize(QPageSize(QPageSize::A4));
@@ -295,7 +338,7 @@ void BM_PrintLargeModelInGrey(benchmark::State& state) {
   state.counters["printer_ms"] = bench::Median(printers) * 1e3;
   QFile::remove(path);
 }
-BENCHMARK(BM_PrintLargeModelInGrey)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintLargeModelInGrey)->Arg(0)->Arg(1)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 void BM_CopyLargeModel(benchmark::State& state) {
   drawing::FigScene scene = WholeModelScene();

@@ -21,6 +21,7 @@ class CMxSection;
 class CMxSecBlock;
 class CMxSecRebar;
 class CMxSupport;
+class CDataTable;
 
 namespace vorn {
 class RasterCanvas;
@@ -57,15 +58,30 @@ class FigPainter {
   // plane of u and v; false when a point is not finite.
   bool GetCirclePoints(double cx, double cy, double a, const double u[2], const double v[2],
                        std::vector<vorn::Point>& points) const;
+  // The same about a device point, the centre (cx, cy) and the axes given
+  // from the point's model point: the same points wherever the point lies.
+  bool GetCirclePointsAbout(vorn::Point origin, double cx, double cy, double a, const double u[2], const double v[2],
+                            std::vector<vorn::Point>& points) const;
   bool GetMomentCircle(int direction, double cx, double cy, double radius, std::vector<vorn::Point>& points) const;
 
  private:
+  // A generated row draws at most as many items as a table holds rows, and
+  // the node table at most this many items of all its rows: what lies past
+  // is not drawn, and the first row so cut is noted in the scratch tables.
+  static constexpr int64_t kMostRowItems = 65536;
+  static constexpr int64_t kMostNodeItems = 16 * kMostRowItems;
+  // How many of the `items` of row `row` (from 0) of the table are drawn,
+  // within the budget, which they take from.
+  int DrawnItems(const CDataTable& table, int row, int64_t items, int64_t& budget) const;
+  int DrawnItems(const CDataTable& table, int row, int64_t items) const;
+
   // The line elements and the curved elements: one line per item, with the
   // glyphs drawn first when they are shown; in parts where they are not.
   template <class Table>
   void DrawLineLayer(Table& rows);
+  // Pass 0 draws the glyphs of rows first .. end - 1, pass 1 their lines and labels.
   template <class Table>
-  void DrawLineRows(Table& rows, int first, int end);
+  void DrawLineRows(Table& rows, int pass, int first, int end);
 
   using NodeAt = FigScratch::NodeAt;
   const NodeAt* Node(int number) const {
@@ -155,7 +171,14 @@ class FigPainter {
   // Glyphs at the middle of an element; the section outline needs its fiber section.
   void DrawGlyphs(vorn::Point mid, const double v[3], int nodeI, int nodeJ, const CMxSection* section);
   void DrawAxisVector(vorn::Point mid, const double v[3]);
+  // The three local axes, each an arrow and its letter.
   void DrawLocalAxes(vorn::Point mid, const double axes[3][2]);
+  void DrawLocalAxisArrow(vorn::Point mid, const double axis[2]);
+  vorn::Point LocalAxisEnd(vorn::Point mid, const double axis[2]) const;
+  // What draw(painter, at) draws at `at`, as a stamp of the key drawn once
+  // where the canvas takes stamps, else drawn there.
+  enum StampKind { kAxisVectorStamp = 1, kLocalAxisStamp, kSectionStamp };
+  void Stamped(const StampKey& key, vorn::Point at, const std::function<void(FigPainter&, vorn::Point)>& draw);
   bool GetLocalAxes(const double v[3], const double pi[3], const double pj[3], double axes[3][2]) const;
   // The fiber section to model scale in the local y-z plane (axes: projected local y and z).
   void DrawSectionOutline(vorn::Point mid, const CMxSection& section, const double Y[2], const double Z[2]);

@@ -109,6 +109,16 @@ class GreyCanvas : public vorn::Canvas {
     m_target.PolyBeziers(points, counts);
   }
   bool WantsBatches() const override { return m_target.WantsBatches(); }
+  std::shared_ptr<const vorn::CanvasStamp> MakeStamp(
+      const std::function<void(vorn::Canvas&, vorn::Point)>& draw) override {
+    return m_target.MakeStamp([&draw](vorn::Canvas& canvas, vorn::Point origin) {
+      GreyCanvas grey(canvas);
+      draw(grey, origin);
+    });
+  }
+  bool PlaceStamp(const std::shared_ptr<const vorn::CanvasStamp>& stamp, vorn::Point p) override {
+    return m_target.PlaceStamp(stamp, p);
+  }
   int TextWidth(const std::string& utf8) override { return m_target.TextWidth(utf8); }
   void SetClip(const vorn::Rect& r) override { m_target.SetClip(r); }
   void ResetClip() override { m_target.ResetClip(); }
@@ -195,6 +205,19 @@ class PageOnImage : public vorn::Canvas {
     m_target.PolyBeziers(Map(points), counts);
   }
   bool WantsBatches() const override { return m_target.WantsBatches(); }
+  // A stamp drawn about the page's origin, on the image about the stamp's
+  // origin: a point of it lands within a pixel of where it lands drawn in place.
+  std::shared_ptr<const vorn::CanvasStamp> MakeStamp(
+      const std::function<void(vorn::Canvas&, vorn::Point)>& draw) override {
+    return m_target.MakeStamp([this, &draw](vorn::Canvas& canvas, vorn::Point origin) {
+      PageOnImage page(canvas, m_unit, m_device);
+      page.m_origin = origin;
+      draw(page, {0, 0});
+    });
+  }
+  bool PlaceStamp(const std::shared_ptr<const vorn::CanvasStamp>& stamp, vorn::Point p) override {
+    return m_target.PlaceStamp(stamp, Map(p));
+  }
   int TextWidth(const std::string& utf8) override {
     return static_cast<int>(std::lround(m_target.TextWidth(utf8) / m_unit));
   }
@@ -203,7 +226,8 @@ class PageOnImage : public vorn::Canvas {
 
  private:
   vorn::Point Map(vorn::Point p) const {
-    return {static_cast<int>(std::lround(p.x * m_unit)), static_cast<int>(std::lround(-p.y * m_unit))};
+    return {m_origin.x + static_cast<int>(std::lround(p.x * m_unit)),
+            m_origin.y + static_cast<int>(std::lround(-p.y * m_unit))};
   }
   std::vector<vorn::Point> Map(const std::vector<vorn::Point>& points) const {
     std::vector<vorn::Point> mapped(points.size());
@@ -218,6 +242,7 @@ class PageOnImage : public vorn::Canvas {
   vorn::Canvas& m_target;
   double m_unit;
   QPaintDevice& m_device;
+  vorn::Point m_origin;  // of the page on the image
   vorn::Pen m_pen;
   vorn::Font m_font;
   std::map<std::pair<std::string, int>, std::pair<std::string, int>> m_fonts;

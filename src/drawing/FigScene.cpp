@@ -6,6 +6,7 @@
 #include "drawing/FigPainter.h"
 #include "model/DataMng.h"
 #include "platform/CanvasBatch.h"
+#include "platform/NumberText.h"
 
 namespace drawing {
 
@@ -53,6 +54,15 @@ void DrawFigure(FigScene& scene, vorn::Canvas& target) {
   canvas.SetTextAlign(oldAlign);
   canvas.SelectFont(oldFont);
   if (batch) batch->Flush();
+}
+
+std::string CutRowMessage(const FigScene& scene) {
+  const std::optional<FigScratch::CutRow>& cut = scene.scratch.cut;
+  if (!cut) return {};
+  const std::string head = vorn::StrFormat("表「%s」の %d 行目は %lld 個の項目を表すため、", cut->table.c_str(), cut->row,
+                                           static_cast<long long>(cut->items));
+  if (cut->drawn == 0) return head + "構造図には描きません。";
+  return head + vorn::StrFormat("構造図には先頭の %lld 個だけを描きます。", static_cast<long long>(cut->drawn));
 }
 
 }  // namespace drawing

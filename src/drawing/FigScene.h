@@ -1,6 +1,8 @@
 #pragma once
 // What one structure drawing shows: the model, the view's angles, scale and
 // centre, its display flags, load case, filters and colours.
+#include <string>
+
 #include "drawing/FigColors.h"
 #include "drawing/FigScratch.h"
 #include "drawing/Projection.h"
@@ -56,5 +58,9 @@ struct FigScene {
 
 // Draws every layer the scene's flags select, in the drawing's fixed order.
 void DrawFigure(FigScene& scene, vorn::Canvas& canvas);
+
+// The message that names the generated row the last draw of the scene could
+// not draw whole, or "" when it drew every row whole.
+std::string CutRowMessage(const FigScene& scene);
 
 }  // namespace drawing

@@ -2,6 +2,13 @@
 // The working tables of one drawing: node number to projected point and the
 // nodes' restraints. The scene keeps them between draws
 // so that their memory is reused; each draw fills them anew from the model.
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -11,6 +18,27 @@ class CMxNode;
 class CMxSupport;
 
 namespace drawing {
+
+// What a glyph drawn once and put at many items is drawn from: its kind, the
+// record it shows, and the reals that shape it.
+struct StampKey {
+  int kind = 0;
+  const void* record = nullptr;
+  double values[6] = {};
+  bool operator==(const StampKey&) const = default;
+};
+struct StampKeyHash {
+  size_t operator()(const StampKey& key) const {
+    uint64_t hash = static_cast<uint64_t>(key.kind) * 0x9E3779B97F4A7C15ull ^ reinterpret_cast<uintptr_t>(key.record);
+    for (const double value : key.values) {
+      const double same = value + 0.0;  // -0 as 0, which it equals
+      uint64_t bits;
+      std::memcpy(&bits, &same, sizeof bits);
+      hash = (hash ^ bits) * 0x100000001B3ull;
+    }
+    return static_cast<size_t>(hash ^ (hash >> 29));
+  }
+};
 
 struct FigScratch {
   struct NodeAt {
@@ -38,11 +66,30 @@ struct FigScratch {
   bool supportsByPlace = false;
   // The points of one small shape or one moment's circle on its way to the canvas.
   std::vector<vorn::Point> shape, curve;
+  // A generated row that stands for more items than this drawing draws of
+  // it: the first such row of the draw, noted from any thread.
+  struct CutRow {
+    std::string table;
+    int row = 0;  // from 1
+    int64_t items = 0, drawn = 0;
+  };
+  std::optional<CutRow> cut;
+  std::mutex cutLock;
+  // The glyphs of this draw painted once, by what they are drawn from: the
+  // stamp, or null where the canvas takes no stamp of it, and then the box
+  // it paints about its point (empty for none).
+  struct Stamp {
+    vorn::Rect box;
+    std::shared_ptr<const vorn::CanvasStamp> stamp;
+  };
+  std::unordered_map<StampKey, Stamp, StampKeyHash> stamps;
 
   // Empties every table, keeping its memory.
   void Clear() {
     nodes.clear(), numbers.clear(), slotOf.clear(), sorted.clear(), supports.clear();
     shape.clear(), curve.clear();
+    cut.reset();
+    stamps.clear();
     firstNumber = 0;
     supportsByPlace = false;
   }

@@ -3,11 +3,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QTimer>
 #include <QWheelEvent>
+#include <optional>
 #include <utility>
 
 #include "app/AppSettings.h"
@@ -18,7 +21,9 @@
 #include "drawing/FigControl.h"
 #include "drawing/FigOutput.h"
 #include "model/DataMng.h"
+#include "platform/Prompts.h"
 #include "platform/qt/ImageCanvas.h"
+#include "platform/qt/WaitCursor.h"
 
 namespace {
 
@@ -94,11 +99,29 @@ QImage CFigView::Render() {
     vorn::ImageCanvas canvas(image);
     drawing::DrawFigure(m_scene, canvas.canvas());
   }
+  ReportCutRow();
   return image;
 }
 
+void CFigView::ReportCutRow() {
+  const std::string message = drawing::CutRowMessage(m_scene);
+  if (message == m_strCutReported) return;
+  m_strCutReported = message;
+  if (message.empty()) return;
+  // Shown once the paint is over: a dialog within a paint would paint again.
+  QTimer::singleShot(0, this, [message] {
+    vorn::CurrentPrompts().Message(message, vorn::Buttons::ok, vorn::Icon::warning);
+  });
+}
+
 void CFigView::RenderBuffer() {
+  // A drawing that took long last time shows the wait cursor this time.
+  std::optional<CWaitCursor> wait;
+  if (m_nLastRenderMs > kWaitCursorMs) wait.emplace();
+  QElapsedTimer timer;
+  timer.start();
   m_buffer = Render();
+  m_nLastRenderMs = timer.elapsed();
   m_bBufferValid = true;
 }
 
@@ -246,11 +269,17 @@ bool CFigView::PrintPage(QPrinter& printer) {
 void CFigView::PrintPicture(QPrinter& printer, bool preview) {
   if (preview) {
     QPrintPreviewDialog dialog(&printer, this);
-    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) { PrintPage(*target); });
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
+      CWaitCursor wait;
+      PrintPage(*target);
+    });
     dialog.exec();
   } else {
     QPrintDialog dialog(&printer, this);
-    if (dialog.exec() == QDialog::Accepted) PrintPage(printer);
+    if (dialog.exec() == QDialog::Accepted) {
+      CWaitCursor wait;
+      PrintPage(printer);
+    }
   }
   Redraw();
 }

@@ -59,6 +59,9 @@ class CFigView : public QWidget, public CCommandTarget, public CPrintTarget {
   void PrepareDraw();
   void RenderBuffer();
   void AfterChange(drawing::FigChange change);
+  // Names a row the drawing could not draw whole, once: not again while the
+  // drawings that follow meet the same row.
+  void ReportCutRow();
 
   CZVornDoc& m_doc;
   drawing::FigScene m_scene;
@@ -66,4 +69,8 @@ class CFigView : public QWidget, public CCommandTarget, public CPrintTarget {
   bool m_bBufferValid = false;
   MouseMode m_mode = MouseMode::none;
   QPoint m_anchor, m_corner;
+  std::string m_strCutReported;  // the message of the row last named
+  // How long the last drawing took, and from how long on the next one shows the wait cursor.
+  qint64 m_nLastRenderMs = 0;
+  static constexpr qint64 kWaitCursorMs = 400;
 };

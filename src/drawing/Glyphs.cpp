@@ -1,10 +1,12 @@
 // Element glyphs (member axis vector, local axes, the way to the section outline) and the drawing primitives
 // shared with the load layers: the arrow and the Bézier circle.
 #include <cmath>
+#include <functional>
 
 #include "drawing/FigPainter.h"
 #include "drawing/PainterState.h"
 #include "model/DataMng.h"
+#include "platform/BoundsCanvas.h"
 
 using vorn::Point;
 
@@ -32,15 +34,33 @@ void FigPainter::DrawArrow(Point from, Point to, int style) {
   if (style & 4) head({to.x - ad, to.y - bc}, to, {to.x - a_d, to.y - b_c});
 }
 
+namespace {
+// The 13 Bézier points of a unit circle.
+constexpr double kUnitCircle[13][2] = {{0, 1},     {0.55, 1},   {1, 0.55},  {1, 0},      {1, -0.55},
+                                       {0.55, -1}, {0, -1},     {-0.55, -1}, {-1, -0.55}, {-1, 0},
+                                       {-1, 0.55}, {-0.55, 1},  {0, 1}};
+}  // namespace
+
 bool FigPainter::GetCirclePoints(double cx, double cy, double a, const double u[2], const double v[2],
                                  std::vector<Point>& points) const {
-  static const double unit[13][2] = {{0, 1},     {0.55, 1},   {1, 0.55},  {1, 0},      {1, -0.55},
-                                     {0.55, -1}, {0, -1},     {-0.55, -1}, {-1, -0.55}, {-1, 0},
-                                     {-1, 0.55}, {-0.55, 1},  {0, 1}};
   points.resize(13);
   for (int i = 0; i < 13; ++i) {
-    const double p = unit[i][0] * a, q = unit[i][1] * a;
+    const double p = kUnitCircle[i][0] * a, q = kUnitCircle[i][1] * a;
     if (!m_scene.view.ToScreen(cx + p * u[0] + q * v[0], cy + p * u[1] + q * v[1], points[i])) return false;
+  }
+  return true;
+}
+
+bool FigPainter::GetCirclePointsAbout(Point origin, double cx, double cy, double a, const double u[2],
+                                      const double v[2], std::vector<Point>& points) const {
+  points.resize(13);
+  const double scale = m_scene.view.scale, f = m_scene.view.Flip();
+  for (int i = 0; i < 13; ++i) {
+    const double p = kUnitCircle[i][0] * a, q = kUnitCircle[i][1] * a;
+    const double x = std::floor(scale * (cx + p * u[0] + q * v[0]));
+    const double y = std::floor(-f * scale * (cy + p * u[1] + q * v[1]));
+    if (!std::isfinite(x) || !std::isfinite(y)) return false;
+    points[static_cast<size_t>(i)] = {origin.x + DeviceOffset(x), origin.y + DeviceOffset(y)};
   }
   return true;
 }
@@ -87,25 +107,64 @@ void FigPainter::DrawAxisVector(Point mid, const double v[3]) {
   DrawArrow(mid, end, 5);
 }
 
-void FigPainter::DrawLocalAxes(Point mid, const double axes[3][2]) {
+void FigPainter::DrawLocalAxisArrow(Point mid, const double axis[2]) {
   PainterState state(m_canvas);
   const vorn::Color color = m_scene.colors[kLocalAxesColor];
   m_canvas.SelectPen(SolidPen(color));
   m_canvas.SelectBrush(SolidBrush(color));
-  m_canvas.SetTextColor(color);
-  m_canvas.SetTextAlign(kBottomCenter);
+  DrawArrow(mid, LocalAxisEnd(mid, axis), 5);
+}
+
+Point FigPainter::LocalAxisEnd(Point mid, const double axis[2]) const {
+  return {mid.x + DeviceOffset(m_scene.symbols.localAxisLength * axis[0]),
+          mid.y - DeviceOffset(m_scene.symbols.localAxisLength * axis[1])};
+}
+
+void FigPainter::DrawLocalAxes(Point mid, const double axes[3][2]) {
   static const char* const labels[3] = {"x", "y", "z"};
   for (int a = 0; a < 3; ++a) {
-    const Point end{mid.x + DeviceOffset(m_scene.symbols.localAxisLength * axes[a][0]),
-                    mid.y - DeviceOffset(m_scene.symbols.localAxisLength * axes[a][1])};
-    DrawArrow(mid, end, 5);
-    m_canvas.TextOut(end, labels[a]);
+    Stamped({kLocalAxisStamp, nullptr, {axes[a][0], axes[a][1]}}, mid,
+            [&axis = axes[a]](FigPainter& painter, Point at) { painter.DrawLocalAxisArrow(at, axis); });
+    PainterState state(m_canvas);
+    m_canvas.SetTextColor(m_scene.colors[kLocalAxesColor]);
+    m_canvas.SetTextAlign(kBottomCenter);
+    m_canvas.TextOut(LocalAxisEnd(mid, axes[a]), labels[a]);
   }
+}
+
+void FigPainter::Stamped(const StampKey& key, Point at, const std::function<void(FigPainter&, Point)>& draw) {
+  auto [found, fresh] = m_work.stamps.try_emplace(key);
+  FigScratch::Stamp& entry = found->second;
+  if (fresh) {
+    auto drawOn = [this, &draw](vorn::Canvas& canvas, Point origin) {
+      std::vector<Point> shape, curve;
+      FigPainter painter(*this, canvas, shape, curve);
+      draw(painter, origin);
+    };
+    entry.stamp = m_canvas.MakeStamp(drawOn);
+    // A glyph drawn in place is measured once, to be passed over where it lies outside the view.
+    if (!entry.stamp) {
+      vorn::BoundsCanvas bounds;
+      drawOn(bounds, {0, 0});
+      entry.box = bounds.Padded();
+    }
+  }
+  if (entry.stamp && m_canvas.PlaceStamp(entry.stamp, at)) return;
+  // A glyph wholly outside the view paints nothing there.
+  const vorn::Rect& box = entry.box;
+  if (box.left >= box.right || !Touches(m_scene.view.rect, {at.x + box.left, at.y + box.top, at.x + box.right - 1,
+                                                             at.y + box.bottom - 1}))
+    return;
+  draw(*this, at);
 }
 
 void FigPainter::DrawGlyphs(Point mid, const double v[3], int nodeI, int nodeJ, const CMxSection* section) {
   if (v[0] == 0.0 && v[1] == 0.0 && v[2] == 0.0) return;
-  if (m_scene.Has(kAxisVectors)) DrawAxisVector(mid, v);
+  // Each glyph is the same for every element of the same vector, axes and
+  // section: drawn once and put at each element's middle.
+  if (m_scene.Has(kAxisVectors))
+    Stamped({kAxisVectorStamp, nullptr, {v[0], v[1], v[2]}}, mid,
+            [v](FigPainter& painter, Point at) { painter.DrawAxisVector(at, v); });
   if (!m_scene.Has(kLocalAxes | kSections)) return;
   const NodeAt* ni = Node(nodeI);
   const NodeAt* nj = Node(nodeJ);
@@ -116,7 +175,11 @@ void FigPainter::DrawGlyphs(Point mid, const double v[3], int nodeI, int nodeJ, 
   double axes[3][2];
   if (!GetLocalAxes(v, pi, pj, axes)) return;
   if (m_scene.Has(kLocalAxes)) DrawLocalAxes(mid, axes);
-  if (m_scene.Has(kSections) && section) DrawSectionOutline(mid, *section, axes[1], axes[2]);
+  if (m_scene.Has(kSections) && section)
+    Stamped({kSectionStamp, section, {axes[1][0], axes[1][1], axes[2][0], axes[2][1]}}, mid,
+            [section, &axes](FigPainter& painter, Point at) {
+              painter.DrawSectionOutline(at, *section, axes[1], axes[2]);
+            });
 }
 
 }  // namespace drawing

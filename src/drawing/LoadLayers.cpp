@@ -17,13 +17,6 @@ using vorn::Point;
 namespace drawing {
 
 namespace {
-// Whether a glyph's bounds reach into the window (either rectangle may have y up).
-bool Touches(const vorn::Rect& window, const vorn::Rect& glyph) {
-  const int left = std::min(window.left, window.right), right = std::max(window.left, window.right);
-  const int top = std::min(window.top, window.bottom), bottom = std::max(window.top, window.bottom);
-  const int gTop = std::min(glyph.top, glyph.bottom), gBottom = std::max(glyph.top, glyph.bottom);
-  return glyph.right >= left && glyph.left <= right && gBottom >= top && gTop <= bottom;
-}
 std::string ValueText(double value) { return TrimZeros(FormatReal10(value)); }
 }  // namespace
 
@@ -91,7 +84,7 @@ void FigPainter::DrawForceRows(CForcesTable& table, vorn::Color color, int first
     CMxForce* row = RowAt(table, i);
     if (!row || !row->GetComment().empty() || row->m_nLoad != m_scene.loadCase) continue;
     if (row->m_nDir < 1 || row->m_nDir > 6 || !std::isfinite(row->m_dValue)) continue;
-    const int count = row->GetCount();
+    const int count = DrawnItems(table, i, row->GetCount());
     for (int k = 0; k < count; ++k) {
       const int number = row->m_nNode + k * row->m_nInc;
       if (!m_scene.nodeFilter.IsVisible(number)) continue;
@@ -174,7 +167,7 @@ void FigPainter::FindDistributedLoadRows(int first, int end, bool asBuilt, Found
     if (!row || !row->GetComment().empty() || row->m_nLoad != m_scene.loadCase) continue;
     const double values[4] = {row->m_dLoadI, row->m_dLoadJ, row->m_dPosI, row->m_dPosJ};
     if (!std::all_of(values, values + 4, [](double x) { return std::isfinite(x); })) continue;
-    const int count = row->GetCount();
+    const int count = DrawnItems(loads, i, row->GetCount());
     for (int k = 0; k < count; ++k) {
       const int number = row->m_nElem + k * row->m_nInc;
       if (!m_scene.elementFilter.IsVisible(number)) continue;
@@ -268,7 +261,7 @@ void FigPainter::DrawMassRows(double factor, int first, int end) {
   for (int i = first; i < end; ++i) {
     CMxMass* row = RowAt(masses, i);
     if (!row || !row->GetComment().empty() || !std::isfinite(row->m_dMass)) continue;
-    const int count = row->GetCount();
+    const int count = DrawnItems(masses, i, row->GetCount());
     for (int k = 0; k < count; ++k) {
       const int number = row->m_nNode + k * row->m_nInc;
       if (!m_scene.nodeFilter.IsVisible(number)) continue;

@@ -13,6 +13,7 @@
 #include "platform/Workers.h"
 #include "records/NumberSeries.h"
 #include "records/PlaneGeometry.h"
+#include "tables/DataTable.h"
 
 using vorn::Point;
 
@@ -32,29 +33,43 @@ FigPainter::FigPainter(const FigScene& scene, vorn::Canvas& canvas, FigScratch& 
   CNodesTable& nodes = scene.model->m_nodes;
   std::vector<int>& numbers = m_work.numbers;
   // The node rows in runs on the workers: each run counts its items, then
-  // puts them in place after those of the runs before it.
+  // puts them in place after those of the runs before it. Where the rows
+  // stand for more items than the node table draws, one run counts them in
+  // turn up to that bound.
   const int rows = nodes.GetRowCount();
-  const int runs = ShareCount(rows);
-  auto runRows = [rows, runs](int run) { return ShareRows(rows, runs, run); };
+  int runs = ShareCount(rows);
+  auto runRows = [rows, &runs](int run) { return ShareRows(rows, runs, run); };
   auto shown = [](const CMxNode* row) { return row && row->GetComment().empty(); };
-  std::vector<size_t> firstItem(static_cast<size_t>(runs) + 1, 0);
-  vorn::ParallelFor(runs, [&](int run) {
-    const auto [first, end] = runRows(run);
-    size_t items = 0;
-    for (int i = first; i < end; ++i)
-      if (CMxNode* row = RowAt(nodes, i); shown(row)) items += static_cast<size_t>(std::max(row->GetCount(), 0));
-    firstItem[static_cast<size_t>(run) + 1] = items;
-  });
-  for (size_t run = 1; run < firstItem.size(); ++run) firstItem[run] += firstItem[run - 1];
+  auto budgetOf = [&runs] { return runs == 1 ? kMostNodeItems : INT64_MAX; };
+  std::vector<size_t> firstItem;
+  auto countRuns = [&] {
+    firstItem.assign(static_cast<size_t>(runs) + 1, 0);
+    vorn::ParallelFor(runs, [&](int run) {
+      const auto [first, end] = runRows(run);
+      int64_t budget = budgetOf();
+      size_t items = 0;
+      for (int i = first; i < end; ++i)
+        if (CMxNode* row = RowAt(nodes, i); shown(row))
+          items += static_cast<size_t>(DrawnItems(nodes, i, row->GetCount(), budget));
+      firstItem[static_cast<size_t>(run) + 1] = items;
+    });
+    for (size_t run = 1; run < firstItem.size(); ++run) firstItem[run] += firstItem[run - 1];
+  };
+  countRuns();
+  if (runs > 1 && firstItem.back() > static_cast<size_t>(kMostNodeItems)) {
+    runs = 1;
+    countRuns();
+  }
   numbers.resize(firstItem.back());
   m_work.nodes.resize(firstItem.back());
   vorn::ParallelFor(runs, [&](int run) {
     const auto [first, end] = runRows(run);
     size_t item = firstItem[static_cast<size_t>(run)];
+    int64_t budget = budgetOf();
     for (int i = first; i < end; ++i) {
       CMxNode* row = RowAt(nodes, i);
       if (!shown(row)) continue;
-      const int count = row->GetCount();
+      const int count = DrawnItems(nodes, i, row->GetCount(), budget);
       for (int k = 0; k < count; ++k, ++item) {
         const double x = row->m_nInc ? row->m_dDrawX + k * row->m_dStepX : row->m_dDrawX;
         const double y = row->m_nInc ? row->m_dDrawY + k * row->m_dStepY : row->m_dDrawY;
@@ -87,6 +102,23 @@ FigPainter::FigPainter(const FigScene& scene, vorn::Canvas& canvas, FigScratch& 
 FigPainter::FigPainter(const FigPainter& whole, vorn::Canvas& canvas, std::vector<Point>& shape,
                        std::vector<Point>& curve)
     : m_scene(whole.m_scene), m_canvas(canvas), m_work(whole.m_work), m_shape(shape), m_curve(curve) {}
+
+int FigPainter::DrawnItems(const CDataTable& table, int row, int64_t items, int64_t& budget) const {
+  const int64_t drawn = std::clamp<int64_t>(items, 0, std::min(kMostRowItems, budget));
+  budget -= drawn;
+  if (drawn < items) {
+    std::lock_guard<std::mutex> lock(m_work.cutLock);
+    std::optional<FigScratch::CutRow>& cut = m_work.cut;
+    if (!cut || (cut->table == table.m_strName && row + 1 < cut->row))
+      cut = FigScratch::CutRow{table.m_strName, row + 1, items, drawn};
+  }
+  return static_cast<int>(drawn);
+}
+
+int FigPainter::DrawnItems(const CDataTable& table, int row, int64_t items) const {
+  int64_t budget = INT64_MAX;
+  return DrawnItems(table, row, items, budget);
+}
 
 int FigPainter::ShareCount(int rows) {
   return std::clamp(rows / kFewestPartRows, 1, kPartsPerWorker * vorn::WorkerCount());
@@ -307,58 +339,57 @@ std::string PropertyNameOf(CMxCQLine& row) { return row.GetSectionComment(); }
 // The items of a generated element row, from its own number, End and Inc:
 // shell and curved rows count as one row in their tables whatever these are.
 template <class Row>
-int ItemCount(const Row& row) {
-  return NumberSeries::Generated(row.m_nNo, row.m_nEnd, row.m_nInc).CountInt();
+int64_t ItemCount(const Row& row) {
+  return NumberSeries::Generated(row.m_nNo, row.m_nEnd, row.m_nInc).Count();
 }
 
 }  // namespace
 
 template <class Table>
 void FigPainter::DrawLineLayer(Table& rows) {
-  // Glyphs lie under every line of the layer, and labels are texts: such
-  // layers are drawn in turn.
-  const bool plain = !m_scene.Has(kAxisVectors | kLocalAxes | kSections | kPropertyNumbers | kPropertyNames |
-                                  kMaterialNumbers | kMaterialNames | kElementNumbers);
-  std::vector<Part> parts;
-  if (plain && PartsCanvas())
-    AddRowParts(parts, rows.GetRowCount(),
-                [&rows](FigPainter& painter, int first, int end) { painter.DrawLineRows(rows, first, end); });
-  if (parts.empty() || !DrawParts(parts)) DrawLineRows(rows, 0, rows.GetRowCount());
+  // Glyphs lie under every line of the layer: they are drawn first, for every
+  // row, and then the lines with their labels, each in parts on the workers
+  // where the canvas takes them.
+  const bool glyphs = m_scene.Has(kAxisVectors | kLocalAxes | kSections);
+  for (int pass = glyphs ? 0 : 1; pass < 2; ++pass) {
+    std::vector<Part> parts;
+    if (PartsCanvas() && pass == 1)
+      AddRowParts(parts, rows.GetRowCount(),
+                  [&rows](FigPainter& painter, int first, int end) { painter.DrawLineRows(rows, 1, first, end); });
+    if (parts.empty() || !DrawParts(parts)) DrawLineRows(rows, pass, 0, rows.GetRowCount());
+  }
 }
 
 template <class Table>
-void FigPainter::DrawLineRows(Table& rows, int first, int end) {
-  const bool glyphs = m_scene.Has(kAxisVectors | kLocalAxes | kSections);
+void FigPainter::DrawLineRows(Table& rows, int pass, int first, int end) {
   const bool labels =
       m_scene.Has(kPropertyNumbers | kPropertyNames | kMaterialNumbers | kMaterialNames | kElementNumbers);
-  for (int pass = glyphs ? 0 : 1; pass < 2; ++pass) {
-    PainterState state(m_canvas);
-    m_canvas.SelectPen(SolidPen(m_scene.colors[kElementColor]));
-    m_canvas.SetTextColor(m_scene.colors[kElementColor]);
-    for (int i = first; i < end; ++i) {
-      auto* row = RowAt(rows, i);
-      if (!row || !row->GetComment().empty()) continue;
-      if (row->m_nInc == 0 && (!row->m_pNodeI || !row->m_pNodeJ)) continue;
-      // What every item of the row shares, looked up once for the row.
-      const CMxSection* section = pass == 0 || labels ? SectionOf(*row) : nullptr;
-      const std::string name = pass == 1 && labels ? PropertyNameOf(*row) : std::string();
-      double v[3] = {};
-      if (pass == 0) AxisOf(*row, v);
-      const int count = ItemCount(*row);
-      for (int k = 0; k < count; ++k) {
-        const int number = row->m_nNo + k * row->m_nInc;
-        if (!m_scene.elementFilter.IsVisible(number)) continue;
-        const int ni = row->m_nNodeI + k * row->m_nInc, nj = row->m_nNodeJ + k * row->m_nInc;
-        Point a, b;
-        if (!ClippedSegment(ni, nj, a, b)) continue;
-        if (pass == 0) {
-          DrawGlyphs({(a.x + b.x) / 2, (a.y + b.y) / 2}, v, ni, nj, section);
-          continue;
-        }
-        m_canvas.MoveTo(a);
-        m_canvas.LineTo(b);
-        if (labels) DrawElementLabels(a, b, PropertyNumberOf(*row, section), name, section, number);
+  PainterState state(m_canvas);
+  m_canvas.SelectPen(SolidPen(m_scene.colors[kElementColor]));
+  m_canvas.SetTextColor(m_scene.colors[kElementColor]);
+  for (int i = first; i < end; ++i) {
+    auto* row = RowAt(rows, i);
+    if (!row || !row->GetComment().empty()) continue;
+    if (row->m_nInc == 0 && (!row->m_pNodeI || !row->m_pNodeJ)) continue;
+    // What every item of the row shares, looked up once for the row.
+    const CMxSection* section = pass == 0 || labels ? SectionOf(*row) : nullptr;
+    const std::string name = pass == 1 && labels ? PropertyNameOf(*row) : std::string();
+    double v[3] = {};
+    if (pass == 0) AxisOf(*row, v);
+    const int count = DrawnItems(rows, i, ItemCount(*row));
+    for (int k = 0; k < count; ++k) {
+      const int number = row->m_nNo + k * row->m_nInc;
+      if (!m_scene.elementFilter.IsVisible(number)) continue;
+      const int ni = row->m_nNodeI + k * row->m_nInc, nj = row->m_nNodeJ + k * row->m_nInc;
+      Point a, b;
+      if (!ClippedSegment(ni, nj, a, b)) continue;
+      if (pass == 0) {
+        DrawGlyphs({(a.x + b.x) / 2, (a.y + b.y) / 2}, v, ni, nj, section);
+        continue;
       }
+      m_canvas.MoveTo(a);
+      m_canvas.LineTo(b);
+      if (labels) DrawElementLabels(a, b, PropertyNumberOf(*row, section), name, section, number);
     }
   }
 }
@@ -378,7 +409,7 @@ void FigPainter::DrawShells() {
     for (int i = 0; i < shells.GetRowCount(); ++i) {
       CMxCQuad* row = RowAt(shells, i);
       if (!row || !row->GetComment().empty()) continue;
-      const int count = ItemCount(*row);
+      const int count = DrawnItems(shells, i, ItemCount(*row));
       for (int k = 0; k < count; ++k) {
         const int number = row->m_nNo + k * row->m_nInc;
         if (!m_scene.shellFilter.IsVisible(number)) continue;

@@ -58,6 +58,14 @@ inline bool Viewport::ToScreen(double x, double y, vorn::Point& p) const {
   return true;
 }
 
+// Whether a glyph's bounds reach into the window (either rectangle may have y up).
+inline bool Touches(const vorn::Rect& window, const vorn::Rect& glyph) {
+  const int left = std::min(window.left, window.right), right = std::max(window.left, window.right);
+  const int top = std::min(window.top, window.bottom), bottom = std::max(window.top, window.bottom);
+  const int gTop = std::min(glyph.top, glyph.bottom), gBottom = std::max(glyph.top, glyph.bottom);
+  return glyph.right >= left && glyph.left <= right && gBottom >= top && gTop <= bottom;
+}
+
 inline bool Viewport::Contains(vorn::Point p) const {
   const int left = std::min(rect.left, rect.right), right = std::max(rect.left, rect.right);
   const int top = std::min(rect.top, rect.bottom), bottom = std::max(rect.top, rect.bottom);

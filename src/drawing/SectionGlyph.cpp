@@ -37,10 +37,14 @@ std::vector<Point> FlattenBezier(const std::vector<Point>& points) {
     for (int i = 1; i <= kBezierSteps; ++i) {
       const double t = static_cast<double>(i) / kBezierSteps, u = 1 - t;
       const double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
-      polygon.push_back({static_cast<int>(std::lround(a * p0.x + b * p1.x + c * p2.x + d * p3.x)),
-                         static_cast<int>(std::lround(a * p0.y + b * p1.y + c * p2.y + d * p3.y))});
+      const Point p{static_cast<int>(std::lround(a * p0.x + b * p1.x + c * p2.x + d * p3.x)),
+                    static_cast<int>(std::lround(a * p0.y + b * p1.y + c * p2.y + d * p3.y))};
+      // A point again adds an edge of no length, which paints no pixel of its own.
+      if (!(p == polygon.back())) polygon.push_back(p);
     }
   }
+  // A bar of less than a pixel is its one pixel.
+  if (polygon.size() == 1) polygon.push_back(polygon.front());
   return polygon;
 }
 
@@ -147,8 +151,6 @@ void FigPainter::DrawArcBlock(Point mid, const CMxSecBlock& block, const double 
 
 void FigPainter::DrawRebarGroup(Point mid, const CMxSecRebar& rebar, const double Y[2], const double Z[2]) {
   if (rebar.m_nCount < 1 || rebar.m_dArea == 0.0) return;
-  double mx, my;
-  m_scene.view.ToModel(mid.x, mid.y, mx, my);
   const int f = m_scene.view.Flip();
   // The local axes as they stand in projected model coordinates.
   const double u[2] = {Y[0], f * Y[1]}, v[2] = {Z[0], f * Z[1]};
@@ -157,8 +159,9 @@ void FigPainter::DrawRebarGroup(Point mid, const CMxSecRebar& rebar, const doubl
   for (int i = 0; i < rebar.m_nCount; ++i) {
     double y, z;
     rebar.GetBarPoint(i, y, z);
-    const double cx = mx + y * u[0] + z * v[0], cy = my + y * u[1] + z * v[1];
-    if (GetCirclePoints(cx, cy, radius, u, v, bezier)) m_canvas.Polygon(FlattenBezier(bezier));
+    // About the middle, so that the section's picture is the same at every element.
+    const double cx = y * u[0] + z * v[0], cy = y * u[1] + z * v[1];
+    if (GetCirclePointsAbout(mid, cx, cy, radius, u, v, bezier)) m_canvas.Polygon(FlattenBezier(bezier));
   }
 }
 

@@ -11,6 +11,10 @@ Point TextOrigin(Point p, int align, int width, int ascent, int descent) {
   return p;
 }
 
+std::shared_ptr<const CanvasStamp> Canvas::MakeStamp(const std::function<void(Canvas&, Point)>&) { return nullptr; }
+
+bool Canvas::PlaceStamp(const std::shared_ptr<const CanvasStamp>&, Point) { return false; }
+
 void Canvas::Lines(const std::vector<Point>& ends) {
   for (size_t i = 0; i + 1 < ends.size(); i += 2) {
     MoveTo(ends[i]);

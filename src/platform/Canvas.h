@@ -4,10 +4,18 @@
 // device units with y growing downward.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace vorn {
+
+// A glyph a canvas painted once, to be put at many points: what it holds is
+// the canvas's own (pixels, or the operators of a page).
+struct CanvasStamp {
+  virtual ~CanvasStamp() = default;
+};
 
 struct Point {
   int x = 0;
@@ -92,6 +100,15 @@ class Canvas {
   // False where single calls cost no more than batched ones, so that a
   // drawing need not gather its shapes first.
   virtual bool WantsBatches() const { return true; }
+
+  // A glyph that many items share, painted once and put at each: MakeStamp
+  // gives the picture of what draw(canvas, origin) draws about the origin
+  // (shapes, no texts), painted as this canvas paints them; null where
+  // this canvas paints no pixels of its own, or the picture would be large.
+  // PlaceStamp puts it with its origin at p: the pixels of the drawing
+  // there. These defaults take no stamps.
+  virtual std::shared_ptr<const CanvasStamp> MakeStamp(const std::function<void(Canvas&, Point)>& draw);
+  virtual bool PlaceStamp(const std::shared_ptr<const CanvasStamp>& stamp, Point p);
 
   virtual int TextWidth(const std::string& utf8) = 0;
 

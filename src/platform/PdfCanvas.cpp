@@ -4,6 +4,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <memory>
+#include <tuple>
+
+#include "platform/BoundsCanvas.h"
 
 #include "platform/PdfFonts.h"
 
@@ -168,7 +172,8 @@ void PdfCanvas::PutPoint(double x, double y, char op) {
 }
 
 void PdfCanvas::CutIfLarge() {
-  if (m_nUsed < kPieceBytes) return;
+  // A stamp's body is cut out whole when it ends.
+  if (m_nUsed < kPieceBytes || m_bDefining) return;
   // A path ends with its piece, which keeps each path within what viewers take.
   if (m_bStroking) {
     Put("S\n");
@@ -603,6 +608,60 @@ const std::string& PdfCanvas::HatchName(BrushStyle style) {
   Definition hatch{"H" + std::to_string(m_hatches.size()), true, {0, 0, 8, 8}, HatchBody(style)};
   m_aDefinitions.push_back(hatch);
   return m_hatches.emplace(style, hatch.name).first->second;
+}
+
+namespace {
+
+// A stamp of a page: the name its definition is placed by, on that page.
+struct PdfStamp : CanvasStamp {
+  const PdfCanvas* page = nullptr;
+  std::string name;
+};
+
+}  // namespace
+
+std::shared_ptr<const CanvasStamp> PdfCanvas::MakeStamp(const std::function<void(Canvas&, Point)>& draw) {
+  if (m_bDefining || m_op != RasterOp::copyPen) return nullptr;
+  BoundsCanvas bounds;
+  draw(bounds, {0, 0});
+  const Rect box = bounds.Padded();
+  if (bounds.refused || box.left >= box.right) return nullptr;
+  EndStroke();
+  // The body sets every colour and line of its own; the page's state comes
+  // back after each placing.
+  const auto state = std::make_tuple(m_strokeColor, m_fill, m_line, m_at);
+  m_strokeColor.reset(), m_fill.reset(), m_line.reset();
+  const size_t mark = m_nUsed;
+  m_bDefining = true;
+  draw(*this, {0, 0});
+  EndStroke();
+  m_bDefining = false;
+  Definition stamp{"S" + std::to_string(m_nStamps++), false,
+                   {static_cast<double>(box.left), static_cast<double>(box.top), static_cast<double>(box.right),
+                    static_cast<double>(box.bottom)},
+                   std::string(m_strOut.data() + mark, m_nUsed - mark)};
+  m_nUsed = mark;
+  std::tie(m_strokeColor, m_fill, m_line, m_at) = state;
+  auto placed = std::make_shared<PdfStamp>();
+  placed->page = this;
+  placed->name = stamp.name;
+  m_aDefinitions.push_back(std::move(stamp));
+  return placed;
+}
+
+bool PdfCanvas::PlaceStamp(const std::shared_ptr<const CanvasStamp>& stamp, Point p) {
+  const auto* pdf = dynamic_cast<const PdfStamp*>(stamp.get());
+  if (!pdf || pdf->page != this || m_op != RasterOp::copyPen) return false;
+  EndStroke();
+  Put("q 1 0 0 1 ");
+  PutInt(p.x);
+  Put(" ");
+  PutInt(p.y);
+  Put(" cm/");
+  Put(pdf->name);
+  Put(" Do Q\n");
+  CutIfLarge();
+  return true;
 }
 
 const std::string& PdfCanvas::EllipseName(int width, int height, const char* paint) {

@@ -88,14 +88,17 @@ class PdfCanvas : public Canvas {
   void Polylines(const std::vector<Point>& points, const std::vector<int>& counts) override;
   void PolyBeziers(const std::vector<Point>& points, const std::vector<int>& counts) override;
   bool WantsBatches() const override { return false; }
+  // A stamp is a drawing defined once and placed by name.
+  std::shared_ptr<const CanvasStamp> MakeStamp(const std::function<void(Canvas&, Point)>& draw) override;
+  bool PlaceStamp(const std::shared_ptr<const CanvasStamp>& stamp, Point p) override;
   int TextWidth(const std::string& utf8) override;
   void SetClip(const Rect& r) override;
   void ResetClip() override;
 
   // A drawing defined once and placed by name: a glyph, an ellipse of one
-  // size, or a hatch of the brushes.
+  // size, a hatch of the brushes, or a stamp.
   struct Definition {
-    std::string name;  // "G3", "E0", "H1"
+    std::string name;  // "G3", "E0", "H1", "S2"
     bool pattern = false;
     double box[4] = {0, 0, 0, 0};  // the bounding box, in the drawing's own units
     std::string body;
@@ -167,6 +170,8 @@ class PdfCanvas : public Canvas {
   Point m_at;
   bool m_bStroking = false;  // outlines wait for their stroke
   bool m_bFinished = false;
+  bool m_bDefining = false;  // a stamp's body is being written
+  int m_nStamps = 0;
   // What the page's graphics state holds, where known.
   std::optional<Color> m_strokeColor;
   std::optional<std::pair<BrushStyle, Color>> m_fill;

@@ -266,6 +266,7 @@ class BandPainter {
 
   void Paint(const PixelShapes& list, const PixelShape& shape) {
     if (shape.top > shape.bottom) return;  // no rows: a text with no glyphs, or a shape painted over
+    if (shape.kind == PixelShape::Kind::stamp) return Stamp(shape, list.stamps[shape.first]);
     if (shape.kind != PixelShape::Kind::text) {
       const Point* points = list.points.data() + shape.first;
       if (m_bMasked && Hidden(shape, points)) return;
@@ -280,16 +281,20 @@ class BandPainter {
   // of a few bytes where the shape's own pixels would cost far more. Under
   // heavy overdraw most shapes are hidden so.
   bool Hidden(const PixelShape& shape, const Point* points) {
-    const int64_t top = std::max<int64_t>(shape.top, m_clip.top);
-    const int64_t bottom = std::min<int64_t>(shape.bottom, m_clip.bottom - 1);
-    if (top > bottom) return true;
     int left = points[0].x, right = left;
     for (uint32_t i = 1; i < shape.count; ++i) {
       left = std::min(left, points[i].x);
       right = std::max(right, points[i].x);
     }
-    left = std::max(left, m_clip.left);
-    right = std::min(right, m_clip.right - 1);
+    return Hidden(shape.top, shape.bottom, left, right);
+  }
+  // The same for the box of the rows and columns given.
+  bool Hidden(int64_t top, int64_t bottom, int64_t left, int64_t right) {
+    top = std::max<int64_t>(top, m_clip.top);
+    bottom = std::min<int64_t>(bottom, m_clip.bottom - 1);
+    if (top > bottom) return true;
+    left = std::max<int64_t>(left, m_clip.left);
+    right = std::min<int64_t>(right, m_clip.right - 1);
     if (left > right) return true;
     const int64_t first = left >> 3, last = right >> 3;
     for (int64_t y = top; y <= bottom; y = ((y - m_clip.top) | 7) + m_clip.top + 1) {
@@ -319,7 +324,39 @@ class BandPainter {
         if (count == 2) Ellipse(shape, points[0], points[1]);
         break;
       case PixelShape::Kind::text:
+      case PixelShape::Kind::stamp:
         break;
+    }
+  }
+
+  // A stamp's pixels within the clip; under the mask only the free ones.
+  void Stamp(const PixelShape& shape, const PlacedStamp& placed) {
+    const PixelStamp& stamp = *placed.stamp;
+    const int64_t left = std::max<int64_t>(placed.x, m_clip.left);
+    const int64_t right = std::min<int64_t>(int64_t{placed.x} + stamp.width - 1, m_clip.right - 1);
+    if (left > right) return;
+    if (m_bMasked && Hidden(shape.top, shape.bottom, left, right)) return;
+    const int64_t top = std::max<int64_t>(shape.top, m_clip.top);
+    const int64_t bottom = std::min<int64_t>(shape.bottom, m_clip.bottom - 1);
+    for (int64_t y = top; y <= bottom; ++y) {
+      const uint32_t* from = stamp.pixels.data() + (y - placed.y) * stamp.width + (left - placed.x);
+      uint32_t* row = m_image.bits + y * m_image.stride;
+      if (!m_bMasked) {
+        for (int64_t x = left; x <= right; ++x, ++from)
+          if (*from) row[x] = *from;
+        continue;
+      }
+      uint64_t* mask = MaskRow(y);
+      uint8_t* tiles = TileRow(y);
+      for (int64_t x = left; x <= right; ++x, ++from) {
+        if (!*from) continue;
+        uint64_t& word = mask[x >> 6];
+        const uint64_t bit = uint64_t{1} << (x & 63);
+        if (word & bit) continue;
+        word |= bit;
+        ++tiles[x >> 3];
+        row[x] = *from;
+      }
     }
   }
 
@@ -624,6 +661,8 @@ std::vector<int> BandLimits(const PixelShapes& list, int top, int bottom, double
       if (shape.kind == PixelShape::Kind::text) {
         for (uint32_t i = shape.first; i < shape.first + shape.count; ++i)
           perRow += kGlyphPixelCost * list.glyphs[i].mask->width;
+      } else if (shape.kind == PixelShape::Kind::stamp) {
+        perRow = kRowCost + list.stamps[shape.first].stamp->width;
       } else if (shape.kind == PixelShape::Kind::ellipse) {
         const Point* p = list.points.data() + shape.first;
         perRow = kRowCost + std::abs(static_cast<double>(p[shape.count - 1].x) - p[0].x);
@@ -731,34 +770,54 @@ void PixelShapes::clear() {
   shapes.clear();
   points.clear();
   glyphs.clear();
+  stamps.clear();
+}
+
+void PixelShapes::AddStamp(const PixelStamp& stamp, Point p) {
+  if (stamp.width <= 0 || stamp.height <= 0) return;
+  PixelShape& shape = shapes.emplace_back();
+  shape.kind = PixelShape::Kind::stamp;
+  shape.outline = false;
+  shape.brush = BrushStyle::none;
+  shape.penPixel = shape.brushPixel = 0;
+  shape.first = static_cast<uint32_t>(stamps.size());
+  shape.count = 1;
+  shape.top = p.y + stamp.top;
+  shape.bottom = shape.top + stamp.height - 1;
+  stamps.push_back({&stamp, p.x + stamp.left, shape.top});
 }
 
 void PixelShapes::Append(const PixelShapes* lists, size_t count) {
   // Where each list's shapes, points and glyphs go.
   struct Places {
-    size_t shapes, points, glyphs;
+    size_t shapes, points, glyphs, stamps;
   };
   std::vector<Places> at(count);
-  Places end{shapes.size(), points.size(), glyphs.size()};
+  Places end{shapes.size(), points.size(), glyphs.size(), stamps.size()};
   for (size_t k = 0; k < count; ++k) {
     at[k] = end;
     end = {end.shapes + lists[k].shapes.size(), end.points + lists[k].points.size(),
-           end.glyphs + lists[k].glyphs.size()};
+           end.glyphs + lists[k].glyphs.size(), end.stamps + lists[k].stamps.size()};
   }
   shapes.resize(end.shapes);
   points.resize(end.points);
   glyphs.resize(end.glyphs);
+  stamps.resize(end.stamps);
   ParallelFor(static_cast<int>(count), [&](int k) {
     const PixelShapes& more = lists[k];
     const Places& base = at[static_cast<size_t>(k)];
-    const auto pointBase = static_cast<uint32_t>(base.points), glyphBase = static_cast<uint32_t>(base.glyphs);
+    const auto pointBase = static_cast<uint32_t>(base.points), glyphBase = static_cast<uint32_t>(base.glyphs),
+               stampBase = static_cast<uint32_t>(base.stamps);
     std::transform(more.shapes.begin(), more.shapes.end(), shapes.begin() + static_cast<std::ptrdiff_t>(base.shapes),
-                   [pointBase, glyphBase](PixelShape shape) {
-                     shape.first += shape.kind == PixelShape::Kind::text ? glyphBase : pointBase;
+                   [pointBase, glyphBase, stampBase](PixelShape shape) {
+                     shape.first += shape.kind == PixelShape::Kind::text    ? glyphBase
+                                    : shape.kind == PixelShape::Kind::stamp ? stampBase
+                                                                            : pointBase;
                      return shape;
                    });
     std::copy(more.points.begin(), more.points.end(), points.begin() + static_cast<std::ptrdiff_t>(base.points));
     std::copy(more.glyphs.begin(), more.glyphs.end(), glyphs.begin() + static_cast<std::ptrdiff_t>(base.glyphs));
+    std::copy(more.stamps.begin(), more.stamps.end(), stamps.begin() + static_cast<std::ptrdiff_t>(base.stamps));
   });
 }
 

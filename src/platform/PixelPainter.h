@@ -27,13 +27,28 @@ struct PixelImage {
   std::ptrdiff_t stride = 0;
 };
 
+// A picture painted once and put in many places, as a glyph that many items
+// of a drawing share: a pixel 0xFFRRGGBB each, or 0 where it paints nothing.
+// (left, top) is its first pixel's offset from the point it is put at.
+struct PixelStamp : CanvasStamp {
+  int left = 0, top = 0;
+  int width = 0, height = 0;
+  std::vector<uint32_t> pixels;
+};
+
+// A stamp at its place in the picture: (x, y) is its first pixel.
+struct PlacedStamp {
+  const PixelStamp* stamp = nullptr;
+  int x = 0, y = 0;
+};
+
 struct PixelShape {
-  enum class Kind : uint8_t { lines, polyline, polygon, ellipse, text };
+  enum class Kind : uint8_t { lines, polyline, polygon, ellipse, text, stamp };
   Kind kind = Kind::lines;
   bool outline = true;                   // the pen draws its edge
   BrushStyle brush = BrushStyle::none;   // none: not filled
   uint32_t penPixel = 0, brushPixel = 0;  // a text's colour is its pen's
-  uint32_t first = 0, count = 0;         // its points: two a line; an ellipse's two bounding corners; a text's glyphs
+  uint32_t first = 0, count = 0;         // its points: two a line; an ellipse's two bounding corners; a text's glyphs; a stamp's place
   int top = 0, bottom = 0;               // the rows of its points, or of its glyphs' masks
 };
 
@@ -67,6 +82,7 @@ struct PixelShapes {
   UnsetVector<PixelShape> shapes;
   UnsetVector<Point> points;
   UnsetVector<PlacedGlyph> glyphs;
+  UnsetVector<PlacedStamp> stamps;
 
   bool empty() const { return shapes.empty(); }
   void clear();
@@ -79,6 +95,8 @@ struct PixelShapes {
   // lists are copied side by side on the workers.
   void Append(const PixelShapes* lists, size_t count);
   void Append(const PixelShapes& more) { Append(&more, 1); }
+  // The stamp with its offset's origin at p; the stamp must outlive the painting.
+  void AddStamp(const PixelStamp& stamp, Point p);
   // A text of the glyphs in the colour `pixel`, or nothing when none shows.
   void AddText(uint32_t pixel, const PlacedGlyph* glyphs, int count);
   // A text in the colour `pixel` whose glyphs come later, by PlaceText;

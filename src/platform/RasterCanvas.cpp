@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/Bezier.h"
+#include "platform/BoundsCanvas.h"
 #include "platform/Workers.h"
 
 namespace vorn {
@@ -53,8 +54,8 @@ class Refusing : public Canvas {
 
 }  // namespace
 
-RasterCanvas::RasterCanvas(PixelImage image, Canvas& other, GlyphSource* glyphs)
-    : m_image(image), m_other(other), m_glyphs(glyphs), m_clip{0, 0, image.width, image.height} {
+RasterCanvas::RasterCanvas(PixelImage image, Canvas& other, GlyphSource* glyphs, StampSource* stamps)
+    : m_image(image), m_other(other), m_glyphs(glyphs), m_stampSource(stamps), m_clip{0, 0, image.width, image.height} {
   std::swap(m_shapes, SpareShapes());
   m_shapes.clear();
 }
@@ -73,6 +74,7 @@ void RasterCanvas::Flush() {
   if (m_bPart) return;
   PaintShapes(m_shapes, m_image, m_clip);
   m_shapes.clear();
+  m_placedStamps.clear();
 }
 
 void RasterCanvas::TakeStateOf(const RasterCanvas& from) {
@@ -105,6 +107,7 @@ bool RasterCanvas::DrawParts(int parts, const std::function<void(Canvas&, int)>&
   std::vector<char> refused(static_cast<size_t>(parts), 0);
   std::vector<std::optional<Point>> ends(static_cast<size_t>(parts));
   std::vector<PartTexts> texts(static_cast<size_t>(parts));
+  std::vector<std::vector<std::shared_ptr<const CanvasStamp>>> stamps(static_cast<size_t>(parts));
   ParallelFor(parts, [&](int part) {
     Refusing other;
     RasterCanvas canvas(m_image, other);
@@ -124,6 +127,7 @@ bool RasterCanvas::DrawParts(int parts, const std::function<void(Canvas&, int)>&
     if (canvas.m_bMoved) ends[at] = canvas.m_at;
     std::swap(canvas.m_shapes, lists[at]);
     texts[at] = std::move(partTexts);
+    stamps[at] = std::move(canvas.m_placedStamps);
   });
   bool drawn = std::none_of(refused.begin(), refused.end(), [](char r) { return r != 0; });
   for (size_t part = 0; drawn && part < texts.size(); ++part)
@@ -136,6 +140,7 @@ bool RasterCanvas::DrawParts(int parts, const std::function<void(Canvas&, int)>&
     }
   if (drawn) {
     m_shapes.Append(lists.data(), static_cast<size_t>(parts));
+    for (auto& kept : stamps) m_placedStamps.insert(m_placedStamps.end(), kept.begin(), kept.end());
     for (size_t part = 0; part < static_cast<size_t>(parts); ++part) {
       if (ends[part]) {
         m_at = *ends[part];
@@ -294,6 +299,25 @@ void RasterCanvas::TextOut(Point p, const std::string& utf8) {
   }
   if (!OwnText() || !Lay(m_font, m_nAlign, p, utf8)) return Other().TextOut(p, utf8);
   m_shapes.AddText(PixelOf(m_textColor), m_laid.data(), static_cast<int>(m_laid.size()));
+}
+
+std::shared_ptr<const CanvasStamp> RasterCanvas::MakeStamp(const std::function<void(Canvas&, Point)>& draw) {
+  if (!m_stampSource || m_op != RasterOp::copyPen) return nullptr;
+  BoundsCanvas bounds;
+  draw(bounds, {0, 0});
+  const Rect box = bounds.Padded();
+  const int64_t area = (int64_t{box.right} - box.left) * (int64_t{box.bottom} - box.top);
+  if (bounds.refused || area <= 0 || area > kLargestStamp || m_nStampPixels + area > kMostStampPixels) return nullptr;
+  m_nStampPixels += area;
+  return m_stampSource->Paint(draw, box);
+}
+
+bool RasterCanvas::PlaceStamp(const std::shared_ptr<const CanvasStamp>& stamp, Point p) {
+  const auto* pixels = dynamic_cast<const PixelStamp*>(stamp.get());
+  if (!pixels || m_op != RasterOp::copyPen) return false;
+  if (m_placedStamps.empty() || m_placedStamps.back() != stamp) m_placedStamps.push_back(stamp);
+  m_shapes.AddStamp(*pixels, p);
+  return true;
 }
 
 int RasterCanvas::TextWidth(const std::string& utf8) {

@@ -20,9 +20,18 @@
 
 namespace vorn {
 
+// The device side of the stamps: paints what draw(canvas, origin) draws
+// with the origin at (-box.left, -box.top) on a picture of the box's size
+// that a canvas like this one paints, and keeps the pixels it painted.
+class StampSource {
+ public:
+  virtual ~StampSource() = default;
+  virtual std::shared_ptr<const CanvasStamp> Paint(const std::function<void(Canvas&, Point)>& draw, const Rect& box) = 0;
+};
+
 class RasterCanvas : public Canvas {
  public:
-  RasterCanvas(PixelImage image, Canvas& other, GlyphSource* glyphs = nullptr);
+  RasterCanvas(PixelImage image, Canvas& other, GlyphSource* glyphs = nullptr, StampSource* stamps = nullptr);
   ~RasterCanvas() override;
   RasterCanvas(const RasterCanvas&) = delete;
   RasterCanvas& operator=(const RasterCanvas&) = delete;
@@ -63,7 +72,14 @@ class RasterCanvas : public Canvas {
   void Polygons(const std::vector<Point>& points, const std::vector<int>& counts) override;
   void PolyBeziers(const std::vector<Point>& points, const std::vector<int>& counts) override;
   bool WantsBatches() const override { return false; }
+  std::shared_ptr<const CanvasStamp> MakeStamp(const std::function<void(Canvas&, Point)>& draw) override;
+  bool PlaceStamp(const std::shared_ptr<const CanvasStamp>& stamp, Point p) override;
   int TextWidth(const std::string& utf8) override;
+
+  // Stamps larger than this many pixels are drawn in each place, and so are
+  // all once the stamps of one canvas hold this many in all.
+  static constexpr int64_t kLargestStamp = 512 * 512;
+  static constexpr int64_t kMostStampPixels = 16 * 1024 * 1024;
   void SetClip(const Rect& r) override;
   void ResetClip() override;
 
@@ -91,6 +107,10 @@ class RasterCanvas : public Canvas {
   PixelImage m_image;
   Canvas& m_other;
   GlyphSource* m_glyphs;
+  StampSource* m_stampSource;
+  // The stamps placed among the gathered shapes, kept until they are painted.
+  std::vector<std::shared_ptr<const CanvasStamp>> m_placedStamps;
+  int64_t m_nStampPixels = 0;  // of the stamps this canvas made
   Rect m_clip;  // within the image, right and bottom excluded
   Pen m_pen;
   Brush m_brush;

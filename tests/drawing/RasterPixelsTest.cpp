@@ -226,4 +226,71 @@ TEST(RasterPixels, NodesAndSupportsDrawnInPartsPaintThePixelsOfThemDrawnInTurn) 
   }
 }
 
+// A grid of elements along X and along Y of three fiber sections (a strip
+// with divisions and bars, a ring, bars alone), whose materials and
+// properties have Japanese names.
+void FillSectionGrid(CMxDataMng& model) {
+  const int across = 16, down = 12;
+  for (int m = 1; m <= 2; ++m) {
+    auto* material = new CMxMaterial();
+    material->m_nNo = m;
+    material->SetComment(m == 1 ? "鋼材 SM490Y" : "ｺﾝｸﾘｰﾄ");
+    model.m_materials.AddRow(material);
+  }
+  for (int s = 1; s <= 3; ++s) {
+    auto* section = new CMxSection();
+    section->m_nNo = s, section->m_nMaterial = 1 + s % 2, section->m_dVz = 1.0;
+    section->SetComment("断面 " + std::to_string(s));
+    CMxSecBlock block;
+    block.m_nNT = 2, block.m_nNW = 3, block.m_dThick = 0.6;
+    block.m_dYi = -1.5, block.m_dYj = 1.5, block.m_dZi = 0.2 * s, block.m_dZj = -0.3;
+    if (s == 2) block.m_nCoord = -1, block.m_dYi = 0.8, block.m_dYj = 1.4, block.m_dZi = 0, block.m_dZj = 270;
+    if (s != 3) section->AddBlock(block);
+    CMxSecRebar bars;
+    bars.m_nCount = 4, bars.m_dY1 = -1.2, bars.m_dY2 = 1.2, bars.m_dZ1 = bars.m_dZ2 = 0.4, bars.m_dArea = 0.05;
+    if (s != 2) section->AddRebar(bars);
+    model.m_sections.AddRow(section);
+  }
+  for (int i = 0; i < across * down; ++i) {
+    auto* node = new CMxNode();
+    node->m_nNo = i + 1, node->m_dX = 10.0 * (i % across), node->m_dY = 10.0 * (i / across), node->m_dZ = 0.5 * (i % 3);
+    model.m_nodes.AddRow(node);
+    for (const int next : {i + 1, i + across}) {
+      if ((next == i + 1 && i % across == across - 1) || next >= across * down) continue;
+      auto* element = new CMxElement();
+      element->m_nNo = model.m_elements.GetRowCount() + 1, element->m_nNodeI = i + 1, element->m_nNodeJ = next + 1;
+      element->m_nProperty = 1 + i % 3;
+      model.m_elements.AddRow(element);
+    }
+  }
+  model.BindNodes();
+  model.BindProperties();
+}
+
+// The glyphs of the elements, each painted once and put at every element
+// of the same vector, axes and section, and the elements' labels drawn in
+// parts on the workers, paint the pixels of them all drawn in turn in place.
+TEST(RasterPixels, GlyphsPutAtEachElementPaintThePixelsOfThemDrawnInPlace) {
+  TestApplication();
+  CMxDataMng model;
+  FillSectionGrid(model);
+  const unsigned labels = drawing::kElementNumbers | drawing::kPropertyNumbers | drawing::kPropertyNames |
+                          drawing::kMaterialNumbers | drawing::kMaterialNames;
+  for (const unsigned shown : {unsigned{drawing::kSections}, drawing::kAxisVectors | drawing::kLocalAxes,
+                               drawing::kSections | drawing::kAxisVectors | drawing::kLocalAxes | labels}) {
+    drawing::FigScene scene;
+    scene.model = &model;
+    scene.flags = drawing::kFit | drawing::kNodes | drawing::kElements | shown;
+    scene.view.rect = {0, 0, 1100, 800};
+    scene.Rotate();
+    const auto [inParts, inTurn] = DrawnInPartsAndInTurn(scene);
+    EXPECT_TRUE(inParts == inTurn) << shown;
+    const int layer = shown & drawing::kSections ? drawing::kRebarColor : drawing::kLocalAxesColor;
+    EXPECT_GT(LayerPixels(scene, inParts, layer), 100) << shown;
+    QDir().mkpath(QStringLiteral("grabs"));
+    EXPECT_TRUE(inParts.save(QDir::current().absoluteFilePath(
+        QStringLiteral("grabs/structure_drawing_glyphs_%1.png").arg(shown, 0, 16))));
+  }
+}
+
 }  // namespace

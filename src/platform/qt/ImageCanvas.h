@@ -10,7 +10,7 @@
 
 namespace vorn {
 
-class ImageCanvas {
+class ImageCanvas : private StampSource {
  public:
   // The image is RGB32 or ARGB32; it stays in use until this is destroyed.
   explicit ImageCanvas(QImage& image);
@@ -21,6 +21,8 @@ class ImageCanvas {
 
  private:
   static PixelImage Pixels(QImage& image);
+  // A stamp painted on an image of its own, through a canvas like this one.
+  std::shared_ptr<const CanvasStamp> Paint(const std::function<void(Canvas&, Point)>& draw, const Rect& box) override;
   static GlyphSource* Glyphs(const QImage& image);
 
   PixelImage m_pixels;  // taken before the painter holds the image
