@@ -3,7 +3,6 @@
 // their colours beside the columns.
 #include "GridTestSupport.h"
 #include "records/MxElement.h"
-#include "records/MxForce.h"
 #include "records/MxNode.h"
 #include "support/ReferencePicture.h"
 
@@ -13,7 +12,7 @@ class GridReference : public GridFixture {
  protected:
   void SetUp() override {
     GridFixture::SetUp();
-    ASSERT_TRUE(UseReferenceFonts());
+    ASSERT_TRUE(conditions.Apply());
   }
   void FillRows() {
     for (int r = 0; r < 12; ++r) {
@@ -34,11 +33,9 @@ class GridReference : public GridFixture {
       auto* element = new CMxElement();
       element->m_nNo = r + 1, element->m_nNodeI = r + 1, element->m_nNodeJ = r + 2, element->m_nProperty = 1 + r % 2;
       data.m_elements.AddRow(element);
-      auto* force = new CMxForce();
-      force->m_nLoad = 1, force->m_nNode = r + 1, force->m_nDir = 1 + r % 6, force->m_dValue = -10.5 * r;
-      data.m_forces.AddRow(force);
     }
   }
+  ReferenceConditions conditions;
 };
 
 }  // namespace
@@ -52,7 +49,7 @@ TEST_F(GridReference, TheGridsPaintTheirCellsBlocksAndHelpLines) {
   } cases[] = {
       {"node-grid-with-block", 1, 14, 560, 3, 2, 4, 1},
       {"element-grid", 2, 8, 640, 1, 1, 0, 0},
-      {"nodal-force-help-lines", 8, 12, 900, 2, 3, 0, 0},
+      {"ground-motion-help-lines", 8, 12, 900, 2, 3, 0, 0},
   };
   for (const auto& c : cases) {
     Open(c.kind, c.rows, c.width);

@@ -57,7 +57,8 @@ QImage PrintFirstPage(CMxDataMng& m) {
 
 TEST(PrintReference, EachKindOfPage) {
   TestApplication();
-  ASSERT_TRUE(UseReferenceFonts());
+  ReferenceConditions conditions;
+  ASSERT_TRUE(conditions.Apply());
   CMxDataMng model;
   FillModel(model);
   const struct {

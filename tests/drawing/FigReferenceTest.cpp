@@ -134,7 +134,7 @@ class FigReference : public ::testing::Test {
  protected:
   void SetUp() override {
     TestApplication();
-    ASSERT_TRUE(UseReferenceFonts());
+    ASSERT_TRUE(conditions.Apply());
     g_nAxisUp = 3;
     FillFrame(doc.DataMng());
     view = std::make_unique<CFigView>(doc);
@@ -162,6 +162,7 @@ class FigReference : public ::testing::Test {
     return view->Render();
   }
 
+  ReferenceConditions conditions;
   CZVornDoc doc;
   std::unique_ptr<CFigView> view;
 };

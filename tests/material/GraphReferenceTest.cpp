@@ -18,7 +18,7 @@ class GraphReference : public EditorTest {
  protected:
   void SetUp() override {
     EditorTest::SetUp();
-    ASSERT_TRUE(UseReferenceFonts());
+    ASSERT_TRUE(conditions.Apply());
   }
   static QImage Grab(QWidget& view) {
     view.resize(400, 300);
@@ -26,6 +26,7 @@ class GraphReference : public EditorTest {
     Settle();
     return view.grab().toImage();
   }
+  ReferenceConditions conditions;
 };
 
 // A decaying swing: 200 values 0.02 s apart, or the same as time-value pairs.

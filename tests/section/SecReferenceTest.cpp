@@ -27,7 +27,7 @@ class SecReference : public SectionEditorTest {
  protected:
   void SetUp() override {
     SectionEditorTest::SetUp();
-    ASSERT_TRUE(UseReferenceFonts());
+    ASSERT_TRUE(conditions.Apply());
     CMxDataMng& m = Model();
     for (auto [no, name] : {std::pair{1, "SS400"}, std::pair{2, "SM490"}, std::pair{3, "鉄筋SD345"}}) {
       auto* material = new CMxMaterial;
@@ -79,6 +79,7 @@ class SecReference : public SectionEditorTest {
     view.Render(painter, image.rect());
     return image;
   }
+  ReferenceConditions conditions;
 };
 
 }  // namespace

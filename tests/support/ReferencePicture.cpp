@@ -5,7 +5,11 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QStyle>
 #include <QStyleFactory>
+#include <iterator>
+
+#include "platform/qt/QtGlyphs.h"
 #include <cstdlib>
 #include <iostream>
 
@@ -74,14 +78,38 @@ Comparison Compare(const QImage& got, const QImage& reference, int channel) {
 
 }  // namespace
 
-testing::AssertionResult UseReferenceFonts() {
+ReferenceConditions::~ReferenceConditions() {
+  if (!m_bApplied) return;
+  QApplication::setStyle(QStyleFactory::create(m_strStyle));
+  QApplication::setFont(m_font);
+  for (size_t i = 0; i < std::size(kWindowsFaces); ++i) {
+    const QString face = QString::fromUtf8(kWindowsFaces[i]);
+    QFont::removeSubstitutions(face);
+    if (!m_aSubstitutes[i].isEmpty()) QFont::insertSubstitutions(face, m_aSubstitutes[i]);
+  }
+  vorn::QtGlyphs::ForThisThread().Clear();
+}
+
+testing::AssertionResult ReferenceConditions::Apply() {
+  if (!m_bApplied) {
+    m_bApplied = true;
+    m_strStyle = QApplication::style()->name();
+    m_font = QApplication::font();
+    for (const char* face : kWindowsFaces) m_aSubstitutes.push_back(QFont::substitutes(QString::fromUtf8(face)));
+  }
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  for (const char* face : kWindowsFaces)
+    QFont::insertSubstitutions(QString::fromUtf8(face), {QString::fromLatin1(kJapaneseFamily)});
+  // Adding the fonts makes Qt resolve every face anew; the drawings' own
+  // glyphs of fonts resolved before go too.
   for (const char* file : kFontFiles)
     if (QFontDatabase::addApplicationFont(QString::fromUtf8(file)) < 0)
       return testing::AssertionFailure() << file << " is missing: run scripts/setup";
-  for (const char* face : kWindowsFaces)
-    QFont::insertSubstitutions(QString::fromUtf8(face), {QString::fromLatin1(kJapaneseFamily)});
-  QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+  vorn::QtGlyphs::ForThisThread().Clear();
+  // The widgets' own texts, Japanese from the CJK font whatever else the machine has.
+  QFont widgets(QStringLiteral("DejaVu Sans"), 9);
+  widgets.setFamilies({QStringLiteral("DejaVu Sans"), QString::fromLatin1(kJapaneseFamily)});
+  QApplication::setFont(widgets);
   for (const char* face : kWindowsFaces) {
     const QString family = QFontInfo(QFont(QString::fromUtf8(face))).family();
     if (family != QLatin1String(kJapaneseFamily))

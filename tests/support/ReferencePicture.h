@@ -11,21 +11,39 @@
 // says so.
 #include <gtest/gtest.h>
 
+#include <QFont>
 #include <QImage>
+#include <QStringList>
 #include <string>
+#include <vector>
 
 // How far a picture may stray from its reference: a pixel whose red, green
 // and blue each differ by at most `channel` counts as equal, and at most
 // `pixels` pixels may differ by more.
 struct PictureTolerance {
-  int channel = 48;
+  int channel = 16;
   int pixels = 8;
 };
 
-// The same drawing conditions on every machine: the Fusion style and the
-// Windows faces the drawings ask for ("ＭＳ ゴシック" and its kin) taken
-// from the font files scripts/setup installs. Fails when a file is missing.
-testing::AssertionResult UseReferenceFonts();
+// The same drawing conditions on every machine while the object lives: the
+// Fusion style, the widgets' font and the Windows faces the drawings ask for
+// ("ＭＳ ゴシック" and its kin) taken from the font files scripts/setup
+// installs. The destructor gives the tests after it the conditions back.
+class ReferenceConditions {
+ public:
+  ReferenceConditions() = default;
+  ReferenceConditions(const ReferenceConditions&) = delete;
+  ReferenceConditions& operator=(const ReferenceConditions&) = delete;
+  ~ReferenceConditions();
+  // Fails when a font file is missing or a face is not drawn in its font.
+  testing::AssertionResult Apply();
+
+ private:
+  bool m_bApplied = false;
+  QString m_strStyle;
+  QFont m_font;
+  std::vector<QStringList> m_aSubstitutes;  // of each face before
+};
 
 // Compares the picture with tests/reference/<surface>/<name>.png.
 testing::AssertionResult MatchesReference(const QImage& picture, const std::string& surface, const std::string& name,
