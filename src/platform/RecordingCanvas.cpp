@@ -44,6 +44,7 @@ RasterOp RecordingCanvas::SetRasterOp(RasterOp op) {
 }
 
 Color RecordingCanvas::SetTextColor(Color color) {
+  calls.push_back(StrFormat("textcolor %06X", color));
   Color old = m_textColor;
   m_textColor = color;
   return old;

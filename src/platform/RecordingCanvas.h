@@ -1,5 +1,7 @@
 #pragma once
-// A canvas that records every call as a line of text, for tests of drawing code.
+// A canvas that records every call as a line of text, for tests of drawing
+// code: "pen style width colour", "brush style colour", "textcolor colour",
+// "font face height", then the shapes and texts with their points.
 #include <string>
 #include <vector>
 

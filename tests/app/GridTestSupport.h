@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QTest>
 #include <memory>
 #include <string>
@@ -54,6 +55,23 @@ class GridFixture : public ::testing::Test {
     return *view;
   }
 
+  // The grid's font in 10 points from font files the set-up installs, the
+  // same on every machine: a Latin monospaced font whose line is lower than
+  // the Japanese glyphs, which come from the CJK font after it.
+  void UseKnownFonts(int rows) {
+    QStringList faces;
+    for (const char* file : {"/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf",
+                             "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"}) {
+      const int id = QFontDatabase::addApplicationFont(QString::fromUtf8(file));
+      ASSERT_GE(id, 0) << file << " is missing: run scripts/setup";
+      faces << QFontDatabase::applicationFontFamilies(id).front();
+    }
+    ASSERT_EQ(faces, (QStringList{"DejaVu Sans Mono", "Noto Sans CJK JP"}));
+    ASSERT_TRUE(view->CreateGridFont(100, faces.join(QLatin1Char(','))));
+    const int frame = view->height() - view->viewport()->height();
+    view->resize(view->width(), frame + (rows + 1) * view->RowHeight() + view->RowHeight() / 2);
+    QApplication::processEvents();
+  }
   // Where keys go: the cell editor while it is open, else the grid.
   QWidget* KeyTarget() {
     return view->CellEditor().isHidden() ? static_cast<QWidget*>(view.get()) : &view->CellEditor();

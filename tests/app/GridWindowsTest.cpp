@@ -40,23 +40,6 @@ class GridWindows : public GridFixture {
   }
   QImage Picture() { return view->viewport()->grab().toImage(); }
 
-  // The grid's font in 10 points from font files the set-up installs, the
-  // same on every machine: a Latin monospaced font whose line is lower than
-  // the Japanese glyphs, which come from the CJK font after it.
-  void UseKnownFonts(int rows) {
-    QStringList faces;
-    for (const char* file : {"/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf",
-                             "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"}) {
-      const int id = QFontDatabase::addApplicationFont(QString::fromUtf8(file));
-      ASSERT_GE(id, 0) << file << " is missing: run scripts/setup";
-      faces << QFontDatabase::applicationFontFamilies(id).front();
-    }
-    ASSERT_EQ(faces, (QStringList{"DejaVu Sans Mono", "Noto Sans CJK JP"}));
-    ASSERT_TRUE(view->CreateGridFont(100, faces.join(QLatin1Char(','))));
-    const int frame = view->height() - view->viewport()->height();
-    view->resize(view->width(), frame + (rows + 1) * view->RowHeight() + view->RowHeight() / 2);
-    QApplication::processEvents();
-  }
   // Texts keep this far from the edges of their cells.
   static constexpr int kMargin = 2;
   static constexpr int kAloneBaseline = 60;

@@ -81,6 +81,7 @@ TEST_F(FigLayers, EachLayerDrawsItsPrimitivesInItsColours) {
   EXPECT_TRUE(Has(calls, "polygon (20,150) (15,160) (25,160)"));
   EXPECT_TRUE(Has(calls, "brush 0 FFFFFF"));
   EXPECT_TRUE(Has(calls, "text (20,160) 111000"));
+  EXPECT_TRUE(Has(calls, "textcolor FF0000"));  // in the supports' colour too
 
   calls = Draw(kNodalLoads);  // one unit along the projected Y axis: 36 device units up
   EXPECT_TRUE(Has(calls, "pen 0 1 FF00FF"));
@@ -95,7 +96,7 @@ TEST_F(FigLayers, FlagsOffDrawOnlyTheTitle) {
   EXPECT_EQ(Count(calls, "ellipse"), 0);
   EXPECT_EQ(Count(calls, "polygon"), 0);
   // Node numbers need the node or support layer.
-  EXPECT_EQ(Count(Draw(kNodeNumbers), "text"), 1);
+  EXPECT_EQ(Count(Draw(kNodeNumbers), "text ("), 1);
   EXPECT_TRUE(Has(Draw(kNodes | kNodeNumbers), "text (20,147) 1"));
 }
 
@@ -178,7 +179,9 @@ TEST_F(FigLayers, PropertyLabelFollowsRebinding) {
   model.m_sections.AddRow(section);
   model.m_elements.At(0)->m_nProperty = 5;
   model.BindProperties();
-  EXPECT_TRUE(Has(Draw(kElements | kPropertyNumbers), "text (200,156) 特性:5"));
+  const auto labelled = Draw(kElements | kPropertyNumbers);
+  EXPECT_TRUE(Has(labelled, "text (200,156) 特性:5"));
+  EXPECT_TRUE(Has(labelled, "textcolor 000080"));  // the property labels' dark red
   TableRemoveRecord(model.m_sections, section);
   model.BindProperties();  // what the view does on every update of the document
   EXPECT_TRUE(Has(Draw(kElements | kPropertyNumbers), "text (200,156) 特性:0"));
@@ -345,12 +348,12 @@ TEST_F(FigLayers, ShellsCurvedElementsLoadsAndTheirTexts) {
       // The fourth shell's number boxed at the middle of its diagonal 14-25.
       {"shell numbers", kElements | kShellNumbers, {"rectangle (329,140,341,159)", "text (335,156) 4"},
        "rectangle", 4},
-      {"curved element numbers", kElements | kElementNumbers, {"text (245,228) 3"}, "text", 1 + 3 + 1},
+      {"curved element numbers", kElements | kElementNumbers, {"text (245,228) 3"}, "text (", 1 + 3 + 1},
       {"forced displacements", kForcedDisplacements, {"pen 0 1 0000FF", "move (20,150)", "line (92,150)"}, "polygon", 1},
       {"value texts of loads", kNodalLoads | kForcedDisplacements | kDistributedLoads | kValueTexts,
-       {"text (380,114) 1.", "text (92,150) 2.", "text (20,186) 1.", "text (380,186) 1."}, "text", 4 + 1},
+       {"text (380,114) 1.", "text (92,150) 2.", "text (20,186) 1.", "text (380,186) 1."}, "text (", 4 + 1},
       {"no value texts without their flag", kNodalLoads | kForcedDisplacements | kDistributedLoads,
-       {"move (20,186)", "line (20,150)"}, "text", 1},
+       {"move (20,186)", "line (20,150)"}, "text (", 1},
   };
   for (const auto& c : cases) {
     const auto calls = Draw(c.flags);
@@ -501,7 +504,7 @@ TEST_F(FigLayers, LayersWithNothingToShowDrawNothing) {
   auto marks = [this](unsigned flags) {
     std::vector<std::string> calls = Draw(flags);
     std::erase_if(calls, [](const std::string& call) {
-      for (const char* state : {"pen ", "brush ", "font ", "rop "})
+      for (const char* state : {"pen ", "brush ", "font ", "rop ", "textcolor "})
         if (call.rfind(state, 0) == 0) return true;
       return false;
     });

@@ -85,7 +85,7 @@ TEST(CanvasBatch, AShapeOfAnotherColourIsDrawnAfterWhatCameBefore) {
   });
   const std::vector<std::string> expected = {
       "pen 0 1 0000FF", "brush 0 00FF00", "lines", "move (0,0)", "line (10,0)", "polygon (0,0) (1,1) (2,0)",
-      "ellipse (0,0,4,4)", "text (1,1) a", "pen 2 1 0000FF", "move (0,5)", "line (5,5)"};
+      "ellipse (0,0,4,4)", "textcolor 00FF00", "text (1,1) a", "pen 2 1 0000FF", "move (0,5)", "line (5,5)"};
   EXPECT_EQ(calls, expected);
 }
 
@@ -99,7 +99,7 @@ TEST(CanvasBatch, TextOfThePensColourDoesNotBreakTheBatch) {
     c.MoveTo({3, 0});
     c.LineTo({4, 0});
   });
-  const std::vector<std::string> expected = {"pen 0 1 0000FF", "text (2,2) x", "lines",
+  const std::vector<std::string> expected = {"pen 0 1 0000FF", "textcolor 0000FF", "text (2,2) x", "lines",
                                              "move (0,0)", "line (1,0)", "move (3,0)", "line (4,0)"};
   EXPECT_EQ(calls, expected);
 }

@@ -219,7 +219,7 @@ TEST(RasterCanvas, TextAndWhatItDoesNotPaintGoToTheOtherCanvasWithTheStateOfTheM
   EXPECT_EQ(picture.Rows()[0], "########");
   EXPECT_EQ(picture.Rows()[3], "........");  // the dashed line is the other canvas's to draw
   EXPECT_EQ(other.calls, (std::vector<std::string>{"pen 0 0 000000", "brush 0 0000FF", "font  12", "rop 0",
-                                                    "text (1,2) P1", "pen 1 0 000000", "move (0,3)", "line (7,3)"}));
+                                                    "textcolor 0000FF", "text (1,2) P1", "pen 1 0 000000", "move (0,3)", "line (7,3)"}));
 }
 
 }  // namespace

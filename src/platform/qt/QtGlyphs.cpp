@@ -208,6 +208,11 @@ QtGlyphs& QtGlyphs::ForThisThread() {
   return *glyphs;
 }
 
+void QtGlyphs::Clear() {
+  m_fonts.clear();
+  m_nLast = 0;
+}
+
 QtGlyphs::FontGlyphs* QtGlyphs::Find(const Font& font) {
   if (m_nLast < m_fonts.size() && m_fonts[m_nLast].first == font) return m_fonts[m_nLast].second.get();
   const auto kept = std::find_if(m_fonts.begin(), m_fonts.end(), [&](const auto& f) { return f.first == font; });

@@ -20,6 +20,8 @@ class QtGlyphs : public GlyphSource {
   // The glyphs of the fonts drawn with on the calling thread, kept for the
   // program's life: a drawing has few fonts.
   static QtGlyphs& ForThisThread();
+  // Forgets every font's glyphs, for a change of the fonts the faces resolve to.
+  void Clear();
 
   bool Lay(const Font& font, std::string_view utf8, std::vector<PlacedGlyph>& glyphs, TextBox& box) override;
 
