@@ -111,20 +111,18 @@ TEST(DkTables, SectionReadAndWritten) {
   ASSERT_EQ(d.MatchKeyword(line), 1);
   EXPECT_EQ(d.ReadText(in, line), 1);
   EXPECT_EQ(line, "/tenken-h");
-  ASSERT_EQ(d.GetRowCount(), 3);
-  ASSERT_NE(d.At(1), nullptr);
-  EXPECT_TRUE(d.At(1)->IsEmpty());
-  EXPECT_EQ(d.At(2)->GetComment(), "pier 4");
+  // The blank line adds no row.
+  ASSERT_EQ(d.GetRowCount(), 2);
+  EXPECT_EQ(d.At(1)->GetComment(), "pier 4");
   ASSERT_EQ(h.MatchKeyword(line), 1);
   EXPECT_EQ(h.ReadText(in, line), 0);
   EXPECT_EQ(h.At(0)->GetText(), "Viaduct");
 
   vorn::CTextArchive out;
-  EXPECT_EQ(d.WriteText(out), 3);
+  EXPECT_EQ(d.WriteText(out), 2);
   EXPECT_EQ(out.Text(),
             "/tenken-d\n"
             "         3       120  0.850000\r\n"
-            "         0         0         0\r\n"
             "$pier 4\r\n");
 
   vorn::CTextArchive storing;
