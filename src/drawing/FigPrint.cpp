@@ -10,6 +10,7 @@
 #include <exception>
 #include <map>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "app/PrintGlyphs.h"
 #include "app/PrintJob.h"
 #include "drawing/FigOutput.h"
+#include "platform/AtomicFile.h"
 #include "platform/FileFailure.h"
 #include "platform/PdfFile.h"
 #include "platform/Prompts.h"
@@ -128,11 +130,13 @@ class GreyCanvas : public vorn::Canvas {
 };
 
 // The page written as PDF by our own canvas: the same picture as the
-// printer's PDF output, made many times faster. Texts are the outlines of
-// their glyphs. A failed write is reported and leaves the old file whole.
+// printer's PDF output, made many times faster. Texts are text in fonts of
+// their glyphs, which a reader searches and copies as they were drawn. A
+// failed write is reported and leaves the old file whole.
 bool WriteFigurePdf(FigScene& scene, QPrinter& printer, vorn::Rect client) {
   CPrintGlyphs glyphs(printer);
-  vorn::PdfCanvas canvas(PdfFrame(printer), &glyphs);
+  vorn::PdfTextFonts fonts(glyphs);
+  vorn::PdfCanvas canvas(PdfFrame(printer), &glyphs, &fonts);
   GreyCanvas grey(canvas);
   vorn::Canvas& page = printer.colorMode() == QPrinter::GrayScale ? static_cast<vorn::Canvas&>(grey) : canvas;
   if (!DrawFigurePage(scene, page, PrintableArea(printer), client)) return false;
@@ -141,7 +145,12 @@ bool WriteFigurePdf(FigScene& scene, QPrinter& printer, vorn::Rect client) {
                            created.toStdString()};
   const std::string path = printer.outputFileName().toStdString();
   try {
-    vorn::SavePdf(path, canvas, info);
+    vorn::CAtomicFile file(path);
+    // The page is drawn already: the one page takes what the canvas holds.
+    vorn::WritePdfPages(
+        canvas, &fonts, 1, [](int) {}, info, vorn::kPdfFastCompression,
+        [&file](std::string_view bytes) { file.Write(bytes); });
+    file.Commit();
   } catch (const std::exception& e) {
     vorn::CurrentPrompts().Message(vorn::WithCause(path + " を保存できませんでした", vorn::FileFailureCause(e)),
                                    vorn::Buttons::ok, vorn::Icon::warning);

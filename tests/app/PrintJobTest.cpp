@@ -9,8 +9,6 @@
 #include <QFile>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -29,6 +27,7 @@
 #include "io/PrintFramework.h"
 #include "io/PrintTestSupport.h"
 #include "platform/PdfFile.h"
+#include "support/PdfText.h"
 
 namespace {
 
@@ -278,29 +277,6 @@ TEST(PrintRender, APdfThatCannotBeLaidOutLeavesNoFile) {
 }
 
 // ---- the text of a PDF file, as a reader gives it back ----
-
-// Runs of spaces as one, each line trimmed, no empty lines, no page breaks,
-// accents composed.
-std::string Squeezed(const std::string& utf8) {
-  QStringList lines;
-  for (const QString& line : QString::fromStdString(utf8).remove(QChar('\f')).split(QChar('\n')))
-    if (const QString simple = line.simplified(); !simple.isEmpty()) lines << simple;
-  return lines.join(QChar('\n')).normalized(QString::NormalizationForm_C).toStdString();
-}
-
-// The text of a PDF file as pdftotext gives it in the order it was drawn,
-// squeezed; nothing when the program is missing.
-std::optional<std::string> PdfText(const QString& path) {
-  const QString program = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-  if (program.isEmpty()) return std::nullopt;
-  QProcess process;
-  process.start(program, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-raw"), path,
-                          QStringLiteral("-")});
-  EXPECT_TRUE(process.waitForFinished(60000));
-  return Squeezed(process.readAllStandardOutput().toStdString());
-}
-
-constexpr char kNoExtractor[] = "pdftotext (poppler-utils) is not installed: scripts/setup installs it";
 
 bool HasKangxiRadicals(const std::string& utf8) {
   const std::u32string text = QString::fromStdString(utf8).toStdU32String();

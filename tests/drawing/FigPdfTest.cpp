@@ -15,6 +15,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include "app/PrintCanvas.h"
@@ -24,6 +25,9 @@
 #include "drawing/FigOutput.h"
 #include "drawing/FigView.h"
 #include "platform/PdfCanvas.h"
+#include "records/MxMaterial.h"
+#include "records/MxSection.h"
+#include "support/PdfText.h"
 #include "support/TwoNodeModel.h"
 
 using namespace drawing;
@@ -441,7 +445,7 @@ TEST_F(FigPdfPrint, APdfFileIsOursAndAnythingElseGoesThroughQt) {
   EXPECT_TRUE(ours.startsWith("%PDF-1.4\n"));
   EXPECT_TRUE(ours.contains("/Subtype /Form"));  // glyphs and node circles defined once
   EXPECT_TRUE(ours.contains("/Title <FEFF56F3>"));
-  EXPECT_FALSE(ours.contains("/FontFile2"));  // texts are outlines, no fonts embedded
+  EXPECT_FALSE(ours.contains("/FontFile2"));  // texts are in fonts of their glyphs' outlines, no font files embedded
   EXPECT_TRUE(ours.endsWith("%%EOF\n"));
 
   QPrinter grey(QPrinter::HighResolution);
@@ -458,6 +462,39 @@ TEST_F(FigPdfPrint, APdfFileIsOursAndAnythingElseGoesThroughQt) {
   unnamed.setOutputFileName(QString());
   EXPECT_FALSE(WritesPdfFile(unnamed));
   EXPECT_TRUE(prompts.shown.empty());
+}
+
+// The element's labels of the section's and the material's comments and the
+// support's restraint, as a reader searches and copies them from the file,
+// in colours and in greys: digits inside Japanese, half-width katakana, a
+// date and kanji come back as they were drawn, each a line of its own.
+TEST_F(FigPdfPrint, TheLabelsInOurFileGiveBackTheirTexts) {
+  CMxDataMng& dm = doc.DataMng();
+  auto* material = new CMxMaterial();
+  material->m_nNo = 1, material->m_nType = 1;
+  material->SetComment("ｺﾝｸﾘｰﾄ 24N 第3径間");
+  dm.m_materials.AddRow(material);
+  auto* section = new CMxSection();
+  section->m_nNo = 1, section->m_nMaterial = 1;
+  section->SetComment("橋脚 P1 の断面 2024年3月5日 支 行");
+  dm.m_sections.AddRow(section);
+  dm.m_elements.At(0)->m_nProperty = 1;
+  view->Scene().flags |= kPropertyNames | kMaterialNames;
+  view->Render();
+  for (const bool grey : {false, true}) {
+    SCOPED_TRACE(grey ? "grey" : "colour");
+    QPrinter printer(QPrinter::HighResolution);
+    ToPdfFile(printer, grey ? "fig-text-grey.pdf" : "fig-text.pdf");
+    if (grey) printer.setColorMode(QPrinter::GrayScale);
+    const QByteArray bytes = Print(printer);
+    EXPECT_TRUE(bytes.contains("/Subtype /Type3"));
+    const std::optional<std::string> extracted = PdfText(printer.outputFileName());
+    if (!extracted) GTEST_SKIP() << kNoExtractor;
+    if (!getenv("VORN_KEEP_PDF")) QFile::remove(printer.outputFileName());
+    const std::string lines = "\n" + *extracted + "\n";
+    for (const char* label : {"特性:橋脚 P1 の断面 2024年3月5日 支 行", "材料:ｺﾝｸﾘｰﾄ 24N 第3径間", "111000"})
+      EXPECT_NE(lines.find(std::string("\n") + label + "\n"), std::string::npos) << label << " in\n" << *extracted;
+  }
 }
 
 // The page lands where the printer's own PDF output puts it: the media box
