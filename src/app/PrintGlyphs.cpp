@@ -76,9 +76,25 @@ const CPrintGlyphs::CharGlyph& CPrintGlyphs::GlyphOf(char32_t c) {
   return kept;
 }
 
+CPrintGlyphs::WholeText* CPrintGlyphs::Kept(const std::string& utf8) {
+  constexpr size_t kMostWholeTexts = size_t{1} << 18;
+  if (m_aWholeTexts.size() <= static_cast<size_t>(m_nFont)) m_aWholeTexts.resize(static_cast<size_t>(m_nFont) + 1);
+  auto& texts = m_aWholeTexts[static_cast<size_t>(m_nFont)];
+  auto kept = texts.find(utf8);
+  if (kept != texts.end()) return &kept->second;
+  if (m_nWholeTexts >= kMostWholeTexts) return nullptr;
+  ++m_nWholeTexts;
+  return &texts[utf8];
+}
+
 int CPrintGlyphs::TextWidth(const std::string& utf8) {
   const QString text = QString::fromStdString(utf8);
-  if (!Characters(text, m_characters)) return m_metrics->horizontalAdvance(text);
+  if (!Characters(text, m_characters)) {
+    WholeText* kept = Kept(utf8);
+    if (!kept) return m_metrics->horizontalAdvance(text);
+    if (!kept->width) kept->width = m_metrics->horizontalAdvance(text);
+    return *kept->width;
+  }
   double width = 0;
   for (char32_t c : m_characters) {
     const CharGlyph& glyph = GlyphOf(c);
@@ -114,7 +130,13 @@ void CPrintGlyphs::Layout(const std::string& utf8, std::vector<Placed>& glyphs) 
     if (glyphs.size() == m_characters.size()) return;
     glyphs.clear();
   }
-  LayoutWhole(text, glyphs);
+  WholeText* kept = Kept(utf8);
+  if (!kept) return LayoutWhole(text, glyphs);
+  if (!kept->glyphs) {
+    kept->glyphs.emplace();
+    LayoutWhole(text, *kept->glyphs);
+  }
+  glyphs = *kept->glyphs;
 }
 
 void CPrintGlyphs::LayoutWhole(const QString& text, std::vector<Placed>& glyphs) {

@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -36,6 +37,13 @@ class CPrintGlyphs : public vorn::GlyphOutlines {
   // The number of a glyph of a font, given at its first coming.
   uint32_t GlyphNumber(const QRawFont& raw, quint32 index);
   void LayoutWhole(const QString& text, std::vector<Placed>& glyphs);
+  // A text shaped whole, kept for the font: the labels of a drawing repeat.
+  struct WholeText {
+    std::optional<int> width;
+    std::optional<std::vector<Placed>> glyphs;
+  };
+  // Null once as many texts are kept as are kept at most.
+  WholeText* Kept(const std::string& utf8);
   // The glyph of one character and its advance; nothing when it takes more
   // than one glyph.
   struct CharGlyph {
@@ -62,4 +70,6 @@ class CPrintGlyphs : public vorn::GlyphOutlines {
   static constexpr char32_t kTableCharacters = 128;
   std::vector<std::vector<std::optional<CharGlyph>>> m_aCharTables;
   std::u32string m_characters;
+  std::vector<std::unordered_map<std::string, WholeText>> m_aWholeTexts;  // by font
+  size_t m_nWholeTexts = 0;
 };
