@@ -290,7 +290,9 @@ TEST(ProgramStart, TheDisplayProbeNeverLeavesTheServerWithoutClients) {
           .entryList({QStringLiteral("libqxcb*")})
           .isEmpty())
     GTEST_SKIP() << "Qt's X platform is missing";
-  int number = 99;
+  // Numbers apart from those the test of a display that cannot be opened
+  // takes as free: the two run side by side.
+  int number = 150;
   while (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)) ||
          QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
     ++number;
