@@ -1,6 +1,5 @@
 #include "app/PrintJob.h"
 
-#include <QDateTime>
 #include <QImage>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -14,9 +13,7 @@
 #include "drawing/FigOutput.h"
 #include "io/PrintFramework.h"
 #include "model/DataMng.h"
-#include "platform/AtomicFile.h"
-#include "platform/FileFailure.h"
-#include "platform/PdfFile.h"
+#include "platform/PdfFonts.h"
 #include "platform/Prompts.h"
 #include "platform/qt/WaitCursor.h"
 
@@ -73,21 +70,9 @@ int WriteListsPdf(QPrinter& printer, CMxDataMng& model, std::string& error) {
   }
   canvas.TakePage();  // what the count left on the canvas
   const auto [from, to] = PageRange(printer, std::max(counted, 1));
-  const QString created = QDateTime::currentDateTimeUtc().toString(QStringLiteral("'D:'yyyyMMddHHmmss'Z'"));
-  const vorn::PdfInfo info{printer.docName().toStdU16String(), printer.creator().toStdU16String(),
-                           created.toStdString()};
-  const std::string path = printer.outputFileName().toStdString();
-  try {
-    vorn::CAtomicFile file(path);
-    vorn::WritePdfPages(
-        canvas, &fonts, to - from + 1, [&](int page) { lists.DrawPage(canvas, printable, from + page - 1); }, info,
-        vorn::kPdfFastCompression, [&file](std::string_view bytes) { file.Write(bytes); });
-    file.Commit();
-  } catch (const std::exception& e) {
-    error = vorn::WithCause(path + " を保存できませんでした", vorn::FileFailureCause(e));
-    return -1;
-  }
-  return to - from + 1;
+  error = drawing::WritePrinterPdf(printer, canvas, &fonts, to - from + 1,
+                                   [&](int page) { lists.DrawPage(canvas, printable, from + page - 1); });
+  return error.empty() ? to - from + 1 : -1;
 }
 
 void Warn(const std::string& text) { vorn::CurrentPrompts().Message(text, vorn::Buttons::ok, vorn::Icon::warning); }

@@ -1,6 +1,9 @@
 #pragma once
 // The structure drawing on paper and on the clipboard: the picture of the
 // window, scaled to the page in 0.1 mm with y up, or copied as SVG and PNG.
+#include <functional>
+#include <string>
+
 #include "drawing/FigScene.h"
 #include "platform/PdfCanvas.h"
 
@@ -37,6 +40,11 @@ bool PaintFigure(FigScene& scene, QPrinter& printer, vorn::Rect client);
 bool WritesPdfFile(const QPrinter& printer);
 // Where a page lands on the printer's paper, as its PDF output places it.
 vorn::PdfPageFrame PdfFrame(const QPrinter& printer);
+// Writes the pages that `draw` puts on the canvas (page 0 first) into the
+// PDF file the printer names, with the printer's document name and creator,
+// through a temporary file; an empty text, or what could not be written.
+std::string WritePrinterPdf(QPrinter& printer, vorn::PdfCanvas& canvas, const vorn::PdfTextFonts* fonts, int pages,
+                            const std::function<void(int)>& draw);
 
 // The picture of a window of the size as clipboard data: an SVG whose title
 // is "Z-Vorn", sized for the screen's resolution, and the same picture as an image.

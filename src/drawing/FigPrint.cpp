@@ -68,6 +68,23 @@ vorn::PdfPageFrame PdfFrame(const QPrinter& printer) {
           margins ? printable.left() * point : 0.0, margins ? printable.top() * point : 0.0, 254.0 / resolution};
 }
 
+std::string WritePrinterPdf(QPrinter& printer, vorn::PdfCanvas& canvas, const vorn::PdfTextFonts* fonts, int pages,
+                            const std::function<void(int)>& draw) {
+  const QString created = QDateTime::currentDateTimeUtc().toString(QStringLiteral("'D:'yyyyMMddHHmmss'Z'"));
+  const vorn::PdfInfo info{printer.docName().toStdU16String(), printer.creator().toStdU16String(),
+                           created.toStdString()};
+  const std::string path = printer.outputFileName().toStdString();
+  try {
+    vorn::CAtomicFile file(path);
+    vorn::WritePdfPages(canvas, fonts, pages, draw, info, vorn::kPdfFastCompression,
+                        [&file](std::string_view bytes) { file.Write(bytes); });
+    file.Commit();
+  } catch (const std::exception& e) {
+    return vorn::WithCause(path + " を保存できませんでした", vorn::FileFailureCause(e));
+  }
+  return {};
+}
+
 namespace {
 
 // A canvas in front of another that turns every colour into its grey, as a
@@ -140,23 +157,11 @@ bool WriteFigurePdf(FigScene& scene, QPrinter& printer, vorn::Rect client) {
   GreyCanvas grey(canvas);
   vorn::Canvas& page = printer.colorMode() == QPrinter::GrayScale ? static_cast<vorn::Canvas&>(grey) : canvas;
   if (!DrawFigurePage(scene, page, PrintableArea(printer), client)) return false;
-  const QString created = QDateTime::currentDateTimeUtc().toString(QStringLiteral("'D:'yyyyMMddHHmmss'Z'"));
-  const vorn::PdfInfo info{printer.docName().toStdU16String(), printer.creator().toStdU16String(),
-                           created.toStdString()};
-  const std::string path = printer.outputFileName().toStdString();
-  try {
-    vorn::CAtomicFile file(path);
-    // The page is drawn already: the one page takes what the canvas holds.
-    vorn::WritePdfPages(
-        canvas, &fonts, 1, [](int) {}, info, vorn::kPdfFastCompression,
-        [&file](std::string_view bytes) { file.Write(bytes); });
-    file.Commit();
-  } catch (const std::exception& e) {
-    vorn::CurrentPrompts().Message(vorn::WithCause(path + " を保存できませんでした", vorn::FileFailureCause(e)),
-                                   vorn::Buttons::ok, vorn::Icon::warning);
-    return false;
-  }
-  return true;
+  // The page is drawn already: the one page takes what the canvas holds.
+  const std::string error = WritePrinterPdf(printer, canvas, &fonts, 1, [](int) {});
+  if (error.empty()) return true;
+  vorn::CurrentPrompts().Message(error, vorn::Buttons::ok, vorn::Icon::warning);
+  return false;
 }
 
 // A canvas of the page (0.1 mm, y upward from the top of the printable area)
