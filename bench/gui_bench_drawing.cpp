@@ -95,9 +95,9 @@ void BM_DrawLayers(benchmark::State& state) {
 BENCHMARK(BM_DrawLayers)->DenseRange(0, 6)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Each check box of the drawing's bar on the whole model, and every one of
-// them together (the last step), beside the frame of the nodes and elements
-// alone, drawn in the same iteration as its floor: "ratio" is the layer's
-// frame over that of the nodes and elements.
+// them together (the last step). Its floor is one bare write of the frame's
+// bytes; "over_nodes_elements" is the layer's frame over that of the nodes
+// and elements alone, drawn in the same iteration outside the timed work.
 void BM_DrawEachLayer(benchmark::State& state) {
   const std::vector<CFigBar::Check>& checks = CFigBar::Checks();
   const auto step = static_cast<size_t>(state.range(0));
@@ -117,7 +117,7 @@ void BM_DrawEachLayer(benchmark::State& state) {
     scene.view.rect = {0, 0, 1920, 1080};
     return scene;
   };
-  drawing::FigScene floor = sceneOf(0), scene = sceneOf(layers);
+  drawing::FigScene nodesAndElements = sceneOf(0), scene = sceneOf(layers);
   QImage image(1920, 1080, QImage::Format_RGB32);
   auto draw = [&image](drawing::FigScene& drawn) {
     image.fill(Qt::white);
@@ -125,9 +125,18 @@ void BM_DrawEachLayer(benchmark::State& state) {
     drawing::DrawFigure(drawn, canvas.canvas());
   };
   draw(scene);  // the working lists grow once
-  draw(floor);
-  bench::TimeBesideFloor(state, [&] { draw(scene); }, [&] { draw(floor); });
+  draw(nodesAndElements);
+  std::vector<double> layerTimes, baseTimes;
+  std::vector<uint32_t> frame(static_cast<size_t>(image.width()) * image.height());
+  bench::TimeBesideFloor(
+      state, [&] { layerTimes.push_back(bench::Seconds([&] { draw(scene); })); },
+      [&] {
+        std::fill(frame.begin(), frame.end(), 0xFFFFFFFFu);
+        benchmark::DoNotOptimize(frame.data());
+      },
+      [&] { baseTimes.push_back(bench::Seconds([&] { draw(nodesAndElements); })); });
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["over_nodes_elements"] = bench::Median(layerTimes) / bench::Median(baseTimes);
 }
 BENCHMARK(BM_DrawEachLayer)->DenseRange(0, 18)->UseManualTime()->Unit(benchmark::kMillisecond);
 

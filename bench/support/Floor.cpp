@@ -19,11 +19,6 @@ namespace {
 // The benchmarks run with the allocator set as the program sets it at start-up.
 const bool kAllocatorSet = (vorn::KeepFreedMemory(), true);
 
-double Seconds(const std::function<void()>& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 class Folder {
  public:
@@ -39,6 +34,12 @@ class Folder {
 };
 
 }  // namespace
+
+double Seconds(const std::function<void()>& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 
 double Median(std::vector<double> values) {
   if (values.empty()) return 0;

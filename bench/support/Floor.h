@@ -18,6 +18,8 @@ void WriteAndSync(const std::string& path, std::string_view bytes);
 // the page cache alone). Returns the bytes read.
 size_t ReadOnce(const std::string& path);
 
+// The wall-clock seconds the work takes.
+double Seconds(const std::function<void()>& work);
 // The median of the times.
 double Median(std::vector<double> values);
 
