@@ -1,6 +1,8 @@
 #include "platform/GlyphText.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstring>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -63,7 +65,84 @@ void BlendRow(uint32_t* row, const uint8_t* coverage, int count, uint32_t ink) {
 }
 #endif
 
+// The screen painter's tables of linear light: a channel's 4,081 steps (a
+// byte times 16) to light and back, each in 1/256 of a byte's step.
+class LinearLight {
+ public:
+  LinearLight() {
+    for (int i = 0; i <= kSteps; ++i) {
+      const double step = i / static_cast<double>(kSteps);
+      m_toLight[static_cast<size_t>(i)] = static_cast<uint16_t>(std::lround(std::pow(step, kTextGamma) * 0xFF00));
+      m_fromLight[static_cast<size_t>(i)] =
+          static_cast<uint8_t>((std::lround(std::pow(step, 1 / kTextGamma) * 0xFF00) + 0x80) >> 8);
+    }
+  }
+  // A channel's light, 0 to 65535.
+  uint32_t Light(uint32_t channel) const {
+    const uint32_t light = m_toLight[channel << 4];
+    return light + (light >> 8);
+  }
+  uint32_t Channel(uint32_t light) const { return m_fromLight[(light - (light >> 8)) >> 4]; }
+  // The ink at the coverage over the pixel's channel, both in light.
+  uint32_t Blend(uint32_t inkLight, uint32_t pixelLight, uint32_t coverage) const {
+    return Channel((inkLight * coverage + pixelLight * (255 - coverage) + 127) / 255);
+  }
+
+ private:
+  static constexpr int kSteps = 255 * 16;
+  std::array<uint16_t, kSteps + 1> m_toLight{};
+  std::array<uint8_t, kSteps + 1> m_fromLight{};
+};
+
+const LinearLight& Light() {
+  static const LinearLight light;
+  return light;
+}
+
+// The same blend in linear light. A pixel that is not opaque (one of a
+// stamp's not yet painted) blends plainly, as the painter blends it.
+void BlendRowInLight(uint32_t* row, const uint8_t* coverage, int count, uint32_t ink) {
+  const LinearLight& light = Light();
+  const uint32_t inkLight[3] = {light.Light(ink & 0xFF), light.Light((ink >> 8) & 0xFF), light.Light((ink >> 16) & 0xFF)};
+  for (int x = 0; x < count; ++x) {
+    const uint32_t c = coverage[x];
+    if (c == 0) continue;
+    const uint32_t pixel = row[x];
+    if (c == 255 || pixel < 0xFF000000u) {
+      row[x] = Blend(pixel, ink, c);
+      continue;
+    }
+    uint32_t out = 0xFF000000u;
+    for (int k = 0; k < 3; ++k)
+      out |= light.Blend(inkLight[k], light.Light((pixel >> (8 * k)) & 0xFF), c) << (8 * k);
+    row[x] = out;
+  }
+}
+
 }  // namespace
+
+uint8_t LinearCoverageOf(uint8_t painted) {
+  // White over black at coverage c gives the channel of c / 255 of the light;
+  // of the coverages that paint alike, the middle one.
+  static const std::array<uint8_t, 256> coverageOf = [] {
+    std::array<int, 256> first, last;
+    first.fill(-1);
+    const LinearLight& light = Light();
+    for (int c = 0; c < 256; ++c) {
+      const auto p = static_cast<size_t>(c == 255 ? 255 : light.Blend(65535, 0, static_cast<uint32_t>(c)));
+      if (first[p] < 0) first[p] = c;
+      last[p] = c;
+    }
+    std::array<uint8_t, 256> table{};
+    int before = 0;
+    for (size_t p = 0; p < 256; ++p) {
+      if (first[p] >= 0) before = (first[p] + last[p]) / 2;
+      table[p] = static_cast<uint8_t>(before);
+    }
+    return table;
+  }();
+  return coverageOf[painted];
+}
 
 void BlendGlyphs(const PlacedGlyph* glyphs, size_t count, uint32_t pixel, uint32_t* bits, std::ptrdiff_t stride,
                  const Rect& clip) {
@@ -72,8 +151,9 @@ void BlendGlyphs(const PlacedGlyph* glyphs, size_t count, uint32_t pixel, uint32
     const int x0 = std::max(glyph->x, clip.left), x1 = std::min(glyph->x + mask.width, clip.right);
     const int y0 = std::max(glyph->y, clip.top), y1 = std::min(glyph->y + mask.height, clip.bottom);
     if (x0 >= x1) continue;
+    const auto blendRow = mask.linearLight ? BlendRowInLight : BlendRow;
     for (int y = y0; y < y1; ++y)
-      BlendRow(bits + y * stride + x0,
+      blendRow(bits + y * stride + x0,
                mask.coverage.data() + static_cast<std::ptrdiff_t>(y - glyph->y) * mask.width + (x0 - glyph->x), x1 - x0,
                pixel);
   }

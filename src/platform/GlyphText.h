@@ -15,12 +15,22 @@ namespace vorn {
 // A glyph's coverage, 0 to 255 a pixel, rows of `width` bytes; left and top
 // are the place of its first byte from the whole pixel of its pen position.
 // Rows blend four pixels at a time: a width of a multiple of four, with
-// columns of no coverage, blends fastest.
+// columns of no coverage, blends fastest. The screen painter blends the
+// glyphs of some fonts (those it hints lightly, the fallback fonts of kana
+// and kanji among them) in linear light; their masks say so.
 struct GlyphMask {
   int left = 0, top = 0;
   int width = 0, height = 0;
   std::vector<uint8_t> coverage;
+  bool linearLight = false;
 };
+
+// The gamma of the screen painter's blend in linear light.
+constexpr double kTextGamma = 1.7;
+
+// The coverage whose white on black the screen painter paints as `painted`
+// in linear light, for a mask taken that way.
+uint8_t LinearCoverageOf(uint8_t painted);
 
 // A glyph at its place in the picture: (x, y) is its mask's first pixel.
 struct PlacedGlyph {
@@ -45,7 +55,7 @@ class GlyphSource {
   virtual bool Lay(const Font& font, std::string_view utf8, std::vector<PlacedGlyph>& glyphs, TextBox& box) = 0;
 };
 
-// Blends the glyphs in turn in the opaque colour `pixel` (0xFFRRGGBB) into
+// Blends the glyphs in turn, each its own way, in the opaque colour `pixel` (0xFFRRGGBB) into
 // the rows of 32-bit pixels within the clip (right and bottom excluded).
 void BlendGlyphs(const PlacedGlyph* glyphs, size_t count, uint32_t pixel, uint32_t* bits, std::ptrdiff_t stride,
                  const Rect& clip);

@@ -1,12 +1,17 @@
 // Texts on the screen's image are painted by the pixel painter from glyph
 // masks the screen painter gave once: each label keeps the pixels the screen
 // painter gives it, wherever it stands, in any colour and alignment, and lies
-// over what was drawn before it and under what comes after.
+// over what was drawn before it and under what comes after. Kana and kanji,
+// which the painter blends in linear light, keep them within a few steps of
+// a channel: the painter's tables of light round otherwise here and there,
+// and how finely it places such a font's glyphs within a pixel depends on
+// the glyph it cached first.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <functional>
 #include <random>
 
@@ -41,11 +46,21 @@ std::pair<QImage, QImage> PaintedBothWays(int width, int height, const std::func
   return {ours, screens};
 }
 
-int Differing(const QImage& a, const QImage& b) {
+// The pixels with a channel more than `tolerance` apart.
+int Differing(const QImage& a, const QImage& b, int tolerance = 0) {
   int differing = 0;
   for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x) differing += a.pixel(x, y) != b.pixel(x, y);
+    for (int x = 0; x < a.width(); ++x) {
+      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+      differing += std::abs(qRed(p) - qRed(q)) > tolerance || std::abs(qGreen(p) - qGreen(q)) > tolerance ||
+                   std::abs(qBlue(p) - qBlue(q)) > tolerance;
+    }
   return differing;
+}
+
+// Labels of kana and kanji blend in linear light.
+int ToleranceOf(std::string_view label) {
+  return std::any_of(label.begin(), label.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }) ? 5 : 0;
 }
 
 const vorn::Font kDrawingFont = drawing::FigScene().font;
@@ -53,22 +68,25 @@ const vorn::Font kOtherFonts[] = {{"DejaVu Sans", 17, 700, false, 0}, {"DejaVu S
 
 constexpr int kBottomCenter = static_cast<int>(vorn::TextAlign::bottom) | static_cast<int>(vorn::TextAlign::center);
 
-TEST(ImageText, NumbersAndPlainWordsAreLaidOutFromGlyphMasks) {
+TEST(ImageText, LabelsAreLaidOutFromGlyphMasks) {
   TestApplication();
   std::vector<vorn::PlacedGlyph> glyphs;
   vorn::TextBox box;
-  for (const char* label : {"0", "65536", "-1.25E+03", "111000", "Node 12"}) {
+  // Numbers a letter at a time; letters that kern, kana and kanji shaped.
+  for (const char* label : {"0", "65536", "-1.25E+03", "111000", "Node 12", "AV", "特性:1", "材料:3:SS400", "橋脚 P12"}) {
     EXPECT_TRUE(vorn::QtGlyphs::ForThisThread().Lay(kDrawingFont, label, glyphs, box)) << label;
+    EXPECT_FALSE(glyphs.empty()) << label;
     EXPECT_EQ(box.width, QFontMetrics(vorn::ToQFont(kDrawingFont)).horizontalAdvance(QString::fromUtf8(label))) << label;
   }
-  // Letters that kern, and scripts of their own, stay with the screen painter.
-  EXPECT_FALSE(vorn::QtGlyphs::ForThisThread().Lay(kDrawingFont, "AV", glyphs, box));
-  EXPECT_FALSE(vorn::QtGlyphs::ForThisThread().Lay(kDrawingFont, "特性:1", glyphs, box));
+  // Glyphs the painter fills as outlines stay with it.
+  const vorn::Font large{"DejaVu Sans", 90, 400, false, 0};
+  EXPECT_FALSE(vorn::QtGlyphs::ForThisThread().Lay(large, "12", glyphs, box));
 }
 
 TEST(ImageText, LabelsKeepTheScreenPaintersPixels) {
   TestApplication();
-  const char* const labels[] = {"0", "65536", "-0.5E+3", "1.25e-07", "111000", "Node 12", "a b c", "AVTo", "材料:3"};
+  const char* const labels[] = {"0",     "65536", "-0.5E+3", "1.25e-07",     "111000",
+                                "Node 12", "a b c", "AVTo",  "材料:3:SS400", "橋脚 ｶﾅ P7"};
   const vorn::Color colours[] = {0, vorn::MakeColor(255, 0, 0), vorn::MakeColor(40, 120, 200), vorn::MakeColor(255, 255, 255)};
   const int aligns[] = {kBottomCenter,
                         static_cast<int>(vorn::TextAlign::top) | static_cast<int>(vorn::TextAlign::center),
@@ -94,7 +112,7 @@ TEST(ImageText, LabelsKeepTheScreenPaintersPixels) {
           canvas.TextOut({places[k].x, places[k].y + 9}, label);
           canvas.ResetClip();
         });
-        EXPECT_EQ(Differing(ours, screens), 0) << label << " in " << font.face << " at " << places[k].x << ","
+        EXPECT_EQ(Differing(ours, screens, ToleranceOf(label)), 0) << label << " in " << font.face << " at " << places[k].x << ","
                                                << places[k].y << " align " << align;
         ++cases;
       }
@@ -117,11 +135,29 @@ TEST(ImageText, LabelsLieBetweenTheShapesDrawnBeforeAndAfterThem) {
       canvas.MoveTo({x, y});
       canvas.LineTo({static_cast<int>(random() % width), static_cast<int>(random() % height)});
       if (i % 3 == 0) canvas.TextOut({x, y}, std::to_string(i * 37));
+      if (i % 7 == 0) canvas.TextOut({y, x}, "特性:" + std::to_string(i % 5));
     }
   });
-  EXPECT_EQ(Differing(ours, screens), 0);
+  EXPECT_EQ(Differing(ours, screens, ToleranceOf("特性")), 0);
   QDir().mkpath(QStringLiteral("grabs"));
   EXPECT_TRUE(ours.save(QDir::current().absoluteFilePath(QStringLiteral("grabs/image_text_labels_and_lines.png"))));
+}
+
+// The screen painter lands a label of kana and kanji where it landed it the
+// first time, whatever else it drew in between.
+TEST(ImageText, ARepeatedLabelLandsWhereItLandedFirst) {
+  TestApplication();
+  auto paint = [](bool before) {
+    QImage image = Ground(120, 60);
+    QPainter painter(&image);
+    vorn::QtCanvas canvas(painter);
+    canvas.SelectFont(kDrawingFont);
+    canvas.SetTextAlign(kBottomCenter);
+    if (before) canvas.TextOut({60, 55}, "特性:1");
+    canvas.TextOut({60, 25}, "特性:1");
+    return image.copy(0, 0, 120, 30);
+  };
+  EXPECT_EQ(Differing(paint(false), paint(true)), 0);
 }
 
 }  // namespace

@@ -75,4 +75,33 @@ TEST(GlyphText, BlendsRoundEachChannelAsTheScreenPainter) {
   }
 }
 
+// Kana and kanji of the fallback fonts blend in linear light (gamma 1.7): white
+// at half coverage over black is 170, not 128. A pixel not yet painted (no
+// alpha, as in a stamp) blends plainly, as the painter blends it.
+TEST(GlyphText, MasksInLinearLightBlendInLight) {
+  const struct {
+    uint32_t pixel, ink;
+    uint8_t coverage;
+    uint32_t blended;
+  } cases[] = {
+      {0xFF000000, 0xFFFFFFFF, 128, 0xFFAAAAAA},
+      {0xFFFFFFFF, 0xFF000000, 128, 0xFFA9A9A9},
+      {0xFF123456, 0xFF000000, 0, 0xFF123456},
+      {0xFF123456, 0xFF00FF00, 255, 0xFF00FF00},
+      {0x00000000, 0xFFFFFFFF, 128, 0x80808080},
+  };
+  for (const auto& one : cases) {
+    GlyphMask mask{0, 0, 1, 1, {one.coverage}};
+    mask.linearLight = true;
+    const PlacedGlyph glyph{&mask, 0, 0};
+    uint32_t pixel = one.pixel;
+    BlendGlyphs(&glyph, 1, one.ink, &pixel, 1, {0, 0, 1, 1});
+    EXPECT_EQ(pixel, one.blended) << std::hex << one.pixel << " " << one.ink << " " << int{one.coverage};
+  }
+  // A mask taken white on black reads back the coverage that painted it.
+  EXPECT_EQ(LinearCoverageOf(0), 0);
+  EXPECT_EQ(LinearCoverageOf(170), 128);
+  EXPECT_EQ(LinearCoverageOf(255), 255);
+}
+
 }  // namespace

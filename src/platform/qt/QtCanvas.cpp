@@ -145,25 +145,23 @@ const QFontMetrics& QtCanvas::Metrics() {
   return *m_metrics;
 }
 
-QtCanvas::KeptText& QtCanvas::Kept(const QString& text) {
+int QtCanvas::KeptWidth(const QString& text) {
   constexpr qsizetype kMostKept = 4096;
-  if (m_painter.font() != m_keptFont || m_kept.size() >= kMostKept) {
-    m_kept.clear();
+  if (m_painter.font() != m_keptFont || m_keptWidths.size() >= kMostKept) {
+    m_keptWidths.clear();
     m_keptFont = m_painter.font();
   }
-  auto kept = m_kept.find(text);
-  if (kept == m_kept.end()) kept = m_kept.insert(text, {Metrics().horizontalAdvance(text), 0, std::nullopt});
+  auto kept = m_keptWidths.find(text);
+  if (kept == m_keptWidths.end()) kept = m_keptWidths.insert(text, Metrics().horizontalAdvance(text));
   return *kept;
 }
 
 void QtCanvas::TextOut(Point p, const std::string& utf8) {
   QString text = QString::fromStdString(utf8);
   const QFontMetrics& metrics = Metrics();
-  // Labels repeat (restraints, values): measured once, and laid out once on
-  // an image from their second coming, where they paint several times faster
-  // (most numbers never come again).
-  KeptText& kept = Kept(text);
-  const auto [x, y] = TextOrigin(p, m_nAlign, kept.width, metrics.ascent(), metrics.descent());
+  // A painter's own static layout would set a line of kana and kanji on the
+  // fallback font's taller baseline: every text is drawn as laid out here.
+  const auto [x, y] = TextOrigin(p, m_nAlign, KeptWidth(text), metrics.ascent(), metrics.descent());
   QPen pen = m_painter.pen();
   m_painter.setPen(ToQColor(m_textColor));
   if (m_font.escapement != 0) {
@@ -172,13 +170,6 @@ void QtCanvas::TextOut(Point p, const std::string& utf8) {
     m_painter.rotate(-m_font.escapement / 10.0);
     m_painter.drawText(QPoint(x - p.x, y - p.y), text);
     m_painter.restore();
-  } else if (++kept.uses > 1 && Raster()) {
-    if (!kept.laidOut) {
-      kept.laidOut.emplace(text);
-      kept.laidOut->setTextFormat(Qt::PlainText);
-      kept.laidOut->prepare(m_painter.transform(), m_keptFont);
-    }
-    m_painter.drawStaticText(QPoint(x, y - metrics.ascent()), *kept.laidOut);
   } else {
     m_painter.drawText(QPoint(x, y), text);
   }

@@ -3,7 +3,6 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QPainterPath>
-#include <QStaticText>
 #include <optional>
 
 #include "platform/Canvas.h"
@@ -44,20 +43,14 @@ class QtCanvas : public Canvas {
   const QFontMetrics& Metrics();
   // The painter draws on an image.
   bool Raster() const;
-  // A text's width in the painter's font and, from its second coming on an
-  // image, its layout: kept while the font stays.
-  struct KeptText {
-    int width = 0;
-    int uses = 0;
-    std::optional<QStaticText> laidOut;
-  };
-  KeptText& Kept(const QString& text);
+  // A text's width in the painter's font, kept while the font stays: labels repeat.
+  int KeptWidth(const QString& text);
 
   QPainter& m_painter;
   QFont m_metricsFont;
   std::optional<QFontMetrics> m_metrics;
   QFont m_keptFont;
-  QHash<QString, KeptText> m_kept;
+  QHash<QString, int> m_keptWidths;
   Pen m_pen;
   Brush m_brush;
   Font m_font;

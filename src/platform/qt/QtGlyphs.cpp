@@ -3,9 +3,13 @@
 #include <QFontMetrics>
 #include <QGlyphRun>
 #include <QPainter>
+#include <QRawFont>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string>
+#include <unordered_map>
 
 #include "platform/qt/QtCanvas.h"
 
@@ -16,6 +20,20 @@ namespace {
 constexpr int kLargestMasked = 64;
 constexpr size_t kMostFonts = 64;
 constexpr int kOffsets = 64;  // pen positions within a pixel, in 1/64
+// Shaped texts kept for a font: a drawing's labels repeat (names, property
+// and material labels); past this many the kept ones are let go.
+constexpr size_t kMostShaped = 65536;
+
+// How the screen painter blends a font's glyphs into the pixels.
+enum class Blending : int8_t { unknown, plain, linearLight, other };
+
+// Draws a glyph or text in the painter's pen with its pen position at the point.
+using DrawGlyph = std::function<void(QPainter&, QPointF)>;
+
+struct TextHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
 
 // The glyphs of the text in the font, as the screen painter lays them out.
 QList<QGlyphRun> GlyphRunsOf(const QString& text, const QFont& font) {
@@ -37,6 +55,8 @@ class QtGlyphs::FontGlyphs {
   bool Lay(std::string_view text, std::vector<PlacedGlyph>& glyphs, TextBox& box);
 
  private:
+  // Lays the text out a letter at a time where every letter and pair allows it.
+  bool LayLetters(std::string_view text, std::vector<PlacedGlyph>& glyphs, TextBox& box);
   // The characters from the space to the tilde.
   static constexpr int kFirst = 0x20, kLast = 0x7E, kCount = kLast - kFirst + 1;
   enum class Known : int8_t { unknown, plain, shaped };
@@ -70,17 +90,46 @@ class QtGlyphs::FontGlyphs {
     return mask ? mask : TakeMask(c, offset);
   }
   const GlyphMask* TakeMask(unsigned char c, int offset);
-  std::unique_ptr<GlyphMask> PaintedMask(unsigned char c, int offset);
-  // The painter blends a glyph just as BlendGlyphs does.
-  bool BlendsAsPainted();
+  // Paints the letter alone.
+  DrawGlyph DrawLetter(unsigned char c) const;
+
+  // A font the layout takes glyphs from, the font asked for or a fallback
+  // font, with its glyphs' masks by glyph and offset (null: not taken whole).
+  struct Face {
+    QRawFont raw;
+    Blending blending = Blending::unknown;
+    std::unordered_map<uint64_t, std::unique_ptr<GlyphMask>> masks;
+  };
+  struct ShapedText {
+    bool laid = false;  // false: left to the painter
+    int width = 0;
+    std::vector<PlacedGlyph> glyphs;
+  };
+  const ShapedText& Shaped(std::string_view text);
+  ShapedText Shape(const QString& text);
+  Face* FaceOf(const QRawFont& raw);
+  const GlyphMask* FaceMask(Face& face, quint32 glyph, int offset);
+
+  // The mask of what `draw` paints, painted white on black with the pen at
+  // the offset; its coverage read as the blending takes it (unknown: as it
+  // is painted). Null where it cannot be taken whole.
+  std::unique_ptr<GlyphMask> PaintedMask(const DrawGlyph& draw, int offset, Blending blending);
+  // How the painter blends what `draw` paints, from its mask taken plainly:
+  // the blend in turn of a mask that BlendGlyphs repeats over a ground of many colours.
+  Blending BlendingOf(const DrawGlyph& draw, const GlyphMask& plain);
+  // The largest difference of a channel between the painter's painting and BlendGlyphs's.
+  int MostOff(const DrawGlyph& draw, const GlyphMask& mask);
 
   QFont m_font;
+  Blending m_blending = Blending::unknown;  // of the letters laid out one at a time
   bool m_bUsable = false;
   int m_nAscent = 0, m_nDescent = 0;
   std::array<Letter, kCount> m_letters;
   std::array<Known, kCount * kCount> m_pairs{};
   QImage m_scratch;
   QPoint m_origin;  // of the pen on the scratch image
+  std::vector<std::unique_ptr<Face>> m_faces;
+  std::unordered_map<std::string, ShapedText, TextHash, std::equal_to<>> m_shaped;
 };
 
 QtGlyphs::FontGlyphs::FontGlyphs(const Font& font) : m_font(ToQFont(font)) {
@@ -90,7 +139,20 @@ QtGlyphs::FontGlyphs::FontGlyphs(const Font& font) : m_font(ToQFont(font)) {
   const int size = std::abs(font.height);
   m_scratch = QImage(4 * size + 32, 4 * size + 32, QImage::Format_RGB32);
   m_origin = QPoint(size + 16, 2 * size + 16);
-  m_bUsable = size <= kLargestMasked && BlendsAsPainted();
+  m_bUsable = size <= kLargestMasked;
+  // The letters blend as a sample of them blends.
+  constexpr unsigned char kSample = '8';
+  if (m_bUsable && LetterOf(kSample)) {
+    if (const std::unique_ptr<GlyphMask> plain = PaintedMask(DrawLetter(kSample), 0, Blending::unknown))
+      m_blending = BlendingOf(DrawLetter(kSample), *plain);
+  }
+}
+
+DrawGlyph QtGlyphs::FontGlyphs::DrawLetter(unsigned char c) const {
+  return [this, c](QPainter& painter, QPointF at) {
+    painter.setFont(m_font);
+    painter.drawText(at, QString(QChar(static_cast<char16_t>(c))));
+  };
 }
 
 void QtGlyphs::FontGlyphs::Study(unsigned char c, Letter& letter) {
@@ -116,13 +178,12 @@ QtGlyphs::FontGlyphs::Known QtGlyphs::FontGlyphs::StudyPair(unsigned char a, uns
   return plain ? Known::plain : Known::shaped;
 }
 
-std::unique_ptr<GlyphMask> QtGlyphs::FontGlyphs::PaintedMask(unsigned char c, int offset) {
+std::unique_ptr<GlyphMask> QtGlyphs::FontGlyphs::PaintedMask(const DrawGlyph& draw, int offset, Blending blending) {
   m_scratch.fill(Qt::black);
   {
     QPainter painter(&m_scratch);
-    painter.setFont(m_font);
     painter.setPen(Qt::white);
-    painter.drawText(QPointF(m_origin.x() + offset / 64.0, m_origin.y()), QString(QChar(static_cast<char16_t>(c))));
+    draw(painter, QPointF(m_origin.x() + offset / 64.0, m_origin.y()));
   }
   const int width = m_scratch.width(), height = m_scratch.height();
   int left = width, top = height, right = -1, bottom = -1;
@@ -139,6 +200,8 @@ std::unique_ptr<GlyphMask> QtGlyphs::FontGlyphs::PaintedMask(unsigned char c, in
   auto mask = std::make_unique<GlyphMask>();
   if (right < 0) return mask;
   if (left == 0 || top == 0 || right == width - 1 || bottom == height - 1) return nullptr;
+  const bool linear = blending == Blending::linearLight;
+  mask->linearLight = linear;
   mask->left = left - m_origin.x();
   mask->top = top - m_origin.y();
   mask->width = (right - left + 4) & ~3;
@@ -146,45 +209,70 @@ std::unique_ptr<GlyphMask> QtGlyphs::FontGlyphs::PaintedMask(unsigned char c, in
   mask->coverage.reserve(static_cast<size_t>(mask->width) * static_cast<size_t>(mask->height));
   for (int y = top; y <= bottom; ++y) {
     const QRgb* row = reinterpret_cast<const QRgb*>(m_scratch.constScanLine(y));
-    for (int x = left; x <= right; ++x) mask->coverage.push_back(static_cast<uint8_t>(qBlue(row[x])));
+    for (int x = left; x <= right; ++x) {
+      const auto painted = static_cast<uint8_t>(qBlue(row[x]));
+      mask->coverage.push_back(linear ? LinearCoverageOf(painted) : painted);
+    }
     mask->coverage.resize(mask->coverage.size() + static_cast<size_t>(left + mask->width - 1 - right));
   }
   return mask;
 }
 
+int QtGlyphs::FontGlyphs::MostOff(const DrawGlyph& draw, const GlyphMask& mask) {
+  QImage painted(m_scratch.size(), QImage::Format_RGB32);
+  for (int y = 0; y < painted.height(); ++y)
+    for (int x = 0; x < painted.width(); ++x) painted.setPixel(x, y, qRgb((x * 37) & 255, (y * 23) & 255, (x * y) & 255));
+  QImage blended = painted.copy();
+  const QColor ink(40, 120, 200);
+  {
+    QPainter painter(&painted);
+    painter.setPen(ink);
+    draw(painter, m_origin);
+  }
+  const PlacedGlyph placed{&mask, m_origin.x() + mask.left, m_origin.y() + mask.top};
+  BlendGlyphs(&placed, 1, ink.rgba(), reinterpret_cast<uint32_t*>(blended.bits()), blended.bytesPerLine() / 4,
+              {0, 0, blended.width(), blended.height()});
+  int most = 0;
+  for (int y = 0; y < painted.height(); ++y) {
+    const QRgb* a = reinterpret_cast<const QRgb*>(painted.constScanLine(y));
+    const QRgb* b = reinterpret_cast<const QRgb*>(blended.constScanLine(y));
+    for (int x = 0; x < painted.width(); ++x)
+      most = std::max({most, std::abs(qRed(a[x]) - qRed(b[x])), std::abs(qGreen(a[x]) - qGreen(b[x])),
+                       std::abs(qBlue(a[x]) - qBlue(b[x]))});
+  }
+  return most;
+}
+
+Blending QtGlyphs::FontGlyphs::BlendingOf(const DrawGlyph& draw, const GlyphMask& plain) {
+  if (MostOff(draw, plain) == 0) return Blending::plain;
+  // The tables of light round a step apart from the painter's here and there.
+  constexpr int kLightRounding = 1;
+  const std::unique_ptr<GlyphMask> linear = PaintedMask(draw, 0, Blending::linearLight);
+  return linear && MostOff(draw, *linear) <= kLightRounding ? Blending::linearLight : Blending::other;
+}
+
 const GlyphMask* QtGlyphs::FontGlyphs::TakeMask(unsigned char c, int offset) {
   Letter& letter = m_letters[c - kFirst];
   std::unique_ptr<GlyphMask>& mask = letter.masks[static_cast<size_t>(offset)];
-  mask = PaintedMask(c, offset);
+  mask = PaintedMask(DrawLetter(c), offset, m_blending);
   // A mask that cannot be taken leaves the letter to the painter.
   if (!mask) letter.known = Known::shaped;
   return mask.get();
 }
 
-bool QtGlyphs::FontGlyphs::BlendsAsPainted() {
-  constexpr unsigned char kSample = '8';
-  if (!LetterOf(kSample) || !MaskOf(kSample, 0)) return false;
-  const QColor ground(128, 64, 32), ink(40, 120, 200);
-  QImage painted(m_scratch.size(), QImage::Format_RGB32);
-  painted.fill(ground);
-  QImage blended = painted.copy();
-  {
-    QPainter painter(&painted);
-    painter.setFont(m_font);
-    painter.setPen(ink);
-    painter.drawText(m_origin, QString(QChar(static_cast<char16_t>(kSample))));
-  }
-  const GlyphMask* mask = MaskOf(kSample, 0);
-  const PlacedGlyph placed{mask, m_origin.x() + mask->left, m_origin.y() + mask->top};
-  BlendGlyphs(&placed, 1, ink.rgba(),
-             reinterpret_cast<uint32_t*>(blended.bits()), blended.bytesPerLine() / 4,
-             {0, 0, blended.width(), blended.height()});
-  return painted == blended;
-}
-
 bool QtGlyphs::FontGlyphs::Lay(std::string_view text, std::vector<PlacedGlyph>& glyphs, TextBox& box) {
   glyphs.clear();
   if (!m_bUsable) return false;
+  if (LayLetters(text, glyphs, box)) return true;
+  const ShapedText& shaped = Shaped(text);
+  glyphs = shaped.glyphs;
+  box = {shaped.width, m_nAscent, m_nDescent};
+  return shaped.laid;
+}
+
+bool QtGlyphs::FontGlyphs::LayLetters(std::string_view text, std::vector<PlacedGlyph>& glyphs, TextBox& box) {
+  glyphs.clear();
+  if (m_blending != Blending::plain && m_blending != Blending::linearLight) return false;
   int pen = 0;  // 1/64 pixel
   unsigned char before = 0;
   for (const char byte : text) {
@@ -200,6 +288,80 @@ bool QtGlyphs::FontGlyphs::Lay(std::string_view text, std::vector<PlacedGlyph>& 
   // The width rounds as the painter's integer metrics round it.
   box = {(pen + 32) >> 6, m_nAscent, m_nDescent};
   return true;
+}
+
+const QtGlyphs::FontGlyphs::ShapedText& QtGlyphs::FontGlyphs::Shaped(std::string_view text) {
+  auto kept = m_shaped.find(text);
+  if (kept != m_shaped.end()) return kept->second;
+  if (m_shaped.size() >= kMostShaped) m_shaped.clear();
+  ShapedText shaped = Shape(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  return m_shaped.emplace(std::string(text), std::move(shaped)).first->second;
+}
+
+QtGlyphs::FontGlyphs::ShapedText QtGlyphs::FontGlyphs::Shape(const QString& text) {
+  QTextLayout layout(text, m_font);
+  QTextOption option;
+  option.setWrapMode(QTextOption::NoWrap);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  const QTextLine line = layout.createLine();
+  layout.endLayout();
+  ShapedText shaped;
+  // Each glyph with its pen position in 1/64 pixel, painted from left to
+  // right as the painter paints a line's runs.
+  std::vector<std::pair<int, PlacedGlyph>> placed;
+  if (line.isValid()) {
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+      Face* face = FaceOf(run.rawFont());
+      if (!face) return {};
+      const QList<quint32> indexes = run.glyphIndexes();
+      const QList<QPointF> positions = run.positions();
+      for (qsizetype i = 0; i < indexes.size(); ++i) {
+        const double pen = positions[i].x() * 64, rise = positions[i].y() - line.ascent();
+        if (pen != std::floor(pen) || rise != std::floor(rise)) return {};
+        const int at = static_cast<int>(pen);
+        const GlyphMask* mask = FaceMask(*face, indexes[i], at & (kOffsets - 1));
+        if (!mask) return {};
+        if (mask->width > 0) placed.push_back({at, {mask, (at >> 6) + mask->left, static_cast<int>(rise) + mask->top}});
+      }
+    }
+  }
+  std::stable_sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& glyph : placed) shaped.glyphs.push_back(glyph.second);
+  shaped.width = QFontMetrics(m_font).horizontalAdvance(text);
+  shaped.laid = true;
+  return shaped;
+}
+
+QtGlyphs::FontGlyphs::Face* QtGlyphs::FontGlyphs::FaceOf(const QRawFont& raw) {
+  const auto kept = std::find_if(m_faces.begin(), m_faces.end(), [&](const auto& face) { return face->raw == raw; });
+  if (kept != m_faces.end()) return kept->get();
+  if (m_faces.size() >= kMostFonts) return nullptr;
+  m_faces.push_back(std::make_unique<Face>());
+  m_faces.back()->raw = raw;
+  return m_faces.back().get();
+}
+
+const GlyphMask* QtGlyphs::FontGlyphs::FaceMask(Face& face, quint32 glyph, int offset) {
+  const uint64_t key = (uint64_t{glyph} << 6) | static_cast<uint64_t>(offset);
+  auto kept = face.masks.find(key);
+  if (kept != face.masks.end()) return kept->second.get();
+  const QRawFont raw = face.raw;
+  const DrawGlyph draw = [raw, glyph](QPainter& painter, QPointF at) {
+    QGlyphRun one;
+    one.setRawFont(raw);
+    one.setGlyphIndexes({glyph});
+    one.setPositions({QPointF(0, 0)});
+    painter.drawGlyphRun(at, one);
+  };
+  std::unique_ptr<GlyphMask> mask;
+  if (face.blending == Blending::unknown) {
+    // A face's first glyph that paints anything tells how its glyphs blend.
+    std::unique_ptr<GlyphMask> plain = PaintedMask(draw, 0, Blending::unknown);
+    if (plain && plain->width > 0) face.blending = BlendingOf(draw, *plain);
+  }
+  if (face.blending != Blending::other) mask = PaintedMask(draw, offset, face.blending);
+  return face.masks.emplace(key, std::move(mask)).first->second.get();
 }
 
 QtGlyphs& QtGlyphs::ForThisThread() {

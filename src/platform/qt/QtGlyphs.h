@@ -1,9 +1,12 @@
 #pragma once
 // The glyphs of the screen painter's fonts for the pixel painter. Texts of
 // digits, signs and Latin letters whose neighbours neither kern nor join are
-// laid out a glyph at a time; each glyph's mask is taken once for each
-// 1/64-pixel offset it is drawn at, by painting it white on black with the
-// screen painter itself. Everything else is left to the screen painter.
+// laid out a glyph at a time; other texts (kana and kanji, which come from a
+// fallback font, among them) are shaped by the screen painter's layout once
+// and kept. Each glyph's mask is taken once for each 1/64-pixel offset it is
+// drawn at, by painting it white on black with the screen painter itself.
+// Texts of fonts whose glyphs blend neither plainly nor in linear light as
+// the pixel painter blends them are left to the screen painter.
 #include <QFont>
 #include <QImage>
 #include <array>
