@@ -245,8 +245,9 @@ int QtGlyphs::FontGlyphs::MostOff(const DrawGlyph& draw, const GlyphMask& mask) 
 
 Blending QtGlyphs::FontGlyphs::BlendingOf(const DrawGlyph& draw, const GlyphMask& plain) {
   if (MostOff(draw, plain) == 0) return Blending::plain;
-  // The tables of light round a step apart from the painter's here and there.
-  constexpr int kLightRounding = 1;
+  // The tables of light round a few steps apart from the painter's here and
+  // there; a plain blend of such a glyph is tens of steps off.
+  constexpr int kLightRounding = 4;
   const std::unique_ptr<GlyphMask> linear = PaintedMask(draw, 0, Blending::linearLight);
   return linear && MostOff(draw, *linear) <= kLightRounding ? Blending::linearLight : Blending::other;
 }
