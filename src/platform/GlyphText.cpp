@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <vector>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -99,23 +100,45 @@ const LinearLight& Light() {
   return light;
 }
 
+// The blend in linear light of the ink at the coverage over an opaque pixel.
+uint32_t BlendInLight(uint32_t pixel, uint32_t ink, uint32_t coverage) {
+  const LinearLight& light = Light();
+  uint32_t out = 0xFF000000u;
+  for (int shift = 0; shift < 24; shift += 8)
+    out |= light.Blend(light.Light((ink >> shift) & 0xFF), light.Light((pixel >> shift) & 0xFF), coverage) << shift;
+  return out;
+}
+
+// Blends in light already made, by pixel, ink and coverage: labels of one
+// colour over one ground, and over each other, blend the same few again and
+// again.
+class LightBlends {
+ public:
+  uint32_t Blend(uint32_t pixel, uint32_t ink, uint32_t coverage) {
+    Made& made = m_made[((pixel * 0x9E3779B1u) ^ (ink * 0x85EBCA77u) ^ (coverage * 0xC2B2AE3Du)) >> (32 - kBits)];
+    if (made.pixel != pixel || made.ink != ink || made.coverage != coverage || !made.out) {
+      made = {pixel, ink, coverage, BlendInLight(pixel, ink, coverage)};
+    }
+    return made.out;
+  }
+
+ private:
+  static constexpr int kBits = 12;
+  struct Made {
+    uint32_t pixel, ink, coverage, out;  // out: 0 where none was made
+  };
+  std::array<Made, size_t{1} << kBits> m_made{};
+};
+
 // The same blend in linear light. A pixel that is not opaque (one of a
 // stamp's not yet painted) blends plainly, as the painter blends it.
 void BlendRowInLight(uint32_t* row, const uint8_t* coverage, int count, uint32_t ink) {
-  const LinearLight& light = Light();
-  const uint32_t inkLight[3] = {light.Light(ink & 0xFF), light.Light((ink >> 8) & 0xFF), light.Light((ink >> 16) & 0xFF)};
+  thread_local LightBlends blends;
   for (int x = 0; x < count; ++x) {
     const uint32_t c = coverage[x];
     if (c == 0) continue;
     const uint32_t pixel = row[x];
-    if (c == 255 || pixel < 0xFF000000u) {
-      row[x] = Blend(pixel, ink, c);
-      continue;
-    }
-    uint32_t out = 0xFF000000u;
-    for (int k = 0; k < 3; ++k)
-      out |= light.Blend(inkLight[k], light.Light((pixel >> (8 * k)) & 0xFF), c) << (8 * k);
-    row[x] = out;
+    row[x] = c == 255 || pixel < 0xFF000000u ? Blend(pixel, ink, c) : blends.Blend(pixel, ink, c);
   }
 }
 
@@ -144,8 +167,11 @@ uint8_t LinearCoverageOf(uint8_t painted) {
   return coverageOf[painted];
 }
 
-void BlendGlyphs(const PlacedGlyph* glyphs, size_t count, uint32_t pixel, uint32_t* bits, std::ptrdiff_t stride,
-                 const Rect& clip) {
+namespace {
+
+// Each glyph's rows within the clip: blend(row, coverage, x0, y, count).
+template <class BlendRows>
+void ForEachGlyphRow(const PlacedGlyph* glyphs, size_t count, const Rect& clip, BlendRows&& blend) {
   for (const PlacedGlyph* glyph = glyphs; glyph != glyphs + count; ++glyph) {
     const GlyphMask& mask = *glyph->mask;
     const int x0 = std::max(glyph->x, clip.left), x1 = std::min(glyph->x + mask.width, clip.right);
@@ -153,10 +179,36 @@ void BlendGlyphs(const PlacedGlyph* glyphs, size_t count, uint32_t pixel, uint32
     if (x0 >= x1) continue;
     const auto blendRow = mask.linearLight ? BlendRowInLight : BlendRow;
     for (int y = y0; y < y1; ++y)
-      blendRow(bits + y * stride + x0,
-               mask.coverage.data() + static_cast<std::ptrdiff_t>(y - glyph->y) * mask.width + (x0 - glyph->x), x1 - x0,
-               pixel);
+      blend(blendRow, mask.coverage.data() + static_cast<std::ptrdiff_t>(y - glyph->y) * mask.width + (x0 - glyph->x), x0,
+            y, x1 - x0);
   }
+}
+
+}  // namespace
+
+void BlendGlyphs(const PlacedGlyph* glyphs, size_t count, uint32_t pixel, uint32_t* bits, std::ptrdiff_t stride,
+                 const Rect& clip) {
+  ForEachGlyphRow(glyphs, count, clip, [&](auto blendRow, const uint8_t* coverage, int x, int y, int width) {
+    blendRow(bits + y * stride + x, coverage, width, pixel);
+  });
+}
+
+void BlendGlyphs(const PlacedGlyph* glyphs, size_t count, uint32_t pixel, uint32_t* bits, std::ptrdiff_t stride,
+                 const Rect& clip, const KeptPixels& kept) {
+  // A row's coverage with none over the kept pixels.
+  thread_local std::vector<uint8_t> open;
+  ForEachGlyphRow(glyphs, count, clip, [&](auto blendRow, const uint8_t* coverage, int x, int y, int width) {
+    open.assign(coverage, coverage + width);
+    const uint64_t* words = kept.words + (y - kept.top) * kept.rowWords;
+    const int first = x - kept.left, last = first + width - 1;
+    for (int w = first >> 6; w <= last >> 6; ++w) {
+      uint64_t keptBits = words[w];
+      if (w == first >> 6) keptBits &= ~uint64_t{0} << (first & 63);
+      if (w == last >> 6) keptBits &= ~uint64_t{0} >> (63 - (last & 63));
+      for (; keptBits; keptBits &= keptBits - 1) open[static_cast<size_t>((w << 6) + __builtin_ctzll(keptBits) - first)] = 0;
+    }
+    blendRow(bits + y * stride + x, open.data(), width, pixel);
+  });
 }
 
 }  // namespace vorn

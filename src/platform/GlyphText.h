@@ -60,4 +60,17 @@ class GlyphSource {
 void BlendGlyphs(const PlacedGlyph* glyphs, size_t count, uint32_t pixel, uint32_t* bits, std::ptrdiff_t stride,
                  const Rect& clip);
 
+// Pixels a blend leaves as they are: those of the set bits, a bit for each
+// pixel from (left, top), rows of `rowWords` 64-bit words. Left is a
+// multiple of 64, and the rows cover the clip the blend is given.
+struct KeptPixels {
+  const uint64_t* words = nullptr;
+  std::ptrdiff_t rowWords = 0;
+  int left = 0, top = 0;
+};
+
+// The same, but for the kept pixels.
+void BlendGlyphs(const PlacedGlyph* glyphs, size_t count, uint32_t pixel, uint32_t* bits, std::ptrdiff_t stride,
+                 const Rect& clip, const KeptPixels& kept);
+
 }  // namespace vorn

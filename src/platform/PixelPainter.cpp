@@ -249,19 +249,14 @@ class BandPainter {
   // taken at its turn: kept as they were.
   void Blend(const PixelShapes& list, const NotedText& text) {
     const PixelShape& shape = *text.shape;
-    const int64_t words = (text.right >> 6) - (text.left >> 6) + 1;
-    auto takenPixels = [&](auto&& visit) {
-      if (text.taken == kNoneTaken) return;
-      const uint64_t* taken = m_takenWords.data() + text.taken;
-      for (int64_t y = text.top; y <= text.bottom; ++y, taken += words)
-        for (int64_t x = text.left; x <= text.right; ++x)
-          if (taken[(x >> 6) - (text.left >> 6)] >> (x & 63) & 1u) visit(m_image.bits[y * m_image.stride + x]);
-    };
-    m_kept.clear();
-    takenPixels([this](uint32_t& pixel) { m_kept.push_back(pixel); });
-    BlendGlyphs(list.glyphs.data() + shape.first, shape.count, shape.penPixel, m_image.bits, m_image.stride, m_clip);
-    size_t next = 0;
-    takenPixels([this, &next](uint32_t& pixel) { pixel = m_kept[next++]; });
+    const PlacedGlyph* glyphs = list.glyphs.data() + shape.first;
+    if (text.taken == kNoneTaken)
+      return BlendGlyphs(glyphs, shape.count, shape.penPixel, m_image.bits, m_image.stride, m_clip);
+    const KeptPixels kept{m_takenWords.data() + text.taken, (text.right >> 6) - (text.left >> 6) + 1,
+                          static_cast<int>(text.left & ~int64_t{63}), static_cast<int>(text.top)};
+    const Rect box{static_cast<int>(text.left), static_cast<int>(text.top), static_cast<int>(text.right) + 1,
+                   static_cast<int>(text.bottom) + 1};
+    BlendGlyphs(glyphs, shape.count, shape.penPixel, m_image.bits, m_image.stride, box, kept);
   }
 
   void Paint(const PixelShapes& list, const PixelShape& shape) {
@@ -618,7 +613,6 @@ class BandPainter {
   std::vector<uint64_t> m_mask;
   std::vector<NotedText> m_texts;
   std::vector<uint64_t> m_takenWords;
-  std::vector<uint32_t> m_kept;
   int m_tileColumns;
   std::vector<uint8_t> m_tiles;
   struct Edge {

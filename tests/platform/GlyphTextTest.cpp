@@ -104,4 +104,34 @@ TEST(GlyphText, MasksInLinearLightBlendInLight) {
   EXPECT_EQ(LinearCoverageOf(255), 255);
 }
 
+// Kept pixels stay as they were, however the glyph lies over the words of
+// the kept bits; every other pixel blends as without them.
+TEST(GlyphText, KeptPixelsStayAsTheyWere) {
+  std::mt19937 random(7);
+  const int width = 150, height = 6;
+  for (int round = 0; round < 200; ++round) {
+    GlyphMask mask;
+    mask.width = 4 * (1 + static_cast<int>(random() % 20));
+    mask.height = 1 + static_cast<int>(random() % 5);
+    mask.linearLight = round % 2 == 1;
+    for (int k = 0; k < mask.width * mask.height; ++k) mask.coverage.push_back(static_cast<uint8_t>(random() % 256));
+    std::vector<uint32_t> pixels(width * height);
+    for (uint32_t& p : pixels) p = 0xFF000000 | (random() & 0xFFFFFF);
+    const Rect box{static_cast<int>(random() % 70), 0, width, height};
+    const int left = box.left & ~63;
+    const std::ptrdiff_t rowWords = (width - 1) / 64 - left / 64 + 1;
+    std::vector<uint64_t> words(static_cast<size_t>(rowWords * height));
+    for (uint64_t& w : words) w = (uint64_t{random()} << 32 | random()) & (uint64_t{random()} << 32 | random());
+    const PlacedGlyph glyph{&mask, static_cast<int>(random() % 100) - 10, static_cast<int>(random() % 4) - 1};
+    std::vector<uint32_t> expected = pixels;
+    BlendGlyphs(&glyph, 1, 0xFF2080C0, expected.data(), width, box);
+    for (int y = 0; y < height; ++y)
+      for (int x = box.left; x < width; ++x)
+        if (words[static_cast<size_t>(y * rowWords + (x - left) / 64)] >> ((x - left) & 63) & 1u)
+          expected[static_cast<size_t>(y * width + x)] = pixels[static_cast<size_t>(y * width + x)];
+    BlendGlyphs(&glyph, 1, 0xFF2080C0, pixels.data(), width, box, {words.data(), rowWords, left, 0});
+    ASSERT_EQ(pixels, expected) << "round " << round;
+  }
+}
+
 }  // namespace
