@@ -169,6 +169,15 @@ uint8_t LinearCoverageOf(uint8_t painted) {
 
 namespace {
 
+// Eight bits as eight bytes, 0xFF for each bit set, the first bit the first byte.
+constexpr std::array<uint64_t, 256> kBytesOfBits = [] {
+  std::array<uint64_t, 256> bytes{};
+  for (unsigned bits = 0; bits < 256; ++bits)
+    for (unsigned i = 0; i < 8; ++i)
+      if (bits >> i & 1u) bytes[bits] |= uint64_t{0xFF} << (8 * i);
+  return bytes;
+}();
+
 // Each glyph's rows within the clip: blend(row, coverage, x0, y, count).
 template <class BlendRows>
 void ForEachGlyphRow(const PlacedGlyph* glyphs, size_t count, const Rect& clip, BlendRows&& blend) {
@@ -195,19 +204,38 @@ void BlendGlyphs(const PlacedGlyph* glyphs, size_t count, uint32_t pixel, uint32
 
 void BlendGlyphs(const PlacedGlyph* glyphs, size_t count, uint32_t pixel, uint32_t* bits, std::ptrdiff_t stride,
                  const Rect& clip, const KeptPixels& kept) {
-  // A row's coverage with none over the kept pixels.
+  // A row's coverage with none over the kept pixels, where some are kept,
+  // laid out from the first word's first pixel: eight pixels are cleared at
+  // a time.
   thread_local std::vector<uint8_t> open;
   ForEachGlyphRow(glyphs, count, clip, [&](auto blendRow, const uint8_t* coverage, int x, int y, int width) {
-    open.assign(coverage, coverage + width);
     const uint64_t* words = kept.words + (y - kept.top) * kept.rowWords;
     const int first = x - kept.left, last = first + width - 1;
-    for (int w = first >> 6; w <= last >> 6; ++w) {
+    const int firstWord = first >> 6, lastWord = last >> 6;
+    auto keptOf = [&](int w) {
       uint64_t keptBits = words[w];
-      if (w == first >> 6) keptBits &= ~uint64_t{0} << (first & 63);
-      if (w == last >> 6) keptBits &= ~uint64_t{0} >> (63 - (last & 63));
-      for (; keptBits; keptBits &= keptBits - 1) open[static_cast<size_t>((w << 6) + __builtin_ctzll(keptBits) - first)] = 0;
+      if (w == firstWord) keptBits &= ~uint64_t{0} << (first & 63);
+      if (w == lastWord) keptBits &= ~uint64_t{0} >> (63 - (last & 63));
+      return keptBits;
+    };
+    bool anyKept = false;
+    for (int w = firstWord; w <= lastWord && !anyKept; ++w) anyKept = keptOf(w) != 0;
+    if (anyKept) {
+      open.resize(static_cast<size_t>(lastWord - firstWord + 1) * 64);
+      std::memcpy(open.data() + (first & 63), coverage, static_cast<size_t>(width));
+      for (int w = firstWord; w <= lastWord; ++w) {
+        uint8_t* at = open.data() + static_cast<ptrdiff_t>(w - firstWord) * 64;
+        for (uint64_t keptBits = keptOf(w); keptBits; keptBits >>= 8, at += 8) {
+          if ((keptBits & 0xFF) == 0) continue;
+          uint64_t eight;
+          std::memcpy(&eight, at, 8);
+          eight &= ~kBytesOfBits[keptBits & 0xFF];
+          std::memcpy(at, &eight, 8);
+        }
+      }
+      coverage = open.data() + (first & 63);
     }
-    blendRow(bits + y * stride + x, open.data(), width, pixel);
+    blendRow(bits + y * stride + x, coverage, width, pixel);
   });
 }
 
