@@ -134,11 +134,29 @@ class LightBlends {
 // stamp's not yet painted) blends plainly, as the painter blends it.
 void BlendRowInLight(uint32_t* row, const uint8_t* coverage, int count, uint32_t ink) {
   thread_local LightBlends blends;
+  // A stroke's run of pixels of one ground and coverage blends alike.
+  uint32_t lastPixel = 0, lastCoverage = 0, lastOut = 0;
   for (int x = 0; x < count; ++x) {
+    // Most of a glyph's box is bare: passed over eight pixels at a time.
+    if ((x & 7) == 0 && x + 8 <= count) {
+      uint64_t eight;
+      std::memcpy(&eight, coverage + x, 8);
+      if (eight == 0) {
+        x += 7;
+        continue;
+      }
+    }
     const uint32_t c = coverage[x];
     if (c == 0) continue;
     const uint32_t pixel = row[x];
-    row[x] = c == 255 || pixel < 0xFF000000u ? Blend(pixel, ink, c) : blends.Blend(pixel, ink, c);
+    if (c == 255 || pixel < 0xFF000000u) {
+      row[x] = Blend(pixel, ink, c);
+    } else if (pixel == lastPixel && c == lastCoverage) {
+      row[x] = lastOut;
+    } else {
+      lastPixel = pixel, lastCoverage = c;
+      row[x] = lastOut = blends.Blend(pixel, ink, c);
+    }
   }
 }
 

@@ -611,8 +611,15 @@ class BandPainter {
   int m_words;
   bool m_bMasked;
   std::vector<uint64_t> m_mask;
-  std::vector<NotedText> m_texts;
-  std::vector<uint64_t> m_takenWords;
+  // The texts and their taken words keep their memory from one band to the
+  // next on the thread: a page of labels notes megabytes of them.
+  std::vector<NotedText>& m_texts = Kept<NotedText>();
+  std::vector<uint64_t>& m_takenWords = Kept<uint64_t>();
+  template <class T>
+  static std::vector<T>& Kept() {
+    thread_local std::vector<T> kept;
+    return kept;
+  }
   int m_tileColumns;
   std::vector<uint8_t> m_tiles;
   struct Edge {
