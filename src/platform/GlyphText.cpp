@@ -236,8 +236,16 @@ void BlendGlyphs(const PlacedGlyph* glyphs, size_t count, uint32_t pixel, uint32
       if (w == lastWord) keptBits &= ~uint64_t{0} >> (63 - (last & 63));
       return keptBits;
     };
-    bool anyKept = false;
-    for (int w = firstWord; w <= lastWord && !anyKept; ++w) anyKept = keptOf(w) != 0;
+    bool anyKept = false, allKept = true;
+    for (int w = firstWord; w <= lastWord; ++w) {
+      const uint64_t keptBits = keptOf(w);
+      uint64_t all = ~uint64_t{0};
+      if (w == firstWord) all &= ~uint64_t{0} << (first & 63);
+      if (w == lastWord) all &= ~uint64_t{0} >> (63 - (last & 63));
+      anyKept = anyKept || keptBits != 0;
+      allKept = allKept && keptBits == all;
+    }
+    if (allKept) return;
     if (anyKept) {
       open.resize(static_cast<size_t>(lastWord - firstWord + 1) * 64);
       std::memcpy(open.data() + (first & 63), coverage, static_cast<size_t>(width));
