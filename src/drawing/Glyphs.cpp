@@ -1,5 +1,7 @@
 // Element glyphs (member axis vector, local axes, the way to the section outline) and the drawing primitives
 // shared with the load layers: the arrow and the Bézier circle.
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 
@@ -55,6 +57,18 @@ bool FigPainter::GetCirclePointsAbout(Point origin, double cx, double cy, double
                                       const double v[2], std::vector<Point>& points) const {
   points.resize(13);
   const double scale = m_scene.view.scale, f = m_scene.view.Flip();
+  // A circle within one pixel, as a bar's mostly is, has every point there:
+  // the sums and products below round in order, so its points lie between
+  // those of its box's corners, found as they are.
+  constexpr double kSlack = 1 + 1e-9;
+  const double ru = a * std::abs(u[0]) * kSlack, rv = a * std::abs(v[0]) * kSlack;
+  const double su = a * std::abs(u[1]) * kSlack, sv = a * std::abs(v[1]) * kSlack;
+  const double left = std::floor(scale * (cx - ru - rv)), right = std::floor(scale * (cx + ru + rv));
+  const double low = std::floor(-f * scale * (cy - su - sv)), high = std::floor(-f * scale * (cy + su + sv));
+  if (left == right && low == high && std::isfinite(left) && std::isfinite(low)) {
+    std::fill(points.begin(), points.end(), Point{origin.x + DeviceOffset(left), origin.y + DeviceOffset(low)});
+    return true;
+  }
   for (int i = 0; i < 13; ++i) {
     const double p = kUnitCircle[i][0] * a, q = kUnitCircle[i][1] * a;
     const double x = std::floor(scale * (cx + p * u[0] + q * v[0]));
@@ -90,7 +104,7 @@ bool FigPainter::GetLocalAxes(const double v[3], const double pi[3], const doubl
   const double ez[3] = {ex[1] * ey[2] - ex[2] * ey[1], ex[2] * ey[0] - ex[0] * ey[2], ex[0] * ey[1] - ex[1] * ey[0]};
   const double* e[3] = {ex, ey, ez};
   for (int a = 0; a < 3; ++a) {
-    m_scene.Project(e[a][0], e[a][1], e[a][2], axes[a][0], axes[a][1]);
+    ProjectVector(m_trig, m_scene.axisUp, e[a][0], e[a][1], e[a][2], axes[a][0], axes[a][1]);
     if (m_scene.view.yUp) axes[a][1] = -axes[a][1];
   }
   return true;
@@ -124,7 +138,10 @@ void FigPainter::DrawLocalAxes(Point mid, const double axes[3][2]) {
   static const char* const labels[3] = {"x", "y", "z"};
   for (int a = 0; a < 3; ++a) {
     Stamped({kLocalAxisStamp, nullptr, {axes[a][0], axes[a][1]}}, mid,
-            [&axis = axes[a]](FigPainter& painter, Point at) { painter.DrawLocalAxisArrow(at, axis); });
+            [axis = std::array{axes[a][0], axes[a][1]}](FigPainter& painter, Point at) {
+              painter.DrawLocalAxisArrow(at, axis.data());
+            });
+    if (m_gathered) continue;
     PainterState state(m_canvas);
     m_canvas.SetTextColor(m_scene.colors[kLocalAxesColor]);
     m_canvas.SetTextAlign(kBottomCenter);
@@ -132,26 +149,53 @@ void FigPainter::DrawLocalAxes(Point mid, const double axes[3][2]) {
   }
 }
 
-void FigPainter::Stamped(const StampKey& key, Point at, const std::function<void(FigPainter&, Point)>& draw) {
-  auto [found, fresh] = m_work.stamps.try_emplace(key);
-  FigScratch::Stamp& entry = found->second;
-  if (fresh) {
-    auto drawOn = [this, &draw](vorn::Canvas& canvas, Point origin) {
-      std::vector<Point> shape, curve;
-      FigPainter painter(*this, canvas, shape, curve);
-      draw(painter, origin);
-    };
-    entry.stamp = m_canvas.MakeStamp(drawOn);
-    // A glyph drawn in place is measured once, to be passed over where it lies outside the view.
-    if (!entry.stamp) {
-      vorn::BoundsCanvas bounds;
-      drawOn(bounds, {0, 0});
-      entry.box = bounds.Padded();
+std::function<void(vorn::Canvas&, Point)> FigPainter::OnCanvas(const GlyphDraw& draw) const {
+  return [this, draw](vorn::Canvas& canvas, Point origin) {
+    std::vector<Point> shape, curve;
+    FigPainter painter(*this, canvas, shape, curve);
+    draw(painter, origin);
+  };
+}
+
+vorn::Rect FigPainter::GlyphBox(const std::function<void(vorn::Canvas&, Point)>& onCanvas) {
+  vorn::BoundsCanvas bounds;
+  onCanvas(bounds, {0, 0});
+  return bounds.Padded();
+}
+
+const FigScratch::Stamp* FigPainter::StampOf(const StampKey& key, const GlyphDraw& draw) {
+  // Neighbouring elements mostly place the glyphs the last few placed.
+  for (const auto& [recent, stamp] : m_recentStamps)
+    if (stamp && recent == key) return stamp;
+  const FigScratch::Stamp* stamp = nullptr;
+  if (m_bPart) {
+    const auto found = m_work.stamps.find(key);
+    if (found == m_work.stamps.end()) return nullptr;
+    stamp = &found->second;
+  } else {
+    auto [found, fresh] = m_work.stamps.try_emplace(key);
+    if (fresh) {
+      const auto onCanvas = OnCanvas(draw);
+      found->second.stamp = m_canvas.MakeStamp(onCanvas);
+      if (!found->second.stamp) found->second.box = GlyphBox(onCanvas);
     }
+    stamp = &found->second;
   }
-  if (entry.stamp && m_canvas.PlaceStamp(entry.stamp, at)) return;
+  m_recentStamps[m_nNextRecent] = {key, stamp};
+  m_nNextRecent = (m_nNextRecent + 1) % m_recentStamps.size();
+  return stamp;
+}
+
+void FigPainter::Stamped(const StampKey& key, Point at, const GlyphDraw& draw) {
+  if (m_gathered) {
+    if (!m_work.stamps.contains(key) && m_gathered->seen.insert(key).second) m_gathered->glyphs.emplace_back(key, draw);
+    return;
+  }
+  const FigScratch::Stamp* entry = StampOf(key, draw);
+  if (!entry) return draw(*this, at);  // in a part, where it was not made before
+  if (entry->stamp && m_canvas.PlaceStamp(entry->stamp, at)) return;
   // A glyph wholly outside the view paints nothing there.
-  const vorn::Rect& box = entry.box;
+  const vorn::Rect& box = entry->box;
   if (box.left >= box.right || !Touches(m_scene.view.rect, {at.x + box.left, at.y + box.top, at.x + box.right - 1,
                                                              at.y + box.bottom - 1}))
     return;
@@ -164,7 +208,7 @@ void FigPainter::DrawGlyphs(Point mid, const double v[3], int nodeI, int nodeJ, 
   // section: drawn once and put at each element's middle.
   if (m_scene.Has(kAxisVectors))
     Stamped({kAxisVectorStamp, nullptr, {v[0], v[1], v[2]}}, mid,
-            [v](FigPainter& painter, Point at) { painter.DrawAxisVector(at, v); });
+            [v = std::array{v[0], v[1], v[2]}](FigPainter& painter, Point at) { painter.DrawAxisVector(at, v.data()); });
   if (!m_scene.Has(kLocalAxes | kSections)) return;
   const NodeAt* ni = Node(nodeI);
   const NodeAt* nj = Node(nodeJ);
@@ -177,9 +221,8 @@ void FigPainter::DrawGlyphs(Point mid, const double v[3], int nodeI, int nodeJ, 
   if (m_scene.Has(kLocalAxes)) DrawLocalAxes(mid, axes);
   if (m_scene.Has(kSections) && section)
     Stamped({kSectionStamp, section, {axes[1][0], axes[1][1], axes[2][0], axes[2][1]}}, mid,
-            [section, &axes](FigPainter& painter, Point at) {
-              painter.DrawSectionOutline(at, *section, axes[1], axes[2]);
-            });
+            [section, y = std::array{axes[1][0], axes[1][1]}, z = std::array{axes[2][0], axes[2][1]}](
+                FigPainter& painter, Point at) { painter.DrawSectionOutline(at, *section, y.data(), z.data()); });
 }
 
 }  // namespace drawing

@@ -74,7 +74,9 @@ void RasterCanvas::Flush() {
   if (m_bPart) return;
   PaintShapes(m_shapes, m_image, m_clip);
   m_shapes.clear();
+  // The stamps let go may leave their addresses to others.
   m_placedStamps.clear();
+  m_keptStamps.fill({});
 }
 
 void RasterCanvas::TakeStateOf(const RasterCanvas& from) {
@@ -302,21 +304,48 @@ void RasterCanvas::TextOut(Point p, const std::string& utf8) {
 }
 
 std::shared_ptr<const CanvasStamp> RasterCanvas::MakeStamp(const std::function<void(Canvas&, Point)>& draw) {
-  if (!m_stampSource || m_op != RasterOp::copyPen) return nullptr;
-  BoundsCanvas bounds;
-  draw(bounds, {0, 0});
-  const Rect box = bounds.Padded();
-  const int64_t area = (int64_t{box.right} - box.left) * (int64_t{box.bottom} - box.top);
-  if (bounds.refused || area <= 0 || area > kLargestStamp || m_nStampPixels + area > kMostStampPixels) return nullptr;
-  m_nStampPixels += area;
-  return m_stampSource->Paint(draw, box);
+  return MakeStamps({draw}).front();
+}
+
+std::vector<std::shared_ptr<const CanvasStamp>> RasterCanvas::MakeStamps(
+    const std::vector<std::function<void(Canvas&, Point)>>& draws) {
+  const int count = static_cast<int>(draws.size());
+  std::vector<std::shared_ptr<const CanvasStamp>> stamps(draws.size());
+  if (!m_stampSource || m_op != RasterOp::copyPen) return stamps;
+  std::vector<Rect> boxes(draws.size());
+  std::vector<char> refused(draws.size());
+  ParallelFor(count, [&](int k) {
+    BoundsCanvas bounds;
+    draws[static_cast<size_t>(k)](bounds, {0, 0});
+    boxes[static_cast<size_t>(k)] = bounds.Padded();
+    refused[static_cast<size_t>(k)] = bounds.refused;
+  });
+  // The bound of all the stamps' pixels takes them in turn.
+  std::vector<size_t> painted;
+  for (size_t k = 0; k < draws.size(); ++k) {
+    const Rect& box = boxes[k];
+    const int64_t area = (int64_t{box.right} - box.left) * (int64_t{box.bottom} - box.top);
+    if (refused[k] || area <= 0 || area > kLargestStamp || m_nStampPixels + area > kMostStampPixels) continue;
+    m_nStampPixels += area;
+    painted.push_back(k);
+  }
+  ParallelFor(static_cast<int>(painted.size()), [&](int k) {
+    const size_t at = painted[static_cast<size_t>(k)];
+    stamps[at] = m_stampSource->Paint(draws[at], boxes[at]);
+  });
+  return stamps;
 }
 
 bool RasterCanvas::PlaceStamp(const std::shared_ptr<const CanvasStamp>& stamp, Point p) {
-  const auto* pixels = dynamic_cast<const PixelStamp*>(stamp.get());
-  if (!pixels || m_op != RasterOp::copyPen) return false;
-  if (m_placedStamps.empty() || m_placedStamps.back() != stamp) m_placedStamps.push_back(stamp);
-  m_shapes.AddStamp(*pixels, p);
+  if (m_op != RasterOp::copyPen) return false;
+  KeptStamp& kept = m_keptStamps[(reinterpret_cast<uintptr_t>(stamp.get()) >> 4) % m_keptStamps.size()];
+  if (kept.stamp != stamp.get()) {
+    const auto* pixels = dynamic_cast<const PixelStamp*>(stamp.get());
+    if (!pixels) return false;
+    m_placedStamps.push_back(stamp);
+    kept = {stamp.get(), pixels};
+  }
+  m_shapes.AddStamp(*kept.pixels, p);
   return true;
 }
 
