@@ -190,6 +190,9 @@ class FigPainter {
   // The glyph's stamp, made where it is not yet; null in a part where it
   // was not made before.
   const FigScratch::Stamp* StampOf(const StampKey& key, const GlyphDraw& draw);
+  // The stamp of a glyph placed of late, or null; and one to keep so.
+  const FigScratch::Stamp* RecentStamp(const StampKey& key) const;
+  void KeepRecent(const StampKey& key, const FigScratch::Stamp* stamp);
   // The glyph's draw as a canvas draws a stamp: on a painter of that canvas.
   std::function<void(vorn::Canvas&, vorn::Point)> OnCanvas(const GlyphDraw& draw) const;
   // The box a glyph drawn in place paints about its point, to pass it over
@@ -201,7 +204,9 @@ class FigPainter {
     std::unordered_set<StampKey, StampKeyHash> seen;
     std::vector<std::pair<StampKey, GlyphDraw>> glyphs;
   };
-  bool GetLocalAxes(const double v[3], const double pi[3], const double pj[3], double axes[3][2]) const;
+  bool GetLocalAxes(const double v[3], const double pi[3], const double pj[3], double axes[3][2]);
+  // The same for the element's vector from end i to end j.
+  bool LocalAxesAlong(const double v[3], const double d[3], double axes[3][2]) const;
   // The fiber section to model scale in the local y-z plane (axes: projected local y and z).
   void DrawSectionOutline(vorn::Point mid, const CMxSection& section, const double Y[2], const double Z[2]);
   void DrawStraightBlock(vorn::Point mid, const CMxSecBlock& block, const double Y[2], const double Z[2]);
@@ -220,6 +225,12 @@ class FigPainter {
   // A painter of a part, drawn beside others, finds the stamps made before
   // and makes none.
   bool m_bPart = false;
+  // The local axes found last and what they were found from.
+  struct LastAxes {
+    bool known = false, found = false;
+    double v[3], d[3], axes[3][2];
+  };
+  LastAxes m_lastAxes;
   // Where a walk that places no glyph notes those it comes across, or null.
   GatheredGlyphs* m_gathered = nullptr;
   // The stamps of the glyphs placed last, by their keys, and the next to go.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <functional>
 
 #include "drawing/FigPainter.h"
@@ -92,8 +93,23 @@ bool FigPainter::GetMomentCircle(int direction, double cx, double cy, double rad
   return GetCirclePoints(cx, cy, radius, u, v, points);
 }
 
-bool FigPainter::GetLocalAxes(const double v[3], const double pi[3], const double pj[3], double axes[3][2]) const {
+bool FigPainter::GetLocalAxes(const double v[3], const double pi[3], const double pj[3], double axes[3][2]) {
   const double d[3] = {pj[0] - pi[0], pj[1] - pi[1], pj[2] - pi[2]};
+  // The items of a generated row mostly lie along the same vector.
+  LastAxes& last = m_lastAxes;
+  if (last.known && std::memcmp(last.v, v, sizeof last.v) == 0 && std::memcmp(last.d, d, sizeof last.d) == 0) {
+    std::memcpy(axes, last.axes, sizeof last.axes);
+    return last.found;
+  }
+  last.known = true;
+  std::memcpy(last.v, v, sizeof last.v);
+  std::memcpy(last.d, d, sizeof last.d);
+  last.found = LocalAxesAlong(v, d, last.axes);
+  std::memcpy(axes, last.axes, sizeof last.axes);
+  return last.found;
+}
+
+bool FigPainter::LocalAxesAlong(const double v[3], const double d[3], double axes[3][2]) const {
   const double L = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
   if (L == 0.0 || !std::isfinite(L) || (v[0] == 0.0 && v[1] == 0.0 && v[2] == 0.0)) return false;
   const double ex[3] = {d[0] / L, d[1] / L, d[2] / L};
@@ -136,15 +152,21 @@ Point FigPainter::LocalAxisEnd(Point mid, const double axis[2]) const {
 
 void FigPainter::DrawLocalAxes(Point mid, const double axes[3][2]) {
   static const char* const labels[3] = {"x", "y", "z"};
-  for (int a = 0; a < 3; ++a) {
+  auto arrow = [&](int a) {
     Stamped({kLocalAxisStamp, nullptr, {axes[a][0], axes[a][1]}}, mid,
             [axis = std::array{axes[a][0], axes[a][1]}](FigPainter& painter, Point at) {
               painter.DrawLocalAxisArrow(at, axis.data());
             });
-    if (m_gathered) continue;
-    PainterState state(m_canvas);
-    m_canvas.SetTextColor(m_scene.colors[kLocalAxesColor]);
-    m_canvas.SetTextAlign(kBottomCenter);
+  };
+  if (m_gathered) {
+    for (int a = 0; a < 3; ++a) arrow(a);
+    return;
+  }
+  PainterState state(m_canvas);
+  m_canvas.SetTextColor(m_scene.colors[kLocalAxesColor]);
+  m_canvas.SetTextAlign(kBottomCenter);
+  for (int a = 0; a < 3; ++a) {
+    arrow(a);
     m_canvas.TextOut(LocalAxisEnd(mid, axes[a]), labels[a]);
   }
 }
@@ -164,9 +186,7 @@ vorn::Rect FigPainter::GlyphBox(const std::function<void(vorn::Canvas&, Point)>&
 }
 
 const FigScratch::Stamp* FigPainter::StampOf(const StampKey& key, const GlyphDraw& draw) {
-  // Neighbouring elements mostly place the glyphs the last few placed.
-  for (const auto& [recent, stamp] : m_recentStamps)
-    if (stamp && recent == key) return stamp;
+  if (const FigScratch::Stamp* recent = RecentStamp(key)) return recent;
   const FigScratch::Stamp* stamp = nullptr;
   if (m_bPart) {
     const auto found = m_work.stamps.find(key);
@@ -181,14 +201,29 @@ const FigScratch::Stamp* FigPainter::StampOf(const StampKey& key, const GlyphDra
     }
     stamp = &found->second;
   }
+  KeepRecent(key, stamp);
+  return stamp;
+}
+
+const FigScratch::Stamp* FigPainter::RecentStamp(const StampKey& key) const {
+  // Neighbouring elements mostly place the glyphs the last few placed.
+  for (const auto& [recent, stamp] : m_recentStamps)
+    if (stamp && recent == key) return stamp;
+  return nullptr;
+}
+
+void FigPainter::KeepRecent(const StampKey& key, const FigScratch::Stamp* stamp) {
   m_recentStamps[m_nNextRecent] = {key, stamp};
   m_nNextRecent = (m_nNextRecent + 1) % m_recentStamps.size();
-  return stamp;
 }
 
 void FigPainter::Stamped(const StampKey& key, Point at, const GlyphDraw& draw) {
   if (m_gathered) {
+    if (RecentStamp(key)) return;
     if (!m_work.stamps.contains(key) && m_gathered->seen.insert(key).second) m_gathered->glyphs.emplace_back(key, draw);
+    // Noted as found, with no stamp yet.
+    static const FigScratch::Stamp kFound;
+    KeepRecent(key, &kFound);
     return;
   }
   const FigScratch::Stamp* entry = StampOf(key, draw);
