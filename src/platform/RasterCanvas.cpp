@@ -132,14 +132,37 @@ bool RasterCanvas::DrawParts(int parts, const std::function<void(Canvas&, int)>&
     stamps[at] = std::move(canvas.m_placedStamps);
   });
   bool drawn = std::none_of(refused.begin(), refused.end(), [](char r) { return r != 0; });
-  for (size_t part = 0; drawn && part < texts.size(); ++part)
+  // A text a part draws again in the same font and alignment lies as the
+  // one laid out before, moved: the few laid out last are kept.
+  struct Laid {
+    const PartTexts::Text* text = nullptr;
+    std::vector<PlacedGlyph> glyphs;
+  };
+  std::array<Laid, 4> laid;
+  size_t nextLaid = 0;
+  for (size_t part = 0; drawn && part < texts.size(); ++part) {
+    for (Laid& kept : laid) kept.text = nullptr;
     for (const PartTexts::Text& text : texts[part].texts) {
-      if (!Lay(texts[part].fonts[text.font], text.align, text.p, text.utf8)) {
+      const auto same = std::find_if(laid.begin(), laid.end(), [&text](const Laid& kept) {
+        return kept.text && kept.text->font == text.font && kept.text->align == text.align &&
+               kept.text->utf8 == text.utf8;
+      });
+      if (same != laid.end()) {
+        m_laid = same->glyphs;
+        for (PlacedGlyph& glyph : m_laid) {
+          glyph.x += text.p.x - same->text->p.x;
+          glyph.y += text.p.y - same->text->p.y;
+        }
+      } else if (Lay(texts[part].fonts[text.font], text.align, text.p, text.utf8)) {
+        laid[nextLaid] = {&text, m_laid};
+        nextLaid = (nextLaid + 1) % laid.size();
+      } else {
         drawn = false;
         break;
       }
       lists[part].PlaceText(text.place, m_laid.data(), static_cast<int>(m_laid.size()));
     }
+  }
   if (drawn) {
     m_shapes.Append(lists.data(), static_cast<size_t>(parts));
     for (auto& kept : stamps) m_placedStamps.insert(m_placedStamps.end(), kept.begin(), kept.end());
