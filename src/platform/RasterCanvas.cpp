@@ -108,7 +108,11 @@ bool RasterCanvas::DrawParts(int parts, const std::function<void(Canvas&, int)>&
   if (lists.size() < static_cast<size_t>(parts)) lists.resize(static_cast<size_t>(parts));
   std::vector<char> refused(static_cast<size_t>(parts), 0);
   std::vector<std::optional<Point>> ends(static_cast<size_t>(parts));
-  std::vector<PartTexts> texts(static_cast<size_t>(parts));
+  // So do the parts' texts.
+  thread_local std::vector<PartTexts> spareTexts;
+  std::vector<PartTexts> texts;
+  std::swap(texts, spareTexts);
+  if (texts.size() < static_cast<size_t>(parts)) texts.resize(static_cast<size_t>(parts));
   std::vector<std::vector<std::shared_ptr<const CanvasStamp>>> stamps(static_cast<size_t>(parts));
   ParallelFor(parts, [&](int part) {
     Refusing other;
@@ -118,10 +122,13 @@ bool RasterCanvas::DrawParts(int parts, const std::function<void(Canvas&, int)>&
     // Laying a text out needs the glyph source, which stays on this thread.
     // The part notes its texts in a list of its own, moved once: the parts'
     // lists lie side by side.
+    const auto at = static_cast<size_t>(part);
     PartTexts partTexts;
+    std::swap(partTexts, texts[at]);
+    partTexts.texts.clear();
+    partTexts.fonts.clear();
     if (m_glyphs) canvas.m_partTexts = &partTexts;
     // The part gathers into its own list, which keeps its size from the last drawing.
-    const auto at = static_cast<size_t>(part);
     lists[at].clear();
     std::swap(canvas.m_shapes, lists[at]);
     draw(canvas, part);
@@ -140,7 +147,7 @@ bool RasterCanvas::DrawParts(int parts, const std::function<void(Canvas&, int)>&
   };
   std::array<Laid, 4> laid;
   size_t nextLaid = 0;
-  for (size_t part = 0; drawn && part < texts.size(); ++part) {
+  for (size_t part = 0; drawn && part < static_cast<size_t>(parts); ++part) {
     for (Laid& kept : laid) kept.text = nullptr;
     for (const PartTexts::Text& text : texts[part].texts) {
       const auto same = std::find_if(laid.begin(), laid.end(), [&text](const Laid& kept) {
@@ -174,6 +181,7 @@ bool RasterCanvas::DrawParts(int parts, const std::function<void(Canvas&, int)>&
     }
   }
   std::swap(lists, spare);
+  std::swap(texts, spareTexts);
   return drawn;
 }
 
