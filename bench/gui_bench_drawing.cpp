@@ -140,6 +140,49 @@ void BM_DrawEachLayer(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawEachLayer)->DenseRange(0, 18)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The same on paper: the page picture that the print preview and a printer
+// get (A4 upright at 300 dpi), each check box's beside that of the nodes and
+// elements alone ("over_nodes_elements"); the floor is one bare write of the
+// picture's bytes.
+void BM_PageEachLayer(benchmark::State& state) {
+  const std::vector<CFigBar::Check>& checks = CFigBar::Checks();
+  const auto step = static_cast<size_t>(state.range(0));
+  unsigned layers = 0;
+  if (step < checks.size()) {
+    layers = checks[step].flag;
+    state.SetLabel(checks[step].text);
+  } else {
+    for (const CFigBar::Check& check : checks) layers |= check.flag;
+    state.SetLabel("every layer");
+  }
+  auto sceneOf = [](unsigned flags) {
+    drawing::FigScene scene;
+    scene.model = &Model();
+    scene.flags = drawing::kFit | drawing::kTriad | drawing::kNodes | drawing::kElements | flags;
+    scene.Rotate();
+    return scene;
+  };
+  drawing::FigScene nodesAndElements = sceneOf(0), scene = sceneOf(layers);
+  const vorn::Rect a4{0, 0, 2100, -2970}, client{0, 0, 1920, 1080};
+  auto draw = [&](drawing::FigScene& drawn) {
+    benchmark::DoNotOptimize(drawing::FigurePageImage(drawn, a4, client, 300).width());
+  };
+  draw(scene);  // the working lists grow once
+  draw(nodesAndElements);
+  std::vector<double> layerTimes, baseTimes;
+  const QImage page = drawing::FigurePageImage(nodesAndElements, a4, client, 300);
+  std::vector<uint32_t> frame(static_cast<size_t>(page.width()) * static_cast<size_t>(page.height()));
+  bench::TimeBesideFloor(
+      state, [&] { layerTimes.push_back(bench::Seconds([&] { draw(scene); })); },
+      [&] {
+        std::fill(frame.begin(), frame.end(), 0xFFFFFFFFu);
+        benchmark::DoNotOptimize(frame.data());
+      },
+      [&] { baseTimes.push_back(bench::Seconds([&] { draw(nodesAndElements); })); });
+  state.counters["over_nodes_elements"] = bench::Median(layerTimes) / bench::Median(baseTimes);
+}
+BENCHMARK(BM_PageEachLayer)->DenseRange(0, 18)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 drawing::FigScene WholeModelScene() {
   drawing::FigScene scene;
   scene.model = &Model();

@@ -1,11 +1,13 @@
 #pragma once
 // One drawing of the structure: the layers walk the tables with an index from
 // node number to projected point built once per drawing in the scene's scratch tables.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -82,6 +84,11 @@ class FigPainter {
   // Pass 0 draws the glyphs of rows first .. end - 1, pass 1 their lines and labels.
   template <class Table>
   void DrawLineRows(Table& rows, int pass, int first, int end);
+  // Makes the stamps of every glyph the rows' pass 0 places, on the workers,
+  // in the order the pass first places them, so that its parts find them
+  // made; false where the canvas draws no parts.
+  template <class Table>
+  bool MakeGlyphStamps(Table& rows);
 
   using NodeAt = FigScratch::NodeAt;
   const NodeAt* Node(int number) const {
@@ -178,8 +185,28 @@ class FigPainter {
   // What draw(painter, at) draws at `at`, as a stamp of the key drawn once
   // where the canvas takes stamps, else drawn there.
   enum StampKind { kAxisVectorStamp = 1, kLocalAxisStamp, kSectionStamp };
-  void Stamped(const StampKey& key, vorn::Point at, const std::function<void(FigPainter&, vorn::Point)>& draw);
-  bool GetLocalAxes(const double v[3], const double pi[3], const double pj[3], double axes[3][2]) const;
+  using GlyphDraw = std::function<void(FigPainter&, vorn::Point)>;
+  void Stamped(const StampKey& key, vorn::Point at, const GlyphDraw& draw);
+  // The glyph's stamp, made where it is not yet; null in a part where it
+  // was not made before.
+  const FigScratch::Stamp* StampOf(const StampKey& key, const GlyphDraw& draw);
+  // The stamp of a glyph placed of late, or null; and one to keep so.
+  const FigScratch::Stamp* RecentStamp(const StampKey& key) const;
+  void KeepRecent(const StampKey& key, const FigScratch::Stamp* stamp);
+  // The glyph's draw as a canvas draws a stamp: on a painter of that canvas.
+  std::function<void(vorn::Canvas&, vorn::Point)> OnCanvas(const GlyphDraw& draw) const;
+  // The box a glyph drawn in place paints about its point, to pass it over
+  // where it lies outside the view (empty for none).
+  static vorn::Rect GlyphBox(const std::function<void(vorn::Canvas&, vorn::Point)>& onCanvas);
+  // The glyphs a walk came across that have no stamp yet, each once, in the
+  // order it came across them.
+  struct GatheredGlyphs {
+    std::unordered_set<StampKey, StampKeyHash> seen;
+    std::vector<std::pair<StampKey, GlyphDraw>> glyphs;
+  };
+  bool GetLocalAxes(const double v[3], const double pi[3], const double pj[3], double axes[3][2]);
+  // The same for the element's vector from end i to end j.
+  bool LocalAxesAlong(const double v[3], const double d[3], double axes[3][2]) const;
   // The fiber section to model scale in the local y-z plane (axes: projected local y and z).
   void DrawSectionOutline(vorn::Point mid, const CMxSection& section, const double Y[2], const double Z[2]);
   void DrawStraightBlock(vorn::Point mid, const CMxSecBlock& block, const double Y[2], const double Z[2]);
@@ -194,6 +221,21 @@ class FigPainter {
   FigScratch& m_work;
   std::vector<vorn::Point>& m_shape;  // one small shape's points
   std::vector<vorn::Point>& m_curve;  // one circle's points
+  AngleTrig m_trig;                   // of the scene's view angles
+  // A painter of a part, drawn beside others, finds the stamps made before
+  // and makes none.
+  bool m_bPart = false;
+  // The local axes found last and what they were found from.
+  struct LastAxes {
+    bool known = false, found = false;
+    double v[3], d[3], axes[3][2];
+  };
+  LastAxes m_lastAxes;
+  // Where a walk that places no glyph notes those it comes across, or null.
+  GatheredGlyphs* m_gathered = nullptr;
+  // The stamps of the glyphs placed last, by their keys, and the next to go.
+  std::array<std::pair<StampKey, const FigScratch::Stamp*>, 4> m_recentStamps{};
+  size_t m_nNextRecent = 0;
 };
 
 }  // namespace drawing

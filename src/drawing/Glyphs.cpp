@@ -1,6 +1,9 @@
 // Element glyphs (member axis vector, local axes, the way to the section outline) and the drawing primitives
 // shared with the load layers: the arrow and the Bézier circle.
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <functional>
 
 #include "drawing/FigPainter.h"
@@ -55,6 +58,18 @@ bool FigPainter::GetCirclePointsAbout(Point origin, double cx, double cy, double
                                       const double v[2], std::vector<Point>& points) const {
   points.resize(13);
   const double scale = m_scene.view.scale, f = m_scene.view.Flip();
+  // A circle within one pixel, as a bar's mostly is, has every point there:
+  // the sums and products below round in order, so its points lie between
+  // those of its box's corners, found as they are.
+  constexpr double kSlack = 1 + 1e-9;
+  const double ru = a * std::abs(u[0]) * kSlack, rv = a * std::abs(v[0]) * kSlack;
+  const double su = a * std::abs(u[1]) * kSlack, sv = a * std::abs(v[1]) * kSlack;
+  const double left = std::floor(scale * (cx - ru - rv)), right = std::floor(scale * (cx + ru + rv));
+  const double low = std::floor(-f * scale * (cy - su - sv)), high = std::floor(-f * scale * (cy + su + sv));
+  if (left == right && low == high && std::isfinite(left) && std::isfinite(low)) {
+    std::fill(points.begin(), points.end(), Point{origin.x + DeviceOffset(left), origin.y + DeviceOffset(low)});
+    return true;
+  }
   for (int i = 0; i < 13; ++i) {
     const double p = kUnitCircle[i][0] * a, q = kUnitCircle[i][1] * a;
     const double x = std::floor(scale * (cx + p * u[0] + q * v[0]));
@@ -78,8 +93,23 @@ bool FigPainter::GetMomentCircle(int direction, double cx, double cy, double rad
   return GetCirclePoints(cx, cy, radius, u, v, points);
 }
 
-bool FigPainter::GetLocalAxes(const double v[3], const double pi[3], const double pj[3], double axes[3][2]) const {
+bool FigPainter::GetLocalAxes(const double v[3], const double pi[3], const double pj[3], double axes[3][2]) {
   const double d[3] = {pj[0] - pi[0], pj[1] - pi[1], pj[2] - pi[2]};
+  // The items of a generated row mostly lie along the same vector.
+  LastAxes& last = m_lastAxes;
+  if (last.known && std::memcmp(last.v, v, sizeof last.v) == 0 && std::memcmp(last.d, d, sizeof last.d) == 0) {
+    std::memcpy(axes, last.axes, sizeof last.axes);
+    return last.found;
+  }
+  last.known = true;
+  std::memcpy(last.v, v, sizeof last.v);
+  std::memcpy(last.d, d, sizeof last.d);
+  last.found = LocalAxesAlong(v, d, last.axes);
+  std::memcpy(axes, last.axes, sizeof last.axes);
+  return last.found;
+}
+
+bool FigPainter::LocalAxesAlong(const double v[3], const double d[3], double axes[3][2]) const {
   const double L = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
   if (L == 0.0 || !std::isfinite(L) || (v[0] == 0.0 && v[1] == 0.0 && v[2] == 0.0)) return false;
   const double ex[3] = {d[0] / L, d[1] / L, d[2] / L};
@@ -90,7 +120,7 @@ bool FigPainter::GetLocalAxes(const double v[3], const double pi[3], const doubl
   const double ez[3] = {ex[1] * ey[2] - ex[2] * ey[1], ex[2] * ey[0] - ex[0] * ey[2], ex[0] * ey[1] - ex[1] * ey[0]};
   const double* e[3] = {ex, ey, ez};
   for (int a = 0; a < 3; ++a) {
-    m_scene.Project(e[a][0], e[a][1], e[a][2], axes[a][0], axes[a][1]);
+    ProjectVector(m_trig, m_scene.axisUp, e[a][0], e[a][1], e[a][2], axes[a][0], axes[a][1]);
     if (m_scene.view.yUp) axes[a][1] = -axes[a][1];
   }
   return true;
@@ -122,36 +152,85 @@ Point FigPainter::LocalAxisEnd(Point mid, const double axis[2]) const {
 
 void FigPainter::DrawLocalAxes(Point mid, const double axes[3][2]) {
   static const char* const labels[3] = {"x", "y", "z"};
-  for (int a = 0; a < 3; ++a) {
+  auto arrow = [&](int a) {
     Stamped({kLocalAxisStamp, nullptr, {axes[a][0], axes[a][1]}}, mid,
-            [&axis = axes[a]](FigPainter& painter, Point at) { painter.DrawLocalAxisArrow(at, axis); });
-    PainterState state(m_canvas);
-    m_canvas.SetTextColor(m_scene.colors[kLocalAxesColor]);
-    m_canvas.SetTextAlign(kBottomCenter);
+            [axis = std::array{axes[a][0], axes[a][1]}](FigPainter& painter, Point at) {
+              painter.DrawLocalAxisArrow(at, axis.data());
+            });
+  };
+  if (m_gathered) {
+    for (int a = 0; a < 3; ++a) arrow(a);
+    return;
+  }
+  PainterState state(m_canvas);
+  m_canvas.SetTextColor(m_scene.colors[kLocalAxesColor]);
+  m_canvas.SetTextAlign(kBottomCenter);
+  for (int a = 0; a < 3; ++a) {
+    arrow(a);
     m_canvas.TextOut(LocalAxisEnd(mid, axes[a]), labels[a]);
   }
 }
 
-void FigPainter::Stamped(const StampKey& key, Point at, const std::function<void(FigPainter&, Point)>& draw) {
-  auto [found, fresh] = m_work.stamps.try_emplace(key);
-  FigScratch::Stamp& entry = found->second;
-  if (fresh) {
-    auto drawOn = [this, &draw](vorn::Canvas& canvas, Point origin) {
-      std::vector<Point> shape, curve;
-      FigPainter painter(*this, canvas, shape, curve);
-      draw(painter, origin);
-    };
-    entry.stamp = m_canvas.MakeStamp(drawOn);
-    // A glyph drawn in place is measured once, to be passed over where it lies outside the view.
-    if (!entry.stamp) {
-      vorn::BoundsCanvas bounds;
-      drawOn(bounds, {0, 0});
-      entry.box = bounds.Padded();
+std::function<void(vorn::Canvas&, Point)> FigPainter::OnCanvas(const GlyphDraw& draw) const {
+  return [this, draw](vorn::Canvas& canvas, Point origin) {
+    std::vector<Point> shape, curve;
+    FigPainter painter(*this, canvas, shape, curve);
+    draw(painter, origin);
+  };
+}
+
+vorn::Rect FigPainter::GlyphBox(const std::function<void(vorn::Canvas&, Point)>& onCanvas) {
+  vorn::BoundsCanvas bounds;
+  onCanvas(bounds, {0, 0});
+  return bounds.Padded();
+}
+
+const FigScratch::Stamp* FigPainter::StampOf(const StampKey& key, const GlyphDraw& draw) {
+  if (const FigScratch::Stamp* recent = RecentStamp(key)) return recent;
+  const FigScratch::Stamp* stamp = nullptr;
+  if (m_bPart) {
+    const auto found = m_work.stamps.find(key);
+    if (found == m_work.stamps.end()) return nullptr;
+    stamp = &found->second;
+  } else {
+    auto [found, fresh] = m_work.stamps.try_emplace(key);
+    if (fresh) {
+      const auto onCanvas = OnCanvas(draw);
+      found->second.stamp = m_canvas.MakeStamp(onCanvas);
+      if (!found->second.stamp) found->second.box = GlyphBox(onCanvas);
     }
+    stamp = &found->second;
   }
-  if (entry.stamp && m_canvas.PlaceStamp(entry.stamp, at)) return;
+  KeepRecent(key, stamp);
+  return stamp;
+}
+
+const FigScratch::Stamp* FigPainter::RecentStamp(const StampKey& key) const {
+  // Neighbouring elements mostly place the glyphs the last few placed.
+  for (const auto& [recent, stamp] : m_recentStamps)
+    if (stamp && recent == key) return stamp;
+  return nullptr;
+}
+
+void FigPainter::KeepRecent(const StampKey& key, const FigScratch::Stamp* stamp) {
+  m_recentStamps[m_nNextRecent] = {key, stamp};
+  m_nNextRecent = (m_nNextRecent + 1) % m_recentStamps.size();
+}
+
+void FigPainter::Stamped(const StampKey& key, Point at, const GlyphDraw& draw) {
+  if (m_gathered) {
+    if (RecentStamp(key)) return;
+    if (!m_work.stamps.contains(key) && m_gathered->seen.insert(key).second) m_gathered->glyphs.emplace_back(key, draw);
+    // Noted as found, with no stamp yet.
+    static const FigScratch::Stamp kFound;
+    KeepRecent(key, &kFound);
+    return;
+  }
+  const FigScratch::Stamp* entry = StampOf(key, draw);
+  if (!entry) return draw(*this, at);  // in a part, where it was not made before
+  if (entry->stamp && m_canvas.PlaceStamp(entry->stamp, at)) return;
   // A glyph wholly outside the view paints nothing there.
-  const vorn::Rect& box = entry.box;
+  const vorn::Rect& box = entry->box;
   if (box.left >= box.right || !Touches(m_scene.view.rect, {at.x + box.left, at.y + box.top, at.x + box.right - 1,
                                                              at.y + box.bottom - 1}))
     return;
@@ -164,7 +243,7 @@ void FigPainter::DrawGlyphs(Point mid, const double v[3], int nodeI, int nodeJ, 
   // section: drawn once and put at each element's middle.
   if (m_scene.Has(kAxisVectors))
     Stamped({kAxisVectorStamp, nullptr, {v[0], v[1], v[2]}}, mid,
-            [v](FigPainter& painter, Point at) { painter.DrawAxisVector(at, v); });
+            [v = std::array{v[0], v[1], v[2]}](FigPainter& painter, Point at) { painter.DrawAxisVector(at, v.data()); });
   if (!m_scene.Has(kLocalAxes | kSections)) return;
   const NodeAt* ni = Node(nodeI);
   const NodeAt* nj = Node(nodeJ);
@@ -177,9 +256,8 @@ void FigPainter::DrawGlyphs(Point mid, const double v[3], int nodeI, int nodeJ, 
   if (m_scene.Has(kLocalAxes)) DrawLocalAxes(mid, axes);
   if (m_scene.Has(kSections) && section)
     Stamped({kSectionStamp, section, {axes[1][0], axes[1][1], axes[2][0], axes[2][1]}}, mid,
-            [section, &axes](FigPainter& painter, Point at) {
-              painter.DrawSectionOutline(at, *section, axes[1], axes[2]);
-            });
+            [section, y = std::array{axes[1][0], axes[1][1]}, z = std::array{axes[2][0], axes[2][1]}](
+                FigPainter& painter, Point at) { painter.DrawSectionOutline(at, *section, y.data(), z.data()); });
 }
 
 }  // namespace drawing

@@ -8,6 +8,7 @@
 #include "drawing/FigPainter.h"
 #include "drawing/PainterState.h"
 #include "model/DataMng.h"
+#include "platform/BoundsCanvas.h"
 #include "platform/NumberText.h"
 #include "platform/RasterCanvas.h"
 #include "platform/Workers.h"
@@ -27,7 +28,8 @@ constexpr int kPartsPerWorker = 3;
 }  // namespace
 
 FigPainter::FigPainter(const FigScene& scene, vorn::Canvas& canvas, FigScratch& work)
-    : m_scene(scene), m_canvas(canvas), m_work(work), m_shape(work.shape), m_curve(work.curve) {
+    : m_scene(scene), m_canvas(canvas), m_work(work), m_shape(work.shape), m_curve(work.curve),
+      m_trig(TrigOf(scene.angles)) {
   m_work.Clear();
   if (!scene.model) return;
   CNodesTable& nodes = scene.model->m_nodes;
@@ -101,7 +103,13 @@ FigPainter::FigPainter(const FigScene& scene, vorn::Canvas& canvas, FigScratch& 
 
 FigPainter::FigPainter(const FigPainter& whole, vorn::Canvas& canvas, std::vector<Point>& shape,
                        std::vector<Point>& curve)
-    : m_scene(whole.m_scene), m_canvas(canvas), m_work(whole.m_work), m_shape(shape), m_curve(curve) {}
+    : m_scene(whole.m_scene),
+      m_canvas(canvas),
+      m_work(whole.m_work),
+      m_shape(shape),
+      m_curve(curve),
+      m_trig(whole.m_trig),
+      m_bPart(true) {}
 
 int FigPainter::DrawnItems(const CDataTable& table, int row, int64_t items, int64_t& budget) const {
   const int64_t drawn = std::clamp<int64_t>(items, 0, std::min(kMostRowItems, budget));
@@ -353,11 +361,44 @@ void FigPainter::DrawLineLayer(Table& rows) {
   const bool glyphs = m_scene.Has(kAxisVectors | kLocalAxes | kSections);
   for (int pass = glyphs ? 0 : 1; pass < 2; ++pass) {
     std::vector<Part> parts;
-    if (PartsCanvas() && pass == 1)
-      AddRowParts(parts, rows.GetRowCount(),
-                  [&rows](FigPainter& painter, int first, int end) { painter.DrawLineRows(rows, 1, first, end); });
+    if (PartsCanvas() && (pass == 1 || MakeGlyphStamps(rows)))
+      AddRowParts(parts, rows.GetRowCount(), [&rows, pass](FigPainter& painter, int first, int end) {
+        painter.DrawLineRows(rows, pass, first, end);
+      });
     if (parts.empty() || !DrawParts(parts)) DrawLineRows(rows, pass, 0, rows.GetRowCount());
   }
+}
+
+template <class Table>
+bool FigPainter::MakeGlyphStamps(Table& rows) {
+  vorn::RasterCanvas* canvas = PartsCanvas();
+  if (!canvas) return false;
+  // The glyphs are gathered by shares of the rows, each share's in its order.
+  const int count = ShareCount(rows.GetRowCount());
+  std::vector<GatheredGlyphs> gathered(static_cast<size_t>(count));
+  vorn::ParallelFor(count, [&](int share) {
+    vorn::BoundsCanvas none;
+    std::vector<Point> shape, curve;
+    FigPainter painter(*this, none, shape, curve);
+    painter.m_gathered = &gathered[static_cast<size_t>(share)];
+    const auto [first, end] = ShareRows(rows.GetRowCount(), count, share);
+    painter.DrawLineRows(rows, 0, first, end);
+  });
+  std::vector<FigScratch::Stamp*> entries;
+  std::vector<std::function<void(vorn::Canvas&, Point)>> draws;
+  for (GatheredGlyphs& share : gathered)
+    for (auto& [key, draw] : share.glyphs) {
+      auto [found, fresh] = m_work.stamps.try_emplace(key);
+      if (!fresh) continue;
+      entries.push_back(&found->second);
+      draws.push_back(OnCanvas(draw));
+    }
+  std::vector<std::shared_ptr<const vorn::CanvasStamp>> stamps = canvas->MakeStamps(draws);
+  for (size_t k = 0; k < entries.size(); ++k) {
+    entries[k]->stamp = std::move(stamps[k]);
+    if (!entries[k]->stamp) entries[k]->box = GlyphBox(draws[k]);
+  }
+  return true;
 }
 
 template <class Table>

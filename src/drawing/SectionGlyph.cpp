@@ -30,10 +30,12 @@ Point Along(Point from, Point to, int e, int count) {
 Point Plus(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
 
 // The cubic segments of a Bézier path (start point, three points per segment) as a polygon.
-std::vector<Point> FlattenBezier(const std::vector<Point>& points) {
-  std::vector<Point> polygon{points.front()};
+void FlattenBezier(const std::vector<Point>& points, std::vector<Point>& polygon) {
+  polygon.assign(1, points.front());
   for (size_t s = 0; s + 3 < points.size(); s += 3) {
     const Point p0 = points[s], p1 = points[s + 1], p2 = points[s + 2], p3 = points[s + 3];
+    // A segment of one point rounds to it at every step: it adds no point.
+    if (p0 == p1 && p1 == p2 && p2 == p3) continue;
     for (int i = 1; i <= kBezierSteps; ++i) {
       const double t = static_cast<double>(i) / kBezierSteps, u = 1 - t;
       const double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
@@ -45,7 +47,6 @@ std::vector<Point> FlattenBezier(const std::vector<Point>& points) {
   }
   // A bar of less than a pixel is its one pixel.
   if (polygon.size() == 1) polygon.push_back(polygon.front());
-  return polygon;
 }
 
 }  // namespace
@@ -161,7 +162,9 @@ void FigPainter::DrawRebarGroup(Point mid, const CMxSecRebar& rebar, const doubl
     rebar.GetBarPoint(i, y, z);
     // About the middle, so that the section's picture is the same at every element.
     const double cx = y * u[0] + z * v[0], cy = y * u[1] + z * v[1];
-    if (GetCirclePointsAbout(mid, cx, cy, radius, u, v, bezier)) m_canvas.Polygon(FlattenBezier(bezier));
+    if (!GetCirclePointsAbout(mid, cx, cy, radius, u, v, bezier)) continue;
+    FlattenBezier(bezier, m_curve);
+    m_canvas.Polygon(m_curve);
   }
 }
 

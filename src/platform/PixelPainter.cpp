@@ -334,23 +334,27 @@ class BandPainter {
     const int64_t top = std::max<int64_t>(shape.top, m_clip.top);
     const int64_t bottom = std::min<int64_t>(shape.bottom, m_clip.bottom - 1);
     for (int64_t y = top; y <= bottom; ++y) {
-      const uint32_t* from = stamp.pixels.data() + (y - placed.y) * stamp.width + (left - placed.x);
+      const int64_t line = y - placed.y;
+      const uint32_t* pixels = stamp.pixels.data() + line * stamp.width - placed.x;  // at picture column 0
       uint32_t* row = m_image.bits + y * m_image.stride;
-      if (!m_bMasked) {
-        for (int64_t x = left; x <= right; ++x, ++from)
-          if (*from) row[x] = *from;
-        continue;
-      }
-      uint64_t* mask = MaskRow(y);
-      uint8_t* tiles = TileRow(y);
-      for (int64_t x = left; x <= right; ++x, ++from) {
-        if (!*from) continue;
-        uint64_t& word = mask[x >> 6];
-        const uint64_t bit = uint64_t{1} << (x & 63);
-        if (word & bit) continue;
-        word |= bit;
-        ++tiles[x >> 3];
-        row[x] = *from;
+      uint64_t* mask = m_bMasked ? MaskRow(y) : nullptr;
+      uint8_t* tiles = m_bMasked ? TileRow(y) : nullptr;
+      for (uint32_t r = stamp.rowRuns[static_cast<size_t>(line)]; r < stamp.rowRuns[static_cast<size_t>(line) + 1]; ++r) {
+        const PixelStamp::Run& run = stamp.runs[r];
+        const int64_t x0 = std::max<int64_t>(int64_t{placed.x} + run.x, left);
+        const int64_t x1 = std::min<int64_t>(int64_t{placed.x} + run.x + run.count - 1, right);
+        if (!m_bMasked) {
+          if (x0 <= x1) std::copy(pixels + x0, pixels + x1 + 1, row + x0);
+          continue;
+        }
+        for (int64_t x = x0; x <= x1; ++x) {
+          uint64_t& word = mask[x >> 6];
+          const uint64_t bit = uint64_t{1} << (x & 63);
+          if (word & bit) continue;
+          word |= bit;
+          ++tiles[x >> 3];
+          row[x] = pixels[x];
+        }
       }
     }
   }
@@ -772,6 +776,24 @@ void PixelShapes::clear() {
   points.clear();
   glyphs.clear();
   stamps.clear();
+}
+
+void PixelStamp::FindRuns() {
+  runs.clear();
+  rowRuns.assign(1, 0);
+  for (int y = 0; y < height; ++y) {
+    const uint32_t* row = pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(width);
+    for (int x = 0; x < width;) {
+      if (!row[x]) {
+        ++x;
+        continue;
+      }
+      const int start = x;
+      while (x < width && row[x]) ++x;
+      runs.push_back({start, x - start});
+    }
+    rowRuns.push_back(static_cast<uint32_t>(runs.size()));
+  }
 }
 
 void PixelShapes::AddStamp(const PixelStamp& stamp, Point p) {

@@ -34,6 +34,15 @@ struct PixelStamp : CanvasStamp {
   int left = 0, top = 0;
   int width = 0, height = 0;
   std::vector<uint32_t> pixels;
+  // The pixels it paints in runs along its rows, which is all that is
+  // painted of it: row y's are runs[rowRuns[y] .. rowRuns[y + 1]).
+  struct Run {
+    int x = 0, count = 0;
+  };
+  std::vector<Run> runs;
+  std::vector<uint32_t> rowRuns;
+  // Finds the runs once the pixels are set.
+  void FindRuns();
 };
 
 // A stamp at its place in the picture: (x, y) is its first pixel.

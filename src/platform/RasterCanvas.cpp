@@ -74,7 +74,9 @@ void RasterCanvas::Flush() {
   if (m_bPart) return;
   PaintShapes(m_shapes, m_image, m_clip);
   m_shapes.clear();
+  // The stamps let go may leave their addresses to others.
   m_placedStamps.clear();
+  m_keptStamps.fill({});
 }
 
 void RasterCanvas::TakeStateOf(const RasterCanvas& from) {
@@ -106,7 +108,11 @@ bool RasterCanvas::DrawParts(int parts, const std::function<void(Canvas&, int)>&
   if (lists.size() < static_cast<size_t>(parts)) lists.resize(static_cast<size_t>(parts));
   std::vector<char> refused(static_cast<size_t>(parts), 0);
   std::vector<std::optional<Point>> ends(static_cast<size_t>(parts));
-  std::vector<PartTexts> texts(static_cast<size_t>(parts));
+  // So do the parts' texts.
+  thread_local std::vector<PartTexts> spareTexts;
+  std::vector<PartTexts> texts;
+  std::swap(texts, spareTexts);
+  if (texts.size() < static_cast<size_t>(parts)) texts.resize(static_cast<size_t>(parts));
   std::vector<std::vector<std::shared_ptr<const CanvasStamp>>> stamps(static_cast<size_t>(parts));
   ParallelFor(parts, [&](int part) {
     Refusing other;
@@ -116,10 +122,13 @@ bool RasterCanvas::DrawParts(int parts, const std::function<void(Canvas&, int)>&
     // Laying a text out needs the glyph source, which stays on this thread.
     // The part notes its texts in a list of its own, moved once: the parts'
     // lists lie side by side.
+    const auto at = static_cast<size_t>(part);
     PartTexts partTexts;
+    std::swap(partTexts, texts[at]);
+    partTexts.texts.clear();
+    partTexts.fonts.clear();
     if (m_glyphs) canvas.m_partTexts = &partTexts;
     // The part gathers into its own list, which keeps its size from the last drawing.
-    const auto at = static_cast<size_t>(part);
     lists[at].clear();
     std::swap(canvas.m_shapes, lists[at]);
     draw(canvas, part);
@@ -130,14 +139,37 @@ bool RasterCanvas::DrawParts(int parts, const std::function<void(Canvas&, int)>&
     stamps[at] = std::move(canvas.m_placedStamps);
   });
   bool drawn = std::none_of(refused.begin(), refused.end(), [](char r) { return r != 0; });
-  for (size_t part = 0; drawn && part < texts.size(); ++part)
+  // A text a part draws again in the same font and alignment lies as the
+  // one laid out before, moved: the few laid out last are kept.
+  struct Laid {
+    const PartTexts::Text* text = nullptr;
+    std::vector<PlacedGlyph> glyphs;
+  };
+  std::array<Laid, 4> laid;
+  size_t nextLaid = 0;
+  for (size_t part = 0; drawn && part < static_cast<size_t>(parts); ++part) {
+    for (Laid& kept : laid) kept.text = nullptr;
     for (const PartTexts::Text& text : texts[part].texts) {
-      if (!Lay(texts[part].fonts[text.font], text.align, text.p, text.utf8)) {
+      const auto same = std::find_if(laid.begin(), laid.end(), [&text](const Laid& kept) {
+        return kept.text && kept.text->font == text.font && kept.text->align == text.align &&
+               kept.text->utf8 == text.utf8;
+      });
+      if (same != laid.end()) {
+        m_laid = same->glyphs;
+        for (PlacedGlyph& glyph : m_laid) {
+          glyph.x += text.p.x - same->text->p.x;
+          glyph.y += text.p.y - same->text->p.y;
+        }
+      } else if (Lay(texts[part].fonts[text.font], text.align, text.p, text.utf8)) {
+        laid[nextLaid] = {&text, m_laid};
+        nextLaid = (nextLaid + 1) % laid.size();
+      } else {
         drawn = false;
         break;
       }
       lists[part].PlaceText(text.place, m_laid.data(), static_cast<int>(m_laid.size()));
     }
+  }
   if (drawn) {
     m_shapes.Append(lists.data(), static_cast<size_t>(parts));
     for (auto& kept : stamps) m_placedStamps.insert(m_placedStamps.end(), kept.begin(), kept.end());
@@ -149,6 +181,7 @@ bool RasterCanvas::DrawParts(int parts, const std::function<void(Canvas&, int)>&
     }
   }
   std::swap(lists, spare);
+  std::swap(texts, spareTexts);
   return drawn;
 }
 
@@ -302,21 +335,48 @@ void RasterCanvas::TextOut(Point p, const std::string& utf8) {
 }
 
 std::shared_ptr<const CanvasStamp> RasterCanvas::MakeStamp(const std::function<void(Canvas&, Point)>& draw) {
-  if (!m_stampSource || m_op != RasterOp::copyPen) return nullptr;
-  BoundsCanvas bounds;
-  draw(bounds, {0, 0});
-  const Rect box = bounds.Padded();
-  const int64_t area = (int64_t{box.right} - box.left) * (int64_t{box.bottom} - box.top);
-  if (bounds.refused || area <= 0 || area > kLargestStamp || m_nStampPixels + area > kMostStampPixels) return nullptr;
-  m_nStampPixels += area;
-  return m_stampSource->Paint(draw, box);
+  return MakeStamps({draw}).front();
+}
+
+std::vector<std::shared_ptr<const CanvasStamp>> RasterCanvas::MakeStamps(
+    const std::vector<std::function<void(Canvas&, Point)>>& draws) {
+  const int count = static_cast<int>(draws.size());
+  std::vector<std::shared_ptr<const CanvasStamp>> stamps(draws.size());
+  if (!m_stampSource || m_op != RasterOp::copyPen) return stamps;
+  std::vector<Rect> boxes(draws.size());
+  std::vector<char> refused(draws.size());
+  ParallelFor(count, [&](int k) {
+    BoundsCanvas bounds;
+    draws[static_cast<size_t>(k)](bounds, {0, 0});
+    boxes[static_cast<size_t>(k)] = bounds.Padded();
+    refused[static_cast<size_t>(k)] = bounds.refused;
+  });
+  // The bound of all the stamps' pixels takes them in turn.
+  std::vector<size_t> painted;
+  for (size_t k = 0; k < draws.size(); ++k) {
+    const Rect& box = boxes[k];
+    const int64_t area = (int64_t{box.right} - box.left) * (int64_t{box.bottom} - box.top);
+    if (refused[k] || area <= 0 || area > kLargestStamp || m_nStampPixels + area > kMostStampPixels) continue;
+    m_nStampPixels += area;
+    painted.push_back(k);
+  }
+  ParallelFor(static_cast<int>(painted.size()), [&](int k) {
+    const size_t at = painted[static_cast<size_t>(k)];
+    stamps[at] = m_stampSource->Paint(draws[at], boxes[at]);
+  });
+  return stamps;
 }
 
 bool RasterCanvas::PlaceStamp(const std::shared_ptr<const CanvasStamp>& stamp, Point p) {
-  const auto* pixels = dynamic_cast<const PixelStamp*>(stamp.get());
-  if (!pixels || m_op != RasterOp::copyPen) return false;
-  if (m_placedStamps.empty() || m_placedStamps.back() != stamp) m_placedStamps.push_back(stamp);
-  m_shapes.AddStamp(*pixels, p);
+  if (m_op != RasterOp::copyPen) return false;
+  KeptStamp& kept = m_keptStamps[(reinterpret_cast<uintptr_t>(stamp.get()) >> 4) % m_keptStamps.size()];
+  if (kept.stamp != stamp.get()) {
+    const auto* pixels = dynamic_cast<const PixelStamp*>(stamp.get());
+    if (!pixels) return false;
+    m_placedStamps.push_back(stamp);
+    kept = {stamp.get(), pixels};
+  }
+  m_shapes.AddStamp(*kept.pixels, p);
   return true;
 }
 

@@ -10,6 +10,7 @@
 //
 // Lines fall on the pixels a one-pixel cosmetic pen of the screen's painter
 // covers; fills take the pixels whose centres lie inside the shape.
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -22,7 +23,8 @@ namespace vorn {
 
 // The device side of the stamps: paints what draw(canvas, origin) draws
 // with the origin at (-box.left, -box.top) on a picture of the box's size
-// that a canvas like this one paints, and keeps the pixels it painted.
+// that a canvas like this one paints, and keeps the pixels it painted; on
+// several threads at once, each painting a stamp of its own.
 class StampSource {
  public:
   virtual ~StampSource() = default;
@@ -75,6 +77,11 @@ class RasterCanvas : public Canvas {
   std::shared_ptr<const CanvasStamp> MakeStamp(const std::function<void(Canvas&, Point)>& draw) override;
   bool PlaceStamp(const std::shared_ptr<const CanvasStamp>& stamp, Point p) override;
   int TextWidth(const std::string& utf8) override;
+  // The stamps of the draws, as MakeStamp makes them one after another,
+  // measured and painted on the workers: those past the bound of all the
+  // stamps' pixels are null, as they would be in turn.
+  std::vector<std::shared_ptr<const CanvasStamp>> MakeStamps(
+      const std::vector<std::function<void(Canvas&, Point)>>& draws);
 
   // Stamps larger than this many pixels are drawn in each place, and so are
   // all once the stamps of one canvas hold this many in all.
@@ -110,6 +117,13 @@ class RasterCanvas : public Canvas {
   StampSource* m_stampSource;
   // The stamps placed among the gathered shapes, kept until they are painted.
   std::vector<std::shared_ptr<const CanvasStamp>> m_placedStamps;
+  // Stamps placed of late, by their address, as kept there and as pictures:
+  // a stamp placed again is neither kept nor looked at again.
+  struct KeptStamp {
+    const CanvasStamp* stamp = nullptr;
+    const PixelStamp* pixels = nullptr;
+  };
+  std::array<KeptStamp, 64> m_keptStamps{};
   int64_t m_nStampPixels = 0;  // of the stamps this canvas made
   Rect m_clip;  // within the image, right and bottom excluded
   Pen m_pen;

@@ -229,8 +229,7 @@ TEST(RasterPixels, NodesAndSupportsDrawnInPartsPaintThePixelsOfThemDrawnInTurn) 
 // A grid of elements along X and along Y of three fiber sections (a strip
 // with divisions and bars, a ring, bars alone), whose materials and
 // properties have Japanese names.
-void FillSectionGrid(CMxDataMng& model) {
-  const int across = 16, down = 12;
+void FillSectionGrid(CMxDataMng& model, int across = 16, int down = 12) {
   for (int m = 1; m <= 2; ++m) {
     auto* material = new CMxMaterial();
     material->m_nNo = m;
@@ -290,6 +289,26 @@ TEST(RasterPixels, GlyphsPutAtEachElementPaintThePixelsOfThemDrawnInPlace) {
     QDir().mkpath(QStringLiteral("grabs"));
     EXPECT_TRUE(inParts.save(QDir::current().absoluteFilePath(
         QStringLiteral("grabs/structure_drawing_glyphs_%1.png").arg(shown, 0, 16))));
+  }
+}
+
+// Thousands of elements, whose glyphs are gathered and placed in several
+// parts on the workers, and whose bars are less than a pixel: the same
+// pixels as each glyph drawn in turn in place.
+TEST(RasterPixels, GlyphsOfThousandsOfElementsPutInPartsPaintThePixelsOfThemDrawnInPlace) {
+  TestApplication();
+  CMxDataMng model;
+  FillSectionGrid(model, 64, 48);
+  ASSERT_GT(model.m_elements.GetRowCount(), 4096);
+  for (const unsigned shown : {unsigned{drawing::kSections}, drawing::kSections | drawing::kAxisVectors | drawing::kLocalAxes}) {
+    drawing::FigScene scene;
+    scene.model = &model;
+    scene.flags = drawing::kFit | drawing::kNodes | drawing::kElements | shown;
+    scene.view.rect = {0, 0, 1100, 800};
+    scene.Rotate();
+    const auto [inParts, inTurn] = DrawnInPartsAndInTurn(scene);
+    EXPECT_TRUE(inParts == inTurn) << shown;
+    EXPECT_GT(LayerPixels(scene, inParts, drawing::kRebarColor), 1000) << shown;
   }
 }
 

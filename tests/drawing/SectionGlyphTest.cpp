@@ -118,6 +118,22 @@ TEST_F(SectionGlyph, BarsAreFilledCirclesOfTheirAreaInTheRebarColour) {
             bars.end());
 }
 
+// A bar of less than a pixel is the pixel its circle falls on, or the
+// pixels about a corner where it lies across one.
+TEST_F(SectionGlyph, BarsOfLessThanAPixelFallOnThePixelsOfTheirCircles) {
+  CMxSecRebar within;
+  within.m_nCount = 1, within.m_dY1 = within.m_dY2 = 0.025, within.m_dZ1 = within.m_dZ2 = 0.025;
+  within.m_dArea = 3.14159265358979 * 1e-8;  // radius 1e-4: a thousandth of a pixel
+  section->AddRebar(within);
+  CMxSecRebar across = within;
+  across.m_dY1 = across.m_dY2 = across.m_dZ1 = across.m_dZ2 = 0;  // on the corner of four pixels
+  section->AddRebar(across);
+  const auto bars = After(Draw(), "brush 0 000080");
+  ASSERT_EQ(Count(bars, "polygon"), 2);
+  EXPECT_EQ(bars[1], "polygon (200,149) (200,149)");
+  EXPECT_EQ(bars[2], "polygon (200,149) (200,150) (199,150) (199,149) (200,149)");
+}
+
 TEST_F(SectionGlyph, ArcBlocksDrawTheirRingsInBoundedSegments) {
   section->AddBlock(Ring(3, 5, 0, 360, 3, 4));
   auto calls = Draw();

@@ -42,6 +42,7 @@ std::shared_ptr<const CanvasStamp> ImageCanvas::Paint(const std::function<void(C
     std::transform(row, row + width, stamp->pixels.begin() + static_cast<std::ptrdiff_t>(y) * width,
                    [](uint32_t pixel) { return pixel >> 24 ? pixel : 0u; });
   }
+  stamp->FindRuns();
   return stamp;
 }
 
