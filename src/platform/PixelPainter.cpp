@@ -4,6 +4,7 @@
 #include <atomic>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <unordered_map>
 #include <utility>
@@ -228,6 +229,49 @@ class BandPainter {
         m_takenWords.insert(m_takenWords.end(), MaskRow(y) + (left >> 6), MaskRow(y) + (right >> 6) + 1);
     }
     m_texts.push_back(text);
+    TakeOpaquePixels(list, shape);
+  }
+
+  // The pixels a text covers whole end in its ink whatever lies under them:
+  // taken once it is noted, so that the shapes and the texts before it pass
+  // them over. Labels piled on each other blend only where they show.
+  void TakeOpaquePixels(const PixelShapes& list, const PixelShape& shape) {
+    for (const PlacedGlyph* glyph = list.glyphs.data() + shape.first; glyph != list.glyphs.data() + shape.first + shape.count;
+         ++glyph) {
+      const GlyphMask& mask = *glyph->mask;
+      const int64_t x0 = std::max<int64_t>(glyph->x, m_clip.left);
+      const int64_t x1 = std::min<int64_t>(int64_t{glyph->x} + mask.width, m_clip.right);
+      const int64_t y0 = std::max<int64_t>(glyph->y, m_clip.top);
+      const int64_t y1 = std::min<int64_t>(int64_t{glyph->y} + mask.height, m_clip.bottom);
+      for (int64_t y = y0; y < y1; ++y) {
+        const uint8_t* coverage = mask.coverage.data() + (y - glyph->y) * mask.width;
+        uint64_t* row = MaskRow(y);
+        for (int64_t x = x0; x < x1; x += 8) {
+          const auto count = static_cast<size_t>(std::min<int64_t>(8, x1 - x));
+          uint64_t eight = 0;
+          std::memcpy(&eight, coverage + (x - glyph->x), count);
+          const uint64_t whole = WholeBytes(eight) & ((uint64_t{1} << count) - 1);
+          if (!whole) continue;
+          TakeWord(y, row, x >> 6, whole << (x & 63));
+          if ((x & 63) > 56) TakeWord(y, row, (x >> 6) + 1, whole >> (64 - (x & 63)));
+        }
+      }
+    }
+  }
+
+  // A bit for each byte of 255, the first byte's the lowest.
+  static uint64_t WholeBytes(uint64_t eight) {
+    constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+    const uint64_t missing = ~eight;  // zero where whole
+    const uint64_t zero = ~(((missing & kLow7) + kLow7) | missing | kLow7);
+    return ((zero >> 7) * 0x0102040810204080ull) >> 56;
+  }
+
+  void TakeWord(int64_t y, uint64_t* row, int64_t w, uint64_t bits) {
+    const uint64_t fresh = bits & ~row[w];
+    if (!fresh) return;
+    row[w] |= fresh;
+    NoteTaken(y, w, fresh);
   }
 
   // Whether no pixel of x0 .. x1 on row y, all within the clip, is taken

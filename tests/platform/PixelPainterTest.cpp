@@ -192,6 +192,7 @@ std::vector<GlyphMask> RandomMasks(unsigned seed) {
       const unsigned pick = random() % 4;
       mask.coverage.push_back(static_cast<uint8_t>(pick == 0 ? 0 : pick == 1 ? 255 : random() % 256));
     }
+    mask.linearLight = random() % 2 == 0;
   }
   return masks;
 }
@@ -199,7 +200,8 @@ std::vector<GlyphMask> RandomMasks(unsigned seed) {
 }  // namespace
 
 // Texts among the shapes blend over the shapes before them and lie under the
-// shapes after them, whole where their glyphs reach over the bands' limits;
+// shapes after them (and a text's whole pixels over the texts before it),
+// whole where their glyphs reach over the bands' limits;
 // the same list gathered in parts (one of them empty) and joined at once,
 // or two halves joined, paints the same.
 TEST(PixelPainter, TextsBlendOverTheShapesBeforeThemAndUnderTheShapesAfter) {
