@@ -107,8 +107,7 @@ void PdfCanvas::BeginPage() {
 std::vector<std::string> PdfCanvas::TakePage() {
   EndStroke();
   Put("Q\n");
-  m_aPieces.emplace_back(m_strOut.data(), m_nUsed);
-  m_nUsed = 0;
+  Cut();
   std::vector<std::string> page;
   page.swap(m_aPieces);
   // A page begins with the state of the document's.
@@ -179,17 +178,30 @@ void PdfCanvas::CutIfLarge() {
     Put("S\n");
     m_bStroking = false;
   }
-  m_aPieces.emplace_back(m_strOut.data(), m_nUsed);
+  Cut();
+}
+
+void PdfCanvas::SendPieces(PieceTaker take) {
+  m_take = std::move(take);
+  if (!m_take) return;
+  std::vector<std::string> kept;
+  kept.swap(m_aPieces);
+  for (std::string& piece : kept) m_take(std::move(piece));
+}
+
+void PdfCanvas::Cut() {
+  std::string piece(m_strOut.data(), m_nUsed);
   m_nUsed = 0;
+  if (m_take) m_take(std::move(piece));
+  else m_aPieces.push_back(std::move(piece));
 }
 
 const std::vector<std::string>& PdfCanvas::Finish() {
   if (!m_bFinished) {
     EndStroke();
     Put("Q\n");
-    m_aPieces.emplace_back(m_strOut.data(), m_nUsed);
+    Cut();
     m_strOut = {};
-    m_nUsed = 0;
     m_bFinished = true;
   }
   return m_aPieces;

@@ -6,6 +6,7 @@
 // dashes and hatches measured in the printer's device pixels); texts are
 // drawn as the filled outlines of their glyphs, each glyph defined once.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -104,6 +105,13 @@ class PdfCanvas : public Canvas {
     std::string body;
   };
 
+  // Hands each piece of the operators to `take` as soon as it is cut, in
+  // place of keeping it for Finish and TakePage (which then give no pieces):
+  // the page is written while it is drawn. The pieces kept so far go to it
+  // first. Null keeps the pieces again.
+  using PieceTaker = std::function<void(std::string&& piece)>;
+  void SendPieces(PieceTaker take);
+
   // Ends the page: the operators in pieces cut between tokens, read as one.
   const std::vector<std::string>& Finish();
   // Ends the page and begins the next one on the same definitions and
@@ -127,6 +135,8 @@ class PdfCanvas : public Canvas {
   void PutPoint(double x, double y, char op);
   // The piece so far is kept once it is large: a few MB each.
   void CutIfLarge();
+  // The operators so far as a piece, kept or sent.
+  void Cut();
 
   // The stroke of the pending outlines: shapes of one pen share one path.
   void EndStroke();
@@ -154,6 +164,7 @@ class PdfCanvas : public Canvas {
   std::string m_strOut;
   size_t m_nUsed = 0;
   std::vector<std::string> m_aPieces;
+  PieceTaker m_take;
   std::vector<Definition> m_aDefinitions;
   std::map<BrushStyle, std::string> m_hatches;
   std::map<std::tuple<int, int, std::string, int>, std::string> m_ellipses;

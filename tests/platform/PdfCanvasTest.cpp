@@ -410,6 +410,46 @@ TEST(PdfFile, DefinitionsAndCompressedPiecesAreObjectsOfThePage) {
   EXPECT_EQ(Inflate(std::string_view(bytes).substr(start, length)), plain);
 }
 
+// A page of many pieces is written while it is drawn, each piece compressed
+// as it is cut, and the page's contents read as the page drawn whole.
+TEST(PdfFile, ALargePageIsWrittenWhileItIsDrawn) {
+  const auto draw = [](PdfCanvas& canvas) {
+    canvas.SelectPen(kRed);
+    for (int i = 0; i < 1000000; ++i) canvas.Lines({{i, -i}, {i + 1000, -i - 1000}});
+  };
+  PdfCanvas whole(kFrame, nullptr);
+  draw(whole);
+  std::string plain;
+  for (const std::string& piece : whole.Finish()) plain += piece;
+  ASSERT_GT(whole.Finish().size(), 10u);
+
+  PdfCanvas canvas(kFrame, nullptr);
+  std::string bytes;
+  size_t writtenWhileDrawn = 0;
+  WritePdfPages(
+      canvas, nullptr, 1,
+      [&](int) {
+        draw(canvas);
+        writtenWhileDrawn = bytes.size();
+      },
+      {}, kPdfFastCompression, [&bytes](std::string_view piece) { bytes += piece; });
+  EXPECT_GT(writtenWhileDrawn, size_t{1} << 20);
+  const size_t list = bytes.find("/Contents [");
+  ASSERT_NE(list, std::string::npos);
+  std::istringstream objects(bytes.substr(list + 11, bytes.find(']', list) - list - 11));
+  std::string contents;
+  for (int number, generation; objects >> number >> generation;) {
+    std::string reference;
+    objects >> reference;
+    const std::string head = "\n" + std::to_string(number) + " 0 obj\n<< /Filter /FlateDecode /Length ";
+    const size_t at = bytes.find(head);
+    ASSERT_NE(at, std::string::npos) << number;
+    const size_t length = std::stoul(bytes.substr(at + head.size()));
+    contents += Inflate(std::string_view(bytes).substr(bytes.find(">>\nstream\n", at) + 10, length));
+  }
+  EXPECT_TRUE(contents == plain) << contents.size() << " bytes for " << plain.size();
+}
+
 TEST(PdfFile, SavingReplacesTheFileAndAFailureNamesIt) {
   const std::filesystem::path folder = std::filesystem::temp_directory_path() / "vorn-pdf-test";
   std::filesystem::remove_all(folder);
