@@ -83,6 +83,8 @@ void CPrintGlyphs::SelectFont(const vorn::Font& font) {
   m_font = it->second.first;
   m_nFont = it->second.second;
   m_metrics.emplace(m_font, &m_device);
+  m_nAscent = m_metrics->ascent();
+  m_nDescent = m_metrics->descent();
   if (m_aTables.size() <= static_cast<size_t>(m_nFont)) m_aTables.resize(static_cast<size_t>(m_nFont) + 1);
 }
 
@@ -181,7 +183,12 @@ CPrintGlyphs::WholeText* CPrintGlyphs::Kept(const std::string& utf8) {
 int CPrintGlyphs::TextWidth(const std::string& utf8) {
   double width = 0;
   // Rounded as the printer's metrics round a width: halves up.
-  if (ByCharacter(utf8, nullptr, width)) return static_cast<int>(std::floor(width + 0.5));
+  if (ByCharacter(utf8, &m_aLast, width)) {
+    m_strLast = utf8;
+    m_nLastFont = m_nFont;
+    return static_cast<int>(std::floor(width + 0.5));
+  }
+  m_nLastFont = -1;
   const QString text = QString::fromStdString(utf8);
   WholeText* kept = Kept(utf8);
   if (!kept) return m_metrics->horizontalAdvance(text);
@@ -202,6 +209,10 @@ uint32_t CPrintGlyphs::GlyphNumber(const QRawFont& raw, quint32 index) {
 }
 
 void CPrintGlyphs::Layout(const std::string& utf8, std::vector<Placed>& glyphs) {
+  if (m_nLastFont == m_nFont && utf8 == m_strLast) {
+    glyphs = m_aLast;
+    return;
+  }
   double width = 0;
   if (ByCharacter(utf8, &glyphs, width)) return;
   glyphs.clear();

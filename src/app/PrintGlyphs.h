@@ -29,8 +29,8 @@ class CPrintGlyphs : public vorn::GlyphOutlines {
   explicit CPrintGlyphs(QPaintDevice& device);
 
   void SelectFont(const vorn::Font& font) override;
-  int Ascent() override { return m_metrics->ascent(); }
-  int Descent() override { return m_metrics->descent(); }
+  int Ascent() override { return m_nAscent; }
+  int Descent() override { return m_nDescent; }
   int TextWidth(const std::string& utf8) override;
   void Layout(const std::string& utf8, std::vector<Placed>& glyphs) override;
   void Outline(uint32_t glyph, std::vector<Element>& path) override;
@@ -72,6 +72,7 @@ class CPrintGlyphs : public vorn::GlyphOutlines {
   QFont m_font;
   int m_nFont = 0;
   std::optional<QFontMetrics> m_metrics;
+  int m_nAscent = 0, m_nDescent = 0;
   // Each glyph by number: the font it comes from and its index there.
   std::vector<QRawFont> m_aRawFonts;
   std::vector<std::pair<int, quint32>> m_aGlyphs;
@@ -89,4 +90,9 @@ class CPrintGlyphs : public vorn::GlyphOutlines {
   std::vector<FontTables> m_aTables;  // by the font's number
   size_t m_nWholeTexts = 0;
   std::u32string m_characters;
+  // The last text measured character by character, laid out: a text is
+  // drawn right after it is measured.
+  std::string m_strLast;
+  int m_nLastFont = -1;
+  std::vector<Placed> m_aLast;
 };

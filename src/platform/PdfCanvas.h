@@ -129,6 +129,8 @@ class PdfCanvas : public Canvas {
   void Put(std::string_view text);
   void PutInt(int value);
   void PutReal(double value);
+  // The colour's three components and the operator, with an end of line.
+  void PutColor(Color color, std::string_view op);
   void PutPoint(Point p, char op);
   // "a b c d e f cm", without an end of line.
   void PutMatrix(double a, double b, double c, double d, double e, double f);
@@ -154,8 +156,10 @@ class PdfCanvas : public Canvas {
   const std::string& HatchName(BrushStyle style);
   const std::string& EllipseName(int width, int height, const char* paint);
   const std::string& GlyphName(uint32_t glyph);
-  // The text in the fonts: their codes shown from the text's origin.
-  void ShowText(const std::string& utf8);
+  // The text in the fonts: their codes shown from its origin at (left, baseline).
+  void ShowText(const std::string& utf8, int left, int baseline);
+  // The page's graphics state is no longer known (restored, or a new page).
+  void ForgetState();
   void BeginPage();
 
   PdfPageFrame m_frame;
@@ -187,6 +191,7 @@ class PdfCanvas : public Canvas {
   std::optional<Color> m_strokeColor;
   std::optional<std::pair<BrushStyle, Color>> m_fill;
   std::optional<std::pair<int, PenStyle>> m_line;
+  std::optional<std::pair<int, double>> m_textFont;  // the font and size set last
 };
 
 }  // namespace vorn

@@ -233,14 +233,24 @@ TEST(PdfCanvas, TextsInFontsShowCodesThatMapBackToTheirCharacters) {
   PdfCanvas canvas(kFrame, &glyphs, &fonts);
   canvas.SelectFont({"x", 20});
   canvas.TextOut({0, 0}, "a a");
-  EXPECT_EQ(TextObject(Body(canvas)), "BT\n/T0 20 Tf\n1 0 0 1 0 0 Tm[<01><02><01>] TJ\nET\n");
+  // Placed by the text matrix, the font kept from the text before; a turned
+  // text's own state goes with it.
+  canvas.TextOut({30, -20}, "a");
+  canvas.SelectFont({"x", 20, 400, false, 900});
+  canvas.TextOut({0, 0}, "a");
+  canvas.SelectFont({"x", 10});
+  canvas.TextOut({0, 0}, "a");
+  EXPECT_EQ(Body(canvas),
+            "0 0 0 rg\nBT\n/T0 20 Tf\n1 0 0 1 0 -8 Tm[<01><02><01>] TJ\nET\nBT\n1 0 0 1 30 -28 Tm[<01>] TJ\nET\n"
+            "q 0 1 -1 0 0 0 cm 1 0 0 1 0 -8 cm\nBT\n1 0 0 1 0 0 Tm[<01>] TJ\nET\nQ\n"
+            "BT\n/T0 10 Tf\n1 0 0 1 0 -8 Tm[<01>] TJ\nET\n");
 
   // A glyph without its character: the text carries what it shows.
   PdfCanvas next(kFrame, &glyphs, &fonts);
   next.SelectFont({"x", 20});
   next.TextOut({0, 0}, "a?");
   EXPECT_EQ(TextObject(Body(next)),
-            "BT\n/Span << /ActualText <FEFF0061003F> >> BDC\n/T0 20 Tf\n1 0 0 1 0 0 Tm[<01><03>] TJ\nEMC\nET\n");
+            "BT\n/Span << /ActualText <FEFF0061003F> >> BDC\n/T0 20 Tf\n1 0 0 1 0 -8 Tm[<01><03>] TJ\nEMC\nET\n");
 
   ASSERT_EQ(fonts.Fonts().size(), 1u);
   const PdfTextFonts::Font& font = fonts.Fonts()[0];
