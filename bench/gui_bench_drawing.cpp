@@ -392,6 +392,34 @@ void BM_PrintLargeModelInGrey(benchmark::State& state) {
 }
 BENCHMARK(BM_PrintLargeModelInGrey)->Arg(0)->Arg(1)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
+// The whole model's drawing with every layer written as a grey A4 PDF file,
+// the way of a printer that prints to a file, beside its floor: one bare
+// write and sync of the same bytes. "bytes" is the file's size.
+void BM_PrintLargeModelPdf(benchmark::State& state) {
+  drawing::FigScene scene = WholeModelScene();
+  for (const CFigBar::Check& check : CFigBar::Checks()) scene.flags |= check.flag;
+  const std::string path = bench::BenchFolder() + "/drawing.pdf";
+  const std::string floorPath = bench::BenchFolder() + "/floor.pdf";
+  std::string bytes;
+  bench::TimeBesideFloor(
+      state,
+      [&] {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setColorMode(QPrinter::GrayScale);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(path));
+        drawing::PrintFigure(scene, printer, {0, 0, 1920, 1080});
+      },
+      [&] { bench::WriteAndSync(floorPath, bytes); },
+      [&] {
+        QFile file(QString::fromStdString(path));
+        if (file.open(QIODevice::ReadOnly)) bytes = file.readAll().toStdString();
+      });
+  state.counters["bytes"] = static_cast<double>(bytes.size());
+}
+BENCHMARK(BM_PrintLargeModelPdf)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
 void BM_CopyLargeModel(benchmark::State& state) {
   drawing::FigScene scene = WholeModelScene();
   for (auto _ : state) {

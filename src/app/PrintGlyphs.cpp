@@ -1,17 +1,77 @@
 #include "app/PrintGlyphs.h"
 
+#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QPainterPath>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "app/PrintCanvas.h"
 
-CPrintGlyphs::CPrintGlyphs(QPaintDevice& device, bool characterByCharacter)
-    : m_device(device), m_bCharacterByCharacter(characterByCharacter) {
-  SelectFont(vorn::Font{});
+namespace {
+
+constexpr double kNoStep = std::numeric_limits<double>::quiet_NaN();
+
+// The glyphs of a text shaped whole on the device, placed on the line.
+QList<QGlyphRun> ShapedRuns(const QString& text, const QFont& font, QPaintDevice& device, double* baseline = nullptr) {
+  QTextLayout layout(text, font, &device);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  layout.endLayout();
+  if (!line.isValid()) return {};
+  if (baseline) *baseline = line.ascent();
+  return layout.glyphRuns();
 }
+
+// A character that takes part in shaping beyond its neighbours, or in none.
+bool JoinsOrControls(char32_t c) {
+  if (c < 0x20 || c == 0x7F) return true;
+  if (c < 0x80) return false;
+  if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return true;
+  switch (QChar::category(c)) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+    case QChar::Other_Format:
+    case QChar::Other_Control:
+      return true;
+    default:
+      break;
+  }
+  return QChar::direction(c) == QChar::DirR || QChar::direction(c) == QChar::DirAL;
+}
+
+// The characters of UTF-8 text; false where it is not whole UTF-8.
+bool DecodeUtf8(const std::string& utf8, std::u32string& characters) {
+  characters.clear();
+  for (size_t i = 0; i < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    if (lead < 0x80) {
+      characters += lead;
+      ++i;
+      continue;
+    }
+    const int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+    if (length == 0 || lead > 0xF4 || i + length > utf8.size()) return false;
+    char32_t c = lead & (0x7F >> length);
+    for (int k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(utf8[i + k]);
+      if ((next & 0xC0) != 0x80) return false;
+      c = (c << 6) | (next & 0x3F);
+    }
+    // Overlong forms read as another text shaped whole.
+    if ((length == 3 && c < 0x800) || (length == 4 && c < 0x10000)) return false;
+    characters += c;
+    i += length;
+  }
+  return true;
+}
+
+}  // namespace
+
+CPrintGlyphs::CPrintGlyphs(QPaintDevice& device) : m_device(device) { SelectFont(vorn::Font{}); }
 
 void CPrintGlyphs::SelectFont(const vorn::Font& font) {
   const auto key = std::make_pair(font.face, font.height);
@@ -23,63 +83,96 @@ void CPrintGlyphs::SelectFont(const vorn::Font& font) {
   m_font = it->second.first;
   m_nFont = it->second.second;
   m_metrics.emplace(m_font, &m_device);
+  m_nAscent = m_metrics->ascent();
+  m_nDescent = m_metrics->descent();
+  if (m_aTables.size() <= static_cast<size_t>(m_nFont)) m_aTables.resize(static_cast<size_t>(m_nFont) + 1);
 }
 
-bool CPrintGlyphs::Characters(const QString& text, std::u32string& characters) {
-  characters.clear();
-  if (!m_bCharacterByCharacter) return false;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    char32_t c = text[i].unicode();
-    if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-      c = QChar::surrogateToUcs4(text[i], text[i + 1]);
-      ++i;
-    }
-    if (c < 0x80) {
-      characters += c;
-      continue;
-    }
-    const QChar::Category category = QChar::category(c);
-    if (category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining ||
-        category == QChar::Mark_Enclosing || QChar::isSurrogate(c) || QChar::direction(c) == QChar::DirR ||
-        QChar::direction(c) == QChar::DirAL)
-      return false;
-    characters += c;
-  }
-  return true;
+bool CPrintGlyphs::Characters(const std::string& utf8, std::u32string& characters) {
+  if (!DecodeUtf8(utf8, characters)) return false;
+  return std::none_of(characters.begin(), characters.end(), JoinsOrControls);
+}
+
+CPrintGlyphs::CharGlyph CPrintGlyphs::StudyGlyph(char32_t c) {
+  const QString text = QString::fromStdU32String(std::u32string(1, c));
+  const QList<QGlyphRun> runs = ShapedRuns(text, m_font, m_device);
+  if (runs.size() != 1 || runs[0].glyphIndexes().size() != 1) return {};
+  // The advance the text's width counts, as the printer's metrics measure it.
+  return {true, GlyphNumber(runs[0].rawFont(), runs[0].glyphIndexes()[0]),
+          QFontMetricsF(m_font, &m_device).horizontalAdvance(text)};
 }
 
 const CPrintGlyphs::CharGlyph& CPrintGlyphs::GlyphOf(char32_t c) {
-  // Digits and the other ASCII characters of the lists, straight from a table.
-  if (c < kTableCharacters) {
-    if (m_aCharTables.size() <= static_cast<size_t>(m_nFont)) m_aCharTables.resize(m_nFont + 1);
-    auto& table = m_aCharTables[m_nFont];
-    if (table.empty()) table.resize(kTableCharacters);
-    if (table[c]) return *table[c];
+  FontTables& tables = m_aTables[static_cast<size_t>(m_nFont)];
+  if (c < FontTables::kTableCharacters) {
+    // Digits and the other ASCII characters of the lists and labels, straight from a table.
+    if (tables.chars.empty()) tables.chars.resize(FontTables::kTableCharacters);
+    std::optional<CharGlyph>& known = tables.chars[c];
+    if (!known) known = StudyGlyph(c);
+    return *known;
   }
-  const QPair<int, char32_t> key(m_nFont, c);
-  auto it = m_chars.find(key);
-  if (it != m_chars.end()) return *it;
-  CharGlyph glyph;
-  const std::u32string one(1, c);
-  QTextLayout layout(QString::fromStdU32String(one), m_font, &m_device);
-  layout.beginLayout();
-  layout.createLine();
-  layout.endLayout();
-  const QList<QGlyphRun> runs = layout.glyphRuns();
-  if (runs.size() == 1 && runs[0].glyphIndexes().size() == 1) {
-    const QRawFont raw = runs[0].rawFont();
-    const quint32 index = runs[0].glyphIndexes()[0];
-    glyph = {true, GlyphNumber(raw, index), Advance(GlyphNumber(raw, index))};
+  auto it = tables.otherChars.find(c);
+  if (it == tables.otherChars.end()) it = tables.otherChars.insert(c, StudyGlyph(c));
+  return *it;
+}
+
+std::optional<double> CPrintGlyphs::StudyStep(char32_t a, char32_t b) {
+  const CharGlyph &first = GlyphOf(a), &second = GlyphOf(b);
+  if (!first.single || !second.single) return std::nullopt;
+  const QString text = QString::fromStdU32String(std::u32string{a, b});
+  std::vector<Placed> pair;
+  LayoutWhole(text, pair);
+  if (pair.size() != 2 || pair[0].glyph != first.glyph || pair[1].glyph != second.glyph || pair[0].y != pair[1].y)
+    return std::nullopt;
+  const double step = pair[1].x - pair[0].x;
+  // A pair that moves its second glyph without moving what follows is no step.
+  if (QFontMetricsF(m_font, &m_device).horizontalAdvance(text) != step + second.advance) return std::nullopt;
+  return step;
+}
+
+std::optional<double> CPrintGlyphs::StepOf(char32_t a, char32_t b) {
+  FontTables& tables = m_aTables[static_cast<size_t>(m_nFont)];
+  double step = kNoStep;
+  if (a < FontTables::kTableCharacters && b < FontTables::kTableCharacters) {
+    if (tables.steps.empty()) tables.steps.resize(FontTables::kTableCharacters * FontTables::kTableCharacters);
+    std::optional<double>& known = tables.steps[a * FontTables::kTableCharacters + b];
+    if (!known) known = StudyStep(a, b).value_or(kNoStep);
+    step = *known;
+  } else {
+    const uint64_t key = (static_cast<uint64_t>(a) << 32) | b;
+    auto it = tables.otherSteps.find(key);
+    if (it == tables.otherSteps.end()) it = tables.otherSteps.emplace(key, StudyStep(a, b).value_or(kNoStep)).first;
+    step = it->second;
   }
-  const CharGlyph& kept = *m_chars.insert(key, glyph);
-  if (c < kTableCharacters) m_aCharTables[m_nFont][c] = kept;
-  return kept;
+  if (std::isnan(step)) return std::nullopt;
+  return step;
+}
+
+bool CPrintGlyphs::ByCharacter(const std::string& utf8, std::vector<Placed>* glyphs, double& width) {
+  if (glyphs) glyphs->clear();
+  width = 0;
+  if (!Characters(utf8, m_characters)) return false;
+  double x = 0;
+  for (size_t i = 0; i < m_characters.size(); ++i) {
+    const char32_t c = m_characters[i];
+    const CharGlyph& glyph = GlyphOf(c);
+    if (!glyph.single) return false;
+    if (glyphs) glyphs->push_back({glyph.glyph, x, 0, c});
+    if (i + 1 == m_characters.size()) {
+      x += glyph.advance;
+      break;
+    }
+    const std::optional<double> step = StepOf(c, m_characters[i + 1]);
+    if (!step) return false;
+    x += *step;
+  }
+  width = x;
+  return true;
 }
 
 CPrintGlyphs::WholeText* CPrintGlyphs::Kept(const std::string& utf8) {
-  constexpr size_t kMostWholeTexts = size_t{1} << 18;
-  if (m_aWholeTexts.size() <= static_cast<size_t>(m_nFont)) m_aWholeTexts.resize(static_cast<size_t>(m_nFont) + 1);
-  auto& texts = m_aWholeTexts[static_cast<size_t>(m_nFont)];
+  constexpr size_t kMostWholeTexts = size_t{1} << 16;
+  auto& texts = m_aTables[static_cast<size_t>(m_nFont)].wholeTexts;
   auto kept = texts.find(utf8);
   if (kept != texts.end()) return &kept->second;
   if (m_nWholeTexts >= kMostWholeTexts) return nullptr;
@@ -88,20 +181,19 @@ CPrintGlyphs::WholeText* CPrintGlyphs::Kept(const std::string& utf8) {
 }
 
 int CPrintGlyphs::TextWidth(const std::string& utf8) {
-  const QString text = QString::fromStdString(utf8);
-  if (!Characters(text, m_characters)) {
-    WholeText* kept = Kept(utf8);
-    if (!kept) return m_metrics->horizontalAdvance(text);
-    if (!kept->width) kept->width = m_metrics->horizontalAdvance(text);
-    return *kept->width;
-  }
   double width = 0;
-  for (char32_t c : m_characters) {
-    const CharGlyph& glyph = GlyphOf(c);
-    if (!glyph.single) return m_metrics->horizontalAdvance(text);
-    width += glyph.advance;
+  // Rounded as the printer's metrics round a width: halves up.
+  if (ByCharacter(utf8, &m_aLast, width)) {
+    m_strLast = utf8;
+    m_nLastFont = m_nFont;
+    return static_cast<int>(std::floor(width + 0.5));
   }
-  return static_cast<int>(std::lround(width));
+  m_nLastFont = -1;
+  const QString text = QString::fromStdString(utf8);
+  WholeText* kept = Kept(utf8);
+  if (!kept) return m_metrics->horizontalAdvance(text);
+  if (!kept->width) kept->width = m_metrics->horizontalAdvance(text);
+  return *kept->width;
 }
 
 uint32_t CPrintGlyphs::GlyphNumber(const QRawFont& raw, quint32 index) {
@@ -117,19 +209,14 @@ uint32_t CPrintGlyphs::GlyphNumber(const QRawFont& raw, quint32 index) {
 }
 
 void CPrintGlyphs::Layout(const std::string& utf8, std::vector<Placed>& glyphs) {
+  if (m_nLastFont == m_nFont && utf8 == m_strLast) {
+    glyphs = m_aLast;
+    return;
+  }
+  double width = 0;
+  if (ByCharacter(utf8, &glyphs, width)) return;
   glyphs.clear();
   const QString text = QString::fromStdString(utf8);
-  if (Characters(text, m_characters)) {
-    double x = 0;
-    for (char32_t c : m_characters) {
-      const CharGlyph& glyph = GlyphOf(c);
-      if (!glyph.single) break;
-      glyphs.push_back({glyph.glyph, x, 0, c});
-      x += glyph.advance;
-    }
-    if (glyphs.size() == m_characters.size()) return;
-    glyphs.clear();
-  }
   WholeText* kept = Kept(utf8);
   if (!kept) return LayoutWhole(text, glyphs);
   if (!kept->glyphs) {
@@ -140,14 +227,10 @@ void CPrintGlyphs::Layout(const std::string& utf8, std::vector<Placed>& glyphs) 
 }
 
 void CPrintGlyphs::LayoutWhole(const QString& text, std::vector<Placed>& glyphs) {
-  QTextLayout layout(text, m_font, &m_device);
-  layout.beginLayout();
-  QTextLine line = layout.createLine();
-  layout.endLayout();
-  if (!line.isValid()) return;
+  glyphs.clear();
   // The runs place their glyphs from the line's top; the text's origin is on its baseline.
-  const double baseline = line.ascent();
-  for (const QGlyphRun& run : layout.glyphRuns()) {
+  double baseline = 0;
+  for (const QGlyphRun& run : ShapedRuns(text, m_font, m_device, &baseline)) {
     const QRawFont raw = run.rawFont();
     const QList<quint32> indexes = run.glyphIndexes();
     const QList<QPointF> positions = run.positions();

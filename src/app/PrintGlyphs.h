@@ -19,15 +19,18 @@ class QPaintDevice;
 
 class CPrintGlyphs : public vorn::GlyphOutlines {
  public:
-  // The device is the printer whose page is written. Character by
-  // character, a text is laid out from the glyphs of its characters, each
-  // found once (many times faster for pages of numbers, without kerning);
-  // a text with combining marks is still shaped whole.
-  explicit CPrintGlyphs(QPaintDevice& device, bool characterByCharacter = false);
+  // The device is the printer whose page is written. A text is laid out
+  // character by character, from the glyph of each character and the step
+  // from each character to the next, each shaped once: the places of the
+  // text shaped whole, kerning included, many times faster for pages of
+  // numbers and labels. A text whose letters do not each stay a glyph of
+  // their own (combining marks, ligatures, scripts written from the right)
+  // is shaped whole.
+  explicit CPrintGlyphs(QPaintDevice& device);
 
   void SelectFont(const vorn::Font& font) override;
-  int Ascent() override { return m_metrics->ascent(); }
-  int Descent() override { return m_metrics->descent(); }
+  int Ascent() override { return m_nAscent; }
+  int Descent() override { return m_nDescent; }
   int TextWidth(const std::string& utf8) override;
   void Layout(const std::string& utf8, std::vector<Placed>& glyphs) override;
   void Outline(uint32_t glyph, std::vector<Element>& path) override;
@@ -44,32 +47,52 @@ class CPrintGlyphs : public vorn::GlyphOutlines {
   };
   // Null once as many texts are kept as are kept at most.
   WholeText* Kept(const std::string& utf8);
-  // The glyph of one character and its advance; nothing when it takes more
-  // than one glyph.
+  // The glyph of one character and its advance; not single when the
+  // character takes another number of glyphs.
   struct CharGlyph {
     bool single = false;
     uint32_t glyph = 0;
     double advance = 0;
   };
   const CharGlyph& GlyphOf(char32_t c);
-  // The characters of a text, or nothing when it must be shaped whole.
-  bool Characters(const QString& text, std::u32string& characters);
+  CharGlyph StudyGlyph(char32_t c);
+  // How far the text moves on from a character to the one after it: the
+  // first one's advance with the pair's kerning; nothing when the two are
+  // not each their own glyph side by side.
+  std::optional<double> StepOf(char32_t a, char32_t b);
+  std::optional<double> StudyStep(char32_t a, char32_t b);
+  // The characters of a text, or false when it must be shaped whole.
+  bool Characters(const std::string& utf8, std::u32string& characters);
+  // The text laid out character by character: its glyphs (where asked for)
+  // and its width; false when it must be shaped whole.
+  bool ByCharacter(const std::string& utf8, std::vector<Placed>* glyphs, double& width);
 
   QPaintDevice& m_device;
-  bool m_bCharacterByCharacter;
   std::map<std::pair<std::string, int>, std::pair<QFont, int>> m_fonts;  // with the font's number
   QFont m_font;
   int m_nFont = 0;
   std::optional<QFontMetrics> m_metrics;
+  int m_nAscent = 0, m_nDescent = 0;
   // Each glyph by number: the font it comes from and its index there.
   std::vector<QRawFont> m_aRawFonts;
   std::vector<std::pair<int, quint32>> m_aGlyphs;
   std::map<std::pair<int, quint32>, uint32_t> m_numbers;
-  QHash<QPair<int, char32_t>, CharGlyph> m_chars;
-  // The first characters' glyphs of each font, by character.
-  static constexpr char32_t kTableCharacters = 128;
-  std::vector<std::vector<std::optional<CharGlyph>>> m_aCharTables;
-  std::u32string m_characters;
-  std::vector<std::unordered_map<std::string, WholeText>> m_aWholeTexts;  // by font
+  // What is known of the characters of one font: the first characters and
+  // the steps between two of them in tables, the others by key.
+  struct FontTables {
+    static constexpr char32_t kTableCharacters = 128;
+    std::vector<std::optional<CharGlyph>> chars;
+    std::vector<std::optional<double>> steps;  // NaN: no step of their own
+    QHash<char32_t, CharGlyph> otherChars;
+    std::unordered_map<uint64_t, double> otherSteps;
+    std::unordered_map<std::string, WholeText> wholeTexts;
+  };
+  std::vector<FontTables> m_aTables;  // by the font's number
   size_t m_nWholeTexts = 0;
+  std::u32string m_characters;
+  // The last text measured character by character, laid out: a text is
+  // drawn right after it is measured.
+  std::string m_strLast;
+  int m_nLastFont = -1;
+  std::vector<Placed> m_aLast;
 };

@@ -58,7 +58,7 @@ std::pair<int, int> PageRange(const QPrinter& printer, int pages) {
 // its texts are text in fonts of their glyphs, which a reader searches and
 // copies as they were drawn.
 int WriteListsPdf(QPrinter& printer, CMxDataMng& model, std::string& error) {
-  CPrintGlyphs glyphs(printer, true);
+  CPrintGlyphs glyphs(printer);
   vorn::PdfTextFonts fonts(glyphs);
   vorn::PdfCanvas canvas(drawing::PdfFrame(printer), &glyphs, &fonts);
   const vorn::Rect printable = PrintableArea(printer);

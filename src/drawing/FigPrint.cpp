@@ -27,12 +27,22 @@
 
 namespace drawing {
 
+namespace {
+
+// Both the page and the window have an area: the figure can be fitted on the page.
+bool Fits(vorn::Rect page, vorn::Rect client) {
+  return page.right != page.left && page.bottom != page.top && client.right != client.left &&
+         client.bottom != client.top;
+}
+
+}  // namespace
+
 bool DrawFigurePage(FigScene& scene, vorn::Canvas& canvas, vorn::Rect page, vorn::Rect client) {
+  if (!Fits(page, client)) return false;
   page = {std::min(page.left, page.right), std::min(page.top, page.bottom), std::max(page.left, page.right),
           std::max(page.top, page.bottom)};
   const double pageWidth = page.right - page.left, pageHeight = page.bottom - page.top;
   const double clientWidth = std::abs(client.right - client.left), clientHeight = std::abs(client.bottom - client.top);
-  if (pageWidth <= 0 || pageHeight <= 0 || clientWidth <= 0 || clientHeight <= 0) return false;
   const double ratio = std::min(pageWidth / clientWidth, pageHeight / clientHeight);
   const Viewport screen = scene.view;
   const FigSymbols symbols = scene.symbols;
@@ -156,9 +166,11 @@ bool WriteFigurePdf(FigScene& scene, QPrinter& printer, vorn::Rect client) {
   vorn::PdfCanvas canvas(PdfFrame(printer), &glyphs, &fonts);
   GreyCanvas grey(canvas);
   vorn::Canvas& page = printer.colorMode() == QPrinter::GrayScale ? static_cast<vorn::Canvas&>(grey) : canvas;
-  if (!DrawFigurePage(scene, page, PrintableArea(printer), client)) return false;
-  // The page is drawn already: the one page takes what the canvas holds.
-  const std::string error = WritePrinterPdf(printer, canvas, &fonts, 1, [](int) {});
+  const vorn::Rect area = PrintableArea(printer);
+  if (!Fits(area, client)) return false;
+  // Written while it is drawn.
+  const std::string error =
+      WritePrinterPdf(printer, canvas, &fonts, 1, [&](int) { DrawFigurePage(scene, page, area, client); });
   if (error.empty()) return true;
   vorn::CurrentPrompts().Message(error, vorn::Buttons::ok, vorn::Icon::warning);
   return false;

@@ -74,11 +74,6 @@ std::string ExactText(double value) {
   return std::string(text, end);
 }
 
-std::string ColorText(Color c, const char* op) {
-  std::string text;
-  for (int shift : {0, 8, 16}) text += PdfReal(((c >> shift) & 0xFF) / 255.0) + ' ';
-  return text + op + '\n';
-}
 
 }  // namespace
 
@@ -107,14 +102,11 @@ void PdfCanvas::BeginPage() {
 std::vector<std::string> PdfCanvas::TakePage() {
   EndStroke();
   Put("Q\n");
-  m_aPieces.emplace_back(m_strOut.data(), m_nUsed);
-  m_nUsed = 0;
+  Cut();
   std::vector<std::string> page;
   page.swap(m_aPieces);
   // A page begins with the state of the document's.
-  m_strokeColor.reset();
-  m_fill.reset();
-  m_line.reset();
+  ForgetState();
   BeginPage();
   return page;
 }
@@ -136,6 +128,17 @@ void PdfCanvas::PutInt(int value) {
 }
 
 void PdfCanvas::PutReal(double value) { Advance(WriteReal(Room(40), value)); }
+
+void PdfCanvas::PutColor(Color c, std::string_view op) {
+  char* at = Room(3 * 41 + op.size() + 1);
+  for (int shift : {0, 8, 16}) {
+    at = WriteReal(at, ((c >> shift) & 0xFF) / 255.0);
+    *at++ = ' ';
+  }
+  at = std::copy(op.begin(), op.end(), at);
+  *at++ = '\n';
+  Advance(at);
+}
 
 void PdfCanvas::PutMatrix(double a, double b, double c, double d, double e, double f) {
   char* at = Room(6 * 41 + 3);
@@ -179,17 +182,30 @@ void PdfCanvas::CutIfLarge() {
     Put("S\n");
     m_bStroking = false;
   }
-  m_aPieces.emplace_back(m_strOut.data(), m_nUsed);
+  Cut();
+}
+
+void PdfCanvas::SendPieces(PieceTaker take) {
+  m_take = std::move(take);
+  if (!m_take) return;
+  std::vector<std::string> kept;
+  kept.swap(m_aPieces);
+  for (std::string& piece : kept) m_take(std::move(piece));
+}
+
+void PdfCanvas::Cut() {
+  std::string piece(m_strOut.data(), m_nUsed);
   m_nUsed = 0;
+  if (m_take) m_take(std::move(piece));
+  else m_aPieces.push_back(std::move(piece));
 }
 
 const std::vector<std::string>& PdfCanvas::Finish() {
   if (!m_bFinished) {
     EndStroke();
     Put("Q\n");
-    m_aPieces.emplace_back(m_strOut.data(), m_nUsed);
+    Cut();
     m_strOut = {};
-    m_nUsed = 0;
     m_bFinished = true;
   }
   return m_aPieces;
@@ -257,7 +273,7 @@ bool PdfCanvas::ApplyPen() {
   if (m_strokeColor == m_pen.color && m_line == line) return true;
   EndStroke();
   if (m_strokeColor != m_pen.color) {
-    Put(ColorText(m_pen.color, "RG"));
+    PutColor(m_pen.color, "RG");
     m_strokeColor = m_pen.color;
   }
   if (m_line != line) {
@@ -278,7 +294,7 @@ bool PdfCanvas::ApplyPen() {
 void PdfCanvas::ApplyFill(Color color) {
   if (m_fill && m_fill->first == BrushStyle::solid && m_fill->second == color) return;
   EndStroke();
-  Put(ColorText(color, "rg"));
+  PutColor(color, "rg");
   m_fill = {BrushStyle::solid, color};
 }
 
@@ -292,7 +308,7 @@ bool PdfCanvas::ApplyBrush() {
   if (m_fill == fill) return true;
   EndStroke();
   Put("/PCSp cs ");
-  Put(ColorText(m_brush.color, ("/" + HatchName(m_brush.style) + " scn").c_str()));
+  PutColor(m_brush.color, "/" + HatchName(m_brush.style) + " scn");
   m_fill = fill;
   return true;
 }
@@ -493,6 +509,12 @@ void PdfCanvas::TextOut(Point p, const std::string& utf8) {
   m_pGlyphs->Layout(utf8, m_aPlaced);
   EndStroke();
   ApplyFill(m_textColor);
+  if (m_pFonts && m_font.escapement == 0) {
+    // Placed by the text's own matrix, in the font set last where it is the same.
+    ShowText(utf8, origin.x, origin.y);
+    CutIfLarge();
+    return;
+  }
   Put("q ");
   if (m_font.escapement != 0) {
     // Turned counter-clockwise about the reference point.
@@ -505,7 +527,10 @@ void PdfCanvas::TextOut(Point p, const std::string& utf8) {
   }
   Put("\n");
   if (m_pFonts) {
-    ShowText(utf8);
+    // A font set within goes with the state.
+    const auto font = m_textFont;
+    ShowText(utf8, 0, 0);
+    m_textFont = font;
     Put("Q\n");
     CutIfLarge();
     return;
@@ -526,7 +551,7 @@ void PdfCanvas::TextOut(Point p, const std::string& utf8) {
   CutIfLarge();
 }
 
-void PdfCanvas::ShowText(const std::string& utf8) {
+void PdfCanvas::ShowText(const std::string& utf8, int left, int baseline) {
   const double size = std::max(1, std::abs(m_font.height));
   const bool known = std::all_of(m_aPlaced.begin(), m_aPlaced.end(),
                                  [](const GlyphOutlines::Placed& g) { return g.unicode != 0; });
@@ -546,19 +571,24 @@ void PdfCanvas::ShowText(const std::string& utf8) {
       open = false;
     }
     if (code.font != font) {
-      Put("/" + PdfTextFonts::Name(code.font) + " ");
-      PutReal(size);
-      Put(" Tf\n");
       font = code.font;
+      const std::pair<int, double> set{font, size};
+      if (m_textFont != set) {
+        Put("/T");
+        PutInt(font);
+        Put(" ");
+        PutReal(size);
+        Put(" Tf\n");
+        m_textFont = set;
+      }
     }
     if (!open) {
-      char* at = Room(6 * 41 + 4);
-      for (double v : {1.0, 0.0, 0.0, 1.0, glyph.x, -glyph.y}) {
-        at = WriteReal(at, v);
-        *at++ = ' ';
-      }
-      std::memcpy(at, "Tm[", 3);
-      Advance(at + 3);
+      char* at = Room(2 * 41 + 12);
+      at = std::copy_n("1 0 0 1 ", 8, at);
+      at = WriteReal(at, left + glyph.x);
+      *at++ = ' ';
+      at = WriteReal(at, baseline - glyph.y);
+      Advance(std::copy_n(" Tm[", 4, at));
       open = true;
     } else if (std::abs(glyph.x - x) > 1e-3) {
       PutReal(-(glyph.x - x) * 1000.0 / size);
@@ -587,17 +617,20 @@ void PdfCanvas::SetClip(const Rect& r) {
   Put(" ");
   PutInt(std::abs(r.top - r.bottom));
   Put(" re W n\n");
-  m_strokeColor.reset();
-  m_fill.reset();
-  m_line.reset();
+  ForgetState();
 }
 
 void PdfCanvas::ResetClip() {
   EndStroke();
   Put("Q q\n");
+  ForgetState();
+}
+
+void PdfCanvas::ForgetState() {
   m_strokeColor.reset();
   m_fill.reset();
   m_line.reset();
+  m_textFont.reset();
 }
 
 // ---- definitions
@@ -629,8 +662,8 @@ std::shared_ptr<const CanvasStamp> PdfCanvas::MakeStamp(const std::function<void
   EndStroke();
   // The body sets every colour and line of its own; the page's state comes
   // back after each placing.
-  const auto state = std::make_tuple(m_strokeColor, m_fill, m_line, m_at);
-  m_strokeColor.reset(), m_fill.reset(), m_line.reset();
+  const auto state = std::make_tuple(m_strokeColor, m_fill, m_line, m_textFont, m_at);
+  ForgetState();
   const size_t mark = m_nUsed;
   m_bDefining = true;
   draw(*this, {0, 0});
@@ -641,7 +674,7 @@ std::shared_ptr<const CanvasStamp> PdfCanvas::MakeStamp(const std::function<void
                     static_cast<double>(box.bottom)},
                    std::string(m_strOut.data() + mark, m_nUsed - mark)};
   m_nUsed = mark;
-  std::tie(m_strokeColor, m_fill, m_line, m_at) = state;
+  std::tie(m_strokeColor, m_fill, m_line, m_textFont, m_at) = state;
   auto placed = std::make_shared<PdfStamp>();
   placed->page = this;
   placed->name = stamp.name;

@@ -6,6 +6,7 @@
 // dashes and hatches measured in the printer's device pixels); texts are
 // drawn as the filled outlines of their glyphs, each glyph defined once.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -104,6 +105,13 @@ class PdfCanvas : public Canvas {
     std::string body;
   };
 
+  // Hands each piece of the operators to `take` as soon as it is cut, in
+  // place of keeping it for Finish and TakePage (which then give no pieces):
+  // the page is written while it is drawn. The pieces kept so far go to it
+  // first. Null keeps the pieces again.
+  using PieceTaker = std::function<void(std::string&& piece)>;
+  void SendPieces(PieceTaker take);
+
   // Ends the page: the operators in pieces cut between tokens, read as one.
   const std::vector<std::string>& Finish();
   // Ends the page and begins the next one on the same definitions and
@@ -121,12 +129,16 @@ class PdfCanvas : public Canvas {
   void Put(std::string_view text);
   void PutInt(int value);
   void PutReal(double value);
+  // The colour's three components and the operator, with an end of line.
+  void PutColor(Color color, std::string_view op);
   void PutPoint(Point p, char op);
   // "a b c d e f cm", without an end of line.
   void PutMatrix(double a, double b, double c, double d, double e, double f);
   void PutPoint(double x, double y, char op);
   // The piece so far is kept once it is large: a few MB each.
   void CutIfLarge();
+  // The operators so far as a piece, kept or sent.
+  void Cut();
 
   // The stroke of the pending outlines: shapes of one pen share one path.
   void EndStroke();
@@ -144,8 +156,10 @@ class PdfCanvas : public Canvas {
   const std::string& HatchName(BrushStyle style);
   const std::string& EllipseName(int width, int height, const char* paint);
   const std::string& GlyphName(uint32_t glyph);
-  // The text in the fonts: their codes shown from the text's origin.
-  void ShowText(const std::string& utf8);
+  // The text in the fonts: their codes shown from its origin at (left, baseline).
+  void ShowText(const std::string& utf8, int left, int baseline);
+  // The page's graphics state is no longer known (restored, or a new page).
+  void ForgetState();
   void BeginPage();
 
   PdfPageFrame m_frame;
@@ -154,6 +168,7 @@ class PdfCanvas : public Canvas {
   std::string m_strOut;
   size_t m_nUsed = 0;
   std::vector<std::string> m_aPieces;
+  PieceTaker m_take;
   std::vector<Definition> m_aDefinitions;
   std::map<BrushStyle, std::string> m_hatches;
   std::map<std::tuple<int, int, std::string, int>, std::string> m_ellipses;
@@ -176,6 +191,7 @@ class PdfCanvas : public Canvas {
   std::optional<Color> m_strokeColor;
   std::optional<std::pair<BrushStyle, Color>> m_fill;
   std::optional<std::pair<int, PenStyle>> m_line;
+  std::optional<std::pair<int, double>> m_textFont;  // the font and size set last
 };
 
 }  // namespace vorn

@@ -3,8 +3,13 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdio>
+#include <deque>
+#include <exception>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "platform/AtomicFile.h"
@@ -30,15 +35,110 @@ std::string DefinitionDictionary(const PdfCanvas::Definition& d, const PdfCanvas
                    : "<< /Type /XObject /Subtype /Form " + box;
 }
 
-std::string Deflate(const std::string& bytes, int level) {
+// The bytes compressed at the level, through a buffer kept for the next call.
+std::string Deflate(const std::string& bytes, int level, std::vector<Bytef>& buffer) {
   uLongf size = compressBound(static_cast<uLong>(bytes.size()));
-  std::string packed(size, '\0');
-  if (compress2(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(bytes.data()),
-                static_cast<uLong>(bytes.size()), level) != Z_OK)
+  if (buffer.size() < size) buffer.resize(size);
+  if (compress2(buffer.data(), &size, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uLong>(bytes.size()),
+                level) != Z_OK)
     throw std::runtime_error("The page could not be compressed.");
-  packed.resize(size);
-  return packed;
+  return std::string(reinterpret_cast<const char*>(buffer.data()), size);
 }
+
+std::string Deflate(const std::string& bytes, int level) {
+  std::vector<Bytef> buffer;
+  return Deflate(bytes, level, buffer);
+}
+
+// Compresses the pieces of the pages on threads of its own while the next
+// ones are drawn, and gives them back in their order. Without threads (one
+// processor, or no compression) a piece is compressed as it comes.
+class PieceDeflater {
+ public:
+  explicit PieceDeflater(int level) : m_nLevel(level) {
+    const int threads = level > 0 ? std::min(WorkerCount() - 1, kMostThreads) : 0;
+    for (int t = 0; t < threads; ++t) m_threads.emplace_back([this] { Serve(); });
+  }
+  ~PieceDeflater() {
+    {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      m_bStopping = true;
+    }
+    m_wake.notify_all();
+    for (std::thread& thread : m_threads) thread.join();
+  }
+
+  void Push(std::string&& piece) {
+    if (m_threads.empty()) {
+      m_pieces.push_back({m_nLevel > 0 ? Deflate(piece, m_nLevel, m_buffer) : std::move(piece), {}, true, {}});
+      return;
+    }
+    {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      m_pieces.push_back({std::move(piece), {}, false, {}});
+    }
+    m_wake.notify_one();
+  }
+  size_t Queued() const { return m_pieces.size(); }
+  bool FirstDone() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return !m_pieces.empty() && m_pieces.front().done;
+  }
+  // The first piece queued, compressed: waits for it.
+  std::string TakeFirst() {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_done.wait(lock, [this] { return m_pieces.front().done; });
+    Piece first = std::move(m_pieces.front());
+    m_pieces.pop_front();
+    if (first.failure) std::rethrow_exception(first.failure);
+    return std::move(first.bytes);
+  }
+
+ private:
+  struct Piece {
+    std::string bytes;  // as drawn, then compressed
+    std::exception_ptr failure;
+    bool done = false;
+    bool taken = false;  // by a thread
+  };
+
+  void Serve() {
+    std::vector<Bytef> buffer;
+    std::unique_lock<std::mutex> lock(m_mutex);
+    for (;;) {
+      auto next = m_pieces.end();
+      m_wake.wait(lock, [&] {
+        next = std::find_if(m_pieces.begin(), m_pieces.end(), [](const Piece& p) { return !p.taken; });
+        return m_bStopping || next != m_pieces.end();
+      });
+      if (m_bStopping) return;
+      Piece& piece = *next;  // stays in place while others are added behind it
+      piece.taken = true;
+      lock.unlock();
+      std::string packed;
+      std::exception_ptr failure;
+      try {
+        packed = Deflate(piece.bytes, m_nLevel, buffer);
+      } catch (...) {
+        failure = std::current_exception();
+      }
+      lock.lock();
+      piece.bytes = std::move(packed);
+      piece.failure = failure;
+      piece.done = true;
+      m_done.notify_all();
+    }
+  }
+
+  static constexpr int kMostThreads = 3;
+  const int m_nLevel;
+  std::vector<Bytef> m_buffer;  // without threads
+  std::mutex m_mutex;
+  std::condition_variable m_wake, m_done;
+  std::deque<Piece> m_pieces;
+  bool m_bStopping = false;
+  std::vector<std::thread> m_threads;
+};
 
 // Writes numbered objects and keeps their places for the cross-reference table.
 class ObjectWriter {
@@ -154,42 +254,40 @@ void WritePdfPages(PdfCanvas& canvas, const PdfTextFonts* fonts, int pages, cons
   std::string kids;
   const PdfPageFrame& frame = canvas.Frame();
   const std::string mediaBox = "[0 0 " + PdfReal(frame.width) + " " + PdfReal(frame.height) + "]";
+  const char* const dictionary = level > 0 ? "<< /Filter /FlateDecode" : "<<";
 
-  // Pages are drawn in batches whose pieces are compressed side by side.
-  constexpr int kBatch = 32;
-  std::vector<std::vector<std::string>> batch;
-  std::vector<std::pair<int, int>> pieceOf;  // page in the batch, piece in the page
-  std::vector<std::string> packed;
-  for (int first = 1; first <= pages; first += kBatch) {
-    const int last = std::min(pages, first + kBatch - 1);
-    batch.clear();
-    for (int page = first; page <= last; ++page) {
-      draw(page);
-      batch.push_back(canvas.TakePage());
+  // The pieces are compressed as they are cut, while the page goes on, and
+  // written in their order as they are done; few wait at any time.
+  PieceDeflater deflater(level);
+  const size_t mostWaiting = 8;
+  std::deque<int> waiting;  // the object numbers of the pieces in the deflater
+  const auto writeDone = [&](bool all) {
+    while (!waiting.empty() && (all || deflater.Queued() > mostWaiting || deflater.FirstDone())) {
+      out.Stream(waiting.front(), dictionary, deflater.TakeFirst());
+      waiting.pop_front();
     }
-    pieceOf.clear();
-    for (size_t p = 0; p < batch.size(); ++p)
-      for (size_t i = 0; i < batch[p].size(); ++i) pieceOf.emplace_back(static_cast<int>(p), static_cast<int>(i));
-    packed.assign(level > 0 ? pieceOf.size() : 0, std::string());
-    if (level > 0)
-      ParallelFor(static_cast<int>(pieceOf.size()), [&](int k) {
-        packed[k] = Deflate(batch[pieceOf[k].first][pieceOf[k].second], level);
-      });
-    size_t k = 0;
-    for (const std::vector<std::string>& pieces : batch) {
-      const int page = next++;
-      std::string contents;
-      for (size_t i = 0; i < pieces.size(); ++i) contents += " " + std::to_string(page + 1 + static_cast<int>(i)) + " 0 R";
-      kids += " " + std::to_string(page) + " 0 R";
-      out.Object(page, "<< /Type /Page /Parent 3 0 R /MediaBox " + mediaBox + " /Resources " +
-                           std::to_string(kResources) + " 0 R /Contents [" + contents.substr(1) + "] >>");
-      for (const std::string& piece : pieces) {
-        const std::string& bytes = level > 0 ? packed[k] : piece;
-        out.Stream(next++, level > 0 ? "<< /Filter /FlateDecode" : "<<", bytes);
-        ++k;
-      }
-    }
+  };
+  std::string contents;
+  struct Unhook {
+    PdfCanvas& canvas;
+    ~Unhook() { canvas.SendPieces(nullptr); }
+  } unhook{canvas};
+  canvas.SendPieces([&](std::string&& piece) {
+    contents.append(" ").append(std::to_string(next)).append(" 0 R");
+    waiting.push_back(next++);
+    deflater.Push(std::move(piece));
+    writeDone(false);
+  });
+  for (int page = 1; page <= pages; ++page) {
+    const int pageObject = next++;
+    contents.clear();
+    draw(page);
+    canvas.TakePage();  // its last piece
+    kids += " " + std::to_string(pageObject) + " 0 R";
+    out.Object(pageObject, "<< /Type /Page /Parent 3 0 R /MediaBox " + mediaBox + " /Resources " +
+                               std::to_string(kResources) + " 0 R /Contents [" + contents.substr(1) + "] >>");
   }
+  writeDone(true);
 
   std::string patterns, forms, fontList;
   const auto& definitions = canvas.Definitions();

@@ -292,7 +292,7 @@ TEST(PdfText, EveryTextComesBackAsItWasDrawn) {
   };
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageSize(QPageSize(QPageSize::A4));
-  CPrintGlyphs glyphs(printer, true);
+  CPrintGlyphs glyphs(printer);
   vorn::PdfTextFonts fonts(glyphs);
   vorn::PdfCanvas canvas(vorn::PdfPageFrame{}, &glyphs, &fonts);
   const QString path = QString::fromStdString(testing::TempDir() + "vorn-pdf-text.pdf");

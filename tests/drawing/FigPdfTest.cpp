@@ -6,12 +6,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTextLayout>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -374,12 +376,58 @@ TEST(FigPdf, TextsMeasureAsOnThePrinter) {
   for (const vorn::Font& font : {vorn::Font{"ＭＳ ゴシック", 53}, vorn::Font{"ＭＳ 明朝", 35}, vorn::Font{"Arial", 100}}) {
     theirs.SelectFont(font);
     ours.SelectFont(font);
-    for (const std::string text : {"", "1", "111000", "-12.345", "支点 A12", "Pz=1.000E+03 kN", "ｶﾅ かな"}) {
+    for (const std::string text : {"", "1", "111000", "-12.345", "支点 A12", "Pz=1.000E+03 kN", "ｶﾅ かな", "AVATAR To Wo",
+                                   "office flow", "e\u0301te", "a\tb"}) {
       SCOPED_TRACE(font.face + " " + text);
       EXPECT_EQ(ours.TextWidth(text), theirs.TextWidth(text));
     }
   }
   painter.end();
+}
+
+// A text is laid out character by character where that gives the places of
+// the text shaped whole: kerned pairs, ligatures, combining marks, tabs and
+// a mix of scripts and fonts land where shaping puts them.
+TEST(FigPdf, TextsAreLaidOutAsShapedWhole) {
+  TestApplication();
+  QPrinter printer(QPrinter::HighResolution);
+  CPrintGlyphs glyphs(printer);
+  std::vector<vorn::GlyphOutlines::Placed> placed;
+  std::vector<vorn::GlyphOutlines::Element> outline, shapedOutline;
+  bool kerned = false;
+  for (const vorn::Font& font : {vorn::Font{"ＭＳ ゴシック", 53}, vorn::Font{"Arial", 100}}) {
+    glyphs.SelectFont(font);
+    const QFont page = CPrintCanvas::PageFont(font, printer);
+    // Twice: the second time from what the first one learnt.
+    for (int pass = 0; pass < 2; ++pass)
+      for (const std::string text : {"AVATAR To Wo", "Pz=1.000E+03 kN", "特性:12:橋脚 P1", "office flow", "e\u0301te",
+                                     "a\tb", "要素 -0.5 AV"}) {
+        SCOPED_TRACE(font.face + " " + text);
+        QTextLayout layout(QString::fromStdString(text), page, &printer);
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        std::vector<QPointF> shaped;
+        std::vector<QPainterPath> shapes;
+        for (const QGlyphRun& run : layout.glyphRuns())
+          for (qsizetype i = 0; i < run.glyphIndexes().size(); ++i) {
+            shaped.push_back(run.positions()[i] - QPointF(0, line.ascent()));
+            shapes.push_back(run.rawFont().pathForGlyph(run.glyphIndexes()[i]));
+          }
+        glyphs.Layout(text, placed);
+        ASSERT_EQ(placed.size(), shaped.size());
+        double unkerned = 0;
+        for (size_t i = 0; i < placed.size(); ++i) {
+          EXPECT_EQ(placed[i].x, shaped[i].x()) << i;
+          EXPECT_EQ(placed[i].y, shaped[i].y()) << i;
+          glyphs.Outline(placed[i].glyph, outline);
+          EXPECT_EQ(static_cast<qsizetype>(outline.size()), shapes[i].elementCount()) << i;
+          if (i + 1 < placed.size()) unkerned += glyphs.Advance(placed[i].glyph);
+        }
+        kerned |= std::abs(unkerned - placed.back().x) > 1;
+      }
+  }
+  EXPECT_TRUE(kerned);  // the fonts kern some pair, or the test shows nothing
 }
 
 namespace {

@@ -233,14 +233,24 @@ TEST(PdfCanvas, TextsInFontsShowCodesThatMapBackToTheirCharacters) {
   PdfCanvas canvas(kFrame, &glyphs, &fonts);
   canvas.SelectFont({"x", 20});
   canvas.TextOut({0, 0}, "a a");
-  EXPECT_EQ(TextObject(Body(canvas)), "BT\n/T0 20 Tf\n1 0 0 1 0 0 Tm[<01><02><01>] TJ\nET\n");
+  // Placed by the text matrix, the font kept from the text before; a turned
+  // text's own state goes with it.
+  canvas.TextOut({30, -20}, "a");
+  canvas.SelectFont({"x", 20, 400, false, 900});
+  canvas.TextOut({0, 0}, "a");
+  canvas.SelectFont({"x", 10});
+  canvas.TextOut({0, 0}, "a");
+  EXPECT_EQ(Body(canvas),
+            "0 0 0 rg\nBT\n/T0 20 Tf\n1 0 0 1 0 -8 Tm[<01><02><01>] TJ\nET\nBT\n1 0 0 1 30 -28 Tm[<01>] TJ\nET\n"
+            "q 0 1 -1 0 0 0 cm 1 0 0 1 0 -8 cm\nBT\n1 0 0 1 0 0 Tm[<01>] TJ\nET\nQ\n"
+            "BT\n/T0 10 Tf\n1 0 0 1 0 -8 Tm[<01>] TJ\nET\n");
 
   // A glyph without its character: the text carries what it shows.
   PdfCanvas next(kFrame, &glyphs, &fonts);
   next.SelectFont({"x", 20});
   next.TextOut({0, 0}, "a?");
   EXPECT_EQ(TextObject(Body(next)),
-            "BT\n/Span << /ActualText <FEFF0061003F> >> BDC\n/T0 20 Tf\n1 0 0 1 0 0 Tm[<01><03>] TJ\nEMC\nET\n");
+            "BT\n/Span << /ActualText <FEFF0061003F> >> BDC\n/T0 20 Tf\n1 0 0 1 0 -8 Tm[<01><03>] TJ\nEMC\nET\n");
 
   ASSERT_EQ(fonts.Fonts().size(), 1u);
   const PdfTextFonts::Font& font = fonts.Fonts()[0];
@@ -408,6 +418,46 @@ TEST(PdfFile, DefinitionsAndCompressedPiecesAreObjectsOfThePage) {
   const size_t start = bytes.find(">>\nstream\n", at) + 10;
   EXPECT_EQ(bytes.substr(start + length, 11), "\nendstream\n");
   EXPECT_EQ(Inflate(std::string_view(bytes).substr(start, length)), plain);
+}
+
+// A page of many pieces is written while it is drawn, each piece compressed
+// as it is cut, and the page's contents read as the page drawn whole.
+TEST(PdfFile, ALargePageIsWrittenWhileItIsDrawn) {
+  const auto draw = [](PdfCanvas& canvas) {
+    canvas.SelectPen(kRed);
+    for (int i = 0; i < 1000000; ++i) canvas.Lines({{i, -i}, {i + 1000, -i - 1000}});
+  };
+  PdfCanvas whole(kFrame, nullptr);
+  draw(whole);
+  std::string plain;
+  for (const std::string& piece : whole.Finish()) plain += piece;
+  ASSERT_GT(whole.Finish().size(), 10u);
+
+  PdfCanvas canvas(kFrame, nullptr);
+  std::string bytes;
+  size_t writtenWhileDrawn = 0;
+  WritePdfPages(
+      canvas, nullptr, 1,
+      [&](int) {
+        draw(canvas);
+        writtenWhileDrawn = bytes.size();
+      },
+      {}, kPdfFastCompression, [&bytes](std::string_view piece) { bytes += piece; });
+  EXPECT_GT(writtenWhileDrawn, size_t{1} << 20);
+  const size_t list = bytes.find("/Contents [");
+  ASSERT_NE(list, std::string::npos);
+  std::istringstream objects(bytes.substr(list + 11, bytes.find(']', list) - list - 11));
+  std::string contents;
+  for (int number, generation; objects >> number >> generation;) {
+    std::string reference;
+    objects >> reference;
+    const std::string head = "\n" + std::to_string(number) + " 0 obj\n<< /Filter /FlateDecode /Length ";
+    const size_t at = bytes.find(head);
+    ASSERT_NE(at, std::string::npos) << number;
+    const size_t length = std::stoul(bytes.substr(at + head.size()));
+    contents += Inflate(std::string_view(bytes).substr(bytes.find(">>\nstream\n", at) + 10, length));
+  }
+  EXPECT_TRUE(contents == plain) << contents.size() << " bytes for " << plain.size();
 }
 
 TEST(PdfFile, SavingReplacesTheFileAndAFailureNamesIt) {
