@@ -29,8 +29,9 @@ void FigPainter::DrawLoadLayers() {
 }
 
 bool FigPainter::DrawLoadLayersInParts() {
-  // Value texts are laid out on the drawing's own thread.
-  if (!PartsCanvas() || m_scene.Has(kValueTexts)) return false;
+  // The parts note their value texts, laid out on the drawing's own thread
+  // once the parts are done.
+  if (!PartsCanvas()) return false;
   std::vector<Part> parts;
   CMxDataMng& model = *m_scene.model;
   auto addForces = [&](CForcesTable& table, vorn::Color color) {

@@ -160,25 +160,30 @@ int LayerPixels(const drawing::FigScene& scene, const QImage& image, int layer) 
   return PicturePixels::CountColor(image, image.rect(), colour);
 }
 
+// With their values written beside them, too.
 TEST(RasterPixels, LayersDrawnInPartsPaintThePixelsOfTheLayersDrawnInTurn) {
   TestApplication();
   CMxDataMng model;
   FillLoadedGrid(model);
-  drawing::FigScene scene;
-  scene.model = &model;
-  scene.flags = drawing::kFit | drawing::kElements | drawing::kNodes | drawing::kNodalLoads |
-                drawing::kForcedDisplacements | drawing::kDistributedLoads | drawing::kMasses;
-  scene.view.rect = {0, 0, 640, 480};
-  scene.loadScale = 4;
-  scene.symbols.massRadius = 1;  // discs of a few pixels, which leave the loads in sight
-  scene.Rotate();
-  const auto [inParts, inTurn] = DrawnInPartsAndInTurn(scene);
-  EXPECT_TRUE(inParts == inTurn);
-  const int layers[] = {drawing::kNodalLoadColor, drawing::kForcedDisplacementColor, drawing::kDistributedLoadColor,
-                        drawing::kMassColor};
-  for (int layer : layers) EXPECT_GT(LayerPixels(scene, inParts, layer), 500) << "layer colour " << layer;
-  QDir().mkpath(QStringLiteral("grabs"));
-  EXPECT_TRUE(inParts.save(QDir::current().absoluteFilePath(QStringLiteral("grabs/structure_drawing_load_layers.png"))));
+  for (const unsigned values : {0u, unsigned{drawing::kValueTexts}}) {
+    drawing::FigScene scene;
+    scene.model = &model;
+    scene.flags = drawing::kFit | drawing::kElements | drawing::kNodes | drawing::kNodalLoads |
+                  drawing::kForcedDisplacements | drawing::kDistributedLoads | drawing::kMasses | values;
+    scene.view.rect = {0, 0, 640, 480};
+    scene.loadScale = 4;
+    scene.symbols.massRadius = 1;  // discs of a few pixels, which leave the loads in sight
+    scene.Rotate();
+    const auto [inParts, inTurn] = DrawnInPartsAndInTurn(scene);
+    EXPECT_TRUE(inParts == inTurn) << values;
+    const int layers[] = {drawing::kNodalLoadColor, drawing::kForcedDisplacementColor, drawing::kDistributedLoadColor,
+                          drawing::kMassColor};
+    for (int layer : layers) EXPECT_GT(LayerPixels(scene, inParts, layer), 500) << "layer colour " << layer;
+    QDir().mkpath(QStringLiteral("grabs"));
+    const QString name = values ? QStringLiteral("grabs/structure_drawing_load_values.png")
+                                : QStringLiteral("grabs/structure_drawing_load_layers.png");
+    EXPECT_TRUE(inParts.save(QDir::current().absoluteFilePath(name)));
+  }
 }
 
 // A grid of nodes, with supports of every kind (each three directions fixed
