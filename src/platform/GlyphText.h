@@ -53,6 +53,10 @@ class GlyphSource {
   // needs the device's own painting (letters that join or kern, scripts of
   // their own, a font whose glyphs blend another way).
   virtual bool Lay(const Font& font, std::string_view utf8, std::vector<PlacedGlyph>& glyphs, TextBox& box) = 0;
+  // The same for a text whose glyphs are all known already, without learning
+  // anything new: safe on several threads at once while nothing calls Lay.
+  // False where something would have to be learnt.
+  virtual bool LayKnown(const Font&, std::string_view, std::vector<PlacedGlyph>&, TextBox&) const { return false; }
 };
 
 // Blends the glyphs in turn, each its own way, in the opaque colour `pixel` (0xFFRRGGBB) into

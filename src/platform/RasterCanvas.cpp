@@ -1,6 +1,7 @@
 #include "platform/RasterCanvas.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "platform/Bezier.h"
@@ -51,6 +52,18 @@ class Refusing : public Canvas {
     return value;
   }
 };
+
+}  // namespace
+
+namespace {
+
+// Moves the glyphs by d.
+void MoveGlyphs(std::vector<PlacedGlyph>& glyphs, Point d) {
+  for (PlacedGlyph& glyph : glyphs) {
+    glyph.x += d.x;
+    glyph.y += d.y;
+  }
+}
 
 }  // namespace
 
@@ -139,36 +152,17 @@ bool RasterCanvas::DrawParts(int parts, const std::function<void(Canvas&, int)>&
     stamps[at] = std::move(canvas.m_placedStamps);
   });
   bool drawn = std::none_of(refused.begin(), refused.end(), [](char r) { return r != 0; });
-  // A text a part draws again in the same font and alignment lies as the
-  // one laid out before, moved: the few laid out last are kept.
-  struct Laid {
-    const PartTexts::Text* text = nullptr;
-    std::vector<PlacedGlyph> glyphs;
-  };
-  std::array<Laid, 4> laid;
-  size_t nextLaid = 0;
-  for (size_t part = 0; drawn && part < static_cast<size_t>(parts); ++part) {
-    for (Laid& kept : laid) kept.text = nullptr;
-    for (const PartTexts::Text& text : texts[part].texts) {
-      const auto same = std::find_if(laid.begin(), laid.end(), [&text](const Laid& kept) {
-        return kept.text && kept.text->font == text.font && kept.text->align == text.align &&
-               kept.text->utf8 == text.utf8;
-      });
-      if (same != laid.end()) {
-        m_laid = same->glyphs;
-        for (PlacedGlyph& glyph : m_laid) {
-          glyph.x += text.p.x - same->text->p.x;
-          glyph.y += text.p.y - same->text->p.y;
-        }
-      } else if (Lay(texts[part].fonts[text.font], text.align, text.p, text.utf8)) {
-        laid[nextLaid] = {&text, m_laid};
-        nextLaid = (nextLaid + 1) % laid.size();
-      } else {
-        drawn = false;
-        break;
-      }
-      lists[part].PlaceText(text.place, m_laid.data(), static_cast<int>(m_laid.size()));
-    }
+  if (drawn && m_glyphs) {
+    // The texts the glyph source knows already are placed on the workers,
+    // the rest here, in the parts' order, as the source learns them.
+    std::vector<std::vector<size_t>> left(static_cast<size_t>(parts));
+    ParallelFor(parts, [&](int part) {
+      const auto at = static_cast<size_t>(part);
+      PlacePartTexts(texts[at], lists[at], nullptr, left[at]);
+    });
+    std::vector<size_t> none;
+    for (size_t part = 0; drawn && part < static_cast<size_t>(parts); ++part)
+      if (!left[part].empty()) drawn = PlacePartTexts(texts[part], lists[part], &left[part], none);
   }
   if (drawn) {
     m_shapes.Append(lists.data(), static_cast<size_t>(parts));
@@ -315,10 +309,50 @@ void RasterCanvas::Arc(const Rect& bounds, Point start, Point end) { Other().Arc
 bool RasterCanvas::Lay(const Font& font, int align, Point p, const std::string& utf8) {
   TextBox box;
   if (!m_glyphs->Lay(font, utf8, m_laid, box)) return false;
-  const Point origin = TextOrigin(p, align, box.width, box.ascent, box.descent);
-  for (PlacedGlyph& glyph : m_laid) {
-    glyph.x += origin.x;
-    glyph.y += origin.y;
+  MoveGlyphs(m_laid, TextOrigin(p, align, box.width, box.ascent, box.descent));
+  return true;
+}
+
+bool RasterCanvas::PlacePartTexts(const PartTexts& part, PixelShapes& list, const std::vector<size_t>* indices,
+                                  std::vector<size_t>& left) const {
+  // A text a part draws again in the same font and alignment lies as the
+  // one laid out before, moved: the few laid out last are kept.
+  struct Laid {
+    const PartTexts::Text* text = nullptr;
+    std::vector<PlacedGlyph> glyphs;
+  };
+  std::array<Laid, 4> laid;
+  size_t next = 0;
+  std::vector<PlacedGlyph> moved;
+  const size_t count = indices ? indices->size() : part.texts.size();
+  for (size_t k = 0; k < count; ++k) {
+    const size_t at = indices ? (*indices)[k] : k;
+    const PartTexts::Text& text = part.texts[at];
+    const auto same = std::find_if(laid.begin(), laid.end(), [&text](const Laid& kept) {
+      return kept.text && kept.text->font == text.font && kept.text->align == text.align && kept.text->utf8 == text.utf8;
+    });
+    const std::vector<PlacedGlyph>* glyphs = &moved;
+    if (same != laid.end()) {
+      moved = same->glyphs;
+      MoveGlyphs(moved, {text.p.x - same->text->p.x, text.p.y - same->text->p.y});
+    } else {
+      Laid& slot = laid[next];
+      slot.text = nullptr;
+      TextBox box;
+      const Font& font = part.fonts[text.font];
+      const bool laidOut = indices ? m_glyphs->Lay(font, text.utf8, slot.glyphs, box)
+                                   : std::as_const(*m_glyphs).LayKnown(font, text.utf8, slot.glyphs, box);
+      if (!laidOut) {
+        if (indices) return false;
+        left.push_back(at);
+        continue;
+      }
+      MoveGlyphs(slot.glyphs, TextOrigin(text.p, text.align, box.width, box.ascent, box.descent));
+      slot.text = &text;
+      next = (next + 1) % laid.size();
+      glyphs = &slot.glyphs;
+    }
+    list.PlaceText(text.place, glyphs->data(), static_cast<int>(glyphs->size()));
   }
   return true;
 }

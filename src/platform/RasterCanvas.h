@@ -150,6 +150,12 @@ class RasterCanvas : public Canvas {
     std::vector<Font> fonts;
   };
   PartTexts* m_partTexts = nullptr;  // where a part notes its texts, or null
+  // Places the part's texts in its list: all of them, from what the glyph
+  // source knows already (safe on the workers), the index of each it does
+  // not know yet going to `left`; or those of the indices, the source
+  // learning what it must, false where it does not lay one out.
+  bool PlacePartTexts(const PartTexts& part, PixelShapes& list, const std::vector<size_t>* indices,
+                      std::vector<size_t>& left) const;
   // What the other canvas holds, to be brought up to date when it draws.
   std::optional<Pen> m_otherPen;
   std::optional<Brush> m_otherBrush;

@@ -138,14 +138,16 @@ void FillLoadedGrid(CMxDataMng& model) {
 // The elements and the load layers of a large model drawn in parts on the
 // workers paint the pixels of the same layers drawn in turn.
 // The scene drawn as the screen draws it (in parts where it can) and, through
-// a canvas that forwards each call, in turn.
+// a canvas that forwards each call, in turn. Drawn in parts again, with every
+// text known to the glyph source (laid out on the workers), it is the same.
 std::pair<QImage, QImage> DrawnInPartsAndInTurn(drawing::FigScene& scene) {
   const int width = scene.view.rect.right - scene.view.rect.left, height = scene.view.rect.bottom - scene.view.rect.top;
-  QImage inParts = WhiteImage(width, height), inTurn = WhiteImage(width, height);
-  {
-    vorn::ImageCanvas canvas(inParts);
+  QImage inParts = WhiteImage(width, height), inTurn = WhiteImage(width, height), again = WhiteImage(width, height);
+  for (QImage* image : {&inParts, &again}) {
+    vorn::ImageCanvas canvas(*image);
     drawing::DrawFigure(scene, canvas.canvas());
   }
+  EXPECT_TRUE(again == inParts);
   {
     vorn::ImageCanvas canvas(inTurn);
     Forwarding forwarding(canvas.canvas());

@@ -53,10 +53,13 @@ class QtGlyphs::FontGlyphs {
  public:
   explicit FontGlyphs(const Font& font);
   bool Lay(std::string_view text, std::vector<PlacedGlyph>& glyphs, TextBox& box);
+  bool LayKnown(std::string_view text, std::vector<PlacedGlyph>& glyphs, TextBox& box) const;
 
  private:
-  // Lays the text out a letter at a time where every letter and pair allows it.
-  bool LayLetters(std::string_view text, std::vector<PlacedGlyph>& glyphs, TextBox& box);
+  // Lays the text out a letter at a time where every letter and pair allows
+  // it, as `lookup` finds the letters, their pairs and their masks.
+  template <class Lookup>
+  bool LayLetters(std::string_view text, std::vector<PlacedGlyph>& glyphs, TextBox& box, Lookup& lookup) const;
   // The characters from the space to the tilde.
   static constexpr int kFirst = 0x20, kLast = 0x7E, kCount = kLast - kFirst + 1;
   enum class Known : int8_t { unknown, plain, shaped };
@@ -92,6 +95,29 @@ class QtGlyphs::FontGlyphs {
   const GlyphMask* TakeMask(unsigned char c, int offset);
   // Paints the letter alone.
   DrawGlyph DrawLetter(unsigned char c) const;
+
+  // The lookup that studies what comes first and takes its masks.
+  struct Learning {
+    FontGlyphs& font;
+    const Letter* LetterOf(unsigned char c) { return font.LetterOf(c); }
+    bool PlainPair(unsigned char a, unsigned char b) { return font.PlainPair(a, b); }
+    const GlyphMask* MaskOf(unsigned char c, int offset) { return font.MaskOf(c, offset); }
+  };
+  // The lookup of what is known already, which learns nothing.
+  struct Knowing {
+    const FontGlyphs& font;
+    const Letter* LetterOf(unsigned char c) const {
+      if (c < kFirst || c > kLast) return nullptr;
+      const Letter& letter = font.m_letters[c - kFirst];
+      return letter.known == Known::plain ? &letter : nullptr;
+    }
+    bool PlainPair(unsigned char a, unsigned char b) const {
+      return font.m_pairs[(a - kFirst) * kCount + (b - kFirst)] == Known::plain;
+    }
+    const GlyphMask* MaskOf(unsigned char c, int offset) const {
+      return font.m_letters[c - kFirst].masks[static_cast<size_t>(offset)].get();
+    }
+  };
 
   // A font the layout takes glyphs from, the font asked for or a fallback
   // font, with its glyphs' masks by glyph and offset (null: not taken whole).
@@ -264,23 +290,38 @@ const GlyphMask* QtGlyphs::FontGlyphs::TakeMask(unsigned char c, int offset) {
 bool QtGlyphs::FontGlyphs::Lay(std::string_view text, std::vector<PlacedGlyph>& glyphs, TextBox& box) {
   glyphs.clear();
   if (!m_bUsable) return false;
-  if (LayLetters(text, glyphs, box)) return true;
+  Learning learning{*this};
+  if (LayLetters(text, glyphs, box, learning)) return true;
   const ShapedText& shaped = Shaped(text);
   glyphs = shaped.glyphs;
   box = {shaped.width, m_nAscent, m_nDescent};
   return shaped.laid;
 }
 
-bool QtGlyphs::FontGlyphs::LayLetters(std::string_view text, std::vector<PlacedGlyph>& glyphs, TextBox& box) {
+bool QtGlyphs::FontGlyphs::LayKnown(std::string_view text, std::vector<PlacedGlyph>& glyphs, TextBox& box) const {
+  glyphs.clear();
+  if (!m_bUsable) return false;
+  Knowing knowing{*this};
+  if (LayLetters(text, glyphs, box, knowing)) return true;
+  const auto kept = m_shaped.find(text);
+  if (kept == m_shaped.end() || !kept->second.laid) return false;
+  glyphs = kept->second.glyphs;
+  box = {kept->second.width, m_nAscent, m_nDescent};
+  return true;
+}
+
+template <class Lookup>
+bool QtGlyphs::FontGlyphs::LayLetters(std::string_view text, std::vector<PlacedGlyph>& glyphs, TextBox& box,
+                                      Lookup& lookup) const {
   glyphs.clear();
   if (m_blending != Blending::plain && m_blending != Blending::linearLight) return false;
   int pen = 0;  // 1/64 pixel
   unsigned char before = 0;
   for (const char byte : text) {
     const auto c = static_cast<unsigned char>(byte);
-    const Letter* letter = LetterOf(c);
-    if (!letter || (before && !PlainPair(before, c))) return false;
-    const GlyphMask* mask = MaskOf(c, pen & (kOffsets - 1));
+    const Letter* letter = lookup.LetterOf(c);
+    if (!letter || (before && !lookup.PlainPair(before, c))) return false;
+    const GlyphMask* mask = lookup.MaskOf(c, pen & (kOffsets - 1));
     if (!mask) return false;
     if (mask->width > 0) glyphs.push_back({mask, (pen >> 6) + mask->left, mask->top});
     pen += letter->advance;
@@ -392,6 +433,17 @@ QtGlyphs::FontGlyphs* QtGlyphs::Find(const Font& font) {
 bool QtGlyphs::Lay(const Font& font, std::string_view utf8, std::vector<PlacedGlyph>& glyphs, TextBox& box) {
   FontGlyphs* kept = Find(font);
   return kept && kept->Lay(utf8, glyphs, box);
+}
+
+const QtGlyphs::FontGlyphs* QtGlyphs::FindKnown(const Font& font) const {
+  const auto kept = std::find_if(m_fonts.begin(), m_fonts.end(), [&](const auto& f) { return f.first == font; });
+  return kept != m_fonts.end() ? kept->second.get() : nullptr;
+}
+
+bool QtGlyphs::LayKnown(const Font& font, std::string_view utf8, std::vector<PlacedGlyph>& glyphs,
+                        TextBox& box) const {
+  const FontGlyphs* kept = FindKnown(font);
+  return kept && kept->LayKnown(utf8, glyphs, box);
 }
 
 }  // namespace vorn

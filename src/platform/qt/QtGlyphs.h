@@ -27,11 +27,13 @@ class QtGlyphs : public GlyphSource {
   void Clear();
 
   bool Lay(const Font& font, std::string_view utf8, std::vector<PlacedGlyph>& glyphs, TextBox& box) override;
+  bool LayKnown(const Font& font, std::string_view utf8, std::vector<PlacedGlyph>& glyphs, TextBox& box) const override;
 
  private:
   class FontGlyphs;
   // Null once more fonts than are kept have come.
   FontGlyphs* Find(const Font& font);
+  const FontGlyphs* FindKnown(const Font& font) const;
 
   std::vector<std::pair<Font, std::unique_ptr<FontGlyphs>>> m_fonts;
   size_t m_nLast = 0;  // the font found last
