@@ -94,40 +94,42 @@ void BM_DrawLayers(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawLayers)->DenseRange(0, 6)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Each check box of the drawing's bar on the whole model, and every one of
-// them together (the last step). Its floor is one bare write of the frame's
-// bytes; "over_nodes_elements" is the layer's frame over that of the nodes
-// and elements alone, drawn in the same iteration outside the timed work.
-void BM_DrawEachLayer(benchmark::State& state) {
+// The layers of step `range(0)`: a check box of the drawing's bar, or every
+// one of them together (the last step), named in the label.
+unsigned LayersOfStep(benchmark::State& state) {
   const std::vector<CFigBar::Check>& checks = CFigBar::Checks();
   const auto step = static_cast<size_t>(state.range(0));
-  unsigned layers = 0;
   if (step < checks.size()) {
-    layers = checks[step].flag;
     state.SetLabel(checks[step].text);
-  } else {
-    for (const CFigBar::Check& check : checks) layers |= check.flag;
-    state.SetLabel("every layer");
+    return checks[step].flag;
   }
-  auto sceneOf = [](unsigned flags) {
-    drawing::FigScene scene;
-    scene.model = &Model();
-    scene.flags = drawing::kFit | drawing::kTriad | drawing::kNodes | drawing::kElements | flags;
-    scene.Rotate();
-    scene.view.rect = {0, 0, 1920, 1080};
-    return scene;
-  };
-  drawing::FigScene nodesAndElements = sceneOf(0), scene = sceneOf(layers);
-  QImage image(1920, 1080, QImage::Format_RGB32);
-  auto draw = [&image](drawing::FigScene& drawn) {
-    image.fill(Qt::white);
-    vorn::ImageCanvas canvas(image);
-    drawing::DrawFigure(drawn, canvas.canvas());
-  };
-  draw(scene);  // the working lists grow once
+  unsigned layers = 0;
+  for (const CFigBar::Check& check : checks) layers |= check.flag;
+  state.SetLabel("every layer");
+  return layers;
+}
+
+// The whole model fitted into the view with the nodes, the elements and the layers.
+drawing::FigScene SceneWithLayers(unsigned layers) {
+  drawing::FigScene scene;
+  scene.model = &Model();
+  scene.flags = drawing::kFit | drawing::kTriad | drawing::kNodes | drawing::kElements | layers;
+  scene.Rotate();
+  scene.view.rect = {0, 0, 1920, 1080};
+  return scene;
+}
+
+// Times draw(scene) of the step's layers beside one bare write of `pixels`
+// pixels, the floor, and beside draw(scene) of the nodes and elements alone
+// outside the timed work: "over_nodes_elements" is the one over the other.
+// A first drawing of each, untimed, grows the working lists.
+void TimeLayersBesideNodesAndElements(benchmark::State& state, size_t pixels,
+                                      const std::function<void(drawing::FigScene&)>& draw) {
+  drawing::FigScene nodesAndElements = SceneWithLayers(0), scene = SceneWithLayers(LayersOfStep(state));
+  draw(scene);
   draw(nodesAndElements);
   std::vector<double> layerTimes, baseTimes;
-  std::vector<uint32_t> frame(static_cast<size_t>(image.width()) * image.height());
+  std::vector<uint32_t> frame(pixels);
   bench::TimeBesideFloor(
       state, [&] { layerTimes.push_back(bench::Seconds([&] { draw(scene); })); },
       [&] {
@@ -135,51 +137,33 @@ void BM_DrawEachLayer(benchmark::State& state) {
         benchmark::DoNotOptimize(frame.data());
       },
       [&] { baseTimes.push_back(bench::Seconds([&] { draw(nodesAndElements); })); });
-  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["over_nodes_elements"] = bench::Median(layerTimes) / bench::Median(baseTimes);
+}
+
+// Each check box of the drawing's bar on the whole model, and every one of
+// them together, drawn into a 1920x1080 image as the screen draws it.
+void BM_DrawEachLayer(benchmark::State& state) {
+  QImage image(1920, 1080, QImage::Format_RGB32);
+  TimeLayersBesideNodesAndElements(state, static_cast<size_t>(image.width()) * static_cast<size_t>(image.height()),
+                                   [&image](drawing::FigScene& drawn) {
+                                     image.fill(Qt::white);
+                                     vorn::ImageCanvas canvas(image);
+                                     drawing::DrawFigure(drawn, canvas.canvas());
+                                   });
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_DrawEachLayer)->DenseRange(0, 18)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The same on paper: the page picture that the print preview and a printer
-// get (A4 upright at 300 dpi), each check box's beside that of the nodes and
-// elements alone ("over_nodes_elements"); the floor is one bare write of the
-// picture's bytes.
+// get (A4 upright at 300 dpi) of the window's view.
 void BM_PageEachLayer(benchmark::State& state) {
-  const std::vector<CFigBar::Check>& checks = CFigBar::Checks();
-  const auto step = static_cast<size_t>(state.range(0));
-  unsigned layers = 0;
-  if (step < checks.size()) {
-    layers = checks[step].flag;
-    state.SetLabel(checks[step].text);
-  } else {
-    for (const CFigBar::Check& check : checks) layers |= check.flag;
-    state.SetLabel("every layer");
-  }
-  auto sceneOf = [](unsigned flags) {
-    drawing::FigScene scene;
-    scene.model = &Model();
-    scene.flags = drawing::kFit | drawing::kTriad | drawing::kNodes | drawing::kElements | flags;
-    scene.Rotate();
-    return scene;
-  };
-  drawing::FigScene nodesAndElements = sceneOf(0), scene = sceneOf(layers);
   const vorn::Rect a4{0, 0, 2100, -2970}, client{0, 0, 1920, 1080};
-  auto draw = [&](drawing::FigScene& drawn) {
-    benchmark::DoNotOptimize(drawing::FigurePageImage(drawn, a4, client, 300).width());
-  };
-  draw(scene);  // the working lists grow once
-  draw(nodesAndElements);
-  std::vector<double> layerTimes, baseTimes;
-  const QImage page = drawing::FigurePageImage(nodesAndElements, a4, client, 300);
-  std::vector<uint32_t> frame(static_cast<size_t>(page.width()) * static_cast<size_t>(page.height()));
-  bench::TimeBesideFloor(
-      state, [&] { layerTimes.push_back(bench::Seconds([&] { draw(scene); })); },
-      [&] {
-        std::fill(frame.begin(), frame.end(), 0xFFFFFFFFu);
-        benchmark::DoNotOptimize(frame.data());
-      },
-      [&] { baseTimes.push_back(bench::Seconds([&] { draw(nodesAndElements); })); });
-  state.counters["over_nodes_elements"] = bench::Median(layerTimes) / bench::Median(baseTimes);
+  drawing::FigScene bare = SceneWithLayers(0);
+  const QImage page = drawing::FigurePageImage(bare, a4, client, 300);
+  TimeLayersBesideNodesAndElements(state, static_cast<size_t>(page.width()) * static_cast<size_t>(page.height()),
+                                   [&](drawing::FigScene& drawn) {
+                                     benchmark::DoNotOptimize(drawing::FigurePageImage(drawn, a4, client, 300).width());
+                                   });
 }
 BENCHMARK(BM_PageEachLayer)->DenseRange(0, 18)->UseManualTime()->Unit(benchmark::kMillisecond);
 
