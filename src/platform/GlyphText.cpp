@@ -230,20 +230,19 @@ void BlendGlyphs(const PlacedGlyph* glyphs, size_t count, uint32_t pixel, uint32
     const uint64_t* words = kept.words + (y - kept.top) * kept.rowWords;
     const int first = x - kept.left, last = first + width - 1;
     const int firstWord = first >> 6, lastWord = last >> 6;
-    auto keptOf = [&](int w) {
-      uint64_t keptBits = words[w];
-      if (w == firstWord) keptBits &= ~uint64_t{0} << (first & 63);
-      if (w == lastWord) keptBits &= ~uint64_t{0} >> (63 - (last & 63));
-      return keptBits;
+    // The row's pixels in word w.
+    auto rowIn = [&](int w) {
+      uint64_t row = ~uint64_t{0};
+      if (w == firstWord) row &= ~uint64_t{0} << (first & 63);
+      if (w == lastWord) row &= ~uint64_t{0} >> (63 - (last & 63));
+      return row;
     };
+    auto keptOf = [&](int w) { return words[w] & rowIn(w); };
     bool anyKept = false, allKept = true;
     for (int w = firstWord; w <= lastWord; ++w) {
       const uint64_t keptBits = keptOf(w);
-      uint64_t all = ~uint64_t{0};
-      if (w == firstWord) all &= ~uint64_t{0} << (first & 63);
-      if (w == lastWord) all &= ~uint64_t{0} >> (63 - (last & 63));
       anyKept = anyKept || keptBits != 0;
-      allKept = allKept && keptBits == all;
+      allKept = allKept && keptBits == rowIn(w);
     }
     if (allKept) return;
     if (anyKept) {

@@ -35,16 +35,23 @@ struct TextHash {
   size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
 };
 
-// The glyphs of the text in the font, as the screen painter lays them out.
-QList<QGlyphRun> GlyphRunsOf(const QString& text, const QFont& font) {
+// The glyphs of the text in the font, as the screen painter lays them out
+// on one line, and the line's ascent (0 for an empty text), the rise of its
+// baseline over the glyphs' positions.
+struct LaidLine {
+  QList<QGlyphRun> runs;
+  double ascent = 0;
+};
+LaidLine LineOf(const QString& text, const QFont& font) {
   QTextLayout layout(text, font);
   QTextOption option;
   option.setWrapMode(QTextOption::NoWrap);
   layout.setTextOption(option);
   layout.beginLayout();
-  layout.createLine();
+  const QTextLine line = layout.createLine();
   layout.endLayout();
-  return layout.glyphRuns();
+  if (!line.isValid()) return {};
+  return {layout.glyphRuns(), line.ascent()};
 }
 
 }  // namespace
@@ -184,7 +191,7 @@ DrawGlyph QtGlyphs::FontGlyphs::DrawLetter(unsigned char c) const {
 void QtGlyphs::FontGlyphs::Study(unsigned char c, Letter& letter) {
   letter.known = Known::shaped;
   const QString text(QChar(static_cast<char16_t>(c)));
-  const QList<QGlyphRun> runs = GlyphRunsOf(text, m_font);
+  const QList<QGlyphRun> runs = LineOf(text, m_font).runs;
   const double advance = QFontMetricsF(m_font).horizontalAdvance(text) * 64;
   if (runs.size() == 1 && runs[0].glyphIndexes().size() == 1 && advance == std::floor(advance)) {
     letter.known = Known::plain;
@@ -195,7 +202,7 @@ void QtGlyphs::FontGlyphs::Study(unsigned char c, Letter& letter) {
 
 QtGlyphs::FontGlyphs::Known QtGlyphs::FontGlyphs::StudyPair(unsigned char a, unsigned char b) {
   const QString text = QString(QChar(static_cast<char16_t>(a))) + QChar(static_cast<char16_t>(b));
-  const QList<QGlyphRun> runs = GlyphRunsOf(text, m_font);
+  const QList<QGlyphRun> runs = LineOf(text, m_font).runs;
   if (runs.size() != 1 || runs[0].glyphIndexes().size() != 2) return Known::shaped;
   const QList<QPointF> at = runs[0].positions();
   const bool plain = runs[0].glyphIndexes()[0] == m_letters[a - kFirst].glyph &&
@@ -341,31 +348,23 @@ const QtGlyphs::FontGlyphs::ShapedText& QtGlyphs::FontGlyphs::Shaped(std::string
 }
 
 QtGlyphs::FontGlyphs::ShapedText QtGlyphs::FontGlyphs::Shape(const QString& text) {
-  QTextLayout layout(text, m_font);
-  QTextOption option;
-  option.setWrapMode(QTextOption::NoWrap);
-  layout.setTextOption(option);
-  layout.beginLayout();
-  const QTextLine line = layout.createLine();
-  layout.endLayout();
+  const LaidLine line = LineOf(text, m_font);
   ShapedText shaped;
   // Each glyph with its pen position in 1/64 pixel, painted from left to
   // right as the painter paints a line's runs.
   std::vector<std::pair<int, PlacedGlyph>> placed;
-  if (line.isValid()) {
-    for (const QGlyphRun& run : layout.glyphRuns()) {
-      Face* face = FaceOf(run.rawFont());
-      if (!face) return {};
-      const QList<quint32> indexes = run.glyphIndexes();
-      const QList<QPointF> positions = run.positions();
-      for (qsizetype i = 0; i < indexes.size(); ++i) {
-        const double pen = positions[i].x() * 64, rise = positions[i].y() - line.ascent();
-        if (pen != std::floor(pen) || rise != std::floor(rise)) return {};
-        const int at = static_cast<int>(pen);
-        const GlyphMask* mask = FaceMask(*face, indexes[i], at & (kOffsets - 1));
-        if (!mask) return {};
-        if (mask->width > 0) placed.push_back({at, {mask, (at >> 6) + mask->left, static_cast<int>(rise) + mask->top}});
-      }
+  for (const QGlyphRun& run : line.runs) {
+    Face* face = FaceOf(run.rawFont());
+    if (!face) return {};
+    const QList<quint32> indexes = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    for (qsizetype i = 0; i < indexes.size(); ++i) {
+      const double pen = positions[i].x() * 64, rise = positions[i].y() - line.ascent;
+      if (pen != std::floor(pen) || rise != std::floor(rise)) return {};
+      const int at = static_cast<int>(pen);
+      const GlyphMask* mask = FaceMask(*face, indexes[i], at & (kOffsets - 1));
+      if (!mask) return {};
+      if (mask->width > 0) placed.push_back({at, {mask, (at >> 6) + mask->left, static_cast<int>(rise) + mask->top}});
     }
   }
   std::stable_sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
