@@ -24,6 +24,7 @@
 #include "app/PrintCanvas.h"
 #include "app/PrintJob.h"
 #include "drawing/FigBar.h"
+#include "drawing/FigControl.h"
 #include "drawing/FigOutput.h"
 #include "drawing/FigScene.h"
 #include "model/DataMng.h"
@@ -153,6 +154,23 @@ void BM_DrawEachLayer(benchmark::State& state) {
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_DrawEachLayer)->DenseRange(0, 18)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The same while the view turns, as Shift+Left turns it, a step before each
+// frame: nothing drawn for one view serves the next.
+void BM_TurnEachLayer(benchmark::State& state) {
+  QImage image(1920, 1080, QImage::Format_RGB32);
+  TimeLayersBesideNodesAndElements(state, static_cast<size_t>(image.width()) * static_cast<size_t>(image.height()),
+                                   [&image](drawing::FigScene& turned) {
+                                     if (drawing::ApplyKey(turned, drawing::FigKey::left, true, false) ==
+                                         drawing::FigChange::rotate)
+                                       turned.Rotate();
+                                     image.fill(Qt::white);
+                                     vorn::ImageCanvas canvas(image);
+                                     drawing::DrawFigure(turned, canvas.canvas());
+                                   });
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_TurnEachLayer)->DenseRange(0, 18)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The same on paper: the page picture that the print preview and a printer
 // get (A4 upright at 300 dpi) of the window's view.
