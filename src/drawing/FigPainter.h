@@ -25,10 +25,6 @@ class CMxSecRebar;
 class CMxSupport;
 class CDataTable;
 
-namespace vorn {
-class RasterCanvas;
-}
-
 namespace drawing {
 
 class FigPainter {
@@ -143,7 +139,7 @@ class FigPainter {
   // none for no rows.
   static void AddRowParts(std::vector<Part>& parts, int rows, const std::function<void(FigPainter&, int, int)>& draw);
   // The canvas that gathers parts apart on the workers, or null.
-  vorn::RasterCanvas* PartsCanvas() const;
+  vorn::Canvas* PartsCanvas() const;
   // The parts drawn on the workers and gathered in their order; false, with
   // nothing drawn, where the canvas does not take them.
   bool DrawParts(const std::vector<Part>& parts);

@@ -194,6 +194,13 @@ class PageOnImage : public vorn::Canvas {
   vorn::Font SelectFont(const vorn::Font& font) override {
     const auto key = std::make_pair(font.face, font.height);
     auto it = m_fonts.find(key);
+    if (it == m_fonts.end() && m_bPart) {
+      // The fonts are looked up on the drawing's own thread: a part that
+      // needs another asks the part's canvas for a width, which only the
+      // drawing's own canvas measures, and so has the parts drawn in turn.
+      m_target.TextWidth(std::string());
+      return std::exchange(m_font, font);
+    }
     if (it == m_fonts.end()) {
       const QFont page = CPrintCanvas::PageFont(font, m_device);
       it = m_fonts.emplace(key, std::make_pair(QFontInfo(page).family().toStdString(),
@@ -235,14 +242,30 @@ class PageOnImage : public vorn::Canvas {
   // origin: a point of it lands within a pixel of where it lands drawn in place.
   std::shared_ptr<const vorn::CanvasStamp> MakeStamp(
       const std::function<void(vorn::Canvas&, vorn::Point)>& draw) override {
-    return m_target.MakeStamp([this, &draw](vorn::Canvas& canvas, vorn::Point origin) {
-      PageOnImage page(canvas, m_unit, m_device);
-      page.m_origin = origin;
-      draw(page, {0, 0});
-    });
+    return m_target.MakeStamp(OnImage(draw));
+  }
+  std::vector<std::shared_ptr<const vorn::CanvasStamp>> MakeStamps(
+      const std::vector<std::function<void(vorn::Canvas&, vorn::Point)>>& draws) override {
+    std::vector<std::function<void(vorn::Canvas&, vorn::Point)>> onImage;
+    onImage.reserve(draws.size());
+    for (const auto& draw : draws) onImage.push_back(OnImage(draw));
+    return m_target.MakeStamps(onImage);
   }
   bool PlaceStamp(const std::shared_ptr<const vorn::CanvasStamp>& stamp, vorn::Point p) override {
     return m_target.PlaceStamp(stamp, Map(p));
+  }
+  bool DrawsParts() const override { return m_target.DrawsParts(); }
+  // Each part on a page of its own in front of the image's part.
+  bool DrawParts(int parts, const std::function<void(vorn::Canvas&, int)>& draw) override {
+    return m_target.DrawParts(parts, [this, &draw](vorn::Canvas& canvas, int part) {
+      PageOnImage page(canvas, m_unit, m_device);
+      page.m_origin = m_origin;
+      page.m_pen = m_pen;
+      page.m_font = m_font;
+      page.m_fonts = m_fonts;
+      page.m_bPart = true;
+      draw(page, part);
+    });
   }
   int TextWidth(const std::string& utf8) override {
     return static_cast<int>(std::lround(m_target.TextWidth(utf8) / m_unit));
@@ -251,6 +274,17 @@ class PageOnImage : public vorn::Canvas {
   void ResetClip() override { m_target.ResetClip(); }
 
  private:
+  // What draw draws about the page's origin, drawn about the image's origin
+  // of a stamp; on the workers, as stamps are painted.
+  std::function<void(vorn::Canvas&, vorn::Point)> OnImage(const std::function<void(vorn::Canvas&, vorn::Point)>& draw) {
+    return [this, draw](vorn::Canvas& canvas, vorn::Point origin) {
+      PageOnImage page(canvas, m_unit, m_device);
+      page.m_origin = origin;
+      page.m_fonts = m_fonts;
+      page.m_bPart = true;
+      draw(page, {0, 0});
+    };
+  }
   vorn::Point Map(vorn::Point p) const {
     return {m_origin.x + static_cast<int>(std::lround(p.x * m_unit)),
             m_origin.y + static_cast<int>(std::lround(-p.y * m_unit))};
@@ -272,6 +306,7 @@ class PageOnImage : public vorn::Canvas {
   vorn::Pen m_pen;
   vorn::Font m_font;
   std::map<std::pair<std::string, int>, std::pair<std::string, int>> m_fonts;
+  bool m_bPart = false;  // drawn on a worker: Qt's fonts are not asked
 };
 
 // The resolution of the page's picture on a printer: lines of the drawing's
@@ -286,7 +321,12 @@ QImage FigurePageImage(FigScene& scene, vorn::Rect page, vorn::Rect client, int 
   const QSize size(static_cast<int>(std::ceil(std::abs(page.right - page.left) * unit)),
                    static_cast<int>(std::ceil(std::abs(page.bottom - page.top) * unit)));
   if (size.isEmpty()) return {};
-  QImage image(size, QImage::Format_RGB32);
+  // A page's picture takes tens of megabytes, which come dear when fresh: the
+  // last page's pixels are painted again once its holder has let it go.
+  thread_local QImage spare;
+  QImage image = std::move(spare);
+  spare = QImage();
+  if (image.size() != size || image.format() != QImage::Format_RGB32) image = QImage(size, QImage::Format_RGB32);
   if (image.isNull()) return {};
   const int dotsPerMeter = static_cast<int>(std::lround(dotsPerInch / 0.0254));
   image.setDotsPerMeterX(dotsPerMeter);
@@ -298,7 +338,9 @@ QImage FigurePageImage(FigScene& scene, vorn::Rect page, vorn::Rect client, int 
     PageOnImage canvas(pixels.canvas(), unit, image);
     drawn = DrawFigurePage(scene, canvas, page, client);
   }
-  return drawn ? image : QImage();
+  if (!drawn) return {};
+  spare = image;
+  return image;
 }
 
 bool PrintFigure(FigScene& scene, QPrinter& printer, vorn::Rect client) {

@@ -10,7 +10,6 @@
 #include "model/DataMng.h"
 #include "platform/BoundsCanvas.h"
 #include "platform/NumberText.h"
-#include "platform/RasterCanvas.h"
 #include "platform/Workers.h"
 #include "records/NumberSeries.h"
 #include "records/PlaneGeometry.h"
@@ -146,12 +145,12 @@ void FigPainter::AddRowParts(std::vector<Part>& parts, int rows,
   }
 }
 
-vorn::RasterCanvas* FigPainter::PartsCanvas() const {
-  return vorn::WorkerCount() < 2 ? nullptr : dynamic_cast<vorn::RasterCanvas*>(&m_canvas);
+vorn::Canvas* FigPainter::PartsCanvas() const {
+  return vorn::WorkerCount() < 2 || !m_canvas.DrawsParts() ? nullptr : &m_canvas;
 }
 
 bool FigPainter::DrawParts(const std::vector<Part>& parts) {
-  vorn::RasterCanvas* canvas = PartsCanvas();
+  vorn::Canvas* canvas = PartsCanvas();
   return canvas && canvas->DrawParts(static_cast<int>(parts.size()), [&](vorn::Canvas& on, int part) {
            std::vector<Point> shape, curve;
            FigPainter painter(*this, on, shape, curve);
@@ -371,7 +370,7 @@ void FigPainter::DrawLineLayer(Table& rows) {
 
 template <class Table>
 bool FigPainter::MakeGlyphStamps(Table& rows) {
-  vorn::RasterCanvas* canvas = PartsCanvas();
+  vorn::Canvas* canvas = PartsCanvas();
   if (!canvas) return false;
   // The glyphs are gathered by shares of the rows, each share's in its order.
   const int count = ShareCount(rows.GetRowCount());

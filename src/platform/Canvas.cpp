@@ -15,6 +15,16 @@ std::shared_ptr<const CanvasStamp> Canvas::MakeStamp(const std::function<void(Ca
 
 bool Canvas::PlaceStamp(const std::shared_ptr<const CanvasStamp>&, Point) { return false; }
 
+std::vector<std::shared_ptr<const CanvasStamp>> Canvas::MakeStamps(
+    const std::vector<std::function<void(Canvas&, Point)>>& draws) {
+  std::vector<std::shared_ptr<const CanvasStamp>> stamps;
+  stamps.reserve(draws.size());
+  for (const auto& draw : draws) stamps.push_back(MakeStamp(draw));
+  return stamps;
+}
+
+bool Canvas::DrawParts(int, const std::function<void(Canvas&, int)>&) { return false; }
+
 void Canvas::Lines(const std::vector<Point>& ends) {
   for (size_t i = 0; i + 1 < ends.size(); i += 2) {
     MoveTo(ends[i]);

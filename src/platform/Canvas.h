@@ -109,6 +109,18 @@ class Canvas {
   // there. These defaults take no stamps.
   virtual std::shared_ptr<const CanvasStamp> MakeStamp(const std::function<void(Canvas&, Point)>& draw);
   virtual bool PlaceStamp(const std::shared_ptr<const CanvasStamp>& stamp, Point p);
+  // The stamps of the draws, as MakeStamp makes them one after another.
+  virtual std::vector<std::shared_ptr<const CanvasStamp>> MakeStamps(
+      const std::vector<std::function<void(Canvas&, Point)>>& draws);
+
+  // Whether DrawParts may draw here: a canvas that gathers its shapes and
+  // shares the drawing of many items out over the workers.
+  virtual bool DrawsParts() const { return false; }
+  // Draws parts 0 .. parts - 1, each by draw(canvas, part) on a canvas of
+  // its own that starts in this one's state, as if drawn here in turn; false,
+  // with nothing drawn, where they are not (the caller then draws them in
+  // turn). This default draws none.
+  virtual bool DrawParts(int parts, const std::function<void(Canvas&, int)>& draw);
 
   virtual int TextWidth(const std::string& utf8) = 0;
 

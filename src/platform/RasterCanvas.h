@@ -52,7 +52,8 @@ class RasterCanvas : public Canvas {
   // what only the other canvas draws or measures (a text the glyph source
   // does not lay out, a text's width, a wide or dashed pen, an arc) or
   // changes the state: the caller then draws the parts here in turn.
-  bool DrawParts(int parts, const std::function<void(Canvas&, int)>& draw);
+  bool DrawParts(int parts, const std::function<void(Canvas&, int)>& draw) override;
+  bool DrawsParts() const override { return true; }
 
   Pen SelectPen(const Pen& pen) override;
   Brush SelectBrush(const Brush& brush) override;
@@ -81,7 +82,7 @@ class RasterCanvas : public Canvas {
   // measured and painted on the workers: those past the bound of all the
   // stamps' pixels are null, as they would be in turn.
   std::vector<std::shared_ptr<const CanvasStamp>> MakeStamps(
-      const std::vector<std::function<void(Canvas&, Point)>>& draws);
+      const std::vector<std::function<void(Canvas&, Point)>>& draws) override;
 
   // Stamps larger than this many pixels are drawn in each place, and so are
   // all once the stamps of one canvas hold this many in all.
