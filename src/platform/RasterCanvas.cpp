@@ -139,6 +139,7 @@ bool RasterCanvas::DrawParts(int parts, const std::function<void(Canvas&, int)>&
     PartTexts partTexts;
     std::swap(partTexts, texts[at]);
     partTexts.texts.clear();
+    partTexts.bytes.clear();
     partTexts.fonts.clear();
     if (m_glyphs) canvas.m_partTexts = &partTexts;
     // The part gathers into its own list, which keeps its size from the last drawing.
@@ -328,8 +329,9 @@ bool RasterCanvas::PlacePartTexts(const PartTexts& part, PixelShapes& list, cons
   for (size_t k = 0; k < count; ++k) {
     const size_t at = indices ? (*indices)[k] : k;
     const PartTexts::Text& text = part.texts[at];
-    const auto same = std::find_if(laid.begin(), laid.end(), [&text](const Laid& kept) {
-      return kept.text && kept.text->font == text.font && kept.text->align == text.align && kept.text->utf8 == text.utf8;
+    const auto same = std::find_if(laid.begin(), laid.end(), [&part, &text](const Laid& kept) {
+      return kept.text && kept.text->font == text.font && kept.text->align == text.align &&
+             part.Utf8(*kept.text) == part.Utf8(text);
     });
     const std::vector<PlacedGlyph>* glyphs = &moved;
     if (same != laid.end()) {
@@ -340,8 +342,8 @@ bool RasterCanvas::PlacePartTexts(const PartTexts& part, PixelShapes& list, cons
       slot.text = nullptr;
       TextBox box;
       const Font& font = part.fonts[text.font];
-      const bool laidOut = indices ? m_glyphs->Lay(font, text.utf8, slot.glyphs, box)
-                                   : std::as_const(*m_glyphs).LayKnown(font, text.utf8, slot.glyphs, box);
+      const bool laidOut = indices ? m_glyphs->Lay(font, part.Utf8(text), slot.glyphs, box)
+                                   : std::as_const(*m_glyphs).LayKnown(font, part.Utf8(text), slot.glyphs, box);
       if (!laidOut) {
         if (indices) return false;
         left.push_back(at);
@@ -361,7 +363,10 @@ void RasterCanvas::TextOut(Point p, const std::string& utf8) {
   if (m_partTexts && OwnText()) {
     std::vector<Font>& fonts = m_partTexts->fonts;
     if (fonts.empty() || !(fonts.back() == m_font)) fonts.push_back(m_font);
-    m_partTexts->texts.push_back({m_shapes.AddTextPlace(PixelOf(m_textColor)), p, utf8, fonts.size() - 1, m_nAlign});
+    std::string& bytes = m_partTexts->bytes;
+    m_partTexts->texts.push_back({m_shapes.AddTextPlace(PixelOf(m_textColor)), p, static_cast<uint32_t>(bytes.size()),
+                                  static_cast<uint32_t>(utf8.size()), static_cast<uint32_t>(fonts.size() - 1), m_nAlign});
+    bytes += utf8;
     return;
   }
   if (!OwnText() || !Lay(m_font, m_nAlign, p, utf8)) return Other().TextOut(p, utf8);

@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Canvas.h"
@@ -143,12 +144,14 @@ class RasterCanvas : public Canvas {
     struct Text {
       uint32_t place;
       Point p;
-      std::string utf8;
-      size_t font;
+      uint32_t offset, length;  // of its bytes in `bytes`
+      uint32_t font;
       int align;
     };
     std::vector<Text> texts;
+    std::string bytes;  // the texts' bytes one after another
     std::vector<Font> fonts;
+    std::string_view Utf8(const Text& text) const { return {bytes.data() + text.offset, text.length}; }
   };
   PartTexts* m_partTexts = nullptr;  // where a part notes its texts, or null
   // Places the part's texts in its list: all of them, from what the glyph
