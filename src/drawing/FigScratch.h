@@ -85,8 +85,9 @@ struct FigScratch {
   std::unordered_map<StampKey, Stamp, StampKeyHash> stamps;
   // What the glyphs of a share of a line layer's rows are and where they go,
   // in the order they are drawn, found in one walk of the rows: drawing them
-  // walks no row again.
-  struct GlyphShare {
+  // walks no row again. Each share on a cache line of its own, as the
+  // workers fill them side by side.
+  struct alignas(64) GlyphShare {
     // keys[what] at `at` for what >= 0, else the letter of local axis -1 - what.
     struct Placed {
       int what;

@@ -332,11 +332,12 @@ void FigPainter::DrawElementLabels(Point a, Point b, int propertyNumber, const s
 
 namespace {
 
-// What the line elements and the curved elements draw differently.
+// What the line elements and the curved elements draw differently. A
+// section link is bound to a row of the section table.
 const CMxSection* SectionOf(const CMxElement& row) {
-  return dynamic_cast<const CMxSection*>(row.GetPropertyLink(CMxElement::linkSection));
+  return static_cast<const CMxSection*>(row.GetPropertyLink(CMxElement::linkSection));
 }
-const CMxSection* SectionOf(const CMxCQLine& row) { return dynamic_cast<const CMxSection*>(row.m_pSection); }
+const CMxSection* SectionOf(const CMxCQLine& row) { return static_cast<const CMxSection*>(row.m_pSection); }
 void AxisOf(CMxElement& row, double v[3]) { row.GetAxisVector(v[0], v[1], v[2]); }
 void AxisOf(CMxCQLine& row, double v[3]) { row.GetSectionVector(v[0], v[1], v[2]); }
 int PropertyNumberOf(CMxElement& row, const CMxSection*) { return row.GetPropertyNumber(); }
