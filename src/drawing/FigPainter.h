@@ -226,17 +226,20 @@ class FigPainter {
   std::vector<vorn::Point>& m_shape;  // one small shape's points
   std::vector<vorn::Point>& m_curve;  // one circle's points
   AngleTrig m_trig;                   // of the scene's view angles
-  // The local axes found last and what they were found from.
-  struct LastAxes {
+  // The local axes found last and what they were found from, the latest
+  // first: the items of a generated row mostly lie along one vector, and
+  // neighbouring rows along a few.
+  struct FoundAxes {
     bool known = false, found = false;
     double v[3], d[3], axes[3][2];
   };
-  LastAxes m_lastAxes;
-  // Where a walk notes the glyphs, and the place in its keys of the glyph
-  // placed last in each slot (-1 for none): neighbouring elements mostly
-  // place the same.
+  static constexpr size_t kRecent = 4;
+  std::array<FoundAxes, kRecent> m_recentAxes;
+  // Where a walk notes the glyphs, and the places in its keys of the glyphs
+  // placed last in each slot, the latest first (-1 for none): neighbouring
+  // elements mostly place the same few.
   FigScratch::GlyphShare* m_glyphs = nullptr;
-  std::array<int, kGlyphSlots> m_lastGlyph{};
+  std::array<std::array<int, kRecent>, kGlyphSlots> m_recentGlyphs{};
 };
 
 }  // namespace drawing

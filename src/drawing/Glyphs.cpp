@@ -95,20 +95,32 @@ bool FigPainter::GetMomentCircle(int direction, double cx, double cy, double rad
   return GetCirclePoints(cx, cy, radius, u, v, points);
 }
 
+namespace {
+// Moves item `at` of the list to its front, the others one back.
+template <class List>
+void ToFront(List& list, size_t at) {
+  std::rotate(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(at),
+              list.begin() + static_cast<std::ptrdiff_t>(at) + 1);
+}
+}  // namespace
+
 bool FigPainter::GetLocalAxes(const double v[3], const double pi[3], const double pj[3], double axes[3][2]) {
   const double d[3] = {pj[0] - pi[0], pj[1] - pi[1], pj[2] - pi[2]};
-  // The items of a generated row mostly lie along the same vector.
-  LastAxes& last = m_lastAxes;
-  if (last.known && std::memcmp(last.v, v, sizeof last.v) == 0 && std::memcmp(last.d, d, sizeof last.d) == 0) {
-    std::memcpy(axes, last.axes, sizeof last.axes);
-    return last.found;
+  size_t at = 0;
+  while (at < kRecent && !(m_recentAxes[at].known && std::memcmp(m_recentAxes[at].v, v, sizeof m_recentAxes[at].v) == 0 &&
+                           std::memcmp(m_recentAxes[at].d, d, sizeof m_recentAxes[at].d) == 0))
+    ++at;
+  if (at == kRecent) {
+    at = kRecent - 1;
+    FoundAxes& found = m_recentAxes[at];
+    found.known = true;
+    std::memcpy(found.v, v, sizeof found.v);
+    std::memcpy(found.d, d, sizeof found.d);
+    found.found = LocalAxesAlong(v, d, found.axes);
   }
-  last.known = true;
-  std::memcpy(last.v, v, sizeof last.v);
-  std::memcpy(last.d, d, sizeof last.d);
-  last.found = LocalAxesAlong(v, d, last.axes);
-  std::memcpy(axes, last.axes, sizeof last.axes);
-  return last.found;
+  ToFront(m_recentAxes, at);
+  std::memcpy(axes, m_recentAxes[0].axes, sizeof m_recentAxes[0].axes);
+  return m_recentAxes[0].found;
 }
 
 bool FigPainter::LocalAxesAlong(const double v[3], const double d[3], double axes[3][2]) const {
@@ -233,13 +245,17 @@ void FigPainter::DrawPlacedGlyphs(FigScratch::GlyphShare& share) {
 
 void FigPainter::PlaceGlyph(int slot, const StampKey& key, Point at) {
   FigScratch::GlyphShare& share = *m_glyphs;
-  int& last = m_lastGlyph[static_cast<size_t>(slot)];
-  if (last < 0 || !(share.keys[static_cast<size_t>(last)] == key)) {
+  std::array<int, kRecent>& recent = m_recentGlyphs[static_cast<size_t>(slot)];
+  size_t k = 0;
+  while (k < kRecent && !(recent[k] >= 0 && share.keys[static_cast<size_t>(recent[k])] == key)) ++k;
+  if (k == kRecent) {
+    k = kRecent - 1;
     const auto [found, fresh] = share.index.try_emplace(key, static_cast<int>(share.keys.size()));
     if (fresh) share.keys.push_back(key);
-    last = found->second;
+    recent[k] = found->second;
   }
-  share.placed.push_back({last, at});
+  ToFront(recent, k);
+  share.placed.push_back({recent[0], at});
 }
 
 void FigPainter::PlaceGlyphs(Point mid, const double v[3], int nodeI, int nodeJ, const CMxSection* section) {

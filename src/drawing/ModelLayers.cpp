@@ -410,7 +410,7 @@ template <class Table>
 void FigPainter::WalkGlyphRows(Table& rows, int first, int end, FigScratch::GlyphShare& share) {
   share.Clear();
   m_glyphs = &share;
-  m_lastGlyph.fill(-1);
+  for (auto& recent : m_recentGlyphs) recent.fill(-1);
   // What every item of the row shares, looked up once for the row.
   const CMxSection* section = nullptr;
   double v[3] = {};
