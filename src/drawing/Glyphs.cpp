@@ -44,6 +44,14 @@ namespace {
 constexpr double kUnitCircle[13][2] = {{0, 1},     {0.55, 1},   {1, 0.55},  {1, 0},      {1, -0.55},
                                        {0.55, -1}, {0, -1},     {-0.55, -1}, {-1, -0.55}, {-1, 0},
                                        {-1, 0.55}, {-0.55, 1},  {0, 1}};
+
+// Whether a and b floor to the same finite device coordinate, set in `at`:
+// mostly seen from the larger lying below the smaller's floor plus one.
+bool OnePixel(double a, double b, double& at) {
+  at = std::floor(std::min(a, b));
+  const double high = std::max(a, b);
+  return std::isfinite(at) && (high < at + 1 || std::floor(high) == at);
+}
 }  // namespace
 
 bool FigPainter::GetCirclePoints(double cx, double cy, double a, const double u[2], const double v[2],
@@ -66,10 +74,10 @@ bool FigPainter::GetCirclePointsAbout(Point origin, double cx, double cy, double
   constexpr double kSlack = 1 + 1e-9;
   const double ru = a * std::abs(u[0]) * kSlack, rv = a * std::abs(v[0]) * kSlack;
   const double su = a * std::abs(u[1]) * kSlack, sv = a * std::abs(v[1]) * kSlack;
-  const double left = std::floor(scale * (cx - ru - rv)), right = std::floor(scale * (cx + ru + rv));
-  const double low = std::floor(-f * scale * (cy - su - sv)), high = std::floor(-f * scale * (cy + su + sv));
-  if (left == right && low == high && std::isfinite(left) && std::isfinite(low)) {
-    std::fill(points.begin(), points.end(), Point{origin.x + DeviceOffset(left), origin.y + DeviceOffset(low)});
+  double left, top;
+  if (OnePixel(scale * (cx - ru - rv), scale * (cx + ru + rv), left) &&
+      OnePixel(-f * scale * (cy - su - sv), -f * scale * (cy + su + sv), top)) {
+    std::fill(points.begin(), points.end(), Point{origin.x + DeviceOffset(left), origin.y + DeviceOffset(top)});
     return true;
   }
   for (int i = 0; i < 13; ++i) {
