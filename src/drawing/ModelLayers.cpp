@@ -8,7 +8,6 @@
 #include "drawing/FigPainter.h"
 #include "drawing/PainterState.h"
 #include "model/DataMng.h"
-#include "platform/BoundsCanvas.h"
 #include "platform/NumberText.h"
 #include "platform/RasterCanvas.h"
 #include "platform/Workers.h"
