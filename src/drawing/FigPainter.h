@@ -7,7 +7,6 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -74,17 +73,30 @@ class FigPainter {
   int DrawnItems(const CDataTable& table, int row, int64_t items) const;
 
   // The line elements and the curved elements: one line per item, with the
-  // glyphs drawn first when they are shown; in parts where they are not.
+  // glyphs drawn first when they are shown, each in parts where the canvas
+  // takes them.
   template <class Table>
   void DrawLineLayer(Table& rows);
-  // Pass 0 draws the glyphs of rows first .. end - 1, pass 1 their lines and labels.
+  // onItem(number, nodeI, nodeJ, a, b) for each drawn item of rows first ..
+  // end - 1, its ends a and b clipped to the view, after onRow(row) for its row.
+  template <class Table, class OnRow, class OnItem>
+  void ForEachLineItem(Table& rows, int first, int end, const OnRow& onRow, const OnItem& onItem) const;
+  // The lines and labels of rows first .. end - 1.
   template <class Table>
-  void DrawLineRows(Table& rows, int pass, int first, int end);
-  // Makes the stamps of every glyph the rows' pass 0 places, on the workers,
-  // in the order the pass first places them, so that its parts find them
-  // made; false where the canvas draws no parts.
+  void DrawLineRows(Table& rows, int first, int end);
+  // The glyphs of every row: found by shares of the rows on the workers into
+  // the scratch tables, then drawn from there share by share.
   template <class Table>
-  bool MakeGlyphStamps(Table& rows);
+  void DrawGlyphPass(Table& rows);
+  // Notes the glyphs of rows first .. end - 1 in the share.
+  template <class Table>
+  void WalkGlyphRows(Table& rows, int first, int end, FigScratch::GlyphShare& share);
+  // Makes the stamps of the first `shares` shares' glyphs on the workers, in
+  // the order they are first placed, so that the parts find them made.
+  void MakeGlyphStamps(vorn::Canvas& canvas, size_t shares);
+  // Draws the share's glyphs in their order; in turn, it makes their stamps
+  // as it first comes to them.
+  void DrawPlacedGlyphs(FigScratch::GlyphShare& share);
 
   using NodeAt = FigScratch::NodeAt;
   const NodeAt* Node(int number) const {
@@ -171,35 +183,27 @@ class FigPainter {
   // The discs' radius for a mass of one, or none where no mass is drawn.
   std::optional<double> MassFactor() const;
   void DrawValueText(vorn::Point at, int align, double value);
-  // Glyphs at the middle of an element; the section outline needs its fiber section.
-  void DrawGlyphs(vorn::Point mid, const double v[3], int nodeI, int nodeJ, const CMxSection* section);
+  // Notes in m_glyphs the glyphs at the middle of an element: the member axis
+  // vector, the three local axes, each an arrow and its letter, and the
+  // outline of its fiber section.
+  void PlaceGlyphs(vorn::Point mid, const double v[3], int nodeI, int nodeJ, const CMxSection* section);
+  // The glyph of the key, the last placed in its slot, goes at `at`.
+  enum GlyphSlot { kAxisVectorSlot, kLocalAxisSlot, kSectionSlot = kLocalAxisSlot + 3, kGlyphSlots };
+  void PlaceGlyph(int slot, const StampKey& key, vorn::Point at);
   void DrawAxisVector(vorn::Point mid, const double v[3]);
-  // The three local axes, each an arrow and its letter.
-  void DrawLocalAxes(vorn::Point mid, const double axes[3][2]);
   void DrawLocalAxisArrow(vorn::Point mid, const double axis[2]);
   vorn::Point LocalAxisEnd(vorn::Point mid, const double axis[2]) const;
-  // What draw(painter, at) draws at `at`, as a stamp of the key drawn once
-  // where the canvas takes stamps, else drawn there.
+  // A glyph is drawn from its key: its kind, the section it shows and the
+  // reals that shape it (the vector, the axis, or the local y and z axes).
   enum StampKind { kAxisVectorStamp = 1, kLocalAxisStamp, kSectionStamp };
-  using GlyphDraw = std::function<void(FigPainter&, vorn::Point)>;
-  void Stamped(const StampKey& key, vorn::Point at, const GlyphDraw& draw);
-  // The glyph's stamp, made where it is not yet; null in a part where it
-  // was not made before.
-  const FigScratch::Stamp* StampOf(const StampKey& key, const GlyphDraw& draw);
-  // The stamp of a glyph placed of late, or null; and one to keep so.
-  const FigScratch::Stamp* RecentStamp(const StampKey& key) const;
-  void KeepRecent(const StampKey& key, const FigScratch::Stamp* stamp);
+  void DrawGlyph(const StampKey& key, vorn::Point at);
   // The glyph's draw as a canvas draws a stamp: on a painter of that canvas.
-  std::function<void(vorn::Canvas&, vorn::Point)> OnCanvas(const GlyphDraw& draw) const;
+  std::function<void(vorn::Canvas&, vorn::Point)> OnCanvas(const StampKey& key) const;
+  // The glyph's entry in the stamps, its stamp made where it is not yet.
+  const FigScratch::Stamp& StampEntry(const StampKey& key);
   // The box a glyph drawn in place paints about its point, to pass it over
   // where it lies outside the view (empty for none).
   static vorn::Rect GlyphBox(const std::function<void(vorn::Canvas&, vorn::Point)>& onCanvas);
-  // The glyphs a walk came across that have no stamp yet, each once, in the
-  // order it came across them.
-  struct GatheredGlyphs {
-    std::unordered_set<StampKey, StampKeyHash> seen;
-    std::vector<std::pair<StampKey, GlyphDraw>> glyphs;
-  };
   bool GetLocalAxes(const double v[3], const double pi[3], const double pj[3], double axes[3][2]);
   // The same for the element's vector from end i to end j.
   bool LocalAxesAlong(const double v[3], const double d[3], double axes[3][2]) const;
@@ -218,20 +222,20 @@ class FigPainter {
   std::vector<vorn::Point>& m_shape;  // one small shape's points
   std::vector<vorn::Point>& m_curve;  // one circle's points
   AngleTrig m_trig;                   // of the scene's view angles
-  // A painter of a part, drawn beside others, finds the stamps made before
-  // and makes none.
-  bool m_bPart = false;
-  // The local axes found last and what they were found from.
-  struct LastAxes {
+  // The local axes found last and what they were found from, the latest
+  // first: the items of a generated row mostly lie along one vector, and
+  // neighbouring rows along a few.
+  struct FoundAxes {
     bool known = false, found = false;
     double v[3], d[3], axes[3][2];
   };
-  LastAxes m_lastAxes;
-  // Where a walk that places no glyph notes those it comes across, or null.
-  GatheredGlyphs* m_gathered = nullptr;
-  // The stamps of the glyphs placed last, by their keys, and the next to go.
-  std::array<std::pair<StampKey, const FigScratch::Stamp*>, 4> m_recentStamps{};
-  size_t m_nNextRecent = 0;
+  static constexpr size_t kRecent = 4;
+  std::array<FoundAxes, kRecent> m_recentAxes;
+  // Where a walk notes the glyphs, and the places in its keys of the glyphs
+  // placed last in each slot, the latest first (-1 for none): neighbouring
+  // elements mostly place the same few.
+  FigScratch::GlyphShare* m_glyphs = nullptr;
+  std::array<std::array<int, kRecent>, kGlyphSlots> m_recentGlyphs{};
 };
 
 }  // namespace drawing

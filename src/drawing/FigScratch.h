@@ -83,6 +83,24 @@ struct FigScratch {
     std::shared_ptr<const vorn::CanvasStamp> stamp;
   };
   std::unordered_map<StampKey, Stamp, StampKeyHash> stamps;
+  // What the glyphs of a share of a line layer's rows are and where they go,
+  // in the order they are drawn, found in one walk of the rows: drawing them
+  // walks no row again. Each share on a cache line of its own, as the
+  // workers fill them side by side.
+  struct alignas(64) GlyphShare {
+    // keys[what] at `at` for what >= 0, else the letter of local axis -1 - what.
+    struct Placed {
+      int what;
+      vorn::Point at;
+    };
+    std::vector<StampKey> keys;                             // each once, as first placed
+    std::unordered_map<StampKey, int, StampKeyHash> index;  // into keys
+    std::vector<const Stamp*> entries;                      // by key, null until looked up in stamps
+    std::vector<Placed> placed;
+    void Clear() { keys.clear(), index.clear(), entries.clear(), placed.clear(); }
+  };
+  // Kept from draw to draw for their memory; each walk empties its share.
+  std::vector<GlyphShare> glyphShares;
 
   // Empties every table, keeping its memory.
   void Clear() {

@@ -1,5 +1,6 @@
-// Element glyphs (member axis vector, local axes, the way to the section outline) and the drawing primitives
-// shared with the load layers: the arrow and the Bézier circle.
+// Element glyphs (member axis vector, local axes, the way to the section outline): where a walk of the
+// rows places them, their stamps, and drawing them; and the drawing primitives shared with the load
+// layers: the arrow and the Bézier circle.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -42,6 +43,14 @@ namespace {
 constexpr double kUnitCircle[13][2] = {{0, 1},     {0.55, 1},   {1, 0.55},  {1, 0},      {1, -0.55},
                                        {0.55, -1}, {0, -1},     {-0.55, -1}, {-1, -0.55}, {-1, 0},
                                        {-1, 0.55}, {-0.55, 1},  {0, 1}};
+
+// Whether a and b floor to the same finite device coordinate, set in `at`:
+// mostly seen from the larger lying below the smaller's floor plus one.
+bool OnePixel(double a, double b, double& at) {
+  at = std::floor(std::min(a, b));
+  const double high = std::max(a, b);
+  return std::isfinite(at) && (high < at + 1 || std::floor(high) == at);
+}
 }  // namespace
 
 bool FigPainter::GetCirclePoints(double cx, double cy, double a, const double u[2], const double v[2],
@@ -64,10 +73,10 @@ bool FigPainter::GetCirclePointsAbout(Point origin, double cx, double cy, double
   constexpr double kSlack = 1 + 1e-9;
   const double ru = a * std::abs(u[0]) * kSlack, rv = a * std::abs(v[0]) * kSlack;
   const double su = a * std::abs(u[1]) * kSlack, sv = a * std::abs(v[1]) * kSlack;
-  const double left = std::floor(scale * (cx - ru - rv)), right = std::floor(scale * (cx + ru + rv));
-  const double low = std::floor(-f * scale * (cy - su - sv)), high = std::floor(-f * scale * (cy + su + sv));
-  if (left == right && low == high && std::isfinite(left) && std::isfinite(low)) {
-    std::fill(points.begin(), points.end(), Point{origin.x + DeviceOffset(left), origin.y + DeviceOffset(low)});
+  double left, top;
+  if (OnePixel(scale * (cx - ru - rv), scale * (cx + ru + rv), left) &&
+      OnePixel(-f * scale * (cy - su - sv), -f * scale * (cy + su + sv), top)) {
+    std::fill(points.begin(), points.end(), Point{origin.x + DeviceOffset(left), origin.y + DeviceOffset(top)});
     return true;
   }
   for (int i = 0; i < 13; ++i) {
@@ -93,20 +102,32 @@ bool FigPainter::GetMomentCircle(int direction, double cx, double cy, double rad
   return GetCirclePoints(cx, cy, radius, u, v, points);
 }
 
+namespace {
+// Moves item `at` of the list to its front, the others one back.
+template <class List>
+void ToFront(List& list, size_t at) {
+  std::rotate(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(at),
+              list.begin() + static_cast<std::ptrdiff_t>(at) + 1);
+}
+}  // namespace
+
 bool FigPainter::GetLocalAxes(const double v[3], const double pi[3], const double pj[3], double axes[3][2]) {
   const double d[3] = {pj[0] - pi[0], pj[1] - pi[1], pj[2] - pi[2]};
-  // The items of a generated row mostly lie along the same vector.
-  LastAxes& last = m_lastAxes;
-  if (last.known && std::memcmp(last.v, v, sizeof last.v) == 0 && std::memcmp(last.d, d, sizeof last.d) == 0) {
-    std::memcpy(axes, last.axes, sizeof last.axes);
-    return last.found;
+  size_t at = 0;
+  while (at < kRecent && !(m_recentAxes[at].known && std::memcmp(m_recentAxes[at].v, v, sizeof m_recentAxes[at].v) == 0 &&
+                           std::memcmp(m_recentAxes[at].d, d, sizeof m_recentAxes[at].d) == 0))
+    ++at;
+  if (at == kRecent) {
+    at = kRecent - 1;
+    FoundAxes& found = m_recentAxes[at];
+    found.known = true;
+    std::memcpy(found.v, v, sizeof found.v);
+    std::memcpy(found.d, d, sizeof found.d);
+    found.found = LocalAxesAlong(v, d, found.axes);
   }
-  last.known = true;
-  std::memcpy(last.v, v, sizeof last.v);
-  std::memcpy(last.d, d, sizeof last.d);
-  last.found = LocalAxesAlong(v, d, last.axes);
-  std::memcpy(axes, last.axes, sizeof last.axes);
-  return last.found;
+  ToFront(m_recentAxes, at);
+  std::memcpy(axes, m_recentAxes[0].axes, sizeof m_recentAxes[0].axes);
+  return m_recentAxes[0].found;
 }
 
 bool FigPainter::LocalAxesAlong(const double v[3], const double d[3], double axes[3][2]) const {
@@ -150,32 +171,20 @@ Point FigPainter::LocalAxisEnd(Point mid, const double axis[2]) const {
           mid.y - DeviceOffset(m_scene.symbols.localAxisLength * axis[1])};
 }
 
-void FigPainter::DrawLocalAxes(Point mid, const double axes[3][2]) {
-  static const char* const labels[3] = {"x", "y", "z"};
-  auto arrow = [&](int a) {
-    Stamped({kLocalAxisStamp, nullptr, {axes[a][0], axes[a][1]}}, mid,
-            [axis = std::array{axes[a][0], axes[a][1]}](FigPainter& painter, Point at) {
-              painter.DrawLocalAxisArrow(at, axis.data());
-            });
-  };
-  if (m_gathered) {
-    for (int a = 0; a < 3; ++a) arrow(a);
-    return;
-  }
-  PainterState state(m_canvas);
-  m_canvas.SetTextColor(m_scene.colors[kLocalAxesColor]);
-  m_canvas.SetTextAlign(kBottomCenter);
-  for (int a = 0; a < 3; ++a) {
-    arrow(a);
-    m_canvas.TextOut(LocalAxisEnd(mid, axes[a]), labels[a]);
+void FigPainter::DrawGlyph(const StampKey& key, Point at) {
+  switch (key.kind) {
+    case kAxisVectorStamp: return DrawAxisVector(at, key.values);
+    case kLocalAxisStamp: return DrawLocalAxisArrow(at, key.values);
+    case kSectionStamp:
+      return DrawSectionOutline(at, *static_cast<const CMxSection*>(key.record), key.values, key.values + 2);
   }
 }
 
-std::function<void(vorn::Canvas&, Point)> FigPainter::OnCanvas(const GlyphDraw& draw) const {
-  return [this, draw](vorn::Canvas& canvas, Point origin) {
+std::function<void(vorn::Canvas&, Point)> FigPainter::OnCanvas(const StampKey& key) const {
+  return [this, key](vorn::Canvas& canvas, Point origin) {
     std::vector<Point> shape, curve;
     FigPainter painter(*this, canvas, shape, curve);
-    draw(painter, origin);
+    painter.DrawGlyph(key, origin);
   };
 }
 
@@ -185,65 +194,82 @@ vorn::Rect FigPainter::GlyphBox(const std::function<void(vorn::Canvas&, Point)>&
   return bounds.Padded();
 }
 
-const FigScratch::Stamp* FigPainter::StampOf(const StampKey& key, const GlyphDraw& draw) {
-  if (const FigScratch::Stamp* recent = RecentStamp(key)) return recent;
-  const FigScratch::Stamp* stamp = nullptr;
-  if (m_bPart) {
-    const auto found = m_work.stamps.find(key);
-    if (found == m_work.stamps.end()) return nullptr;
-    stamp = &found->second;
-  } else {
-    auto [found, fresh] = m_work.stamps.try_emplace(key);
-    if (fresh) {
-      const auto onCanvas = OnCanvas(draw);
-      found->second.stamp = m_canvas.MakeStamp(onCanvas);
-      if (!found->second.stamp) found->second.box = GlyphBox(onCanvas);
+const FigScratch::Stamp& FigPainter::StampEntry(const StampKey& key) {
+  auto [found, fresh] = m_work.stamps.try_emplace(key);
+  if (fresh) {
+    const auto onCanvas = OnCanvas(key);
+    found->second.stamp = m_canvas.MakeStamp(onCanvas);
+    if (!found->second.stamp) found->second.box = GlyphBox(onCanvas);
+  }
+  return found->second;
+}
+
+void FigPainter::MakeGlyphStamps(vorn::Canvas& canvas, size_t shares) {
+  std::vector<FigScratch::Stamp*> made;
+  std::vector<std::function<void(vorn::Canvas&, Point)>> draws;
+  for (size_t k = 0; k < shares; ++k) {
+    FigScratch::GlyphShare& share = m_work.glyphShares[k];
+    share.entries.resize(share.keys.size());
+    for (size_t key = 0; key < share.keys.size(); ++key) {
+      auto [found, fresh] = m_work.stamps.try_emplace(share.keys[key]);
+      share.entries[key] = &found->second;
+      if (!fresh) continue;
+      made.push_back(&found->second);
+      draws.push_back(OnCanvas(share.keys[key]));
     }
-    stamp = &found->second;
   }
-  KeepRecent(key, stamp);
-  return stamp;
-}
-
-const FigScratch::Stamp* FigPainter::RecentStamp(const StampKey& key) const {
-  // Neighbouring elements mostly place the glyphs the last few placed.
-  for (const auto& [recent, stamp] : m_recentStamps)
-    if (stamp && recent == key) return stamp;
-  return nullptr;
-}
-
-void FigPainter::KeepRecent(const StampKey& key, const FigScratch::Stamp* stamp) {
-  m_recentStamps[m_nNextRecent] = {key, stamp};
-  m_nNextRecent = (m_nNextRecent + 1) % m_recentStamps.size();
-}
-
-void FigPainter::Stamped(const StampKey& key, Point at, const GlyphDraw& draw) {
-  if (m_gathered) {
-    if (RecentStamp(key)) return;
-    if (!m_work.stamps.contains(key) && m_gathered->seen.insert(key).second) m_gathered->glyphs.emplace_back(key, draw);
-    // Noted as found, with no stamp yet.
-    static const FigScratch::Stamp kFound;
-    KeepRecent(key, &kFound);
-    return;
+  std::vector<std::shared_ptr<const vorn::CanvasStamp>> stamps = canvas.MakeStamps(draws);
+  for (size_t k = 0; k < made.size(); ++k) {
+    made[k]->stamp = std::move(stamps[k]);
+    if (!made[k]->stamp) made[k]->box = GlyphBox(draws[k]);
   }
-  const FigScratch::Stamp* entry = StampOf(key, draw);
-  if (!entry) return draw(*this, at);  // in a part, where it was not made before
-  if (entry->stamp && m_canvas.PlaceStamp(entry->stamp, at)) return;
-  // A glyph wholly outside the view paints nothing there.
-  const vorn::Rect& box = entry->box;
-  if (box.left >= box.right || !Touches(m_scene.view.rect, {at.x + box.left, at.y + box.top, at.x + box.right - 1,
-                                                             at.y + box.bottom - 1}))
-    return;
-  draw(*this, at);
 }
 
-void FigPainter::DrawGlyphs(Point mid, const double v[3], int nodeI, int nodeJ, const CMxSection* section) {
+void FigPainter::DrawPlacedGlyphs(FigScratch::GlyphShare& share) {
+  static const std::string kLetters[3] = {"x", "y", "z"};
+  PainterState state(m_canvas);
+  m_canvas.SetTextColor(m_scene.colors[kLocalAxesColor]);
+  m_canvas.SetTextAlign(kBottomCenter);
+  share.entries.resize(share.keys.size());
+  const vorn::Rect& view = m_scene.view.rect;
+  for (const auto& [what, at] : share.placed) {
+    if (what < 0) {
+      m_canvas.TextOut(at, kLetters[-1 - what]);
+      continue;
+    }
+    const StampKey& key = share.keys[static_cast<size_t>(what)];
+    const FigScratch::Stamp*& entry = share.entries[static_cast<size_t>(what)];
+    if (!entry) entry = &StampEntry(key);  // in turn only: a part finds every entry made
+    if (entry->stamp && m_canvas.PlaceStamp(entry->stamp, at)) continue;
+    // A glyph wholly outside the view paints nothing there.
+    const vorn::Rect& box = entry->box;
+    if (box.left >= box.right ||
+        !Touches(view, {at.x + box.left, at.y + box.top, at.x + box.right - 1, at.y + box.bottom - 1}))
+      continue;
+    DrawGlyph(key, at);
+  }
+}
+
+void FigPainter::PlaceGlyph(int slot, const StampKey& key, Point at) {
+  FigScratch::GlyphShare& share = *m_glyphs;
+  std::array<int, kRecent>& recent = m_recentGlyphs[static_cast<size_t>(slot)];
+  size_t k = 0;
+  while (k < kRecent && !(recent[k] >= 0 && share.keys[static_cast<size_t>(recent[k])] == key)) ++k;
+  if (k == kRecent) {
+    k = kRecent - 1;
+    const auto [found, fresh] = share.index.try_emplace(key, static_cast<int>(share.keys.size()));
+    if (fresh) share.keys.push_back(key);
+    recent[k] = found->second;
+  }
+  ToFront(recent, k);
+  share.placed.push_back({recent[0], at});
+}
+
+void FigPainter::PlaceGlyphs(Point mid, const double v[3], int nodeI, int nodeJ, const CMxSection* section) {
   if (v[0] == 0.0 && v[1] == 0.0 && v[2] == 0.0) return;
   // Each glyph is the same for every element of the same vector, axes and
   // section: drawn once and put at each element's middle.
-  if (m_scene.Has(kAxisVectors))
-    Stamped({kAxisVectorStamp, nullptr, {v[0], v[1], v[2]}}, mid,
-            [v = std::array{v[0], v[1], v[2]}](FigPainter& painter, Point at) { painter.DrawAxisVector(at, v.data()); });
+  if (m_scene.Has(kAxisVectors)) PlaceGlyph(kAxisVectorSlot, {kAxisVectorStamp, nullptr, {v[0], v[1], v[2]}}, mid);
   if (!m_scene.Has(kLocalAxes | kSections)) return;
   const NodeAt* ni = Node(nodeI);
   const NodeAt* nj = Node(nodeJ);
@@ -253,11 +279,13 @@ void FigPainter::DrawGlyphs(Point mid, const double v[3], int nodeI, int nodeJ, 
   nj->row->GetCoordinates(nodeJ, pj[0], pj[1], pj[2]);
   double axes[3][2];
   if (!GetLocalAxes(v, pi, pj, axes)) return;
-  if (m_scene.Has(kLocalAxes)) DrawLocalAxes(mid, axes);
+  if (m_scene.Has(kLocalAxes))
+    for (int a = 0; a < 3; ++a) {
+      PlaceGlyph(kLocalAxisSlot + a, {kLocalAxisStamp, nullptr, {axes[a][0], axes[a][1]}}, mid);
+      m_glyphs->placed.push_back({-1 - a, LocalAxisEnd(mid, axes[a])});
+    }
   if (m_scene.Has(kSections) && section)
-    Stamped({kSectionStamp, section, {axes[1][0], axes[1][1], axes[2][0], axes[2][1]}}, mid,
-            [section, y = std::array{axes[1][0], axes[1][1]}, z = std::array{axes[2][0], axes[2][1]}](
-                FigPainter& painter, Point at) { painter.DrawSectionOutline(at, *section, y.data(), z.data()); });
+    PlaceGlyph(kSectionSlot, {kSectionStamp, section, {axes[1][0], axes[1][1], axes[2][0], axes[2][1]}}, mid);
 }
 
 }  // namespace drawing

@@ -8,7 +8,6 @@
 #include "drawing/FigPainter.h"
 #include "drawing/PainterState.h"
 #include "model/DataMng.h"
-#include "platform/BoundsCanvas.h"
 #include "platform/NumberText.h"
 #include "platform/Workers.h"
 #include "records/NumberSeries.h"
@@ -107,8 +106,7 @@ FigPainter::FigPainter(const FigPainter& whole, vorn::Canvas& canvas, std::vecto
       m_work(whole.m_work),
       m_shape(shape),
       m_curve(curve),
-      m_trig(whole.m_trig),
-      m_bPart(true) {}
+      m_trig(whole.m_trig) {}
 
 int FigPainter::DrawnItems(const CDataTable& table, int row, int64_t items, int64_t& budget) const {
   const int64_t drawn = std::clamp<int64_t>(items, 0, std::min(kMostRowItems, budget));
@@ -332,11 +330,12 @@ void FigPainter::DrawElementLabels(Point a, Point b, int propertyNumber, const s
 
 namespace {
 
-// What the line elements and the curved elements draw differently.
+// What the line elements and the curved elements draw differently. A
+// section link is bound to a row of the section table.
 const CMxSection* SectionOf(const CMxElement& row) {
-  return dynamic_cast<const CMxSection*>(row.GetPropertyLink(CMxElement::linkSection));
+  return static_cast<const CMxSection*>(row.GetPropertyLink(CMxElement::linkSection));
 }
-const CMxSection* SectionOf(const CMxCQLine& row) { return dynamic_cast<const CMxSection*>(row.m_pSection); }
+const CMxSection* SectionOf(const CMxCQLine& row) { return static_cast<const CMxSection*>(row.m_pSection); }
 void AxisOf(CMxElement& row, double v[3]) { row.GetAxisVector(v[0], v[1], v[2]); }
 void AxisOf(CMxCQLine& row, double v[3]) { row.GetSectionVector(v[0], v[1], v[2]); }
 int PropertyNumberOf(CMxElement& row, const CMxSection*) { return row.GetPropertyNumber(); }
@@ -355,83 +354,98 @@ int64_t ItemCount(const Row& row) {
 template <class Table>
 void FigPainter::DrawLineLayer(Table& rows) {
   // Glyphs lie under every line of the layer: they are drawn first, for every
-  // row, and then the lines with their labels, each in parts on the workers
-  // where the canvas takes them.
-  const bool glyphs = m_scene.Has(kAxisVectors | kLocalAxes | kSections);
-  for (int pass = glyphs ? 0 : 1; pass < 2; ++pass) {
-    std::vector<Part> parts;
-    if (PartsCanvas() && (pass == 1 || MakeGlyphStamps(rows)))
-      AddRowParts(parts, rows.GetRowCount(), [&rows, pass](FigPainter& painter, int first, int end) {
-        painter.DrawLineRows(rows, pass, first, end);
-      });
-    if (parts.empty() || !DrawParts(parts)) DrawLineRows(rows, pass, 0, rows.GetRowCount());
-  }
+  // row, and then the lines with their labels.
+  if (m_scene.Has(kAxisVectors | kLocalAxes | kSections)) DrawGlyphPass(rows);
+  std::vector<Part> parts;
+  if (PartsCanvas())
+    AddRowParts(parts, rows.GetRowCount(),
+                [&rows](FigPainter& painter, int first, int end) { painter.DrawLineRows(rows, first, end); });
+  if (parts.empty() || !DrawParts(parts)) DrawLineRows(rows, 0, rows.GetRowCount());
 }
 
 template <class Table>
-bool FigPainter::MakeGlyphStamps(Table& rows) {
-  vorn::Canvas* canvas = PartsCanvas();
-  if (!canvas) return false;
-  // The glyphs are gathered by shares of the rows, each share's in its order.
+void FigPainter::DrawGlyphPass(Table& rows) {
   const int count = ShareCount(rows.GetRowCount());
-  std::vector<GatheredGlyphs> gathered(static_cast<size_t>(count));
+  std::vector<FigScratch::GlyphShare>& shares = m_work.glyphShares;
+  if (shares.size() < static_cast<size_t>(count)) shares.resize(static_cast<size_t>(count));
   vorn::ParallelFor(count, [&](int share) {
-    vorn::BoundsCanvas none;
     std::vector<Point> shape, curve;
-    FigPainter painter(*this, none, shape, curve);
-    painter.m_gathered = &gathered[static_cast<size_t>(share)];
+    FigPainter walker(*this, m_canvas, shape, curve);
     const auto [first, end] = ShareRows(rows.GetRowCount(), count, share);
-    painter.DrawLineRows(rows, 0, first, end);
+    walker.WalkGlyphRows(rows, first, end, shares[static_cast<size_t>(share)]);
   });
-  std::vector<FigScratch::Stamp*> entries;
-  std::vector<std::function<void(vorn::Canvas&, Point)>> draws;
-  for (GatheredGlyphs& share : gathered)
-    for (auto& [key, draw] : share.glyphs) {
-      auto [found, fresh] = m_work.stamps.try_emplace(key);
-      if (!fresh) continue;
-      entries.push_back(&found->second);
-      draws.push_back(OnCanvas(draw));
-    }
-  std::vector<std::shared_ptr<const vorn::CanvasStamp>> stamps = canvas->MakeStamps(draws);
-  for (size_t k = 0; k < entries.size(); ++k) {
-    entries[k]->stamp = std::move(stamps[k]);
-    if (!entries[k]->stamp) entries[k]->box = GlyphBox(draws[k]);
+  std::vector<Part> parts;
+  if (vorn::Canvas* canvas = PartsCanvas()) {
+    MakeGlyphStamps(*canvas, static_cast<size_t>(count));
+    for (int share = 0; share < count; ++share)
+      parts.push_back([&placed = shares[static_cast<size_t>(share)]](FigPainter& painter) {
+        painter.DrawPlacedGlyphs(placed);
+      });
   }
-  return true;
+  if (!parts.empty() && DrawParts(parts)) return;
+  for (int share = 0; share < count; ++share) DrawPlacedGlyphs(shares[static_cast<size_t>(share)]);
 }
 
-template <class Table>
-void FigPainter::DrawLineRows(Table& rows, int pass, int first, int end) {
-  const bool labels =
-      m_scene.Has(kPropertyNumbers | kPropertyNames | kMaterialNumbers | kMaterialNames | kElementNumbers);
-  PainterState state(m_canvas);
-  m_canvas.SelectPen(SolidPen(m_scene.colors[kElementColor]));
-  m_canvas.SetTextColor(m_scene.colors[kElementColor]);
+template <class Table, class OnRow, class OnItem>
+void FigPainter::ForEachLineItem(Table& rows, int first, int end, const OnRow& onRow, const OnItem& onItem) const {
   for (int i = first; i < end; ++i) {
     auto* row = RowAt(rows, i);
     if (!row || !row->GetComment().empty()) continue;
     if (row->m_nInc == 0 && (!row->m_pNodeI || !row->m_pNodeJ)) continue;
-    // What every item of the row shares, looked up once for the row.
-    const CMxSection* section = pass == 0 || labels ? SectionOf(*row) : nullptr;
-    const std::string name = pass == 1 && labels ? PropertyNameOf(*row) : std::string();
-    double v[3] = {};
-    if (pass == 0) AxisOf(*row, v);
+    onRow(*row);
     const int count = DrawnItems(rows, i, ItemCount(*row));
     for (int k = 0; k < count; ++k) {
       const int number = row->m_nNo + k * row->m_nInc;
       if (!m_scene.elementFilter.IsVisible(number)) continue;
       const int ni = row->m_nNodeI + k * row->m_nInc, nj = row->m_nNodeJ + k * row->m_nInc;
       Point a, b;
-      if (!ClippedSegment(ni, nj, a, b)) continue;
-      if (pass == 0) {
-        DrawGlyphs({(a.x + b.x) / 2, (a.y + b.y) / 2}, v, ni, nj, section);
-        continue;
-      }
-      m_canvas.MoveTo(a);
-      m_canvas.LineTo(b);
-      if (labels) DrawElementLabels(a, b, PropertyNumberOf(*row, section), name, section, number);
+      if (ClippedSegment(ni, nj, a, b)) onItem(number, ni, nj, a, b);
     }
   }
+}
+
+template <class Table>
+void FigPainter::WalkGlyphRows(Table& rows, int first, int end, FigScratch::GlyphShare& share) {
+  share.Clear();
+  m_glyphs = &share;
+  for (auto& recent : m_recentGlyphs) recent.fill(-1);
+  // What every item of the row shares, looked up once for the row.
+  const CMxSection* section = nullptr;
+  double v[3] = {};
+  ForEachLineItem(
+      rows, first, end,
+      [&](auto& row) {
+        section = SectionOf(row);
+        AxisOf(row, v);
+      },
+      [&](int, int ni, int nj, Point a, Point b) { PlaceGlyphs({(a.x + b.x) / 2, (a.y + b.y) / 2}, v, ni, nj, section); });
+  m_glyphs = nullptr;
+}
+
+template <class Table>
+void FigPainter::DrawLineRows(Table& rows, int first, int end) {
+  const bool labels =
+      m_scene.Has(kPropertyNumbers | kPropertyNames | kMaterialNumbers | kMaterialNames | kElementNumbers);
+  PainterState state(m_canvas);
+  m_canvas.SelectPen(SolidPen(m_scene.colors[kElementColor]));
+  m_canvas.SetTextColor(m_scene.colors[kElementColor]);
+  // What every item of the row shares, looked up once for the row.
+  const CMxSection* section = nullptr;
+  std::string name;
+  int propertyNumber = 0;
+  ForEachLineItem(
+      rows, first, end,
+      [&](auto& row) {
+        if (!labels) return;
+        section = SectionOf(row);
+        name = PropertyNameOf(row);
+        propertyNumber = PropertyNumberOf(row, section);
+      },
+      [&](int number, int, int, Point a, Point b) {
+        m_canvas.MoveTo(a);
+        m_canvas.LineTo(b);
+        if (labels) DrawElementLabels(a, b, propertyNumber, name, section, number);
+      });
 }
 
 void FigPainter::DrawElements() { DrawLineLayer(m_scene.model->m_elements); }

@@ -156,7 +156,7 @@ void FigPainter::DrawRebarGroup(Point mid, const CMxSecRebar& rebar, const doubl
   // The local axes as they stand in projected model coordinates.
   const double u[2] = {Y[0], f * Y[1]}, v[2] = {Z[0], f * Z[1]};
   const double radius = std::sqrt(std::abs(rebar.m_dArea) * 0.3183098861837907);
-  std::vector<Point> bezier;
+  std::vector<Point>& bezier = m_shape;
   for (int i = 0; i < rebar.m_nCount; ++i) {
     double y, z;
     rebar.GetBarPoint(i, y, z);

@@ -319,4 +319,24 @@ TEST(RasterPixels, GlyphsOfThousandsOfElementsPutInPartsPaintThePixelsOfThemDraw
   }
 }
 
+// A glyph too large for a stamp among thousands of elements that the other
+// glyphs' stamps are put at: a long member axis vector, drawn in place by
+// the parts where it reaches into the view and passed over where it does
+// not. The same pixels as every glyph drawn in turn in place.
+TEST(RasterPixels, GlyphsTooLargeForAStampPaintThePixelsOfThemDrawnInPlace) {
+  TestApplication();
+  CMxDataMng model;
+  FillSectionGrid(model, 64, 48);
+  CMxSection& longVector = *model.m_sections.At(2);
+  longVector.m_dVx = 600, longVector.m_dVy = -400, longVector.m_dVz = 600;
+  drawing::FigScene scene;
+  scene.model = &model;
+  scene.flags = drawing::kFit | drawing::kNodes | drawing::kElements | drawing::kAxisVectors | drawing::kLocalAxes;
+  scene.view.rect = {0, 0, 1100, 800};
+  scene.Rotate();
+  const auto [inParts, inTurn] = DrawnInPartsAndInTurn(scene);
+  EXPECT_TRUE(inParts == inTurn);
+  EXPECT_GT(LayerPixels(scene, inParts, drawing::kAxisVectorColor), 1000);
+}
+
 }  // namespace
