@@ -185,6 +185,9 @@ class BandPainter {
       if (k + kAheadShapes < count) __builtin_prefetch(&shapeAt(k + kAheadShapes));
       if (k + kAheadPoints < count) __builtin_prefetch(list.points.data() + shapeAt(k + kAheadPoints).first);
       const PixelShape& shape = shapeAt(k);
+      // Under heavy overdraw most shapes and texts are passed over here,
+      // by their box alone.
+      if (Hidden(shape)) continue;
       if (shape.kind == PixelShape::Kind::text)
         NoteText(list, shape);
       else
@@ -203,33 +206,41 @@ class BandPainter {
   static constexpr size_t kNoneTaken = ~size_t{0};
 
   void NoteText(const PixelShapes& list, const PixelShape& shape) {
-    if (shape.top > shape.bottom) return;
     const int64_t top = std::max<int64_t>(shape.top, m_clip.top);
     const int64_t bottom = std::min<int64_t>(shape.bottom, m_clip.bottom - 1);
-    if (top > bottom) return;
-    int64_t left = INT64_MAX, right = INT64_MIN;
-    for (const PlacedGlyph* glyph = list.glyphs.data() + shape.first; glyph != list.glyphs.data() + shape.first + shape.count;
-         ++glyph) {
-      left = std::min<int64_t>(left, glyph->x);
-      right = std::max<int64_t>(right, int64_t{glyph->x} + glyph->mask->width - 1);
-    }
-    left = std::max<int64_t>(left, m_clip.left);
-    right = std::min<int64_t>(right, m_clip.right - 1);
-    if (left > right) return;
-    bool anyTaken = false;
-    for (int64_t y = top; y <= bottom && !anyTaken; ++y) anyTaken = !NoPixelIs(true, y, left, right);
+    const int64_t left = std::max<int64_t>(shape.left, m_clip.left);
+    const int64_t right = std::min<int64_t>(shape.RightOf(), m_clip.right - 1);
+    if (top > bottom || left > right) return;
+    const Taken taken = TakenOf(top, bottom, left, right);
+    // A text whose box is taken whole shows nothing.
+    if (taken == Taken::all) return;
     NotedText text{&shape, left, right, top, bottom, kNoneTaken};
-    if (anyTaken) {
-      // A text whose box is taken whole shows nothing.
-      bool allTaken = true;
-      for (int64_t y = top; y <= bottom && allTaken; ++y) allTaken = Covered(y, left, right);
-      if (allTaken) return;
+    if (taken == Taken::some) {
       text.taken = m_takenWords.size();
       for (int64_t y = top; y <= bottom; ++y)
         m_takenWords.insert(m_takenWords.end(), MaskRow(y) + (left >> 6), MaskRow(y) + (right >> 6) + 1);
     }
     m_texts.push_back(text);
     TakeOpaquePixels(list, shape);
+  }
+
+  // How much of a box within the clip is taken.
+  enum class Taken { none, some, all };
+  Taken TakenOf(int64_t top, int64_t bottom, int64_t left, int64_t right) {
+    const int64_t firstWord = left >> 6, lastWord = right >> 6;
+    bool anyTaken = false, anyFree = false;
+    for (int64_t y = top; y <= bottom; ++y) {
+      const uint64_t* mask = MaskRow(y);
+      for (int64_t w = firstWord; w <= lastWord; ++w) {
+        uint64_t range = ~uint64_t{0};
+        if (w == firstWord) range &= ~uint64_t{0} << (left & 63);
+        if (w == lastWord) range &= ~uint64_t{0} >> (63 - (right & 63));
+        anyTaken |= (range & mask[w]) != 0;
+        anyFree |= (range & ~mask[w]) != 0;
+      }
+      if (anyTaken && anyFree) return Taken::some;
+    }
+    return anyFree ? Taken::none : Taken::all;
   }
 
   // The pixels a text covers whole end in its ink whatever lies under them:
@@ -274,21 +285,6 @@ class BandPainter {
     NoteTaken(y, w, fresh);
   }
 
-  // Whether no pixel of x0 .. x1 on row y, all within the clip, is taken
-  // (with `taken` false: is free).
-  bool NoPixelIs(bool taken, int64_t y, int64_t x0, int64_t x1) {
-    const uint64_t* mask = MaskRow(y);
-    const uint64_t flip = taken ? 0 : ~uint64_t{0};
-    const int64_t firstWord = x0 >> 6, lastWord = x1 >> 6;
-    for (int64_t w = firstWord; w <= lastWord; ++w) {
-      uint64_t range = ~uint64_t{0};
-      if (w == firstWord) range &= ~uint64_t{0} << (x0 & 63);
-      if (w == lastWord) range &= ~uint64_t{0} >> (63 - (x1 & 63));
-      if (range & (mask[w] ^ flip)) return false;
-    }
-    return true;
-  }
-
   // The text's glyphs blended over its box, but for the pixels that were
   // taken at its turn: kept as they were.
   void Blend(const PixelShapes& list, const NotedText& text) {
@@ -307,25 +303,17 @@ class BandPainter {
     if (shape.top > shape.bottom) return;  // no rows: a text with no glyphs, or a shape painted over
     if (shape.kind == PixelShape::Kind::stamp) return Stamp(shape, list.stamps[shape.first]);
     if (shape.kind != PixelShape::Kind::text) {
-      const Point* points = list.points.data() + shape.first;
-      if (m_bMasked && Hidden(shape, points)) return;
-      return Paint(shape, points);
+      return Paint(shape, list.points.data() + shape.first);
     }
     if (shape.bottom < m_clip.top || shape.top >= m_clip.bottom) return;
     BlendGlyphs(list.glyphs.data() + shape.first, shape.count, shape.penPixel, m_image.bits, m_image.stride, m_clip);
   }
 
   // Whether every tile that holds a pixel the shape may paint (all within
-  // the box of its points) is taken whole, so that it paints nothing: a test
-  // of a few bytes where the shape's own pixels would cost far more. Under
-  // heavy overdraw most shapes are hidden so.
-  bool Hidden(const PixelShape& shape, const Point* points) {
-    int left = points[0].x, right = left;
-    for (uint32_t i = 1; i < shape.count; ++i) {
-      left = std::min(left, points[i].x);
-      right = std::max(right, points[i].x);
-    }
-    return Hidden(shape.top, shape.bottom, left, right);
+  // its box) is taken whole, so that it paints nothing: a test of a few
+  // bytes where the shape's own pixels would cost far more.
+  bool Hidden(const PixelShape& shape) {
+    return Hidden(shape.top, shape.bottom, shape.left, shape.RightOf());
   }
   // The same for the box of the rows and columns given.
   bool Hidden(int64_t top, int64_t bottom, int64_t left, int64_t right) {
@@ -374,7 +362,6 @@ class BandPainter {
     const int64_t left = std::max<int64_t>(placed.x, m_clip.left);
     const int64_t right = std::min<int64_t>(int64_t{placed.x} + stamp.width - 1, m_clip.right - 1);
     if (left > right) return;
-    if (m_bMasked && Hidden(shape.top, shape.bottom, left, right)) return;
     const int64_t top = std::max<int64_t>(shape.top, m_clip.top);
     const int64_t bottom = std::min<int64_t>(shape.bottom, m_clip.bottom - 1);
     for (int64_t y = top; y <= bottom; ++y) {
@@ -458,7 +445,7 @@ class BandPainter {
     x0 = std::max<int64_t>(x0, m_clip.left);
     x1 = std::min<int64_t>(x1, m_clip.right - 1);
     if (x0 > x1) return true;
-    return NoPixelIs(false, y, x0, x1);
+    return TakenOf(y, y, x0, x1) == Taken::all;
   }
 
   void Line(Point a, Point b, uint32_t pixel) {
@@ -851,6 +838,9 @@ void PixelShapes::AddStamp(const PixelStamp& stamp, Point p) {
   shape.count = 1;
   shape.top = p.y + stamp.top;
   shape.bottom = shape.top + stamp.height - 1;
+  const int64_t left = int64_t{p.x} + stamp.left;
+  shape.left = PixelShape::ColumnOf(left);
+  shape.right = PixelShape::ColumnOf(left + stamp.width - 1);
   stamps.push_back({&stamp, p.x + stamp.left, shape.top});
 }
 
@@ -895,12 +885,17 @@ void TakeGlyphs(PixelShape& text, UnsetVector<PlacedGlyph>& glyphs, const Placed
   text.first = static_cast<uint32_t>(glyphs.size());
   text.top = INT32_MAX;
   text.bottom = INT32_MIN;
+  int64_t left = INT64_MAX, right = INT64_MIN;
   for (const PlacedGlyph* glyph = from; glyph != from + count; ++glyph) {
     if (glyph->mask->width <= 0 || glyph->mask->height <= 0) continue;
     text.top = std::min(text.top, glyph->y);
     text.bottom = std::max(text.bottom, glyph->y + glyph->mask->height - 1);
+    left = std::min<int64_t>(left, glyph->x);
+    right = std::max<int64_t>(right, int64_t{glyph->x} + glyph->mask->width - 1);
     glyphs.push_back(*glyph);
   }
+  text.left = PixelShape::ColumnOf(left);
+  text.right = PixelShape::ColumnOf(right);
   text.count = static_cast<uint32_t>(glyphs.size()) - text.first;
 }
 
@@ -910,6 +905,8 @@ PixelShape TextShape(uint32_t pixel) {
   shape.penPixel = pixel;
   shape.top = INT32_MAX;
   shape.bottom = INT32_MIN;
+  shape.left = INT16_MAX;
+  shape.right = INT16_MIN;
   return shape;
 }
 
@@ -966,6 +963,8 @@ void PixelShapes::Add(PixelShape shape, const Point* from, int count) {
     for (int i = 0; i < count; ++i) {
       last->top = std::min(last->top, from[i].y);
       last->bottom = std::max(last->bottom, from[i].y);
+      last->left = std::min(last->left, PixelShape::ColumnOf(from[i].x));
+      last->right = std::max(last->right, PixelShape::ColumnOf(from[i].x));
     }
     points.insert(points.end(), from, from + count);
     last->count += static_cast<uint32_t>(count);
@@ -990,10 +989,12 @@ void PixelShapes::Add(PixelShape shape, const Point* from, int count) {
       }
     }
     step = polyline ? n - 1 : n;
-    int top = from[at].y, bottom = top;
+    int top = from[at].y, bottom = top, left = from[at].x, right = left;
     for (int i = at + 1; i < at + n; ++i) {
       top = std::min(top, from[i].y);
       bottom = std::max(bottom, from[i].y);
+      left = std::min(left, from[i].x);
+      right = std::max(right, from[i].x);
     }
     // The piece is put together field by field in the list, every field set
     // (the list leaves a new value unset): a shape whose fields were just
@@ -1008,6 +1009,8 @@ void PixelShapes::Add(PixelShape shape, const Point* from, int count) {
     piece.count = static_cast<uint32_t>(n);
     piece.top = top;
     piece.bottom = bottom;
+    piece.left = PixelShape::ColumnOf(left);
+    piece.right = PixelShape::ColumnOf(right);
     points.insert(points.end(), from + at, from + at + n);
     if (at + n == count) break;
   }
