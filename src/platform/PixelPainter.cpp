@@ -152,6 +152,9 @@ class BandPainter {
         m_mask(masked ? static_cast<size_t>(m_words) * static_cast<size_t>(std::max(0, clip.bottom - clip.top)) : 0),
         m_tileColumns(m_words * 8),
         m_tiles(masked ? static_cast<size_t>(m_tileColumns) * static_cast<size_t>((std::max(0, clip.bottom - clip.top) + 7) / 8)
+                       : 0),
+        m_wholeWords((m_tileColumns + 63) / 64),
+        m_whole(masked ? static_cast<size_t>(m_wholeWords) * static_cast<size_t>((std::max(0, clip.bottom - clip.top) + 7) / 8)
                        : 0) {}
 
   void Paint(const PixelShapes& list) {
@@ -325,9 +328,13 @@ class BandPainter {
     if (left > right) return true;
     const int64_t first = left >> 3, last = right >> 3;
     for (int64_t y = top; y <= bottom; y = ((y - m_clip.top) | 7) + m_clip.top + 1) {
-      const uint8_t* tiles = TileRow(y);
-      for (int64_t t = first; t <= last; ++t)
-        if (tiles[t] != kWholeTile) return false;
+      const uint64_t* whole = WholeRow(y);
+      for (int64_t w = first >> 6; w <= last >> 6; ++w) {
+        uint64_t range = ~uint64_t{0};
+        if (w == first >> 6) range &= ~uint64_t{0} << (first & 63);
+        if (w == last >> 6) range &= ~uint64_t{0} >> (63 - (last & 63));
+        if (range & ~whole[w]) return false;
+      }
     }
     return true;
   }
@@ -369,7 +376,6 @@ class BandPainter {
       const uint32_t* pixels = stamp.pixels.data() + line * stamp.width - placed.x;  // at picture column 0
       uint32_t* row = m_image.bits + y * m_image.stride;
       uint64_t* mask = m_bMasked ? MaskRow(y) : nullptr;
-      uint8_t* tiles = m_bMasked ? TileRow(y) : nullptr;
       for (uint32_t r = stamp.rowRuns[static_cast<size_t>(line)]; r < stamp.rowRuns[static_cast<size_t>(line) + 1]; ++r) {
         const PixelStamp::Run& run = stamp.runs[r];
         const int64_t x0 = std::max<int64_t>(int64_t{placed.x} + run.x, left);
@@ -383,7 +389,7 @@ class BandPainter {
           const uint64_t bit = uint64_t{1} << (x & 63);
           if (word & bit) continue;
           word |= bit;
-          ++tiles[x >> 3];
+          CountTaken(y, x >> 3, 1);
           row[x] = pixels[x];
         }
       }
@@ -396,14 +402,22 @@ class BandPainter {
   // is never whole.
   uint8_t* TileRow(int64_t y) { return m_tiles.data() + ((y - m_clip.top) >> 3) * m_tileColumns; }
   static constexpr uint8_t kWholeTile = 64;
+  // A bit for each tile of row y's tiles, set once it is whole: a box's
+  // tiles are told whole a word at a time.
+  uint64_t* WholeRow(int64_t y) { return m_whole.data() + ((y - m_clip.top) >> 3) * m_wholeWords; }
+  // Counts `count` more taken pixels in tile t of row y.
+  void CountTaken(int64_t y, int64_t t, int count) {
+    uint8_t& tile = TileRow(y)[t];
+    tile = static_cast<uint8_t>(tile + count);
+    if (tile == kWholeTile) WholeRow(y)[t >> 6] |= uint64_t{1} << (t & 63);
+  }
   // Notes the fresh pixels of word w of row y in their tiles.
   void NoteTaken(int64_t y, int64_t w, uint64_t fresh) {
-    uint8_t* tiles = TileRow(y) + w * 8;
     if (fresh == ~uint64_t{0}) {
-      for (int t = 0; t < 8; ++t) tiles[t] += 8;
+      for (int t = 0; t < 8; ++t) CountTaken(y, w * 8 + t, 8);
       return;
     }
-    for (; fresh; fresh &= fresh - 1) ++tiles[std::countr_zero(fresh) >> 3];
+    for (; fresh; fresh &= fresh - 1) CountTaken(y, w * 8 + (std::countr_zero(fresh) >> 3), 1);
   }
 
   // The free pixels of x0 .. x1 on row y that the hatch row (0xFF: all) takes.
@@ -477,7 +491,7 @@ class BandPainter {
           const uint64_t bit = uint64_t{1} << (x & 63);
           if (word & bit) continue;
           word |= bit;
-          ++TileRow(u)[x >> 3];
+          CountTaken(u, x >> 3, 1);
         }
         row[x] = pixel;
       }
@@ -489,7 +503,7 @@ class BandPainter {
           const uint64_t bit = uint64_t{1} << (u & 63);
           if (word & bit) continue;
           word |= bit;
-          ++TileRow(y)[u >> 3];
+          CountTaken(y, u >> 3, 1);
         }
         m_image.bits[y * m_image.stride + u] = pixel;
       }
@@ -657,6 +671,8 @@ class BandPainter {
   }
   int m_tileColumns;
   std::vector<uint8_t> m_tiles;
+  int m_wholeWords;
+  std::vector<uint64_t> m_whole;
   struct Edge {
     int64_t first, end;  // rows
     int64_t x, rest, d;  // crossing x + rest / d on the row at hand
