@@ -24,8 +24,8 @@ constexpr int kFewestBandRows = 16;
 // stepped and tested one by one; a row of a fill or an ellipse costs its
 // setting up and its width.
 constexpr double kLinePixelCost = 8, kRowCost = 16;
-// A glyph counts as this many points of a shape, and each pixel of its mask
-// row as this much of a span.
+// A glyph counts as this many points of a shape, and each column of a
+// text's box as this much of a span.
 constexpr size_t kGlyphWork = 8;
 constexpr double kGlyphPixelCost = 2;
 // Lines and polylines are kept in shapes of this many points, a polyline's
@@ -709,15 +709,14 @@ std::vector<int> BandLimits(const PixelShapes& list, int top, int bottom, double
       const int64_t y0 = std::max(shape.top, top), y1 = std::min(shape.bottom, bottom - 1);
       if (y0 > y1) continue;
       const double height = 1.0 + shape.bottom - shape.top;
+      // A text's, a stamp's or an ellipse's rows are as wide as its box,
+      // no wider than the picture.
+      const double columns = std::min(static_cast<double>(shape.RightOf()) - shape.left + 1, width + 1.0);
       double perRow = 0;
       if (shape.kind == PixelShape::Kind::text) {
-        for (uint32_t i = shape.first; i < shape.first + shape.count; ++i)
-          perRow += kGlyphPixelCost * list.glyphs[i].mask->width;
-      } else if (shape.kind == PixelShape::Kind::stamp) {
-        perRow = kRowCost + list.stamps[shape.first].stamp->width;
-      } else if (shape.kind == PixelShape::Kind::ellipse) {
-        const Point* p = list.points.data() + shape.first;
-        perRow = kRowCost + std::abs(static_cast<double>(p[shape.count - 1].x) - p[0].x);
+        perRow = kGlyphPixelCost * columns;
+      } else if (shape.kind == PixelShape::Kind::stamp || shape.kind == PixelShape::Kind::ellipse) {
+        perRow = kRowCost + columns;
       } else {
         // A line paints a pixel a step along its longer side, its steps
         // spread over its rows; no more a row than the picture is wide.
