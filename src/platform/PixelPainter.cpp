@@ -685,7 +685,8 @@ class BandPainter {
 // Working lists of the painting in bands, kept from one painting to the next.
 struct BandScratch {
   std::vector<double> density;       // each run of shapes' weights of the rows, one after another
-  std::vector<std::pair<uint32_t, uint32_t>> spans;  // each shape's first and last band
+  std::vector<uint32_t> firstRows;   // each run of shapes' count of those whose rows start on each row, as the weights
+  std::vector<uint32_t> lastRows;    // and of those whose rows end on it
   std::vector<size_t> starts;        // band b's shapes in places[starts[b] .. starts[b + 1])
   std::vector<size_t> fill;          // each run of shapes' count, then next place, in each band
   std::vector<uint32_t> places;      // each band's shapes, last first
@@ -693,7 +694,8 @@ struct BandScratch {
 };
 
 // Band limits with about as much work in each: the rows weighed by a rough
-// cost of what each shape paints on them.
+// cost of what each shape paints on them. The shapes' first and last rows
+// within these are counted too.
 std::vector<int> BandLimits(const PixelShapes& list, int top, int bottom, double width, int bands,
                             BandScratch& scratch) {
   const int rows = bottom - top;
@@ -701,13 +703,19 @@ std::vector<int> BandLimits(const PixelShapes& list, int top, int bottom, double
   const int chunks = ChunksOf(list);
   std::vector<double>& density = scratch.density;
   density.assign(stride * static_cast<size_t>(chunks), 0.0);
+  scratch.firstRows.assign(stride * static_cast<size_t>(chunks), 0);
+  scratch.lastRows.assign(stride * static_cast<size_t>(chunks), 0);
   ParallelFor(chunks, [&](int chunk) {
     const auto [first, end] = ChunkOf(list, chunks, chunk);
     double* weights = density.data() + stride * static_cast<size_t>(chunk);
+    uint32_t* firstRows = scratch.firstRows.data() + stride * static_cast<size_t>(chunk);
+    uint32_t* lastRows = scratch.lastRows.data() + stride * static_cast<size_t>(chunk);
     for (size_t place = first; place < end; ++place) {
       const PixelShape& shape = list.shapes[place];
       const int64_t y0 = std::max(shape.top, top), y1 = std::min(shape.bottom, bottom - 1);
       if (y0 > y1) continue;
+      ++firstRows[y0 - top];
+      ++lastRows[y1 - top];
       const double height = 1.0 + shape.bottom - shape.top;
       // A text's, a stamp's or an ellipse's rows are as wide as its box,
       // no wider than the picture.
@@ -759,38 +767,30 @@ std::vector<int> BandLimits(const PixelShapes& list, int top, int bottom, double
 }
 
 // Sorts the shapes' places by band into the scratch, last first: each run
-// of shapes counts its own in each band, and then writes them where the
-// runs after it end.
+// of shapes finds its count in each band from its shapes' first and last
+// rows, and writes them where the runs after it end.
 void ShapesByBand(const PixelShapes& list, const std::vector<int>& limits, BandScratch& scratch) {
   const size_t bands = limits.size() - 1;
   const int top = limits.front(), bottom = limits.back();
+  const size_t stride = static_cast<size_t>(bottom - top) + 1;
   scratch.bandOfRow.resize(static_cast<size_t>(bottom - top));
   for (size_t b = 0; b < bands; ++b)
     std::fill(scratch.bandOfRow.begin() + (limits[b] - top), scratch.bandOfRow.begin() + (limits[b + 1] - top),
               static_cast<uint32_t>(b));
-  auto bandOf = [&](int row) {  // the band holding the row, clamped to the first and last
-    if (row < top) return uint32_t{0};
-    if (row >= bottom) return static_cast<uint32_t>(bands - 1);
-    return scratch.bandOfRow[static_cast<size_t>(row - top)];
-  };
   const int chunks = ChunksOf(list);
   scratch.fill.assign(bands * static_cast<size_t>(chunks), 0);
-  scratch.spans.resize(list.shapes.size());
-  // Each chunk counts, and then places, with counters of its own, copied
-  // in and out once: the chunks' rows of them share cache lines.
-  ParallelFor(chunks, [&](int chunk) {
-    const auto [first, end] = ChunkOf(list, chunks, chunk);
-    std::vector<size_t> counts(bands, 0);
-    for (size_t i = first; i < end; ++i) {
-      const PixelShape& shape = list.shapes[i];
-      auto& span = scratch.spans[i];
-      span = {1, 0};
-      if (shape.bottom < top || shape.top >= bottom) continue;
-      span = {bandOf(shape.top), bandOf(shape.bottom)};
-      for (uint32_t b = span.first; b <= span.second; ++b) ++counts[b];
+  // A band holds the shapes that start before its end, but for those that
+  // end before its start.
+  for (int chunk = 0; chunk < chunks; ++chunk) {
+    const uint32_t* firstRows = scratch.firstRows.data() + stride * static_cast<size_t>(chunk);
+    const uint32_t* lastRows = scratch.lastRows.data() + stride * static_cast<size_t>(chunk);
+    size_t started = 0, ended = 0, startRow = 0, endRow = 0;
+    for (size_t b = 0; b < bands; ++b) {
+      for (; startRow < static_cast<size_t>(limits[b + 1] - top); ++startRow) started += firstRows[startRow];
+      for (; endRow < static_cast<size_t>(limits[b] - top); ++endRow) ended += lastRows[endRow];
+      scratch.fill[bands * static_cast<size_t>(chunk) + b] = started - ended;
     }
-    std::copy(counts.begin(), counts.end(), scratch.fill.begin() + static_cast<std::ptrdiff_t>(bands) * chunk);
-  });
+  }
   // Band by band, the runs from the last to the first.
   scratch.starts.assign(bands + 1, 0);
   size_t place = 0;
@@ -809,9 +809,14 @@ void ShapesByBand(const PixelShapes& list, const std::vector<int>& limits, BandS
     const auto [first, end] = ChunkOf(list, chunks, chunk);
     const auto from = scratch.fill.begin() + static_cast<std::ptrdiff_t>(bands) * chunk;
     std::vector<size_t> next(from, from + static_cast<std::ptrdiff_t>(bands));
-    for (size_t i = end; i-- > first;)
-      for (uint32_t b = scratch.spans[i].first; b <= scratch.spans[i].second; ++b)
+    for (size_t i = end; i-- > first;) {
+      const PixelShape& shape = list.shapes[i];
+      const int y0 = std::max(shape.top, top), y1 = std::min(shape.bottom, bottom - 1);
+      if (y0 > y1) continue;
+      const uint32_t last = scratch.bandOfRow[static_cast<size_t>(y1 - top)];
+      for (uint32_t b = scratch.bandOfRow[static_cast<size_t>(y0 - top)]; b <= last; ++b)
         scratch.places[next[b]++] = static_cast<uint32_t>(i);
+    }
   });
 }
 
