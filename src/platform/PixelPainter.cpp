@@ -24,8 +24,8 @@ constexpr int kFewestBandRows = 16;
 // stepped and tested one by one; a row of a fill or an ellipse costs its
 // setting up and its width.
 constexpr double kLinePixelCost = 8, kRowCost = 16;
-// A glyph counts as this many points of a shape, and each pixel of its mask
-// row as this much of a span.
+// A glyph counts as this many points of a shape, and each column of a
+// text's box as this much of a span.
 constexpr size_t kGlyphWork = 8;
 constexpr double kGlyphPixelCost = 2;
 // Lines and polylines are kept in shapes of this many points, a polyline's
@@ -152,6 +152,9 @@ class BandPainter {
         m_mask(masked ? static_cast<size_t>(m_words) * static_cast<size_t>(std::max(0, clip.bottom - clip.top)) : 0),
         m_tileColumns(m_words * 8),
         m_tiles(masked ? static_cast<size_t>(m_tileColumns) * static_cast<size_t>((std::max(0, clip.bottom - clip.top) + 7) / 8)
+                       : 0),
+        m_wholeWords((m_tileColumns + 63) / 64),
+        m_whole(masked ? static_cast<size_t>(m_wholeWords) * static_cast<size_t>((std::max(0, clip.bottom - clip.top) + 7) / 8)
                        : 0) {}
 
   void Paint(const PixelShapes& list) {
@@ -185,6 +188,9 @@ class BandPainter {
       if (k + kAheadShapes < count) __builtin_prefetch(&shapeAt(k + kAheadShapes));
       if (k + kAheadPoints < count) __builtin_prefetch(list.points.data() + shapeAt(k + kAheadPoints).first);
       const PixelShape& shape = shapeAt(k);
+      // Under heavy overdraw most shapes and texts are passed over here,
+      // by their box alone.
+      if (Hidden(shape)) continue;
       if (shape.kind == PixelShape::Kind::text)
         NoteText(list, shape);
       else
@@ -203,33 +209,41 @@ class BandPainter {
   static constexpr size_t kNoneTaken = ~size_t{0};
 
   void NoteText(const PixelShapes& list, const PixelShape& shape) {
-    if (shape.top > shape.bottom) return;
     const int64_t top = std::max<int64_t>(shape.top, m_clip.top);
     const int64_t bottom = std::min<int64_t>(shape.bottom, m_clip.bottom - 1);
-    if (top > bottom) return;
-    int64_t left = INT64_MAX, right = INT64_MIN;
-    for (const PlacedGlyph* glyph = list.glyphs.data() + shape.first; glyph != list.glyphs.data() + shape.first + shape.count;
-         ++glyph) {
-      left = std::min<int64_t>(left, glyph->x);
-      right = std::max<int64_t>(right, int64_t{glyph->x} + glyph->mask->width - 1);
-    }
-    left = std::max<int64_t>(left, m_clip.left);
-    right = std::min<int64_t>(right, m_clip.right - 1);
-    if (left > right) return;
-    bool anyTaken = false;
-    for (int64_t y = top; y <= bottom && !anyTaken; ++y) anyTaken = !NoPixelIs(true, y, left, right);
+    const int64_t left = std::max<int64_t>(shape.left, m_clip.left);
+    const int64_t right = std::min<int64_t>(shape.RightOf(), m_clip.right - 1);
+    if (top > bottom || left > right) return;
+    const Taken taken = TakenOf(top, bottom, left, right);
+    // A text whose box is taken whole shows nothing.
+    if (taken == Taken::all) return;
     NotedText text{&shape, left, right, top, bottom, kNoneTaken};
-    if (anyTaken) {
-      // A text whose box is taken whole shows nothing.
-      bool allTaken = true;
-      for (int64_t y = top; y <= bottom && allTaken; ++y) allTaken = Covered(y, left, right);
-      if (allTaken) return;
+    if (taken == Taken::some) {
       text.taken = m_takenWords.size();
       for (int64_t y = top; y <= bottom; ++y)
         m_takenWords.insert(m_takenWords.end(), MaskRow(y) + (left >> 6), MaskRow(y) + (right >> 6) + 1);
     }
     m_texts.push_back(text);
     TakeOpaquePixels(list, shape);
+  }
+
+  // How much of a box within the clip is taken.
+  enum class Taken { none, some, all };
+  Taken TakenOf(int64_t top, int64_t bottom, int64_t left, int64_t right) {
+    const int64_t firstWord = left >> 6, lastWord = right >> 6;
+    bool anyTaken = false, anyFree = false;
+    for (int64_t y = top; y <= bottom; ++y) {
+      const uint64_t* mask = MaskRow(y);
+      for (int64_t w = firstWord; w <= lastWord; ++w) {
+        uint64_t range = ~uint64_t{0};
+        if (w == firstWord) range &= ~uint64_t{0} << (left & 63);
+        if (w == lastWord) range &= ~uint64_t{0} >> (63 - (right & 63));
+        anyTaken |= (range & mask[w]) != 0;
+        anyFree |= (range & ~mask[w]) != 0;
+      }
+      if (anyTaken && anyFree) return Taken::some;
+    }
+    return anyFree ? Taken::none : Taken::all;
   }
 
   // The pixels a text covers whole end in its ink whatever lies under them:
@@ -274,21 +288,6 @@ class BandPainter {
     NoteTaken(y, w, fresh);
   }
 
-  // Whether no pixel of x0 .. x1 on row y, all within the clip, is taken
-  // (with `taken` false: is free).
-  bool NoPixelIs(bool taken, int64_t y, int64_t x0, int64_t x1) {
-    const uint64_t* mask = MaskRow(y);
-    const uint64_t flip = taken ? 0 : ~uint64_t{0};
-    const int64_t firstWord = x0 >> 6, lastWord = x1 >> 6;
-    for (int64_t w = firstWord; w <= lastWord; ++w) {
-      uint64_t range = ~uint64_t{0};
-      if (w == firstWord) range &= ~uint64_t{0} << (x0 & 63);
-      if (w == lastWord) range &= ~uint64_t{0} >> (63 - (x1 & 63));
-      if (range & (mask[w] ^ flip)) return false;
-    }
-    return true;
-  }
-
   // The text's glyphs blended over its box, but for the pixels that were
   // taken at its turn: kept as they were.
   void Blend(const PixelShapes& list, const NotedText& text) {
@@ -307,25 +306,17 @@ class BandPainter {
     if (shape.top > shape.bottom) return;  // no rows: a text with no glyphs, or a shape painted over
     if (shape.kind == PixelShape::Kind::stamp) return Stamp(shape, list.stamps[shape.first]);
     if (shape.kind != PixelShape::Kind::text) {
-      const Point* points = list.points.data() + shape.first;
-      if (m_bMasked && Hidden(shape, points)) return;
-      return Paint(shape, points);
+      return Paint(shape, list.points.data() + shape.first);
     }
     if (shape.bottom < m_clip.top || shape.top >= m_clip.bottom) return;
     BlendGlyphs(list.glyphs.data() + shape.first, shape.count, shape.penPixel, m_image.bits, m_image.stride, m_clip);
   }
 
   // Whether every tile that holds a pixel the shape may paint (all within
-  // the box of its points) is taken whole, so that it paints nothing: a test
-  // of a few bytes where the shape's own pixels would cost far more. Under
-  // heavy overdraw most shapes are hidden so.
-  bool Hidden(const PixelShape& shape, const Point* points) {
-    int left = points[0].x, right = left;
-    for (uint32_t i = 1; i < shape.count; ++i) {
-      left = std::min(left, points[i].x);
-      right = std::max(right, points[i].x);
-    }
-    return Hidden(shape.top, shape.bottom, left, right);
+  // its box) is taken whole, so that it paints nothing: a test of a few
+  // bytes where the shape's own pixels would cost far more.
+  bool Hidden(const PixelShape& shape) {
+    return Hidden(shape.top, shape.bottom, shape.left, shape.RightOf());
   }
   // The same for the box of the rows and columns given.
   bool Hidden(int64_t top, int64_t bottom, int64_t left, int64_t right) {
@@ -337,9 +328,13 @@ class BandPainter {
     if (left > right) return true;
     const int64_t first = left >> 3, last = right >> 3;
     for (int64_t y = top; y <= bottom; y = ((y - m_clip.top) | 7) + m_clip.top + 1) {
-      const uint8_t* tiles = TileRow(y);
-      for (int64_t t = first; t <= last; ++t)
-        if (tiles[t] != kWholeTile) return false;
+      const uint64_t* whole = WholeRow(y);
+      for (int64_t w = first >> 6; w <= last >> 6; ++w) {
+        uint64_t range = ~uint64_t{0};
+        if (w == first >> 6) range &= ~uint64_t{0} << (first & 63);
+        if (w == last >> 6) range &= ~uint64_t{0} >> (63 - (last & 63));
+        if (range & ~whole[w]) return false;
+      }
     }
     return true;
   }
@@ -374,7 +369,6 @@ class BandPainter {
     const int64_t left = std::max<int64_t>(placed.x, m_clip.left);
     const int64_t right = std::min<int64_t>(int64_t{placed.x} + stamp.width - 1, m_clip.right - 1);
     if (left > right) return;
-    if (m_bMasked && Hidden(shape.top, shape.bottom, left, right)) return;
     const int64_t top = std::max<int64_t>(shape.top, m_clip.top);
     const int64_t bottom = std::min<int64_t>(shape.bottom, m_clip.bottom - 1);
     for (int64_t y = top; y <= bottom; ++y) {
@@ -382,7 +376,6 @@ class BandPainter {
       const uint32_t* pixels = stamp.pixels.data() + line * stamp.width - placed.x;  // at picture column 0
       uint32_t* row = m_image.bits + y * m_image.stride;
       uint64_t* mask = m_bMasked ? MaskRow(y) : nullptr;
-      uint8_t* tiles = m_bMasked ? TileRow(y) : nullptr;
       for (uint32_t r = stamp.rowRuns[static_cast<size_t>(line)]; r < stamp.rowRuns[static_cast<size_t>(line) + 1]; ++r) {
         const PixelStamp::Run& run = stamp.runs[r];
         const int64_t x0 = std::max<int64_t>(int64_t{placed.x} + run.x, left);
@@ -396,7 +389,7 @@ class BandPainter {
           const uint64_t bit = uint64_t{1} << (x & 63);
           if (word & bit) continue;
           word |= bit;
-          ++tiles[x >> 3];
+          CountTaken(y, x >> 3, 1);
           row[x] = pixels[x];
         }
       }
@@ -409,14 +402,22 @@ class BandPainter {
   // is never whole.
   uint8_t* TileRow(int64_t y) { return m_tiles.data() + ((y - m_clip.top) >> 3) * m_tileColumns; }
   static constexpr uint8_t kWholeTile = 64;
+  // A bit for each tile of row y's tiles, set once it is whole: a box's
+  // tiles are told whole a word at a time.
+  uint64_t* WholeRow(int64_t y) { return m_whole.data() + ((y - m_clip.top) >> 3) * m_wholeWords; }
+  // Counts `count` more taken pixels in tile t of row y.
+  void CountTaken(int64_t y, int64_t t, int count) {
+    uint8_t& tile = TileRow(y)[t];
+    tile = static_cast<uint8_t>(tile + count);
+    if (tile == kWholeTile) WholeRow(y)[t >> 6] |= uint64_t{1} << (t & 63);
+  }
   // Notes the fresh pixels of word w of row y in their tiles.
   void NoteTaken(int64_t y, int64_t w, uint64_t fresh) {
-    uint8_t* tiles = TileRow(y) + w * 8;
     if (fresh == ~uint64_t{0}) {
-      for (int t = 0; t < 8; ++t) tiles[t] += 8;
+      for (int t = 0; t < 8; ++t) CountTaken(y, w * 8 + t, 8);
       return;
     }
-    for (; fresh; fresh &= fresh - 1) ++tiles[std::countr_zero(fresh) >> 3];
+    for (; fresh; fresh &= fresh - 1) CountTaken(y, w * 8 + (std::countr_zero(fresh) >> 3), 1);
   }
 
   // The free pixels of x0 .. x1 on row y that the hatch row (0xFF: all) takes.
@@ -458,7 +459,7 @@ class BandPainter {
     x0 = std::max<int64_t>(x0, m_clip.left);
     x1 = std::min<int64_t>(x1, m_clip.right - 1);
     if (x0 > x1) return true;
-    return NoPixelIs(false, y, x0, x1);
+    return TakenOf(y, y, x0, x1) == Taken::all;
   }
 
   void Line(Point a, Point b, uint32_t pixel) {
@@ -490,7 +491,7 @@ class BandPainter {
           const uint64_t bit = uint64_t{1} << (x & 63);
           if (word & bit) continue;
           word |= bit;
-          ++TileRow(u)[x >> 3];
+          CountTaken(u, x >> 3, 1);
         }
         row[x] = pixel;
       }
@@ -502,7 +503,7 @@ class BandPainter {
           const uint64_t bit = uint64_t{1} << (u & 63);
           if (word & bit) continue;
           word |= bit;
-          ++TileRow(y)[u >> 3];
+          CountTaken(y, u >> 3, 1);
         }
         m_image.bits[y * m_image.stride + u] = pixel;
       }
@@ -670,6 +671,8 @@ class BandPainter {
   }
   int m_tileColumns;
   std::vector<uint8_t> m_tiles;
+  int m_wholeWords;
+  std::vector<uint64_t> m_whole;
   struct Edge {
     int64_t first, end;  // rows
     int64_t x, rest, d;  // crossing x + rest / d on the row at hand
@@ -682,7 +685,8 @@ class BandPainter {
 // Working lists of the painting in bands, kept from one painting to the next.
 struct BandScratch {
   std::vector<double> density;       // each run of shapes' weights of the rows, one after another
-  std::vector<std::pair<uint32_t, uint32_t>> spans;  // each shape's first and last band
+  std::vector<uint32_t> firstRows;   // each run of shapes' count of those whose rows start on each row, as the weights
+  std::vector<uint32_t> lastRows;    // and of those whose rows end on it
   std::vector<size_t> starts;        // band b's shapes in places[starts[b] .. starts[b + 1])
   std::vector<size_t> fill;          // each run of shapes' count, then next place, in each band
   std::vector<uint32_t> places;      // each band's shapes, last first
@@ -690,7 +694,8 @@ struct BandScratch {
 };
 
 // Band limits with about as much work in each: the rows weighed by a rough
-// cost of what each shape paints on them.
+// cost of what each shape paints on them. The shapes' first and last rows
+// within these are counted too.
 std::vector<int> BandLimits(const PixelShapes& list, int top, int bottom, double width, int bands,
                             BandScratch& scratch) {
   const int rows = bottom - top;
@@ -698,23 +703,28 @@ std::vector<int> BandLimits(const PixelShapes& list, int top, int bottom, double
   const int chunks = ChunksOf(list);
   std::vector<double>& density = scratch.density;
   density.assign(stride * static_cast<size_t>(chunks), 0.0);
+  scratch.firstRows.assign(stride * static_cast<size_t>(chunks), 0);
+  scratch.lastRows.assign(stride * static_cast<size_t>(chunks), 0);
   ParallelFor(chunks, [&](int chunk) {
     const auto [first, end] = ChunkOf(list, chunks, chunk);
     double* weights = density.data() + stride * static_cast<size_t>(chunk);
+    uint32_t* firstRows = scratch.firstRows.data() + stride * static_cast<size_t>(chunk);
+    uint32_t* lastRows = scratch.lastRows.data() + stride * static_cast<size_t>(chunk);
     for (size_t place = first; place < end; ++place) {
       const PixelShape& shape = list.shapes[place];
       const int64_t y0 = std::max(shape.top, top), y1 = std::min(shape.bottom, bottom - 1);
       if (y0 > y1) continue;
+      ++firstRows[y0 - top];
+      ++lastRows[y1 - top];
       const double height = 1.0 + shape.bottom - shape.top;
+      // A text's, a stamp's or an ellipse's rows are as wide as its box,
+      // no wider than the picture.
+      const double columns = std::min(static_cast<double>(shape.RightOf()) - shape.left + 1, width + 1.0);
       double perRow = 0;
       if (shape.kind == PixelShape::Kind::text) {
-        for (uint32_t i = shape.first; i < shape.first + shape.count; ++i)
-          perRow += kGlyphPixelCost * list.glyphs[i].mask->width;
-      } else if (shape.kind == PixelShape::Kind::stamp) {
-        perRow = kRowCost + list.stamps[shape.first].stamp->width;
-      } else if (shape.kind == PixelShape::Kind::ellipse) {
-        const Point* p = list.points.data() + shape.first;
-        perRow = kRowCost + std::abs(static_cast<double>(p[shape.count - 1].x) - p[0].x);
+        perRow = kGlyphPixelCost * columns;
+      } else if (shape.kind == PixelShape::Kind::stamp || shape.kind == PixelShape::Kind::ellipse) {
+        perRow = kRowCost + columns;
       } else {
         // A line paints a pixel a step along its longer side, its steps
         // spread over its rows; no more a row than the picture is wide.
@@ -757,38 +767,30 @@ std::vector<int> BandLimits(const PixelShapes& list, int top, int bottom, double
 }
 
 // Sorts the shapes' places by band into the scratch, last first: each run
-// of shapes counts its own in each band, and then writes them where the
-// runs after it end.
+// of shapes finds its count in each band from its shapes' first and last
+// rows, and writes them where the runs after it end.
 void ShapesByBand(const PixelShapes& list, const std::vector<int>& limits, BandScratch& scratch) {
   const size_t bands = limits.size() - 1;
   const int top = limits.front(), bottom = limits.back();
+  const size_t stride = static_cast<size_t>(bottom - top) + 1;
   scratch.bandOfRow.resize(static_cast<size_t>(bottom - top));
   for (size_t b = 0; b < bands; ++b)
     std::fill(scratch.bandOfRow.begin() + (limits[b] - top), scratch.bandOfRow.begin() + (limits[b + 1] - top),
               static_cast<uint32_t>(b));
-  auto bandOf = [&](int row) {  // the band holding the row, clamped to the first and last
-    if (row < top) return uint32_t{0};
-    if (row >= bottom) return static_cast<uint32_t>(bands - 1);
-    return scratch.bandOfRow[static_cast<size_t>(row - top)];
-  };
   const int chunks = ChunksOf(list);
   scratch.fill.assign(bands * static_cast<size_t>(chunks), 0);
-  scratch.spans.resize(list.shapes.size());
-  // Each chunk counts, and then places, with counters of its own, copied
-  // in and out once: the chunks' rows of them share cache lines.
-  ParallelFor(chunks, [&](int chunk) {
-    const auto [first, end] = ChunkOf(list, chunks, chunk);
-    std::vector<size_t> counts(bands, 0);
-    for (size_t i = first; i < end; ++i) {
-      const PixelShape& shape = list.shapes[i];
-      auto& span = scratch.spans[i];
-      span = {1, 0};
-      if (shape.bottom < top || shape.top >= bottom) continue;
-      span = {bandOf(shape.top), bandOf(shape.bottom)};
-      for (uint32_t b = span.first; b <= span.second; ++b) ++counts[b];
+  // A band holds the shapes that start before its end, but for those that
+  // end before its start.
+  for (int chunk = 0; chunk < chunks; ++chunk) {
+    const uint32_t* firstRows = scratch.firstRows.data() + stride * static_cast<size_t>(chunk);
+    const uint32_t* lastRows = scratch.lastRows.data() + stride * static_cast<size_t>(chunk);
+    size_t started = 0, ended = 0, startRow = 0, endRow = 0;
+    for (size_t b = 0; b < bands; ++b) {
+      for (; startRow < static_cast<size_t>(limits[b + 1] - top); ++startRow) started += firstRows[startRow];
+      for (; endRow < static_cast<size_t>(limits[b] - top); ++endRow) ended += lastRows[endRow];
+      scratch.fill[bands * static_cast<size_t>(chunk) + b] = started - ended;
     }
-    std::copy(counts.begin(), counts.end(), scratch.fill.begin() + static_cast<std::ptrdiff_t>(bands) * chunk);
-  });
+  }
   // Band by band, the runs from the last to the first.
   scratch.starts.assign(bands + 1, 0);
   size_t place = 0;
@@ -807,9 +809,14 @@ void ShapesByBand(const PixelShapes& list, const std::vector<int>& limits, BandS
     const auto [first, end] = ChunkOf(list, chunks, chunk);
     const auto from = scratch.fill.begin() + static_cast<std::ptrdiff_t>(bands) * chunk;
     std::vector<size_t> next(from, from + static_cast<std::ptrdiff_t>(bands));
-    for (size_t i = end; i-- > first;)
-      for (uint32_t b = scratch.spans[i].first; b <= scratch.spans[i].second; ++b)
+    for (size_t i = end; i-- > first;) {
+      const PixelShape& shape = list.shapes[i];
+      const int y0 = std::max(shape.top, top), y1 = std::min(shape.bottom, bottom - 1);
+      if (y0 > y1) continue;
+      const uint32_t last = scratch.bandOfRow[static_cast<size_t>(y1 - top)];
+      for (uint32_t b = scratch.bandOfRow[static_cast<size_t>(y0 - top)]; b <= last; ++b)
         scratch.places[next[b]++] = static_cast<uint32_t>(i);
+    }
   });
 }
 
@@ -851,6 +858,9 @@ void PixelShapes::AddStamp(const PixelStamp& stamp, Point p) {
   shape.count = 1;
   shape.top = p.y + stamp.top;
   shape.bottom = shape.top + stamp.height - 1;
+  const int64_t left = int64_t{p.x} + stamp.left;
+  shape.left = PixelShape::ColumnOf(left);
+  shape.right = PixelShape::ColumnOf(left + stamp.width - 1);
   stamps.push_back({&stamp, p.x + stamp.left, shape.top});
 }
 
@@ -895,12 +905,17 @@ void TakeGlyphs(PixelShape& text, UnsetVector<PlacedGlyph>& glyphs, const Placed
   text.first = static_cast<uint32_t>(glyphs.size());
   text.top = INT32_MAX;
   text.bottom = INT32_MIN;
+  int64_t left = INT64_MAX, right = INT64_MIN;
   for (const PlacedGlyph* glyph = from; glyph != from + count; ++glyph) {
     if (glyph->mask->width <= 0 || glyph->mask->height <= 0) continue;
     text.top = std::min(text.top, glyph->y);
     text.bottom = std::max(text.bottom, glyph->y + glyph->mask->height - 1);
+    left = std::min<int64_t>(left, glyph->x);
+    right = std::max<int64_t>(right, int64_t{glyph->x} + glyph->mask->width - 1);
     glyphs.push_back(*glyph);
   }
+  text.left = PixelShape::ColumnOf(left);
+  text.right = PixelShape::ColumnOf(right);
   text.count = static_cast<uint32_t>(glyphs.size()) - text.first;
 }
 
@@ -910,6 +925,8 @@ PixelShape TextShape(uint32_t pixel) {
   shape.penPixel = pixel;
   shape.top = INT32_MAX;
   shape.bottom = INT32_MIN;
+  shape.left = INT16_MAX;
+  shape.right = INT16_MIN;
   return shape;
 }
 
@@ -966,6 +983,8 @@ void PixelShapes::Add(PixelShape shape, const Point* from, int count) {
     for (int i = 0; i < count; ++i) {
       last->top = std::min(last->top, from[i].y);
       last->bottom = std::max(last->bottom, from[i].y);
+      last->left = std::min(last->left, PixelShape::ColumnOf(from[i].x));
+      last->right = std::max(last->right, PixelShape::ColumnOf(from[i].x));
     }
     points.insert(points.end(), from, from + count);
     last->count += static_cast<uint32_t>(count);
@@ -990,10 +1009,12 @@ void PixelShapes::Add(PixelShape shape, const Point* from, int count) {
       }
     }
     step = polyline ? n - 1 : n;
-    int top = from[at].y, bottom = top;
+    int top = from[at].y, bottom = top, left = from[at].x, right = left;
     for (int i = at + 1; i < at + n; ++i) {
       top = std::min(top, from[i].y);
       bottom = std::max(bottom, from[i].y);
+      left = std::min(left, from[i].x);
+      right = std::max(right, from[i].x);
     }
     // The piece is put together field by field in the list, every field set
     // (the list leaves a new value unset): a shape whose fields were just
@@ -1008,6 +1029,8 @@ void PixelShapes::Add(PixelShape shape, const Point* from, int count) {
     piece.count = static_cast<uint32_t>(n);
     piece.top = top;
     piece.bottom = bottom;
+    piece.left = PixelShape::ColumnOf(left);
+    piece.right = PixelShape::ColumnOf(right);
     points.insert(points.end(), from + at, from + at + n);
     if (at + n == count) break;
   }

@@ -58,7 +58,19 @@ struct PixelShape {
   BrushStyle brush = BrushStyle::none;   // none: not filled
   uint32_t penPixel = 0, brushPixel = 0;  // a text's colour is its pen's
   uint32_t first = 0, count = 0;         // its points: two a line; an ellipse's two bounding corners; a text's glyphs; a stamp's place
-  int top = 0, bottom = 0;               // the rows of its points, or of its glyphs' masks
+  int top = 0, bottom = 0;               // the rows of its points, or of its glyphs' masks or its stamp
+  // Its columns likewise, held to 16 bits: a column past either end of the
+  // range is kept at that end. A left is then never right of the shape's
+  // own, and a right at the range's top stands for any column right of it
+  // (RightOf), so that the box holds every pixel of the shape in a picture
+  // of any width, and a band passes a hidden shape over by its box alone.
+  int16_t left = 0, right = 0;
+
+  static int16_t ColumnOf(int64_t x) {
+    return static_cast<int16_t>(std::clamp<int64_t>(x, INT16_MIN, INT16_MAX));
+  }
+  // The last column the shape may reach.
+  int64_t RightOf() const { return right == INT16_MAX ? INT64_MAX : right; }
 };
 
 // The allocator of a list that a resize leaves unset, for lists of plain
@@ -85,7 +97,7 @@ struct UnsetAllocator : std::allocator<T> {
 template <class T>
 using UnsetVector = std::vector<T, UnsetAllocator<T>>;
 
-static_assert(sizeof(PixelShape) == 28, "a shape is read in every pass over a list of hundreds of thousands");
+static_assert(sizeof(PixelShape) == 32, "a shape is read in every pass over a list of hundreds of thousands");
 
 struct PixelShapes {
   UnsetVector<PixelShape> shapes;
@@ -118,6 +130,8 @@ struct PixelShapes {
     if (PixelShape* last = JoiningLines(shape, 2)) {
       last->top = std::min({last->top, a.y, b.y});
       last->bottom = std::max({last->bottom, a.y, b.y});
+      last->left = std::min({last->left, PixelShape::ColumnOf(a.x), PixelShape::ColumnOf(b.x)});
+      last->right = std::max({last->right, PixelShape::ColumnOf(a.x), PixelShape::ColumnOf(b.x)});
       points.push_back(a);
       points.push_back(b);
       last->count += 2;

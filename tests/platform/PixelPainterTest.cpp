@@ -3,6 +3,7 @@
 // its shapes painted one by one in their order.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <string>
 #include <thread>
@@ -385,3 +386,157 @@ TEST(PixelPainter, SmallDiscsTakeTheirPixels) {
 }
 
 }  // namespace
+
+namespace {
+
+// Items added to a list one at a time: painted at once under the mask, they
+// give the pixels of each painted alone in turn.
+using AddItem = std::function<void(PixelShapes&)>;
+
+void ExpectPaintedAtOnceAsInTurn(const std::vector<AddItem>& items, int width, int height, const Rect& clip) {
+  PixelShapes list;
+  for (const AddItem& add : items) add(list);
+  Image atOnce(width, height), inTurn(width, height);
+  PaintShapes(list, atOnce.View(), clip);
+  for (const AddItem& add : items) {
+    PixelShapes alone;
+    add(alone);
+    PaintShapes(alone, inTurn.View(), clip);
+  }
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      ASSERT_EQ(atOnce.pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)],
+                inTurn.pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)])
+          << "at " << x << "," << y;
+}
+
+AddItem Shape(PixelShape::Kind kind, std::vector<Point> points, uint32_t pixel = 0xFF0000FF) {
+  PixelShape shape;
+  shape.kind = kind;
+  shape.penPixel = shape.brushPixel = pixel;
+  return [shape, points](PixelShapes& list) { list.Add(shape, points.data(), static_cast<int>(points.size())); };
+}
+
+// A solid box without a pen over columns left .. right - 1 and rows top .. bottom - 1.
+AddItem Cover(int left, int top, int right, int bottom) {
+  PixelShape shape;
+  shape.kind = PixelShape::Kind::polygon;
+  shape.outline = false;
+  shape.brush = BrushStyle::solid;
+  shape.brushPixel = 0xFF00FF00;
+  const std::vector<Point> corners = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
+  return [shape, corners](PixelShapes& list) { list.Add(shape, corners.data(), 4); };
+}
+
+AddItem Text(const GlyphMask& mask, Point at) {
+  return [&mask, at](PixelShapes& list) {
+    const PlacedGlyph glyph{&mask, at.x, at.y};
+    list.AddText(0xFFFF0000, &glyph, 1);
+  };
+}
+
+AddItem Stamp(const PixelStamp& stamp, Point at) {
+  return [&stamp, at](PixelShapes& list) { list.AddStamp(stamp, at); };
+}
+
+// Enough lines along the last row that the list is painted under the mask.
+void AddFiller(std::vector<AddItem>& items, int width, int y) {
+  for (int k = 0; k < 140; ++k) {
+    const int x = k * 7 % width;
+    items.push_back(Shape(PixelShape::Kind::lines, {{x, y}, {x + 2, y}}, 0xFF808080));
+  }
+}
+
+GlyphMask SolidMask(int width, int height) {
+  GlyphMask mask;
+  mask.width = width;
+  mask.height = height;
+  mask.coverage.assign(static_cast<size_t>(width * height), 200);
+  return mask;
+}
+
+PixelStamp SolidStamp(int width, int height) {
+  PixelStamp stamp;
+  stamp.width = width;
+  stamp.height = height;
+  stamp.pixels.assign(static_cast<size_t>(width * height), 0xFF0080FF);
+  stamp.FindRuns();
+  return stamp;
+}
+
+}  // namespace
+
+// Every kind of shape under a cover of whole tiles that it passes by one
+// column, left or right, or at the clip's edges, shows that column: its box
+// holds all it paints.
+TEST(PixelPainter, AShapeReachingPastACoverByAColumnShowsThere) {
+  const int width = 160, height = 48;
+  const Rect clip{8, 0, 152, height};
+  const GlyphMask glyph = SolidMask(9, 5);
+  const PixelStamp stamp = SolidStamp(4, 4);
+  std::vector<AddItem> items;
+  AddFiller(items, width, height - 1);
+  // Each kind reaches one column left of the cover (15) and one right (144).
+  for (const int side : {0, 1}) {
+    auto x = [side](int inCover) { return side == 0 ? 15 + inCover : 144 - inCover; };
+    items.push_back(Shape(PixelShape::Kind::lines, {{x(25), 9}, {x(0), 9}, {x(30), 11}, {x(40), 11}}));
+    items.push_back([x](PixelShapes& list) {  // lines joined one at a time
+      PixelShape lines;
+      lines.kind = PixelShape::Kind::lines;
+      list.AddLine(lines, {x(30), 30}, {x(40), 30});
+      list.AddLine(lines, {x(20), 31}, {x(0), 31});
+    });
+    items.push_back(Shape(PixelShape::Kind::polyline, {{x(30), 13}, {x(0), 15}, {x(10), 17}}));
+    items.push_back(Shape(PixelShape::Kind::polygon, {{x(0), 18}, {x(20), 18}, {x(10), 24}}));
+    items.push_back(Shape(PixelShape::Kind::ellipse, {{x(0), 20}, {x(12), 30}}));
+    items.push_back(Stamp(stamp, {side == 0 ? 15 : 141, 26}));
+    items.push_back(Text(glyph, {side == 0 ? 15 : 136, 10}));
+  }
+  // Wholly under the cover: passed over.
+  items.push_back(Shape(PixelShape::Kind::lines, {{16, 12}, {143, 30}}));
+  items.push_back(Text(glyph, {16, 8}));
+  items.push_back(Stamp(stamp, {136, 28}));
+  // Across the clip's edges, a row below the cover.
+  items.push_back(Shape(PixelShape::Kind::lines, {{0, 36}, {8, 36}, {151, 38}, {170, 38}}));
+  items.push_back(Text(glyph, {-2, 40}));
+  items.push_back(Stamp(stamp, {148, 40}));
+  items.push_back(Cover(16, 8, 144, 32));
+  ExpectPaintedAtOnceAsInTurn(items, width, height, clip);
+}
+
+// Columns are kept in 16 bits: one past the range's top reaches any column
+// right of it, so that a picture wider than the range paints it whole.
+TEST(PixelPainter, AShapeBeyondSixteenBitColumnsShowsWhereItReaches) {
+  const int width = 32832, height = 24;
+  const GlyphMask glyph = SolidMask(9, 5);
+  const PixelStamp stamp = SolidStamp(4, 4);
+  std::vector<AddItem> items;
+  AddFiller(items, width, height - 1);
+  items.push_back(Shape(PixelShape::Kind::lines, {{32710, 2}, {32770, 3}, {-40000, 12}, {5, 12}}));
+  items.push_back(Shape(PixelShape::Kind::polyline, {{32760, 4}, {32769, 5}, {40000, 6}}));
+  items.push_back(Shape(PixelShape::Kind::polygon, {{32750, 1}, {32768, 1}, {32760, 7}}));
+  items.push_back(Shape(PixelShape::Kind::ellipse, {{32740, 0}, {32771, 7}}));
+  items.push_back(Stamp(stamp, {32766, 2}));
+  items.push_back(Text(glyph, {32760, 1}));
+  items.push_back(Text(glyph, {32790, 10}));
+  items.push_back(Shape(PixelShape::Kind::lines, {{32800, 9}, {32831, 14}}));
+  items.push_back(Cover(32704, 0, 32768, 8));
+  items.push_back(Cover(0, 8, 8, 16));
+  items.push_back(Cover(32768, 8, 32832, 16));
+  ExpectPaintedAtOnceAsInTurn(items, width, height, {0, 0, width, height});
+}
+
+// A text under a cover but for one row or one column blends there.
+TEST(PixelPainter, ATextShowsWhereItsBoxIsNotTakenWhole) {
+  const int width = 96, height = 40;
+  const GlyphMask glyph = SolidMask(9, 6);
+  std::vector<AddItem> items;
+  AddFiller(items, width, height - 1);
+  items.push_back(Text(glyph, {20, 16}));  // taken whole
+  items.push_back(Text(glyph, {20, 27}));  // its last row free
+  items.push_back(Text(glyph, {20, 3}));   // its first row free
+  items.push_back(Text(glyph, {8, 20}));   // its first column free
+  items.push_back(Text(glyph, {56, 20}));  // its last column free
+  items.push_back(Cover(9, 4, 64, 32));
+  ExpectPaintedAtOnceAsInTurn(items, width, height, {0, 0, width, height});
+}
