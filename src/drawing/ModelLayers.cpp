@@ -313,10 +313,13 @@ void FigPainter::DrawElementLabels(Point a, Point b, int propertyNumber, const s
     m_canvas.TextOut({x, y}, text);
     y -= h;
   };
+  // "head:number:name", "head:number" or "head:name".
   auto labelOf = [&](const char* head, unsigned numberFlag, unsigned nameFlag, int value, const std::string& name) {
-    if (m_scene.Has(numberFlag) && m_scene.Has(nameFlag)) return vorn::StrFormat("%s:%d:", head, value) + name;
-    if (m_scene.Has(numberFlag)) return vorn::StrFormat("%s:%d", head, value);
-    return std::string(head) + ":" + name;
+    std::string label = std::string(head) + ":";
+    if (m_scene.Has(numberFlag)) label += std::to_string(value);
+    if (m_scene.Has(numberFlag) && m_scene.Has(nameFlag)) label += ":";
+    if (m_scene.Has(nameFlag) || !m_scene.Has(numberFlag)) label += name;
+    return label;
   };
   if (propertyLine)
     line(m_scene.colors[kPropertyColor],

@@ -13,8 +13,12 @@ namespace vorn {
 
 // A glyph a canvas painted once, to be put at many points: what it holds is
 // the canvas's own (pixels, or the operators of a page).
+struct PixelStamp;
+
 struct CanvasStamp {
   virtual ~CanvasStamp() = default;
+  // The stamp as pixels, where it is a picture of pixels; else null.
+  virtual const PixelStamp* Pixels() const { return nullptr; }
 };
 
 struct Point {

@@ -906,14 +906,19 @@ void TakeGlyphs(PixelShape& text, UnsetVector<PlacedGlyph>& glyphs, const Placed
   text.top = INT32_MAX;
   text.bottom = INT32_MIN;
   int64_t left = INT64_MAX, right = INT64_MIN;
+  // Room for every glyph, cut back to those that show.
+  glyphs.resize(glyphs.size() + static_cast<size_t>(std::max(count, 0)));
+  PlacedGlyph* to = glyphs.data() + text.first;
   for (const PlacedGlyph* glyph = from; glyph != from + count; ++glyph) {
-    if (glyph->mask->width <= 0 || glyph->mask->height <= 0) continue;
+    const GlyphMask& mask = *glyph->mask;
+    if (mask.width <= 0 || mask.height <= 0) continue;
     text.top = std::min(text.top, glyph->y);
-    text.bottom = std::max(text.bottom, glyph->y + glyph->mask->height - 1);
+    text.bottom = std::max(text.bottom, glyph->y + mask.height - 1);
     left = std::min<int64_t>(left, glyph->x);
-    right = std::max<int64_t>(right, int64_t{glyph->x} + glyph->mask->width - 1);
-    glyphs.push_back(*glyph);
+    right = std::max<int64_t>(right, int64_t{glyph->x} + mask.width - 1);
+    *to++ = *glyph;
   }
+  glyphs.resize(static_cast<size_t>(to - glyphs.data()));
   text.left = PixelShape::ColumnOf(left);
   text.right = PixelShape::ColumnOf(right);
   text.count = static_cast<uint32_t>(glyphs.size()) - text.first;

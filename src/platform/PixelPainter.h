@@ -31,6 +31,7 @@ struct PixelImage {
 // of a drawing share: a pixel 0xFFRRGGBB each, or 0 where it paints nothing.
 // (left, top) is its first pixel's offset from the point it is put at.
 struct PixelStamp : CanvasStamp {
+  const PixelStamp* Pixels() const override { return this; }
   int left = 0, top = 0;
   int width = 0, height = 0;
   std::vector<uint32_t> pixels;

@@ -408,9 +408,12 @@ std::vector<std::shared_ptr<const CanvasStamp>> RasterCanvas::MakeStamps(
 
 bool RasterCanvas::PlaceStamp(const std::shared_ptr<const CanvasStamp>& stamp, Point p) {
   if (m_op != RasterOp::copyPen) return false;
-  KeptStamp& kept = m_keptStamps[(reinterpret_cast<uintptr_t>(stamp.get()) >> 4) % m_keptStamps.size()];
+  // Stamps lie a few hundred bytes apart: their addresses are spread by a
+  // multiplier, as the low bits alone would share out few slots.
+  const uint64_t spread = uint64_t{reinterpret_cast<uintptr_t>(stamp.get())} * 0x9E3779B97F4A7C15ull;
+  KeptStamp& kept = m_keptStamps[spread >> (64 - kKeptStampBits)];
   if (kept.stamp != stamp.get()) {
-    const auto* pixels = dynamic_cast<const PixelStamp*>(stamp.get());
+    const PixelStamp* pixels = stamp->Pixels();
     if (!pixels) return false;
     m_placedStamps.push_back(stamp);
     kept = {stamp.get(), pixels};

@@ -125,7 +125,8 @@ class RasterCanvas : public Canvas {
     const CanvasStamp* stamp = nullptr;
     const PixelStamp* pixels = nullptr;
   };
-  std::array<KeptStamp, 64> m_keptStamps{};
+  static constexpr int kKeptStampBits = 8;
+  std::array<KeptStamp, size_t{1} << kKeptStampBits> m_keptStamps{};
   int64_t m_nStampPixels = 0;  // of the stamps this canvas made
   Rect m_clip;  // within the image, right and bottom excluded
   Pen m_pen;
