@@ -236,6 +236,10 @@ class FigPainter {
   // elements mostly place the same few.
   FigScratch::GlyphShare* m_glyphs = nullptr;
   std::array<std::array<int, kRecent>, kGlyphSlots> m_recentGlyphs{};
+  // The load value written last and its text: the items of a generated row
+  // share their value.
+  std::optional<double> m_lastValue;
+  std::string m_lastValueText;
 };
 
 }  // namespace drawing

@@ -2,6 +2,7 @@
 // distributed loads) and the masses.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -62,7 +63,12 @@ bool FigPainter::DrawLoadLayersInParts() {
 
 void FigPainter::DrawValueText(Point at, int align, double value) {
   m_canvas.SetTextAlign(align);
-  m_canvas.TextOut(at, ValueText(value));
+  // Compared bit for bit: 0 and -0 are written apart.
+  if (!m_lastValue || std::memcmp(&*m_lastValue, &value, sizeof value) != 0) {
+    m_lastValue = value;
+    m_lastValueText = ValueText(value);
+  }
+  m_canvas.TextOut(at, m_lastValueText);
 }
 
 void FigPainter::DrawNodalLoads() {
