@@ -162,6 +162,15 @@ void BlendRowInLight(uint32_t* row, const uint8_t* coverage, int count, uint32_t
 
 }  // namespace
 
+void GlyphMask::FindOpaque() {
+  const int words = OpaqueWords();
+  opaque.assign(static_cast<size_t>(words) * static_cast<size_t>(std::max(height, 0)), 0);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      if (coverage[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] == 255)
+        opaque[static_cast<size_t>(y * words + x / 64)] |= uint64_t{1} << (x % 64);
+}
+
 uint8_t LinearCoverageOf(uint8_t painted) {
   // White over black at coverage c gives the channel of c / 255 of the light;
   // of the coverages that paint alike, the middle one.

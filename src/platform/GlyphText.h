@@ -23,6 +23,13 @@ struct GlyphMask {
   int width = 0, height = 0;
   std::vector<uint8_t> coverage;
   bool linearLight = false;
+  // A bit for each pixel of coverage 255, the row's first pixel the lowest
+  // bit, rows of OpaqueWords() words; empty until found, when the coverage
+  // tells them.
+  std::vector<uint64_t> opaque;
+  int OpaqueWords() const { return (width + 63) / 64; }
+  // Finds the opaque bits once the coverage is set.
+  void FindOpaque();
 };
 
 // The gamma of the screen painter's blend in linear light.

@@ -257,6 +257,11 @@ class BandPainter {
       const int64_t x1 = std::min<int64_t>(int64_t{glyph->x} + mask.width, m_clip.right);
       const int64_t y0 = std::max<int64_t>(glyph->y, m_clip.top);
       const int64_t y1 = std::min<int64_t>(int64_t{glyph->y} + mask.height, m_clip.bottom);
+      if (x0 >= x1) continue;
+      if (!mask.opaque.empty()) {
+        TakeOpaqueBits(mask, glyph->x, glyph->y, x0, x1, y0, y1);
+        continue;
+      }
       for (int64_t y = y0; y < y1; ++y) {
         const uint8_t* coverage = mask.coverage.data() + (y - glyph->y) * mask.width;
         uint64_t* row = MaskRow(y);
@@ -268,6 +273,32 @@ class BandPainter {
           if (!whole) continue;
           TakeWord(y, row, x >> 6, whole << (x & 63));
           if ((x & 63) > 56) TakeWord(y, row, (x >> 6) + 1, whole >> (64 - (x & 63)));
+        }
+      }
+    }
+  }
+
+  // The same from the mask's opaque bits, a word of its row at a time, for
+  // the glyph's first pixel at (gx, gy) and its pixels in columns x0 .. x1 - 1
+  // and rows y0 .. y1 - 1, all within the clip.
+  void TakeOpaqueBits(const GlyphMask& mask, int64_t gx, int64_t gy, int64_t x0, int64_t x1, int64_t y0, int64_t y1) {
+    const int words = mask.OpaqueWords();
+    for (int64_t y = y0; y < y1; ++y) {
+      const uint64_t* bits = mask.opaque.data() + (y - gy) * words;
+      uint64_t* row = MaskRow(y);
+      for (int k = 0; k < words; ++k) {
+        const int64_t column = gx + 64 * int64_t{k};  // of the word's lowest bit
+        const int64_t from = std::max<int64_t>(x0 - column, 0), to = std::min<int64_t>(x1 - column, 64);
+        if (from >= to) continue;
+        uint64_t word = bits[k] & (~uint64_t{0} << from);
+        if (to < 64) word &= (uint64_t{1} << to) - 1;
+        if (!word) continue;
+        const int64_t w = column >> 6;
+        const int shift = static_cast<int>(column & 63);
+        // The bits that land in each of the two words of the picture's row.
+        if (const uint64_t low = word << shift) TakeWord(y, row, w, low);
+        if (shift) {
+          if (const uint64_t high = word >> (64 - shift)) TakeWord(y, row, w + 1, high);
         }
       }
     }

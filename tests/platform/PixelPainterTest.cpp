@@ -182,18 +182,21 @@ TEST(PixelPainter, AShapeDrawnAgainAFewShapesLaterPaintsOverTheEarlier) {
 
 namespace {
 
-// Glyphs of random coverage, some tall enough to reach over several bands.
+// Glyphs of random coverage, some tall enough to reach over several bands,
+// two wider than a word of pixels; every other one with its opaque bits
+// found, as the glyph source finds them.
 std::vector<GlyphMask> RandomMasks(unsigned seed) {
   std::mt19937 random(seed);
-  std::vector<GlyphMask> masks(12);
+  std::vector<GlyphMask> masks(14);
   for (GlyphMask& mask : masks) {
-    mask.width = 1 + static_cast<int>(random() % 9);
+    mask.width = &mask - masks.data() >= 12 ? 60 + static_cast<int>(random() % 90) : 1 + static_cast<int>(random() % 9);
     mask.height = 1 + static_cast<int>(random() % (random() % 4 == 0 ? 60 : 12));
     for (int k = 0; k < mask.width * mask.height; ++k) {
       const unsigned pick = random() % 4;
       mask.coverage.push_back(static_cast<uint8_t>(pick == 0 ? 0 : pick == 1 ? 255 : random() % 256));
     }
     mask.linearLight = random() % 2 == 0;
+    if ((&mask - masks.data()) % 2 == 1) mask.FindOpaque();
   }
   return masks;
 }

@@ -248,6 +248,7 @@ std::unique_ptr<GlyphMask> QtGlyphs::FontGlyphs::PaintedMask(const DrawGlyph& dr
     }
     mask->coverage.resize(mask->coverage.size() + static_cast<size_t>(left + mask->width - 1 - right));
   }
+  mask->FindOpaque();
   return mask;
 }
 
