@@ -330,8 +330,10 @@ bool RasterCanvas::PlacePartTexts(const PartTexts& part, PixelShapes& list, cons
     const size_t at = indices ? (*indices)[k] : k;
     const PartTexts::Text& text = part.texts[at];
     const auto same = std::find_if(laid.begin(), laid.end(), [&part, &text](const Laid& kept) {
-      return kept.text && kept.text->font == text.font && kept.text->align == text.align &&
-             part.Utf8(*kept.text) == part.Utf8(text);
+      if (!kept.text || kept.text->font != text.font || kept.text->align != text.align) return false;
+      // Numbers of one length mostly differ in their last digit.
+      const std::string_view a = part.Utf8(*kept.text), b = part.Utf8(text);
+      return a.size() == b.size() && (a.empty() || a.back() == b.back()) && a == b;
     });
     const std::vector<PlacedGlyph>* glyphs = &moved;
     if (same != laid.end()) {
