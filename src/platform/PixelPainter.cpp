@@ -929,32 +929,44 @@ void PixelShapes::Append(const PixelShapes* lists, size_t count) {
   });
 }
 
-namespace {
-
-// The glyphs that show, added to the list's glyphs for the text shape, with their rows.
-void TakeGlyphs(PixelShape& text, UnsetVector<PlacedGlyph>& glyphs, const PlacedGlyph* from, int count) {
-  text.first = static_cast<uint32_t>(glyphs.size());
-  text.top = INT32_MAX;
-  text.bottom = INT32_MIN;
-  int64_t left = INT64_MAX, right = INT64_MIN;
-  // Room for every glyph, cut back to those that show.
-  glyphs.resize(glyphs.size() + static_cast<size_t>(std::max(count, 0)));
-  PlacedGlyph* to = glyphs.data() + text.first;
-  for (const PlacedGlyph* glyph = from; glyph != from + count; ++glyph) {
-    const GlyphMask& mask = *glyph->mask;
-    if (mask.width <= 0 || mask.height <= 0) continue;
-    text.top = std::min(text.top, glyph->y);
-    text.bottom = std::max(text.bottom, glyph->y + mask.height - 1);
-    left = std::min<int64_t>(left, glyph->x);
-    right = std::max<int64_t>(right, int64_t{glyph->x} + mask.width - 1);
-    *to++ = *glyph;
-  }
-  glyphs.resize(static_cast<size_t>(to - glyphs.data()));
-  text.left = PixelShape::ColumnOf(left);
-  text.right = PixelShape::ColumnOf(right);
-  text.count = static_cast<uint32_t>(glyphs.size()) - text.first;
+void LaidText::FindBox() {
+  top = INT32_MAX;
+  bottom = INT32_MIN;
+  left = INT64_MAX;
+  right = INT64_MIN;
+  const auto end = std::remove_if(glyphs.begin(), glyphs.end(), [this](const PlacedGlyph& glyph) {
+    const GlyphMask& mask = *glyph.mask;
+    if (mask.width <= 0 || mask.height <= 0) return true;
+    top = std::min(top, glyph.y);
+    bottom = std::max(bottom, glyph.y + mask.height - 1);
+    left = std::min<int64_t>(left, glyph.x);
+    right = std::max<int64_t>(right, int64_t{glyph.x} + mask.width - 1);
+    return false;
+  });
+  glyphs.erase(end, glyphs.end());
 }
 
+namespace {
+
+// The laid text's glyphs moved by d, added to the list's glyphs for the text
+// shape, with its box moved alike.
+void TakeGlyphs(PixelShape& shape, UnsetVector<PlacedGlyph>& glyphs, const LaidText& text, Point d) {
+  shape.first = static_cast<uint32_t>(glyphs.size());
+  shape.count = static_cast<uint32_t>(text.glyphs.size());
+  if (text.glyphs.empty()) return;
+  glyphs.resize(glyphs.size() + text.glyphs.size());
+  std::transform(text.glyphs.begin(), text.glyphs.end(), glyphs.begin() + shape.first, [d](PlacedGlyph glyph) {
+    glyph.x += d.x;
+    glyph.y += d.y;
+    return glyph;
+  });
+  shape.top = text.top + d.y;
+  shape.bottom = text.bottom + d.y;
+  shape.left = PixelShape::ColumnOf(text.left + d.x);
+  shape.right = PixelShape::ColumnOf(text.right + d.x);
+}
+
+// A text's shape with no glyphs and no rows (top past bottom), which reaches no band.
 PixelShape TextShape(uint32_t pixel) {
   PixelShape shape;
   shape.kind = PixelShape::Kind::text;
@@ -968,15 +980,14 @@ PixelShape TextShape(uint32_t pixel) {
 
 }  // namespace
 
-void PixelShapes::AddText(uint32_t pixel, const PlacedGlyph* from, int count) {
+void PixelShapes::AddText(uint32_t pixel, const LaidText& text, Point d) {
+  if (text.glyphs.empty()) return;
   PixelShape shape = TextShape(pixel);
-  TakeGlyphs(shape, glyphs, from, count);
-  if (shape.count == 0) return;
+  TakeGlyphs(shape, glyphs, text, d);
   shapes.push_back(shape);
 }
 
 uint32_t PixelShapes::AddTextPlace(uint32_t pixel) {
-  // With no rows (top past bottom) it reaches no band.
   const auto place = static_cast<uint32_t>(shapes.size());
   PixelShape shape = TextShape(pixel);
   shape.first = static_cast<uint32_t>(glyphs.size());
@@ -984,8 +995,8 @@ uint32_t PixelShapes::AddTextPlace(uint32_t pixel) {
   return place;
 }
 
-void PixelShapes::PlaceText(uint32_t place, const PlacedGlyph* from, int count) {
-  TakeGlyphs(shapes[place], glyphs, from, count);
+void PixelShapes::PlaceText(uint32_t place, const LaidText& text, Point d) {
+  TakeGlyphs(shapes[place], glyphs, text, d);
 }
 
 void PixelShapes::Add(PixelShape shape, const Point* from, int count) {

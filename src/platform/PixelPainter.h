@@ -52,6 +52,16 @@ struct PlacedStamp {
   int x = 0, y = 0;
 };
 
+// A text's glyphs that show, laid out about a point of its own, and the box
+// of their pixels: put anywhere by moving both, as often as it is drawn.
+struct LaidText {
+  std::vector<PlacedGlyph> glyphs;
+  int top = INT32_MAX, bottom = INT32_MIN;
+  int64_t left = INT64_MAX, right = INT64_MIN;
+  // Keeps the glyphs that show and finds their box, once the glyphs are set.
+  void FindBox();
+};
+
 struct PixelShape {
   enum class Kind : uint8_t { lines, polyline, polygon, ellipse, text, stamp };
   Kind kind = Kind::lines;
@@ -119,13 +129,13 @@ struct PixelShapes {
   void Append(const PixelShapes& more) { Append(&more, 1); }
   // The stamp with its offset's origin at p; the stamp must outlive the painting.
   void AddStamp(const PixelStamp& stamp, Point p);
-  // A text of the glyphs in the colour `pixel`, or nothing when none shows.
-  void AddText(uint32_t pixel, const PlacedGlyph* glyphs, int count);
+  // The laid text moved by d in the colour `pixel`, or nothing when none shows.
+  void AddText(uint32_t pixel, const LaidText& text, Point d);
   // A text in the colour `pixel` whose glyphs come later, by PlaceText;
   // returns its shape's place. It shows nothing until then.
   uint32_t AddTextPlace(uint32_t pixel);
-  // The glyphs of the text at the shape's place.
-  void PlaceText(uint32_t place, const PlacedGlyph* glyphs, int count);
+  // The glyphs of the laid text moved by d, for the text at the shape's place.
+  void PlaceText(uint32_t place, const LaidText& text, Point d);
   // The same for one line, the most common shape, without the call.
   void AddLine(const PixelShape& shape, Point a, Point b) {
     if (PixelShape* last = JoiningLines(shape, 2)) {

@@ -55,18 +55,6 @@ class Refusing : public Canvas {
 
 }  // namespace
 
-namespace {
-
-// Moves the glyphs by d.
-void MoveGlyphs(std::vector<PlacedGlyph>& glyphs, Point d) {
-  for (PlacedGlyph& glyph : glyphs) {
-    glyph.x += d.x;
-    glyph.y += d.y;
-  }
-}
-
-}  // namespace
-
 RasterCanvas::RasterCanvas(PixelImage image, Canvas& other, GlyphSource* glyphs, StampSource* stamps)
     : m_image(image), m_other(other), m_glyphs(glyphs), m_stampSource(stamps), m_clip{0, 0, image.width, image.height} {
   std::swap(m_shapes, SpareShapes());
@@ -307,11 +295,11 @@ void RasterCanvas::Rectangle(const Rect& r) { Other().Rectangle(r); }
 
 void RasterCanvas::Arc(const Rect& bounds, Point start, Point end) { Other().Arc(bounds, start, end); }
 
-bool RasterCanvas::Lay(const Font& font, int align, Point p, const std::string& utf8) {
+std::optional<Point> RasterCanvas::Lay(const Font& font, int align, Point p, const std::string& utf8) {
   TextBox box;
-  if (!m_glyphs->Lay(font, utf8, m_laid, box)) return false;
-  MoveGlyphs(m_laid, TextOrigin(p, align, box.width, box.ascent, box.descent));
-  return true;
+  if (!m_glyphs->Lay(font, utf8, m_laid.glyphs, box)) return std::nullopt;
+  m_laid.FindBox();
+  return TextOrigin(p, align, box.width, box.ascent, box.descent);
 }
 
 bool RasterCanvas::PlacePartTexts(const PartTexts& part, PixelShapes& list, const std::vector<size_t>* indices,
@@ -320,11 +308,11 @@ bool RasterCanvas::PlacePartTexts(const PartTexts& part, PixelShapes& list, cons
   // one laid out before, moved: the few laid out last are kept.
   struct Laid {
     const PartTexts::Text* text = nullptr;
-    std::vector<PlacedGlyph> glyphs;
+    LaidText laid;
+    Point origin;
   };
   std::array<Laid, 4> laid;
   size_t next = 0;
-  std::vector<PlacedGlyph> moved;
   const size_t count = indices ? indices->size() : part.texts.size();
   for (size_t k = 0; k < count; ++k) {
     const size_t at = indices ? (*indices)[k] : k;
@@ -335,28 +323,27 @@ bool RasterCanvas::PlacePartTexts(const PartTexts& part, PixelShapes& list, cons
       const std::string_view a = part.Utf8(*kept.text), b = part.Utf8(text);
       return a.size() == b.size() && (a.empty() || a.back() == b.back()) && a == b;
     });
-    const std::vector<PlacedGlyph>* glyphs = &moved;
     if (same != laid.end()) {
-      moved = same->glyphs;
-      MoveGlyphs(moved, {text.p.x - same->text->p.x, text.p.y - same->text->p.y});
-    } else {
-      Laid& slot = laid[next];
-      slot.text = nullptr;
-      TextBox box;
-      const Font& font = part.fonts[text.font];
-      const bool laidOut = indices ? m_glyphs->Lay(font, part.Utf8(text), slot.glyphs, box)
-                                   : std::as_const(*m_glyphs).LayKnown(font, part.Utf8(text), slot.glyphs, box);
-      if (!laidOut) {
-        if (indices) return false;
-        left.push_back(at);
-        continue;
-      }
-      MoveGlyphs(slot.glyphs, TextOrigin(text.p, text.align, box.width, box.ascent, box.descent));
-      slot.text = &text;
-      next = (next + 1) % laid.size();
-      glyphs = &slot.glyphs;
+      const Point origin{same->origin.x + text.p.x - same->text->p.x, same->origin.y + text.p.y - same->text->p.y};
+      list.PlaceText(text.place, same->laid, origin);
+      continue;
     }
-    list.PlaceText(text.place, glyphs->data(), static_cast<int>(glyphs->size()));
+    Laid& slot = laid[next];
+    slot.text = nullptr;
+    TextBox box;
+    const Font& font = part.fonts[text.font];
+    const bool laidOut = indices ? m_glyphs->Lay(font, part.Utf8(text), slot.laid.glyphs, box)
+                                 : std::as_const(*m_glyphs).LayKnown(font, part.Utf8(text), slot.laid.glyphs, box);
+    if (!laidOut) {
+      if (indices) return false;
+      left.push_back(at);
+      continue;
+    }
+    slot.laid.FindBox();
+    slot.origin = TextOrigin(text.p, text.align, box.width, box.ascent, box.descent);
+    slot.text = &text;
+    next = (next + 1) % laid.size();
+    list.PlaceText(text.place, slot.laid, slot.origin);
   }
   return true;
 }
@@ -371,8 +358,9 @@ void RasterCanvas::TextOut(Point p, const std::string& utf8) {
     bytes += utf8;
     return;
   }
-  if (!OwnText() || !Lay(m_font, m_nAlign, p, utf8)) return Other().TextOut(p, utf8);
-  m_shapes.AddText(PixelOf(m_textColor), m_laid.data(), static_cast<int>(m_laid.size()));
+  const std::optional<Point> origin = OwnText() ? Lay(m_font, m_nAlign, p, utf8) : std::nullopt;
+  if (!origin) return Other().TextOut(p, utf8);
+  m_shapes.AddText(PixelOf(m_textColor), m_laid, *origin);
 }
 
 std::shared_ptr<const CanvasStamp> RasterCanvas::MakeStamp(const std::function<void(Canvas&, Point)>& draw) {

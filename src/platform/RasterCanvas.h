@@ -101,9 +101,10 @@ class RasterCanvas : public Canvas {
   bool OwnText() const;
   // The other canvas gets the state of the moment, after the shapes gathered so far.
   Canvas& Other();
-  // The text's glyphs from the glyph source in m_laid, placed as the font
-  // and alignment put it at p; false where the source does not lay it out.
-  bool Lay(const Font& font, int align, Point p, const std::string& utf8);
+  // The text's glyphs from the glyph source in m_laid, and the point the
+  // font and alignment move them to for a text at p; none where the source
+  // does not lay it out.
+  std::optional<Point> Lay(const Font& font, int align, Point p, const std::string& utf8);
   // A shape of the pen and brush of the moment.
   PixelShape ShapeOf(PixelShape::Kind kind) const;
   void Add(PixelShape::Kind kind, const Point* points, int count);
@@ -170,7 +171,7 @@ class RasterCanvas : public Canvas {
   std::optional<int> m_otherAlign;
   PixelShapes m_shapes;        // gathered, not yet painted
   std::vector<Point> m_curve;  // scratch for flattened curves
-  std::vector<PlacedGlyph> m_laid;  // scratch for a text's glyphs
+  LaidText m_laid;  // scratch for a text's glyphs
 };
 
 }  // namespace vorn

@@ -230,19 +230,23 @@ TEST(PixelPainter, TextsBlendOverTheShapesBeforeThemAndUnderTheShapesAfter) {
       PaintAlone(one, oneByOne.View(), clip);
       // Now and then a run of texts, the next over the last.
       for (int texts = random() % 3 == 0 ? 1 + static_cast<int>(random() % 3) : 0; texts > 0; --texts) {
-        std::vector<PlacedGlyph> glyphs;
-        int x = static_cast<int>(random() % (width + 40)) - 20;
+        // Laid out about the origin, put at (x, y).
+        LaidText text;
+        const int x = static_cast<int>(random() % (width + 40)) - 20;
         const int y = static_cast<int>(random() % (height + 40)) - 20;
-        for (int n = 1 + static_cast<int>(random() % 5); n > 0; --n) {
+        for (int n = 1 + static_cast<int>(random() % 5), pen = 0; n > 0; --n) {
           const GlyphMask& mask = masks[random() % masks.size()];
-          glyphs.push_back({&mask, x, y - static_cast<int>(random() % 4)});
-          x += mask.width - 1;  // neighbours may overlap by a pixel
+          text.glyphs.push_back({&mask, pen, -static_cast<int>(random() % 4)});
+          pen += mask.width - 1;  // neighbours may overlap by a pixel
         }
+        text.FindBox();
         const uint32_t colour = colours[random() % 4];
-        list.AddText(colour, glyphs.data(), static_cast<int>(glyphs.size()));
-        half.AddText(colour, glyphs.data(), static_cast<int>(glyphs.size()));
-        quarter.AddText(colour, glyphs.data(), static_cast<int>(glyphs.size()));
-        BlendGlyphs(glyphs.data(), glyphs.size(), colour, oneByOne.pixels.data(), width, clip);
+        list.AddText(colour, text, {x, y});
+        half.AddText(colour, text, {x, y});
+        quarter.AddText(colour, text, {x, y});
+        std::vector<PlacedGlyph> placed = text.glyphs;
+        for (PlacedGlyph& glyph : placed) glyph = {glyph.mask, glyph.x + x, glyph.y + y};
+        BlendGlyphs(placed.data(), placed.size(), colour, oneByOne.pixels.data(), width, clip);
       }
     }
     PaintShapes(list, atOnce.View(), clip);
@@ -433,8 +437,10 @@ AddItem Cover(int left, int top, int right, int bottom) {
 
 AddItem Text(const GlyphMask& mask, Point at) {
   return [&mask, at](PixelShapes& list) {
-    const PlacedGlyph glyph{&mask, at.x, at.y};
-    list.AddText(0xFFFF0000, &glyph, 1);
+    LaidText text;
+    text.glyphs.push_back({&mask, 0, 0});
+    text.FindBox();
+    list.AddText(0xFFFF0000, text, at);
   };
 }
 
