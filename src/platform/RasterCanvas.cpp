@@ -117,12 +117,12 @@ bool RasterCanvas::DrawParts(int parts, const std::function<void(Canvas&, int)>&
   std::vector<std::vector<std::shared_ptr<const CanvasStamp>>> stamps(static_cast<size_t>(parts));
   ParallelFor(parts, [&](int part) {
     Refusing other;
-    RasterCanvas canvas(m_image, other);
+    RasterCanvas canvas(m_image, other, m_glyphs);
     canvas.m_bPart = true;
     canvas.TakeStateOf(*this);
-    // Laying a text out needs the glyph source, which stays on this thread.
-    // The part notes its texts in a list of its own, moved once: the parts'
-    // lists lie side by side.
+    // A part lays out the texts whose glyphs the source knows; learning
+    // new ones stays on this thread. The part notes those texts in a list
+    // of its own, moved once: the parts' lists lie side by side.
     const auto at = static_cast<size_t>(part);
     PartTexts partTexts;
     std::swap(partTexts, texts[at]);
@@ -141,18 +141,10 @@ bool RasterCanvas::DrawParts(int parts, const std::function<void(Canvas&, int)>&
     stamps[at] = std::move(canvas.m_placedStamps);
   });
   bool drawn = std::none_of(refused.begin(), refused.end(), [](char r) { return r != 0; });
-  if (drawn && m_glyphs) {
-    // The texts the glyph source knows already are placed on the workers,
-    // the rest here, in the parts' order, as the source learns them.
-    std::vector<std::vector<size_t>> left(static_cast<size_t>(parts));
-    ParallelFor(parts, [&](int part) {
-      const auto at = static_cast<size_t>(part);
-      PlacePartTexts(texts[at], lists[at], nullptr, left[at]);
-    });
-    std::vector<size_t> none;
-    for (size_t part = 0; drawn && part < static_cast<size_t>(parts); ++part)
-      if (!left[part].empty()) drawn = PlacePartTexts(texts[part], lists[part], &left[part], none);
-  }
+  // The texts the parts left are laid out here, in the parts' order, as the
+  // glyph source learns them.
+  for (size_t part = 0; drawn && part < static_cast<size_t>(parts); ++part)
+    drawn = PlacePartTexts(texts[part], lists[part]);
   if (drawn) {
     m_shapes.Append(lists.data(), static_cast<size_t>(parts));
     for (auto& kept : stamps) m_placedStamps.insert(m_placedStamps.end(), kept.begin(), kept.end());
@@ -176,7 +168,7 @@ bool RasterCanvas::OwnPen() const {
 bool RasterCanvas::OwnBrush() const { return m_op == RasterOp::copyPen; }
 
 bool RasterCanvas::OwnText() const {
-  return (m_glyphs || m_partTexts) && m_op == RasterOp::copyPen && m_font.escapement == 0;
+  return m_glyphs && m_op == RasterOp::copyPen && m_font.escapement == 0;
 }
 
 Canvas& RasterCanvas::Other() {
@@ -295,72 +287,60 @@ void RasterCanvas::Rectangle(const Rect& r) { Other().Rectangle(r); }
 
 void RasterCanvas::Arc(const Rect& bounds, Point start, Point end) { Other().Arc(bounds, start, end); }
 
-std::optional<Point> RasterCanvas::Lay(const Font& font, int align, Point p, const std::string& utf8) {
+const LaidText* RasterCanvas::LaidOut(const Font& font, int align, Point p, std::string_view utf8, Point& origin) {
+  // Numbers of one length mostly differ in their last digit.
+  const auto same = std::find_if(m_recent.begin(), m_recent.end(), [&](const RecentText& kept) {
+    return kept.bKept && kept.align == align && kept.utf8.size() == utf8.size() &&
+           (utf8.empty() || kept.utf8.back() == utf8.back()) && kept.utf8 == utf8 && kept.font == font;
+  });
+  if (same != m_recent.end()) {
+    origin = {same->origin.x + p.x - same->p.x, same->origin.y + p.y - same->p.y};
+    return &same->laid;
+  }
+  RecentText& slot = m_recent[m_nNextRecent];
+  slot.bKept = false;
   TextBox box;
-  if (!m_glyphs->Lay(font, utf8, m_laid.glyphs, box)) return std::nullopt;
-  m_laid.FindBox();
-  return TextOrigin(p, align, box.width, box.ascent, box.descent);
+  const bool laidOut = m_bPart ? std::as_const(*m_glyphs).LayKnown(font, utf8, slot.laid.glyphs, box)
+                               : m_glyphs->Lay(font, utf8, slot.laid.glyphs, box);
+  if (!laidOut) return nullptr;
+  slot.laid.FindBox();
+  slot.bKept = true;
+  slot.utf8 = utf8;
+  slot.font = font;
+  slot.align = align;
+  slot.p = p;
+  slot.origin = origin = TextOrigin(p, align, box.width, box.ascent, box.descent);
+  m_nNextRecent = (m_nNextRecent + 1) % m_recent.size();
+  return &slot.laid;
 }
 
-bool RasterCanvas::PlacePartTexts(const PartTexts& part, PixelShapes& list, const std::vector<size_t>* indices,
-                                  std::vector<size_t>& left) const {
-  // A text a part draws again in the same font and alignment lies as the
-  // one laid out before, moved: the few laid out last are kept.
-  struct Laid {
-    const PartTexts::Text* text = nullptr;
-    LaidText laid;
+bool RasterCanvas::PlacePartTexts(const PartTexts& part, PixelShapes& list) {
+  for (const PartTexts::Text& text : part.texts) {
     Point origin;
-  };
-  std::array<Laid, 4> laid;
-  size_t next = 0;
-  const size_t count = indices ? indices->size() : part.texts.size();
-  for (size_t k = 0; k < count; ++k) {
-    const size_t at = indices ? (*indices)[k] : k;
-    const PartTexts::Text& text = part.texts[at];
-    const auto same = std::find_if(laid.begin(), laid.end(), [&part, &text](const Laid& kept) {
-      if (!kept.text || kept.text->font != text.font || kept.text->align != text.align) return false;
-      // Numbers of one length mostly differ in their last digit.
-      const std::string_view a = part.Utf8(*kept.text), b = part.Utf8(text);
-      return a.size() == b.size() && (a.empty() || a.back() == b.back()) && a == b;
-    });
-    if (same != laid.end()) {
-      const Point origin{same->origin.x + text.p.x - same->text->p.x, same->origin.y + text.p.y - same->text->p.y};
-      list.PlaceText(text.place, same->laid, origin);
-      continue;
-    }
-    Laid& slot = laid[next];
-    slot.text = nullptr;
-    TextBox box;
-    const Font& font = part.fonts[text.font];
-    const bool laidOut = indices ? m_glyphs->Lay(font, part.Utf8(text), slot.laid.glyphs, box)
-                                 : std::as_const(*m_glyphs).LayKnown(font, part.Utf8(text), slot.laid.glyphs, box);
-    if (!laidOut) {
-      if (indices) return false;
-      left.push_back(at);
-      continue;
-    }
-    slot.laid.FindBox();
-    slot.origin = TextOrigin(text.p, text.align, box.width, box.ascent, box.descent);
-    slot.text = &text;
-    next = (next + 1) % laid.size();
-    list.PlaceText(text.place, slot.laid, slot.origin);
+    const LaidText* laid = LaidOut(part.fonts[text.font], text.align, text.p, part.Utf8(text), origin);
+    if (!laid) return false;
+    list.PlaceText(text.place, *laid, origin);
   }
   return true;
 }
 
 void RasterCanvas::TextOut(Point p, const std::string& utf8) {
-  if (m_partTexts && OwnText()) {
-    std::vector<Font>& fonts = m_partTexts->fonts;
-    if (fonts.empty() || !(fonts.back() == m_font)) fonts.push_back(m_font);
-    std::string& bytes = m_partTexts->bytes;
-    m_partTexts->texts.push_back({m_shapes.AddTextPlace(PixelOf(m_textColor)), p, static_cast<uint32_t>(bytes.size()),
-                                  static_cast<uint32_t>(utf8.size()), static_cast<uint32_t>(fonts.size() - 1), m_nAlign});
-    bytes += utf8;
-    return;
+  if (OwnText()) {
+    Point origin;
+    if (const LaidText* laid = LaidOut(m_font, m_nAlign, p, utf8, origin))
+      return m_shapes.AddText(PixelOf(m_textColor), *laid, origin);
+    if (m_partTexts) return NoteText(p, utf8);
   }
-  const std::optional<Point> origin = OwnText() ? Lay(m_font, m_nAlign, p, utf8) : std::nullopt;
-  if (!origin) return Other().TextOut(p, utf8);
-  m_shapes.AddText(PixelOf(m_textColor), m_laid, *origin);
+  Other().TextOut(p, utf8);
+}
+
+void RasterCanvas::NoteText(Point p, const std::string& utf8) {
+  std::vector<Font>& fonts = m_partTexts->fonts;
+  if (fonts.empty() || !(fonts.back() == m_font)) fonts.push_back(m_font);
+  std::string& bytes = m_partTexts->bytes;
+  m_partTexts->texts.push_back({m_shapes.AddTextPlace(PixelOf(m_textColor)), p, static_cast<uint32_t>(bytes.size()),
+                                static_cast<uint32_t>(utf8.size()), static_cast<uint32_t>(fonts.size() - 1), m_nAlign});
+  bytes += utf8;
 }
 
 std::shared_ptr<const CanvasStamp> RasterCanvas::MakeStamp(const std::function<void(Canvas&, Point)>& draw) {

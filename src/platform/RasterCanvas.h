@@ -96,15 +96,18 @@ class RasterCanvas : public Canvas {
   // The pen and the brush this canvas paints itself.
   bool OwnPen() const;
   bool OwnBrush() const;
-  // Texts this canvas paints itself, where the glyph source (a part's:
-  // its owner's) lays them out.
+  // Texts this canvas paints itself, where the glyph source lays them out.
   bool OwnText() const;
   // The other canvas gets the state of the moment, after the shapes gathered so far.
   Canvas& Other();
-  // The text's glyphs from the glyph source in m_laid, and the point the
-  // font and alignment move them to for a text at p; none where the source
+  // The text laid out at p, its glyphs to be moved to `origin`: one of the
+  // last few laid out here when it is the same text, else from the glyph
+  // source (a part's, only what it knows already); null where the source
   // does not lay it out.
-  std::optional<Point> Lay(const Font& font, int align, Point p, const std::string& utf8);
+  const LaidText* LaidOut(const Font& font, int align, Point p, std::string_view utf8, Point& origin);
+  // A part's text whose glyphs the source does not know yet, shown when
+  // the parts are joined.
+  void NoteText(Point p, const std::string& utf8);
   // A shape of the pen and brush of the moment.
   PixelShape ShapeOf(PixelShape::Kind kind) const;
   void Add(PixelShape::Kind kind, const Point* points, int count);
@@ -140,7 +143,7 @@ class RasterCanvas : public Canvas {
   Point m_at;
   bool m_bMoved = false;  // m_at was set here
   bool m_bPart = false;   // a part of another's drawing, which paints nothing itself
-  // A part's texts, laid out when the parts are joined: each text's shape's
+  // A part's texts left to be laid out when the parts are joined: each text's shape's
   // place and what it was drawn with, and the fonts they were drawn in.
   struct PartTexts {
     struct Text {
@@ -156,12 +159,9 @@ class RasterCanvas : public Canvas {
     std::string_view Utf8(const Text& text) const { return {bytes.data() + text.offset, text.length}; }
   };
   PartTexts* m_partTexts = nullptr;  // where a part notes its texts, or null
-  // Places the part's texts in its list: all of them, from what the glyph
-  // source knows already (safe on the workers), the index of each it does
-  // not know yet going to `left`; or those of the indices, the source
-  // learning what it must, false where it does not lay one out.
-  bool PlacePartTexts(const PartTexts& part, PixelShapes& list, const std::vector<size_t>* indices,
-                      std::vector<size_t>& left) const;
+  // Places the part's texts in its list, the glyph source learning what it
+  // must; false where it does not lay one out.
+  bool PlacePartTexts(const PartTexts& part, PixelShapes& list);
   // What the other canvas holds, to be brought up to date when it draws.
   std::optional<Pen> m_otherPen;
   std::optional<Brush> m_otherBrush;
@@ -171,7 +171,18 @@ class RasterCanvas : public Canvas {
   std::optional<int> m_otherAlign;
   PixelShapes m_shapes;        // gathered, not yet painted
   std::vector<Point> m_curve;  // scratch for flattened curves
-  LaidText m_laid;  // scratch for a text's glyphs
+  // The texts laid out last, by what they were drawn with, and where the
+  // next goes.
+  struct RecentText {
+    bool bKept = false;
+    std::string utf8;
+    Font font;
+    int align = 0;
+    Point p, origin;
+    LaidText laid;
+  };
+  std::array<RecentText, 4> m_recent;
+  size_t m_nNextRecent = 0;
 };
 
 }  // namespace vorn
