@@ -47,9 +47,9 @@ class RasterCanvas : public Canvas {
   // and adds their shapes
   // after those gathered here in the parts' order: the picture is that of
   // the parts drawn here in turn. Each part leaves the state as it found it,
-  // the pen's position excepted. A part's texts keep their places among its
-  // shapes and are laid out here once the parts are done, where the glyph
-  // source lays them out. False, with nothing drawn, where a part needs
+  // the pen's position excepted. A part lays out the texts whose glyphs the
+  // source knows; the rest keep their places among its shapes and are laid
+  // out here once the parts are done, where the source lays them out. False, with nothing drawn, where a part needs
   // what only the other canvas draws or measures (a text the glyph source
   // does not lay out, a text's width, a wide or dashed pen, an arc) or
   // changes the state: the caller then draws the parts here in turn.
