@@ -166,9 +166,11 @@ void BlendRowInLight(uint32_t* row, const uint8_t* coverage, int count, uint32_t
   uint32_t lastPixel = 0, lastCoverage = 0, lastOut = 0;
   // Eight pixels at a time: most of a glyph's box is bare.
   for (int x = 0; x < count; x += 8) {
-    const int n = std::min(8, count - x);
     uint64_t eight = 0;
-    std::memcpy(&eight, coverage + x, static_cast<size_t>(n));
+    if (x + 8 <= count)
+      std::memcpy(&eight, coverage + x, 8);
+    else
+      for (int i = count - x; i-- > 0;) eight = eight << 8 | coverage[x + i];
     eight &= ~kBytesOfBits[kept.At(x, 8)];
     for (uint32_t* at = row + x; eight; eight >>= 8, ++at) {
       const auto c = static_cast<uint32_t>(eight & 0xFF);
