@@ -27,6 +27,27 @@ uint32_t Blend(uint32_t pixel, uint32_t ink, uint32_t coverage) {
   return s + ByteMul(pixel, ~s >> 24);
 }
 
+// Eight bits as eight bytes, 0xFF for each bit set, the first bit the first byte.
+constexpr std::array<uint64_t, 256> kBytesOfBits = [] {
+  std::array<uint64_t, 256> bytes{};
+  for (unsigned bits = 0; bits < 256; ++bits)
+    for (unsigned i = 0; i < 8; ++i)
+      if (bits >> i & 1u) bytes[bits] |= uint64_t{0xFF} << (8 * i);
+  return bytes;
+}();
+
+// A row's kept pixels: a bit for each from its first, the first the lowest;
+// none where `bits` is null.
+struct RowKept {
+  const uint64_t* bits = nullptr;
+  // The bits of the `count` (at most 8) pixels from x, a multiple of count.
+  unsigned At(int x, int count) const {
+    if (!bits) return 0;
+    return static_cast<unsigned>(bits[x >> 6] >> (x & 63)) & ((1u << count) - 1);
+  }
+  bool Kept(int x) const { return bits && (bits[x >> 6] >> (x & 63) & 1u); }
+};
+
 #if defined(__SSE2__)
 // The same a channel in each 16-bit lane, four pixels at a time.
 __m128i ByteMul(__m128i x, __m128i a) {
@@ -40,29 +61,36 @@ __m128i Blend(__m128i pixels, __m128i ink, __m128i coverage) {
   return _mm_add_epi16(ByteMul(ink, coverage), ByteMul(pixels, _mm_sub_epi16(_mm_set1_epi16(255), coverage)));
 }
 
-void BlendRow(uint32_t* row, const uint8_t* coverage, int count, uint32_t ink) {
+// Four pixels of whole coverage take the ink as it is.
+void BlendRow(uint32_t* row, const uint8_t* coverage, int count, uint32_t ink, RowKept kept) {
   const __m128i zero = _mm_setzero_si128();
-  const __m128i inks = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(ink)), zero);
+  const __m128i solid = _mm_set1_epi32(static_cast<int>(ink));
+  const __m128i inks = _mm_unpacklo_epi8(solid, zero);
   int x = 0;
   for (; x + 4 <= count; x += 4) {
     uint32_t four;
     std::memcpy(&four, coverage + x, 4);
+    four &= ~static_cast<uint32_t>(kBytesOfBits[kept.At(x, 4)]);
     if (four == 0) continue;
+    __m128i* at = reinterpret_cast<__m128i*>(row + x);
+    if (four == ~uint32_t{0}) {
+      _mm_storeu_si128(at, solid);
+      continue;
+    }
     __m128i c = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(four)), zero);
     c = _mm_unpacklo_epi16(c, c);
-    __m128i* at = reinterpret_cast<__m128i*>(row + x);
     const __m128i pixels = _mm_loadu_si128(at);
     const __m128i low = Blend(_mm_unpacklo_epi8(pixels, zero), inks, _mm_unpacklo_epi32(c, c));
     const __m128i high = Blend(_mm_unpackhi_epi8(pixels, zero), inks, _mm_unpackhi_epi32(c, c));
     _mm_storeu_si128(at, _mm_packus_epi16(low, high));
   }
   for (; x < count; ++x)
-    if (coverage[x]) row[x] = Blend(row[x], ink, coverage[x]);
+    if (coverage[x] && !kept.Kept(x)) row[x] = Blend(row[x], ink, coverage[x]);
 }
 #else
-void BlendRow(uint32_t* row, const uint8_t* coverage, int count, uint32_t ink) {
+void BlendRow(uint32_t* row, const uint8_t* coverage, int count, uint32_t ink, RowKept kept) {
   for (int x = 0; x < count; ++x)
-    if (coverage[x]) row[x] = Blend(row[x], ink, coverage[x]);
+    if (coverage[x] && !kept.Kept(x)) row[x] = Blend(row[x], ink, coverage[x]);
 }
 #endif
 
@@ -132,30 +160,32 @@ class LightBlends {
 
 // The same blend in linear light. A pixel that is not opaque (one of a
 // stamp's not yet painted) blends plainly, as the painter blends it.
-void BlendRowInLight(uint32_t* row, const uint8_t* coverage, int count, uint32_t ink) {
+void BlendRowInLight(uint32_t* row, const uint8_t* coverage, int count, uint32_t ink, RowKept kept) {
   thread_local LightBlends blends;
   // A stroke's run of pixels of one ground and coverage blends alike.
   uint32_t lastPixel = 0, lastCoverage = 0, lastOut = 0;
-  for (int x = 0; x < count; ++x) {
-    // Most of a glyph's box is bare: passed over eight pixels at a time.
-    if ((x & 7) == 0 && x + 8 <= count) {
-      uint64_t eight;
+  // Eight pixels at a time: most of a glyph's box is bare.
+  for (int x = 0; x < count; x += 8) {
+    uint64_t eight = 0;
+    if (x + 8 <= count)
       std::memcpy(&eight, coverage + x, 8);
-      if (eight == 0) {
-        x += 7;
-        continue;
+    else
+      for (int i = count - x; i-- > 0;) eight = eight << 8 | coverage[x + i];
+    eight &= ~kBytesOfBits[kept.At(x, 8)];
+    for (uint32_t* at = row + x; eight; eight >>= 8, ++at) {
+      const auto c = static_cast<uint32_t>(eight & 0xFF);
+      if (c == 0) continue;
+      const uint32_t pixel = *at;
+      if (c == 255) {
+        *at = ink;
+      } else if (pixel < 0xFF000000u) {
+        *at = Blend(pixel, ink, c);
+      } else if (pixel == lastPixel && c == lastCoverage) {
+        *at = lastOut;
+      } else {
+        lastPixel = pixel, lastCoverage = c;
+        *at = lastOut = blends.Blend(pixel, ink, c);
       }
-    }
-    const uint32_t c = coverage[x];
-    if (c == 0) continue;
-    const uint32_t pixel = row[x];
-    if (c == 255 || pixel < 0xFF000000u) {
-      row[x] = Blend(pixel, ink, c);
-    } else if (pixel == lastPixel && c == lastCoverage) {
-      row[x] = lastOut;
-    } else {
-      lastPixel = pixel, lastCoverage = c;
-      row[x] = lastOut = blends.Blend(pixel, ink, c);
     }
   }
 }
@@ -196,16 +226,7 @@ uint8_t LinearCoverageOf(uint8_t painted) {
 
 namespace {
 
-// Eight bits as eight bytes, 0xFF for each bit set, the first bit the first byte.
-constexpr std::array<uint64_t, 256> kBytesOfBits = [] {
-  std::array<uint64_t, 256> bytes{};
-  for (unsigned bits = 0; bits < 256; ++bits)
-    for (unsigned i = 0; i < 8; ++i)
-      if (bits >> i & 1u) bytes[bits] |= uint64_t{0xFF} << (8 * i);
-  return bytes;
-}();
-
-// Each glyph's rows within the clip: blend(row, coverage, x0, y, count).
+// Each glyph's rows within the clip: blend(blendRow, coverage, glyph, x0, y, count).
 template <class BlendRows>
 void ForEachGlyphRow(const PlacedGlyph* glyphs, size_t count, const Rect& clip, BlendRows&& blend) {
   for (const PlacedGlyph* glyph = glyphs; glyph != glyphs + count; ++glyph) {
@@ -225,51 +246,34 @@ void ForEachGlyphRow(const PlacedGlyph* glyphs, size_t count, const Rect& clip, 
 void BlendGlyphs(const PlacedGlyph* glyphs, size_t count, uint32_t pixel, uint32_t* bits, std::ptrdiff_t stride,
                  const Rect& clip) {
   ForEachGlyphRow(glyphs, count, clip, [&](auto blendRow, const uint8_t* coverage, int x, int y, int width) {
-    blendRow(bits + y * stride + x, coverage, width, pixel);
+    blendRow(bits + y * stride + x, coverage, width, pixel, RowKept{});
   });
 }
 
 void BlendGlyphs(const PlacedGlyph* glyphs, size_t count, uint32_t pixel, uint32_t* bits, std::ptrdiff_t stride,
                  const Rect& clip, const KeptPixels& kept) {
-  // A row's coverage with none over the kept pixels, where some are kept,
-  // laid out from the first word's first pixel: eight pixels are cleared at
-  // a time.
-  thread_local std::vector<uint8_t> open;
+  // A row's kept pixels shifted to its first pixel, a word at a time.
+  thread_local std::vector<uint64_t> rowKept;
   ForEachGlyphRow(glyphs, count, clip, [&](auto blendRow, const uint8_t* coverage, int x, int y, int width) {
     const uint64_t* words = kept.words + (y - kept.top) * kept.rowWords;
-    const int first = x - kept.left, last = first + width - 1;
-    const int firstWord = first >> 6, lastWord = last >> 6;
-    // The row's pixels in word w.
-    auto rowIn = [&](int w) {
-      uint64_t row = ~uint64_t{0};
-      if (w == firstWord) row &= ~uint64_t{0} << (first & 63);
-      if (w == lastWord) row &= ~uint64_t{0} >> (63 - (last & 63));
-      return row;
-    };
-    auto keptOf = [&](int w) { return words[w] & rowIn(w); };
+    const int first = x - kept.left, shift = first & 63;
+    const int lastWord = (first + width - 1) >> 6;
+    const int count = (width + 63) >> 6;
+    if (rowKept.size() < static_cast<size_t>(count)) rowKept.resize(static_cast<size_t>(count));
     bool anyKept = false, allKept = true;
-    for (int w = firstWord; w <= lastWord; ++w) {
-      const uint64_t keptBits = keptOf(w);
-      anyKept = anyKept || keptBits != 0;
-      allKept = allKept && keptBits == rowIn(w);
+    for (int k = 0; k < count; ++k) {
+      const int w = (first >> 6) + k;
+      uint64_t word = words[w] >> shift;
+      if (shift && w < lastWord) word |= words[w + 1] << (64 - shift);
+      const int left = width - 64 * k;
+      const uint64_t row = left >= 64 ? ~uint64_t{0} : (uint64_t{1} << left) - 1;
+      word &= row;
+      rowKept[static_cast<size_t>(k)] = word;
+      anyKept = anyKept || word != 0;
+      allKept = allKept && word == row;
     }
     if (allKept) return;
-    if (anyKept) {
-      open.resize(static_cast<size_t>(lastWord - firstWord + 1) * 64);
-      std::memcpy(open.data() + (first & 63), coverage, static_cast<size_t>(width));
-      for (int w = firstWord; w <= lastWord; ++w) {
-        uint8_t* at = open.data() + static_cast<ptrdiff_t>(w - firstWord) * 64;
-        for (uint64_t keptBits = keptOf(w); keptBits; keptBits >>= 8, at += 8) {
-          if ((keptBits & 0xFF) == 0) continue;
-          uint64_t eight;
-          std::memcpy(&eight, at, 8);
-          eight &= ~kBytesOfBits[keptBits & 0xFF];
-          std::memcpy(at, &eight, 8);
-        }
-      }
-      coverage = open.data() + (first & 63);
-    }
-    blendRow(bits + y * stride + x, coverage, width, pixel);
+    blendRow(bits + y * stride + x, coverage, width, pixel, RowKept{anyKept ? rowKept.data() : nullptr});
   });
 }
 

@@ -196,7 +196,11 @@ class BandPainter {
       else
         Paint(list, shape);
     }
-    for (auto text = m_texts.rbegin(); text != m_texts.rend(); ++text) Blend(list, *text);
+    for (auto text = m_texts.rbegin(); text != m_texts.rend(); ++text) {
+      // The next text's kept words were written long ago: asked for ahead.
+      if (text + 1 != m_texts.rend()) PrefetchTaken(text[1]);
+      Blend(list, *text);
+    }
   }
 
   // A text's box within the band, and where the mask's words over it were
@@ -214,22 +218,22 @@ class BandPainter {
     const int64_t left = std::max<int64_t>(shape.left, m_clip.left);
     const int64_t right = std::min<int64_t>(shape.RightOf(), m_clip.right - 1);
     if (top > bottom || left > right) return;
-    const Taken taken = TakenOf(top, bottom, left, right);
+    // The mask's words over the box are copied as they are read, and kept
+    // where some of its pixels are taken.
+    const size_t end = m_takenWords.size();
+    m_takenWords.resize(end + static_cast<size_t>(((right >> 6) - (left >> 6) + 1) * (bottom - top + 1)));
+    const Taken taken = TakenOf(top, bottom, left, right, m_takenWords.data() + end);
+    if (taken != Taken::some) m_takenWords.resize(end);
     // A text whose box is taken whole shows nothing.
     if (taken == Taken::all) return;
-    NotedText text{&shape, left, right, top, bottom, kNoneTaken};
-    if (taken == Taken::some) {
-      text.taken = m_takenWords.size();
-      for (int64_t y = top; y <= bottom; ++y)
-        m_takenWords.insert(m_takenWords.end(), MaskRow(y) + (left >> 6), MaskRow(y) + (right >> 6) + 1);
-    }
-    m_texts.push_back(text);
+    m_texts.push_back({&shape, left, right, top, bottom, taken == Taken::some ? end : kNoneTaken});
     TakeOpaquePixels(list, shape);
   }
 
-  // How much of a box within the clip is taken.
+  // How much of a box within the clip is taken; where `copy` is given, the
+  // mask's words over the box are copied there, a row of them after another.
   enum class Taken { none, some, all };
-  Taken TakenOf(int64_t top, int64_t bottom, int64_t left, int64_t right) {
+  Taken TakenOf(int64_t top, int64_t bottom, int64_t left, int64_t right, uint64_t* copy = nullptr) {
     const int64_t firstWord = left >> 6, lastWord = right >> 6;
     bool anyTaken = false, anyFree = false;
     for (int64_t y = top; y <= bottom; ++y) {
@@ -240,10 +244,11 @@ class BandPainter {
         if (w == lastWord) range &= ~uint64_t{0} >> (63 - (right & 63));
         anyTaken |= (range & mask[w]) != 0;
         anyFree |= (range & ~mask[w]) != 0;
+        if (copy) *copy++ = mask[w];
       }
-      if (anyTaken && anyFree) return Taken::some;
+      if (anyTaken && anyFree && !copy) return Taken::some;
     }
-    return anyFree ? Taken::none : Taken::all;
+    return anyTaken && anyFree ? Taken::some : anyFree ? Taken::none : Taken::all;
   }
 
   // The pixels a text covers whole end in its ink whatever lies under them:
@@ -317,6 +322,12 @@ class BandPainter {
     if (!fresh) return;
     row[w] |= fresh;
     NoteTaken(y, w, fresh);
+  }
+
+  void PrefetchTaken(const NotedText& text) const {
+    if (text.taken == kNoneTaken) return;
+    const auto words = static_cast<size_t>(((text.right >> 6) - (text.left >> 6) + 1) * (text.bottom - text.top + 1));
+    for (size_t k = 0; k < words; k += 8) __builtin_prefetch(m_takenWords.data() + text.taken + k);
   }
 
   // The text's glyphs blended over its box, but for the pixels that were
