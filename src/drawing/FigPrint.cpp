@@ -258,12 +258,9 @@ class PageOnImage : public vorn::Canvas {
   // Each part on a page of its own in front of the image's part.
   bool DrawParts(int parts, const std::function<void(vorn::Canvas&, int)>& draw) override {
     return m_target.DrawParts(parts, [this, &draw](vorn::Canvas& canvas, int part) {
-      PageOnImage page(canvas, m_unit, m_device);
-      page.m_origin = m_origin;
+      PageOnImage page = OnWorker(canvas, m_origin);
       page.m_pen = m_pen;
       page.m_font = m_font;
-      page.m_fonts = m_fonts;
-      page.m_bPart = true;
       draw(page, part);
     });
   }
@@ -278,12 +275,18 @@ class PageOnImage : public vorn::Canvas {
   // of a stamp; on the workers, as stamps are painted.
   std::function<void(vorn::Canvas&, vorn::Point)> OnImage(const std::function<void(vorn::Canvas&, vorn::Point)>& draw) {
     return [this, draw](vorn::Canvas& canvas, vorn::Point origin) {
-      PageOnImage page(canvas, m_unit, m_device);
-      page.m_origin = origin;
-      page.m_fonts = m_fonts;
-      page.m_bPart = true;
+      PageOnImage page = OnWorker(canvas, origin);
       draw(page, {0, 0});
     };
+  }
+  // A page in front of a canvas drawn on a worker, with the page's origin
+  // there and the fonts looked up so far.
+  PageOnImage OnWorker(vorn::Canvas& canvas, vorn::Point origin) const {
+    PageOnImage page(canvas, m_unit, m_device);
+    page.m_origin = origin;
+    page.m_fonts = m_fonts;
+    page.m_bPart = true;
+    return page;
   }
   vorn::Point Map(vorn::Point p) const {
     return {m_origin.x + static_cast<int>(std::lround(p.x * m_unit)),

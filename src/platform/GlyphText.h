@@ -24,8 +24,8 @@ struct GlyphMask {
   std::vector<uint8_t> coverage;
   bool linearLight = false;
   // A bit for each pixel of coverage 255, the row's first pixel the lowest
-  // bit, rows of OpaqueWords() words; empty until found, when the coverage
-  // tells them.
+  // bit, rows of OpaqueWords() words; empty until found, when the painter
+  // takes none of the glyph's pixels ahead of its blend.
   std::vector<uint64_t> opaque;
   int OpaqueWords() const { return (width + 63) / 64; }
   // Finds the opaque bits once the coverage is set.

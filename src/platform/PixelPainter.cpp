@@ -196,11 +196,7 @@ class BandPainter {
       else
         Paint(list, shape);
     }
-    for (auto text = m_texts.rbegin(); text != m_texts.rend(); ++text) {
-      // The next text's kept words were written long ago: asked for ahead.
-      if (text + 1 != m_texts.rend()) PrefetchTaken(text[1]);
-      Blend(list, *text);
-    }
+    for (auto text = m_texts.rbegin(); text != m_texts.rend(); ++text) Blend(list, *text);
   }
 
   // A text's box within the band, and where the mask's words over it were
@@ -253,7 +249,8 @@ class BandPainter {
 
   // The pixels a text covers whole end in its ink whatever lies under them:
   // taken once it is noted, so that the shapes and the texts before it pass
-  // them over. Labels piled on each other blend only where they show.
+  // them over. Labels piled on each other blend only where they show. Only
+  // work is saved: the pixels are those of the text blended over them all.
   void TakeOpaquePixels(const PixelShapes& list, const PixelShape& shape) {
     for (const PlacedGlyph* glyph = list.glyphs.data() + shape.first; glyph != list.glyphs.data() + shape.first + shape.count;
          ++glyph) {
@@ -262,30 +259,13 @@ class BandPainter {
       const int64_t x1 = std::min<int64_t>(int64_t{glyph->x} + mask.width, m_clip.right);
       const int64_t y0 = std::max<int64_t>(glyph->y, m_clip.top);
       const int64_t y1 = std::min<int64_t>(int64_t{glyph->y} + mask.height, m_clip.bottom);
-      if (x0 >= x1) continue;
-      if (!mask.opaque.empty()) {
-        TakeOpaqueBits(mask, glyph->x, glyph->y, x0, x1, y0, y1);
-        continue;
-      }
-      for (int64_t y = y0; y < y1; ++y) {
-        const uint8_t* coverage = mask.coverage.data() + (y - glyph->y) * mask.width;
-        uint64_t* row = MaskRow(y);
-        for (int64_t x = x0; x < x1; x += 8) {
-          const auto count = static_cast<size_t>(std::min<int64_t>(8, x1 - x));
-          uint64_t eight = 0;
-          std::memcpy(&eight, coverage + (x - glyph->x), count);
-          const uint64_t whole = WholeBytes(eight) & ((uint64_t{1} << count) - 1);
-          if (!whole) continue;
-          TakeWord(y, row, x >> 6, whole << (x & 63));
-          if ((x & 63) > 56) TakeWord(y, row, (x >> 6) + 1, whole >> (64 - (x & 63)));
-        }
-      }
+      if (x0 < x1 && !mask.opaque.empty()) TakeOpaqueBits(mask, glyph->x, glyph->y, x0, x1, y0, y1);
     }
   }
 
-  // The same from the mask's opaque bits, a word of its row at a time, for
-  // the glyph's first pixel at (gx, gy) and its pixels in columns x0 .. x1 - 1
-  // and rows y0 .. y1 - 1, all within the clip.
+  // Those of a glyph from its mask's opaque bits, a word of its row at a time, for the glyph's first pixel at
+  // (gx, gy) and its pixels in columns x0 .. x1 - 1 and rows y0 .. y1 - 1,
+  // all within the clip.
   void TakeOpaqueBits(const GlyphMask& mask, int64_t gx, int64_t gy, int64_t x0, int64_t x1, int64_t y0, int64_t y1) {
     const int words = mask.OpaqueWords();
     for (int64_t y = y0; y < y1; ++y) {
@@ -309,25 +289,11 @@ class BandPainter {
     }
   }
 
-  // A bit for each byte of 255, the first byte's the lowest.
-  static uint64_t WholeBytes(uint64_t eight) {
-    constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
-    const uint64_t missing = ~eight;  // zero where whole
-    const uint64_t zero = ~(((missing & kLow7) + kLow7) | missing | kLow7);
-    return ((zero >> 7) * 0x0102040810204080ull) >> 56;
-  }
-
   void TakeWord(int64_t y, uint64_t* row, int64_t w, uint64_t bits) {
     const uint64_t fresh = bits & ~row[w];
     if (!fresh) return;
     row[w] |= fresh;
     NoteTaken(y, w, fresh);
-  }
-
-  void PrefetchTaken(const NotedText& text) const {
-    if (text.taken == kNoneTaken) return;
-    const auto words = static_cast<size_t>(((text.right >> 6) - (text.left >> 6) + 1) * (text.bottom - text.top + 1));
-    for (size_t k = 0; k < words; k += 8) __builtin_prefetch(m_takenWords.data() + text.taken + k);
   }
 
   // The text's glyphs blended over its box, but for the pixels that were

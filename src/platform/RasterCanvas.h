@@ -49,10 +49,11 @@ class RasterCanvas : public Canvas {
   // the parts drawn here in turn. Each part leaves the state as it found it,
   // the pen's position excepted. A part lays out the texts whose glyphs the
   // source knows; the rest keep their places among its shapes and are laid
-  // out here once the parts are done, where the source lays them out. False, with nothing drawn, where a part needs
-  // what only the other canvas draws or measures (a text the glyph source
-  // does not lay out, a text's width, a wide or dashed pen, an arc) or
-  // changes the state: the caller then draws the parts here in turn.
+  // out here once the parts are done, where the source lays them out.
+  // False, with nothing drawn, where a part needs what only the other canvas
+  // draws or measures (a text the glyph source does not lay out, a text's
+  // width, a wide or dashed pen, an arc) or changes the state: the caller
+  // then draws the parts here in turn.
   bool DrawParts(int parts, const std::function<void(Canvas&, int)>& draw) override;
   bool DrawsParts() const override { return true; }
 
