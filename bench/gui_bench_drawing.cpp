@@ -141,35 +141,30 @@ void TimeLayersBesideNodesAndElements(benchmark::State& state, size_t pixels,
   state.counters["over_nodes_elements"] = bench::Median(layerTimes) / bench::Median(baseTimes);
 }
 
-// Each check box of the drawing's bar on the whole model, and every one of
-// them together, drawn into a 1920x1080 image as the screen draws it.
-void BM_DrawEachLayer(benchmark::State& state) {
+// Each layer's frames on the screen: a 1920x1080 image drawn as the screen
+// draws it, the view turned first, as Shift+Left turns it, where `turning`.
+void TimeScreenLayers(benchmark::State& state, bool turning) {
   QImage image(1920, 1080, QImage::Format_RGB32);
   TimeLayersBesideNodesAndElements(state, static_cast<size_t>(image.width()) * static_cast<size_t>(image.height()),
-                                   [&image](drawing::FigScene& drawn) {
+                                   [&image, turning](drawing::FigScene& drawn) {
+                                     if (turning && drawing::ApplyKey(drawn, drawing::FigKey::left, true, false) ==
+                                                        drawing::FigChange::rotate)
+                                       drawn.Rotate();
                                      image.fill(Qt::white);
                                      vorn::ImageCanvas canvas(image);
                                      drawing::DrawFigure(drawn, canvas.canvas());
                                    });
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
+
+// Each check box of the drawing's bar on the whole model, and every one of
+// them together, drawn into a 1920x1080 image as the screen draws it.
+void BM_DrawEachLayer(benchmark::State& state) { TimeScreenLayers(state, false); }
 BENCHMARK(BM_DrawEachLayer)->DenseRange(0, 18)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The same while the view turns, as Shift+Left turns it, a step before each
-// frame: nothing drawn for one view serves the next.
-void BM_TurnEachLayer(benchmark::State& state) {
-  QImage image(1920, 1080, QImage::Format_RGB32);
-  TimeLayersBesideNodesAndElements(state, static_cast<size_t>(image.width()) * static_cast<size_t>(image.height()),
-                                   [&image](drawing::FigScene& turned) {
-                                     if (drawing::ApplyKey(turned, drawing::FigKey::left, true, false) ==
-                                         drawing::FigChange::rotate)
-                                       turned.Rotate();
-                                     image.fill(Qt::white);
-                                     vorn::ImageCanvas canvas(image);
-                                     drawing::DrawFigure(turned, canvas.canvas());
-                                   });
-  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-}
+// The same while the view turns a step before each frame: nothing drawn for
+// one view serves the next.
+void BM_TurnEachLayer(benchmark::State& state) { TimeScreenLayers(state, true); }
 BENCHMARK(BM_TurnEachLayer)->DenseRange(0, 18)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The same on paper: the page picture that the print preview and a printer

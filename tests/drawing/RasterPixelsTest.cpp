@@ -135,6 +135,16 @@ void FillLoadedGrid(CMxDataMng& model) {
   model.BindProperties();
 }
 
+// The model fitted into a view of the size with the layers, its nodes projected.
+drawing::FigScene FittedScene(CMxDataMng& model, unsigned layers, int width, int height) {
+  drawing::FigScene scene;
+  scene.model = &model;
+  scene.flags = drawing::kFit | layers;
+  scene.view.rect = {0, 0, width, height};
+  scene.Rotate();
+  return scene;
+}
+
 // The elements and the load layers of a large model drawn in parts on the
 // workers paint the pixels of the same layers drawn in turn.
 // The scene drawn as the screen draws it (in parts where it can) and, through
@@ -168,14 +178,13 @@ TEST(RasterPixels, LayersDrawnInPartsPaintThePixelsOfTheLayersDrawnInTurn) {
   CMxDataMng model;
   FillLoadedGrid(model);
   for (const unsigned values : {0u, unsigned{drawing::kValueTexts}}) {
-    drawing::FigScene scene;
-    scene.model = &model;
-    scene.flags = drawing::kFit | drawing::kElements | drawing::kNodes | drawing::kNodalLoads |
-                  drawing::kForcedDisplacements | drawing::kDistributedLoads | drawing::kMasses | values;
-    scene.view.rect = {0, 0, 640, 480};
+    drawing::FigScene scene = FittedScene(model,
+                                          drawing::kElements | drawing::kNodes | drawing::kNodalLoads |
+                                              drawing::kForcedDisplacements | drawing::kDistributedLoads |
+                                              drawing::kMasses | values,
+                                          640, 480);
     scene.loadScale = 4;
     scene.symbols.massRadius = 1;  // discs of a few pixels, which leave the loads in sight
-    scene.Rotate();
     const auto [inParts, inTurn] = DrawnInPartsAndInTurn(scene);
     EXPECT_TRUE(inParts == inTurn) << values;
     const int layers[] = {drawing::kNodalLoadColor, drawing::kForcedDisplacementColor, drawing::kDistributedLoadColor,
@@ -217,11 +226,7 @@ TEST(RasterPixels, NodesAndSupportsDrawnInPartsPaintThePixelsOfThemDrawnInTurn) 
   CMxDataMng model;
   FillSupportedGrid(model);
   for (const unsigned numbers : {0u, unsigned{drawing::kNodeNumbers}}) {
-    drawing::FigScene scene;
-    scene.model = &model;
-    scene.flags = drawing::kFit | drawing::kNodes | drawing::kSupports | numbers;
-    scene.view.rect = {0, 0, 1200, 900};
-    scene.Rotate();
+    drawing::FigScene scene = FittedScene(model, drawing::kNodes | drawing::kSupports | numbers, 1200, 900);
     const auto [inParts, inTurn] = DrawnInPartsAndInTurn(scene);
     EXPECT_TRUE(inParts == inTurn) << numbers;
     for (const int layer : {drawing::kNodeColor, drawing::kSupportColor})
@@ -284,11 +289,7 @@ TEST(RasterPixels, GlyphsPutAtEachElementPaintThePixelsOfThemDrawnInPlace) {
                           drawing::kMaterialNumbers | drawing::kMaterialNames;
   for (const unsigned shown : {unsigned{drawing::kSections}, drawing::kAxisVectors | drawing::kLocalAxes,
                                drawing::kSections | drawing::kAxisVectors | drawing::kLocalAxes | labels}) {
-    drawing::FigScene scene;
-    scene.model = &model;
-    scene.flags = drawing::kFit | drawing::kNodes | drawing::kElements | shown;
-    scene.view.rect = {0, 0, 1100, 800};
-    scene.Rotate();
+    drawing::FigScene scene = FittedScene(model, drawing::kNodes | drawing::kElements | shown, 1100, 800);
     const auto [inParts, inTurn] = DrawnInPartsAndInTurn(scene);
     EXPECT_TRUE(inParts == inTurn) << shown;
     const int layer = shown & drawing::kSections ? drawing::kRebarColor : drawing::kLocalAxesColor;
@@ -308,11 +309,7 @@ TEST(RasterPixels, GlyphsOfThousandsOfElementsPutInPartsPaintThePixelsOfThemDraw
   FillSectionGrid(model, 64, 48);
   ASSERT_GT(model.m_elements.GetRowCount(), 4096);
   for (const unsigned shown : {unsigned{drawing::kSections}, drawing::kSections | drawing::kAxisVectors | drawing::kLocalAxes}) {
-    drawing::FigScene scene;
-    scene.model = &model;
-    scene.flags = drawing::kFit | drawing::kNodes | drawing::kElements | shown;
-    scene.view.rect = {0, 0, 1100, 800};
-    scene.Rotate();
+    drawing::FigScene scene = FittedScene(model, drawing::kNodes | drawing::kElements | shown, 1100, 800);
     const auto [inParts, inTurn] = DrawnInPartsAndInTurn(scene);
     EXPECT_TRUE(inParts == inTurn) << shown;
     EXPECT_GT(LayerPixels(scene, inParts, drawing::kRebarColor), 1000) << shown;
@@ -329,11 +326,8 @@ TEST(RasterPixels, GlyphsTooLargeForAStampPaintThePixelsOfThemDrawnInPlace) {
   FillSectionGrid(model, 64, 48);
   CMxSection& longVector = *model.m_sections.At(2);
   longVector.m_dVx = 600, longVector.m_dVy = -400, longVector.m_dVz = 600;
-  drawing::FigScene scene;
-  scene.model = &model;
-  scene.flags = drawing::kFit | drawing::kNodes | drawing::kElements | drawing::kAxisVectors | drawing::kLocalAxes;
-  scene.view.rect = {0, 0, 1100, 800};
-  scene.Rotate();
+  drawing::FigScene scene = FittedScene(
+      model, drawing::kNodes | drawing::kElements | drawing::kAxisVectors | drawing::kLocalAxes, 1100, 800);
   const auto [inParts, inTurn] = DrawnInPartsAndInTurn(scene);
   EXPECT_TRUE(inParts == inTurn);
   EXPECT_GT(LayerPixels(scene, inParts, drawing::kAxisVectorColor), 1000);
