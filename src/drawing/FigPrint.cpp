@@ -264,6 +264,8 @@ class PageOnImage : public vorn::Canvas {
       draw(page, part);
     });
   }
+  // The layers are drawn here, on the image's canvas.
+  void DrawLayers(int layers, const std::function<void(int)>& draw) override { m_target.DrawLayers(layers, draw); }
   int TextWidth(const std::string& utf8) override {
     return static_cast<int>(std::lround(m_target.TextWidth(utf8) / m_unit));
   }

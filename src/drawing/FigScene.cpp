@@ -42,13 +42,15 @@ void DrawFigure(FigScene& scene, vorn::Canvas& target) {
   if (scene.Has(kTriad)) painter.DrawAxisTriad();
   // A scene without a model shows the triad and the title alone.
   if (scene.model) {
-    if (scene.Has(kElements)) {
-      painter.DrawElements();
-      painter.DrawCurvedElements();
-      painter.DrawShells();
-    }
-    if (scene.Has(kNodes | kSupports)) painter.DrawNodes();
-    painter.DrawLoadLayers();
+    // Each over those before it: a canvas may draw the last first and leave
+    // out what it hides.
+    std::vector<void (FigPainter::*)()> layers;
+    if (scene.Has(kElements))
+      layers.insert(layers.end(), {&FigPainter::DrawElements, &FigPainter::DrawCurvedElements, &FigPainter::DrawShells});
+    if (scene.Has(kNodes | kSupports)) layers.push_back(&FigPainter::DrawNodes);
+    layers.push_back(&FigPainter::DrawLoadLayers);
+    canvas.DrawLayers(static_cast<int>(layers.size()),
+                      [&](int layer) { (painter.*layers[static_cast<size_t>(layer)])(); });
   }
   painter.DrawTitle();
   canvas.SetTextAlign(oldAlign);

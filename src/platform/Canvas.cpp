@@ -25,6 +25,10 @@ std::vector<std::shared_ptr<const CanvasStamp>> Canvas::MakeStamps(
 
 bool Canvas::DrawParts(int, const std::function<void(Canvas&, int)>&) { return false; }
 
+void Canvas::DrawLayers(int layers, const std::function<void(int)>& draw) {
+  for (int layer = 0; layer < layers; ++layer) draw(layer);
+}
+
 void Canvas::Lines(const std::vector<Point>& ends) {
   for (size_t i = 0; i + 1 < ends.size(); i += 2) {
     MoveTo(ends[i]);

@@ -125,6 +125,13 @@ class Canvas {
   // with nothing drawn, where they are not (the caller then draws them in
   // turn). This default draws none.
   virtual bool DrawParts(int parts, const std::function<void(Canvas&, int)>& draw);
+  // Draws layers 0 .. layers - 1 here, each by draw(layer) over those before
+  // it, for the picture of the layers drawn in turn; which is what this
+  // default does. A canvas that gathers its shapes may draw the last first,
+  // each under those after it, and leave out what those hide. Each layer
+  // then starts in the state the layers were given and leaves it so, the
+  // pen's position excepted.
+  virtual void DrawLayers(int layers, const std::function<void(int)>& draw);
 
   virtual int TextWidth(const std::string& utf8) = 0;
 

@@ -143,19 +143,47 @@ std::pair<int, int> RowsOf(const PixelShapes& list) {
   return {top, bottom == INT32_MAX ? bottom : bottom + 1};
 }
 
+// A noted text's glyphs blended over its box within the clip, but for the
+// pixels that were taken at its turn: kept as they were.
+void BlendNoted(const PixelShapes& list, const NotedText& text, const std::vector<uint64_t>& takenWords,
+                PixelImage image, const Rect& clip) {
+  const PixelShape& shape = *text.shape;
+  const PlacedGlyph* glyphs = list.glyphs.data() + shape.first;
+  const Rect box{std::max(static_cast<int>(text.left), clip.left), std::max(static_cast<int>(text.top), clip.top),
+                 std::min(static_cast<int>(text.right) + 1, clip.right),
+                 std::min(static_cast<int>(text.bottom) + 1, clip.bottom)};
+  if (text.taken == kNoneTaken) return BlendGlyphs(glyphs, shape.count, shape.penPixel, image.bits, image.stride, box);
+  const KeptPixels kept{takenWords.data() + text.taken, (text.right >> 6) - (text.left >> 6) + 1,
+                        static_cast<int>(text.left & ~int64_t{63}), static_cast<int>(text.top)};
+  BlendGlyphs(glyphs, shape.count, shape.penPixel, image.bits, image.stride, box, kept);
+}
+
 // The painting of one band of rows: masked, from the last shape to the
-// first with a coverage mask of its own; else in the shapes' order.
+// first with a coverage mask of its own, or a cover's; else in the shapes'
+// order.
 class BandPainter {
  public:
   BandPainter(PixelImage image, const Rect& clip, bool masked)
       : m_image(image), m_clip(clip), m_words((image.width + 63) / 64), m_bMasked(masked),
-        m_mask(masked ? static_cast<size_t>(m_words) * static_cast<size_t>(std::max(0, clip.bottom - clip.top)) : 0),
-        m_tileColumns(m_words * 8),
-        m_tiles(masked ? static_cast<size_t>(m_tileColumns) * static_cast<size_t>((std::max(0, clip.bottom - clip.top) + 7) / 8)
-                       : 0),
-        m_wholeWords((m_tileColumns + 63) / 64),
-        m_whole(masked ? static_cast<size_t>(m_wholeWords) * static_cast<size_t>((std::max(0, clip.bottom - clip.top) + 7) / 8)
-                       : 0) {}
+        m_tileColumns(m_words * 8), m_wholeWords((m_tileColumns + 63) / 64), m_nRowOrigin(clip.top),
+        m_texts(Kept<NotedText>()), m_takenWords(Kept<uint64_t>()) {
+    if (!masked) return;
+    const auto rows = static_cast<size_t>(std::max(0, clip.bottom - clip.top)), tileRows = (rows + 7) / 8;
+    m_ownMask.assign(static_cast<size_t>(m_words) * rows, 0);
+    m_ownTiles.assign(static_cast<size_t>(m_tileColumns) * tileRows, 0);
+    m_ownWhole.assign(static_cast<size_t>(m_wholeWords) * tileRows, 0);
+    m_mask = m_ownMask.data();
+    m_tiles = m_ownTiles.data();
+    m_whole = m_ownWhole.data();
+  }
+  // Under what the cover holds, in its mask and its tiles, which start at
+  // the picture's first row; the texts are noted in `texts` and wait there.
+  // The clip's rows must hold whole tiles but at the cover's own edges.
+  BandPainter(PixelImage image, const Rect& clip, PixelCover& cover, PixelCover::Texts& texts)
+      : m_image(image), m_clip(clip), m_words(cover.words), m_bMasked(true), m_tileColumns(cover.tileColumns),
+        m_wholeWords(cover.wholeWords), m_nRowOrigin(0), m_bTextsWait(true), m_texts(texts.texts),
+        m_takenWords(texts.takenWords), m_mask(cover.mask.data()), m_tiles(cover.tiles.data()),
+        m_whole(cover.whole.data()) {}
 
   void Paint(const PixelShapes& list) {
     const size_t count = list.shapes.size();
@@ -196,17 +224,10 @@ class BandPainter {
       else
         Paint(list, shape);
     }
-    for (auto text = m_texts.rbegin(); text != m_texts.rend(); ++text) Blend(list, *text);
+    if (m_bTextsWait) return;
+    for (auto text = m_texts.rbegin(); text != m_texts.rend(); ++text)
+      BlendNoted(list, *text, m_takenWords, m_image, m_clip);
   }
-
-  // A text's box within the band, and where the mask's words over it were
-  // copied when the text's turn came (none where no pixel was taken).
-  struct NotedText {
-    const PixelShape* shape;
-    int64_t left, right, top, bottom;
-    size_t taken;
-  };
-  static constexpr size_t kNoneTaken = ~size_t{0};
 
   void NoteText(const PixelShapes& list, const PixelShape& shape) {
     const int64_t top = std::max<int64_t>(shape.top, m_clip.top);
@@ -296,20 +317,6 @@ class BandPainter {
     NoteTaken(y, w, fresh);
   }
 
-  // The text's glyphs blended over its box, but for the pixels that were
-  // taken at its turn: kept as they were.
-  void Blend(const PixelShapes& list, const NotedText& text) {
-    const PixelShape& shape = *text.shape;
-    const PlacedGlyph* glyphs = list.glyphs.data() + shape.first;
-    if (text.taken == kNoneTaken)
-      return BlendGlyphs(glyphs, shape.count, shape.penPixel, m_image.bits, m_image.stride, m_clip);
-    const KeptPixels kept{m_takenWords.data() + text.taken, (text.right >> 6) - (text.left >> 6) + 1,
-                          static_cast<int>(text.left & ~int64_t{63}), static_cast<int>(text.top)};
-    const Rect box{static_cast<int>(text.left), static_cast<int>(text.top), static_cast<int>(text.right) + 1,
-                   static_cast<int>(text.bottom) + 1};
-    BlendGlyphs(glyphs, shape.count, shape.penPixel, m_image.bits, m_image.stride, box, kept);
-  }
-
   void Paint(const PixelShapes& list, const PixelShape& shape) {
     if (shape.top > shape.bottom) return;  // no rows: a text with no glyphs, or a shape painted over
     if (shape.kind == PixelShape::Kind::stamp) return Stamp(shape, list.stamps[shape.first]);
@@ -335,7 +342,7 @@ class BandPainter {
     right = std::min<int64_t>(right, m_clip.right - 1);
     if (left > right) return true;
     const int64_t first = left >> 3, last = right >> 3;
-    for (int64_t y = top; y <= bottom; y = ((y - m_clip.top) | 7) + m_clip.top + 1) {
+    for (int64_t y = top; y <= bottom; y = ((y - m_nRowOrigin) | 7) + m_nRowOrigin + 1) {
       const uint64_t* whole = WholeRow(y);
       for (int64_t w = first >> 6; w <= last >> 6; ++w) {
         uint64_t range = ~uint64_t{0};
@@ -404,15 +411,15 @@ class BandPainter {
     }
   }
 
-  uint64_t* MaskRow(int64_t y) { return m_mask.data() + (y - m_clip.top) * m_words; }
-  // The count of taken pixels in each tile of 8 x 8, from the band's top
+  uint64_t* MaskRow(int64_t y) { return m_mask + (y - m_nRowOrigin) * m_words; }
+  // The count of taken pixels in each tile of 8 x 8, from the mask's top
   // row, for the tiles of row y. A tile cut by the band's or the clip's edge
   // is never whole.
-  uint8_t* TileRow(int64_t y) { return m_tiles.data() + ((y - m_clip.top) >> 3) * m_tileColumns; }
+  uint8_t* TileRow(int64_t y) { return m_tiles + ((y - m_nRowOrigin) >> 3) * m_tileColumns; }
   static constexpr uint8_t kWholeTile = 64;
   // A bit for each tile of row y's tiles, set once it is whole: a box's
   // tiles are told whole a word at a time.
-  uint64_t* WholeRow(int64_t y) { return m_whole.data() + ((y - m_clip.top) >> 3) * m_wholeWords; }
+  uint64_t* WholeRow(int64_t y) { return m_whole + ((y - m_nRowOrigin) >> 3) * m_wholeWords; }
   // Counts `count` more taken pixels in tile t of row y.
   void CountTaken(int64_t y, int64_t t, int count) {
     uint8_t& tile = TileRow(y)[t];
@@ -663,24 +670,30 @@ class BandPainter {
     }
   }
 
-  PixelImage m_image;
-  Rect m_clip;
-  int m_words;
-  bool m_bMasked;
-  std::vector<uint64_t> m_mask;
-  // The texts and their taken words keep their memory from one band to the
-  // next on the thread: a page of labels notes megabytes of them.
-  std::vector<NotedText>& m_texts = Kept<NotedText>();
-  std::vector<uint64_t>& m_takenWords = Kept<uint64_t>();
   template <class T>
   static std::vector<T>& Kept() {
     thread_local std::vector<T> kept;
     return kept;
   }
+
+  PixelImage m_image;
+  Rect m_clip;
+  int m_words;
+  bool m_bMasked;
   int m_tileColumns;
-  std::vector<uint8_t> m_tiles;
   int m_wholeWords;
-  std::vector<uint64_t> m_whole;
+  int64_t m_nRowOrigin;        // the picture's row of the mask's first
+  bool m_bTextsWait = false;   // the texts wait in a cover instead of blending here
+  // The texts and their taken words keep their memory from one band to the
+  // next on the thread, or in the cover: a page of labels notes megabytes of them.
+  std::vector<NotedText>& m_texts;
+  std::vector<uint64_t>& m_takenWords;
+  uint64_t* m_mask = nullptr;
+  uint8_t* m_tiles = nullptr;
+  uint64_t* m_whole = nullptr;
+  std::vector<uint64_t> m_ownMask;
+  std::vector<uint8_t> m_ownTiles;
+  std::vector<uint64_t> m_ownWhole;
   struct Edge {
     int64_t first, end;  // rows
     int64_t x, rest, d;  // crossing x + rest / d on the row at hand
@@ -704,7 +717,7 @@ struct BandScratch {
 // Band limits with about as much work in each: the rows weighed by a rough
 // cost of what each shape paints on them. The shapes' first and last rows
 // within these are counted too.
-std::vector<int> BandLimits(const PixelShapes& list, int top, int bottom, double width, int bands,
+std::vector<int> BandLimits(const PixelShapes& list, int top, int bottom, double width, int bands, int align,
                             BandScratch& scratch) {
   const int rows = bottom - top;
   const size_t stride = static_cast<size_t>(rows) + 1;
@@ -768,7 +781,8 @@ std::vector<int> BandLimits(const PixelShapes& list, int top, int bottom, double
   for (int r = 0; r < rows && static_cast<int>(limits.size()) < bands; ++r) {
     sum += density[static_cast<size_t>(r)];
     const double k = static_cast<double>(limits.size());
-    if (sum >= total * before(k) && r + 1 - (limits.back() - top) >= kFewestBandRows) limits.push_back(top + r + 1);
+    const int limit = (top + r + align) / align * align;  // rounded up to a multiple of align
+    if (sum >= total * before(k) && limit - limits.back() >= kFewestBandRows && limit < bottom) limits.push_back(limit);
   }
   limits.push_back(bottom);
   return limits;
@@ -1060,41 +1074,133 @@ void PixelShapes::Add(PixelShape shape, const Point* from, int count) {
   }
 }
 
-void PaintShapes(const PixelShapes& list, PixelImage image, const Rect& clip) {
-  if (list.empty()) return;
-  Rect area{std::max(clip.left, 0), std::max(clip.top, 0), std::min(clip.right, image.width),
-            std::min(clip.bottom, image.height)};
-  if (area.left >= area.right || area.top >= area.bottom) return;
+namespace {
+
+// Paints the list within the area, under the cover where one is given.
+void PaintInBands(const PixelShapes& list, PixelImage image, Rect area, PixelCover* cover) {
+  if (list.empty() || area.left >= area.right || area.top >= area.bottom) return;
   const int threads = WorkerCount();
   const size_t work = list.points.size() + kGlyphWork * list.glyphs.size();
+  // Under a cover each band notes its texts apart, and they wait there.
+  auto paint = [&](const Rect& rows, PixelCover::Texts* texts, auto&&... places) {
+    if (!texts) return BandPainter(image, rows, true).Paint(list, places...);
+    texts->list = &list;
+    texts->top = rows.top;
+    texts->bottom = rows.bottom;
+    BandPainter(image, rows, *cover, *texts).Paint(list, places...);
+  };
   if (threads < 2 || work < kBandedWork || area.bottom - area.top < 2 * kFewestBandRows) {
     // One mask over the rows of the shapes alone.
     const auto [top, bottom] = RowsOf(list);
     area.top = std::max(area.top, top);
     area.bottom = std::min(area.bottom, bottom);
-    if (area.top < area.bottom) BandPainter(image, area, work >= kMaskedWork).Paint(list);
+    if (area.top >= area.bottom) return;
+    if (cover) return paint(area, cover->NextTexts(1));
+    BandPainter(image, area, work >= kMaskedWork).Paint(list);
     return;
   }
   // The bands share out the clip's rows by their weights, which leave rows
   // without shapes to the bands at either end.
   // A few bands a thread, taken in turn, even out what the weights miss.
+  // Under a cover, whose tiles start at the picture's first row, a band
+  // holds whole tiles, which no other band counts in.
   thread_local BandScratch scratch;
-  const std::vector<int> limits =
-      BandLimits(list, area.top, area.bottom, area.right - area.left, kBandsPerThread * threads, scratch);
+  const std::vector<int> limits = BandLimits(list, area.top, area.bottom, area.right - area.left,
+                                             kBandsPerThread * threads, cover ? 8 : 1, scratch);
   ShapesByBand(list, limits, scratch);
   const std::vector<size_t>& starts = scratch.starts;
   const std::vector<uint32_t>& places = scratch.places;
+  PixelCover::Texts* texts = cover ? cover->NextTexts(limits.size() - 1) : nullptr;
   std::atomic<size_t> next{0};
   const std::function<void()> paintBands = [&] {
     for (size_t band; (band = next++) + 1 < limits.size();) {
       Rect rows = area;
       rows.top = limits[band];
       rows.bottom = limits[band + 1];
-      BandPainter(image, rows, true).Paint(list, places.data() + starts[band], starts[band + 1] - starts[band]);
+      paint(rows, texts ? texts + band : nullptr, places.data() + starts[band], starts[band + 1] - starts[band]);
     }
   };
   // While another picture has the threads, this one paints its bands alone.
   if (!RunOnWorkers(paintBands)) paintBands();
+}
+
+}  // namespace
+
+void PaintShapes(const PixelShapes& list, PixelImage image, const Rect& clip) {
+  const Rect area{std::max(clip.left, 0), std::max(clip.top, 0), std::min(clip.right, image.width),
+                  std::min(clip.bottom, image.height)};
+  PaintInBands(list, image, area, nullptr);
+}
+
+void PixelCover::Reset(PixelImage image, const Rect& area) {
+  clip = {std::max(area.left, 0), std::max(area.top, 0), std::min(area.right, image.width),
+          std::min(area.bottom, image.height)};
+  words = (image.width + 63) / 64;
+  tileColumns = words * 8;
+  wholeWords = (tileColumns + 63) / 64;
+  const auto rows = static_cast<size_t>(std::max(0, image.height)), tileRows = (rows + 7) / 8;
+  mask.assign(static_cast<size_t>(words) * rows, 0);
+  tiles.assign(static_cast<size_t>(tileColumns) * tileRows, 0);
+  whole.assign(static_cast<size_t>(wholeWords) * tileRows, 0);
+  notedCount = 0;
+}
+
+bool PixelCover::Hides(int64_t top, int64_t bottom, int64_t left, int64_t right) const {
+  top = std::max<int64_t>(top, clip.top);
+  bottom = std::min<int64_t>(bottom, clip.bottom - 1);
+  left = std::max<int64_t>(left, clip.left);
+  right = std::min<int64_t>(right, clip.right - 1);
+  if (top > bottom || left > right) return true;
+  const int64_t first = left >> 3, last = right >> 3;
+  for (int64_t tileRow = top >> 3; tileRow <= bottom >> 3; ++tileRow) {
+    const uint64_t* row = whole.data() + tileRow * wholeWords;
+    for (int64_t w = first >> 6; w <= last >> 6; ++w) {
+      uint64_t range = ~uint64_t{0};
+      if (w == first >> 6) range &= ~uint64_t{0} << (first & 63);
+      if (w == last >> 6) range &= ~uint64_t{0} >> (63 - (last & 63));
+      if (range & ~row[w]) return false;
+    }
+  }
+  return true;
+}
+
+PixelCover::Texts* PixelCover::NextTexts(size_t count) {
+  if (noted.size() < notedCount + count) noted.resize(notedCount + count);
+  Texts* texts = noted.data() + notedCount;
+  for (size_t k = 0; k < count; ++k) {
+    texts[k].texts.clear();
+    texts[k].takenWords.clear();
+  }
+  notedCount += count;
+  return texts;
+}
+
+void PaintShapesUnder(const PixelShapes& list, PixelImage image, PixelCover& cover) {
+  PaintInBands(list, image, cover.clip, &cover);
+}
+
+void BlendTextsUnder(PixelCover& cover, PixelImage image) {
+  const Rect& clip = cover.clip;
+  const int rows = clip.bottom - clip.top;
+  if (cover.notedCount == 0 || rows <= 0) return;
+  // Each share of the rows blends every text over them, those noted last
+  // (lying lowest) first.
+  const int shares = std::max(1, std::min(kBandsPerThread * WorkerCount(), rows / kFewestBandRows));
+  ParallelFor(shares, [&](int share) {
+    Rect part = clip;
+    part.top = clip.top + static_cast<int>(int64_t{rows} * share / shares);
+    part.bottom = clip.top + static_cast<int>(int64_t{rows} * (share + 1) / shares);
+    for (size_t k = cover.notedCount; k-- > 0;) {
+      const PixelCover::Texts& band = cover.noted[k];
+      Rect within = part;
+      within.top = std::max(part.top, band.top);
+      within.bottom = std::min(part.bottom, band.bottom);
+      if (within.top >= within.bottom) continue;
+      for (auto text = band.texts.rbegin(); text != band.texts.rend(); ++text)
+        BlendNoted(*band.list, *text, band.takenWords, image, within);
+    }
+  });
+  cover.notedCount = 0;
 }
 
 }  // namespace vorn

@@ -167,4 +167,56 @@ struct PixelShapes {
 // Paints within the clip (right and bottom excluded).
 void PaintShapes(const PixelShapes& list, PixelImage image, const Rect& clip);
 
+// A text that a band reached and that blends once what lies under it is
+// painted: its box within the band, and where the mask's words over the box
+// were copied at its turn (kNoneTaken where no pixel was taken).
+struct NotedText {
+  const PixelShape* shape;
+  int64_t left, right, top, bottom;
+  size_t taken;
+};
+constexpr size_t kNoneTaken = ~size_t{0};
+
+// What the lists painted so far cover, for lists painted under them: layers
+// drawn from the last to the first give the picture of the layers drawn in
+// turn. It holds a bit for each taken pixel, their count in tiles of 8 x 8
+// from the picture's first row and column, a bit for each whole tile, and
+// the texts noted so far, which blend over all that lies under them once it
+// is painted (BlendTextsUnder).
+struct PixelCover {
+  // Empties it for painting within the clip of a picture.
+  void Reset(PixelImage image, const Rect& clip);
+  // Whether nothing painted under the cover within the box (rows top ..
+  // bottom, columns left .. right) shows: the box lies outside the clip, or
+  // in tiles that are taken whole.
+  bool Hides(int64_t top, int64_t bottom, int64_t left, int64_t right) const;
+
+  Rect clip;
+  int words = 0;  // of a mask row
+  int tileColumns = 0, wholeWords = 0;
+  std::vector<uint64_t> mask;
+  std::vector<uint8_t> tiles;
+  std::vector<uint64_t> whole;
+  // The texts that one band of one list noted, from its first to its last
+  // row, with the words they copied: band by band, the lists in the order
+  // painted.
+  struct Texts {
+    const PixelShapes* list = nullptr;
+    int top = 0, bottom = 0;
+    std::vector<NotedText> texts;
+    std::vector<uint64_t> takenWords;
+  };
+  std::vector<Texts> noted;  // kept from one drawing to the next, beyond `notedCount`
+  size_t notedCount = 0;
+  // The next `count` bands' texts, emptied; good until the next call.
+  Texts* NextTexts(size_t count);
+};
+
+// Paints the list under what the cover holds, and adds what it paints to
+// the cover. The list must outlive the cover's texts.
+void PaintShapesUnder(const PixelShapes& list, PixelImage image, PixelCover& cover);
+// Blends the cover's texts over what lies under them, the last noted first,
+// and lets them go.
+void BlendTextsUnder(PixelCover& cover, PixelImage image);
+
 }  // namespace vorn

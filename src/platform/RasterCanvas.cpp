@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 
 #include "platform/Bezier.h"
@@ -72,7 +73,7 @@ RasterCanvas::~RasterCanvas() {
 }
 
 void RasterCanvas::Flush() {
-  if (m_bPart) return;
+  if (m_bPart || m_cover) return;
   PaintShapes(m_shapes, m_image, m_clip);
   m_shapes.clear();
   // The stamps let go may leave their addresses to others.
@@ -80,22 +81,114 @@ void RasterCanvas::Flush() {
   m_keptStamps.fill({});
 }
 
-void RasterCanvas::TakeStateOf(const RasterCanvas& from) {
-  m_clip = from.m_clip;
-  m_pen = from.m_pen;
-  m_brush = from.m_brush;
-  m_penPixel = from.m_penPixel;
-  m_brushPixel = from.m_brushPixel;
-  m_font = from.m_font;
-  m_op = from.m_op;
-  m_textColor = from.m_textColor;
-  m_nAlign = from.m_nAlign;
-  m_at = from.m_at;
+RasterCanvas::State RasterCanvas::StateNow() const {
+  return {m_clip, m_pen, m_brush, m_penPixel, m_brushPixel, m_font, m_op, m_textColor, m_nAlign};
 }
 
-bool RasterCanvas::SameState(const RasterCanvas& other) const {
-  return m_clip == other.m_clip && m_pen == other.m_pen && m_brush == other.m_brush && m_font == other.m_font &&
-         m_op == other.m_op && m_textColor == other.m_textColor && m_nAlign == other.m_nAlign;
+void RasterCanvas::TakeState(const State& state) {
+  m_clip = state.clip;
+  m_pen = state.pen;
+  m_brush = state.brush;
+  m_penPixel = state.penPixel;
+  m_brushPixel = state.brushPixel;
+  m_font = state.font;
+  m_op = state.op;
+  m_textColor = state.textColor;
+  m_nAlign = state.align;
+}
+
+bool RasterCanvas::SameState(const State& state) const {
+  return m_clip == state.clip && m_pen == state.pen && m_brush == state.brush && m_font == state.font &&
+         m_op == state.op && m_textColor == state.textColor && m_nAlign == state.align;
+}
+
+bool RasterCanvas::Hidden(const Point* points, int count) const {
+  if (!m_cover || count <= 0) return false;
+  int top = points[0].y, bottom = top, left = points[0].x, right = left;
+  for (int i = 1; i < count; ++i) {
+    top = std::min(top, points[i].y);
+    bottom = std::max(bottom, points[i].y);
+    left = std::min(left, points[i].x);
+    right = std::max(right, points[i].x);
+  }
+  return m_cover->Hides(top, bottom, left, right);
+}
+
+bool RasterCanvas::RefuseUnder() {
+  if (!m_cover || m_bPart) return false;
+  m_bRefused = true;
+  return true;
+}
+
+void RasterCanvas::DrawLayers(int layers, const std::function<void(int)>& draw) {
+  if (layers < 2 || m_bPart || m_cover) return Canvas::DrawLayers(layers, draw);
+  // What lies under the layers is painted first: they paint over it.
+  Flush();
+  thread_local PixelCover cover;
+  cover.Reset(m_image, m_clip);
+  const Rect& area = cover.clip;
+  if (area.left >= area.right || area.top >= area.bottom) return Canvas::DrawLayers(layers, draw);
+  // The pixels as they were, for the layers drawn again in turn where one
+  // cannot be drawn under the others.
+  // (A thread_local named in the workers' jobs would be theirs.)
+  thread_local std::vector<uint32_t> savedPixels;
+  std::vector<uint32_t>& saved = savedPixels;
+  const auto width = static_cast<size_t>(area.right - area.left);
+  const int rows = area.bottom - area.top;
+  saved.resize(width * static_cast<size_t>(rows));
+  // Copies the rows one way or the other, shared out over the workers.
+  auto copyRows = [&](bool back) {
+    const int shares = std::min(rows, 4 * WorkerCount());
+    ParallelFor(shares, [&](int share) {
+      for (int r = rows * share / shares; r < rows * (share + 1) / shares; ++r) {
+        uint32_t* row = m_image.bits + static_cast<std::ptrdiff_t>(area.top + r) * m_image.stride + area.left;
+        uint32_t* copy = saved.data() + static_cast<size_t>(r) * width;
+        back ? std::copy_n(copy, width, row) : std::copy_n(row, width, copy);
+      }
+    });
+  };
+  copyRows(false);
+  const Point at = m_at;
+  const bool moved = m_bMoved;
+  // Each layer's shapes, kept until its texts are blended.
+  thread_local std::vector<PixelShapes> lists;
+  if (lists.size() < static_cast<size_t>(layers)) lists.resize(static_cast<size_t>(layers));
+  const State given = StateNow();
+  std::optional<Point> end;
+  m_cover = &cover;
+  m_bRefused = false;
+  for (int layer = layers; layer-- > 0 && !m_bRefused;) {
+    PixelShapes& list = lists[static_cast<size_t>(layer)];
+    list.clear();
+    std::swap(m_shapes, list);
+    m_bMoved = false;
+    draw(layer);
+    std::swap(m_shapes, list);
+    m_bRefused |= !SameState(given);
+    if (m_bRefused) break;
+    if (m_bMoved && !end) end = m_at;
+    PaintShapesUnder(list, m_image, cover);
+    // The stamps let go may leave their addresses to others.
+    m_placedStamps.clear();
+    m_keptStamps.fill({});
+  }
+  m_cover = nullptr;
+  if (!m_bRefused) {
+    BlendTextsUnder(cover, m_image);
+    m_at = end.value_or(at);
+    m_bMoved = end || moved;
+    return;
+  }
+  m_bRefused = false;
+  cover.notedCount = 0;
+  m_shapes.clear();
+  m_placedStamps.clear();
+  m_keptStamps.fill({});
+  copyRows(true);
+  TakeState(given);
+  m_at = at;
+  m_bMoved = moved;
+  Canvas::DrawLayers(layers, draw);
 }
 
 bool RasterCanvas::DrawParts(int parts, const std::function<void(Canvas&, int)>& draw) {
@@ -119,7 +212,9 @@ bool RasterCanvas::DrawParts(int parts, const std::function<void(Canvas&, int)>&
     Refusing other;
     RasterCanvas canvas(m_image, other, m_glyphs);
     canvas.m_bPart = true;
-    canvas.TakeStateOf(*this);
+    canvas.m_cover = m_cover;
+    canvas.TakeState(StateNow());
+    canvas.m_at = m_at;
     // A part lays out the texts whose glyphs the source knows; learning
     // new ones stays on this thread. The part notes those texts in a list
     // of its own, moved once: the parts' lists lie side by side.
@@ -134,7 +229,7 @@ bool RasterCanvas::DrawParts(int parts, const std::function<void(Canvas&, int)>&
     lists[at].clear();
     std::swap(canvas.m_shapes, lists[at]);
     draw(canvas, part);
-    refused[at] = other.called || !canvas.SameState(*this);
+    refused[at] = other.called || !canvas.SameState(StateNow());
     if (canvas.m_bMoved) ends[at] = canvas.m_at;
     std::swap(canvas.m_shapes, lists[at]);
     texts[at] = std::move(partTexts);
@@ -172,6 +267,10 @@ bool RasterCanvas::OwnText() const {
 }
 
 Canvas& RasterCanvas::Other() {
+  if (RefuseUnder()) {
+    thread_local Refusing refusing;
+    return refusing;
+  }
   Flush();
   if (m_otherPen != m_pen) m_other.SelectPen(*(m_otherPen = m_pen));
   if (m_otherBrush != m_brush) m_other.SelectBrush(*(m_otherBrush = m_brush));
@@ -194,7 +293,7 @@ PixelShape RasterCanvas::ShapeOf(PixelShape::Kind kind) const {
 
 void RasterCanvas::Add(PixelShape::Kind kind, const Point* points, int count) {
   const PixelShape shape = ShapeOf(kind);
-  if (!shape.outline && shape.brush == BrushStyle::none) return;
+  if ((!shape.outline && shape.brush == BrushStyle::none) || Hidden(points, count)) return;
   m_shapes.Add(shape, points, count);
 }
 
@@ -229,7 +328,8 @@ void RasterCanvas::MoveTo(Point p) {
 
 void RasterCanvas::LineTo(Point p) {
   if (OwnPen()) {
-    if (m_pen.style != PenStyle::none) m_shapes.AddLine(ShapeOf(PixelShape::Kind::lines), m_at, p);
+    const Point ends[2] = {m_at, p};
+    if (m_pen.style != PenStyle::none && !Hidden(ends, 2)) m_shapes.AddLine(ShapeOf(PixelShape::Kind::lines), m_at, p);
   } else {
     Canvas& other = Other();
     other.MoveTo(m_at);
@@ -327,8 +427,10 @@ bool RasterCanvas::PlacePartTexts(const PartTexts& part, PixelShapes& list) {
 void RasterCanvas::TextOut(Point p, const std::string& utf8) {
   if (OwnText()) {
     Point origin;
-    if (const LaidText* laid = LaidOut(m_font, m_nAlign, p, utf8, origin))
+    if (const LaidText* laid = LaidOut(m_font, m_nAlign, p, utf8, origin)) {
+      if (Hidden(laid->top + origin.y, laid->bottom + origin.y, laid->left + origin.x, laid->right + origin.x)) return;
       return m_shapes.AddText(PixelOf(m_textColor), *laid, origin);
+    }
     if (m_partTexts) return NoteText(p, utf8);
   }
   Other().TextOut(p, utf8);
@@ -388,7 +490,9 @@ bool RasterCanvas::PlaceStamp(const std::shared_ptr<const CanvasStamp>& stamp, P
     m_placedStamps.push_back(stamp);
     kept = {stamp.get(), pixels};
   }
-  m_shapes.AddStamp(*kept.pixels, p);
+  const PixelStamp& pixels = *kept.pixels;
+  const int64_t left = int64_t{p.x} + pixels.left, top = int64_t{p.y} + pixels.top;
+  if (!Hidden(top, top + pixels.height - 1, left, left + pixels.width - 1)) m_shapes.AddStamp(pixels, p);
   return true;
 }
 
@@ -399,6 +503,7 @@ int RasterCanvas::TextWidth(const std::string& utf8) {
 }
 
 void RasterCanvas::SetClip(const Rect& r) {
+  if (RefuseUnder()) return;
   Flush();
   m_clip = {std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, m_image.width),
             std::min(r.bottom, m_image.height)};
@@ -406,6 +511,7 @@ void RasterCanvas::SetClip(const Rect& r) {
 }
 
 void RasterCanvas::ResetClip() {
+  if (RefuseUnder()) return;
   Flush();
   m_clip = {0, 0, m_image.width, m_image.height};
   m_other.ResetClip();

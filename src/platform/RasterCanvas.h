@@ -56,6 +56,11 @@ class RasterCanvas : public Canvas {
   // then draws the parts here in turn.
   bool DrawParts(int parts, const std::function<void(Canvas&, int)>& draw) override;
   bool DrawsParts() const override { return true; }
+  // The last layer first, each painted under those after it, so that a
+  // layer leaves out the shapes and texts whose pixels those took in whole
+  // tiles. A layer that needs the other canvas or leaves the state changed
+  // has the picture put back as it was and the layers drawn in turn.
+  void DrawLayers(int layers, const std::function<void(int)>& draw) override;
 
   Pen SelectPen(const Pen& pen) override;
   Brush SelectBrush(const Brush& brush) override;
@@ -115,8 +120,28 @@ class RasterCanvas : public Canvas {
   void AddPolyline(const Point* points, int count);
   void AddPolygon(const Point* points, int count);
   // The pen, brush, font, colours, alignment, raster operation and clip.
-  void TakeStateOf(const RasterCanvas& from);
-  bool SameState(const RasterCanvas& other) const;
+  struct State {
+    Rect clip;
+    Pen pen;
+    Brush brush;
+    uint32_t penPixel, brushPixel;
+    Font font;
+    RasterOp op;
+    Color textColor;
+    int align;
+  };
+  State StateNow() const;
+  void TakeState(const State& state);
+  bool SameState(const State& state) const;
+  // Under layers painted already: whether they hide every pixel of the box
+  // (rows top .. bottom, columns left .. right), so that a shape there is left out.
+  bool Hidden(int64_t top, int64_t bottom, int64_t left, int64_t right) const {
+    return m_cover && m_cover->Hides(top, bottom, left, right);
+  }
+  bool Hidden(const Point* points, int count) const;
+  // True, noting it, where layers are drawn under others: what only the
+  // other canvas draws, or a change of the clip, cannot go under them.
+  bool RefuseUnder();
 
   PixelImage m_image;
   Canvas& m_other;
@@ -144,6 +169,10 @@ class RasterCanvas : public Canvas {
   Point m_at;
   bool m_bMoved = false;  // m_at was set here
   bool m_bPart = false;   // a part of another's drawing, which paints nothing itself
+  // While layers are drawn from the last: what those painted cover, and
+  // whether a layer needed the other canvas, which cannot draw under them.
+  const PixelCover* m_cover = nullptr;
+  bool m_bRefused = false;
   // A part's texts left to be laid out when the parts are joined: each text's shape's
   // place and what it was drawn with, and the fonts they were drawn in.
   struct PartTexts {
