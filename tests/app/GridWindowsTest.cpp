@@ -1,7 +1,6 @@
 // The thirty-one table windows, the grid's drawing, and moving through it
 // with keys, mouse, wheel and scroll bars.
 #include <QClipboard>
-#include <QDir>
 #include <QFontDatabase>
 #include <QImage>
 #include <QPainter>
@@ -12,6 +11,7 @@
 
 #include "GridTestSupport.h"
 #include "records/MxNode.h"
+#include "support/ReferencePicture.h"
 
 namespace {
 
@@ -173,9 +173,7 @@ TEST_F(GridWindows, NodeGridPictureShowsTitlesCellsCommentsAndTheBlock) {
   QApplication::processEvents();
   const QImage image = view->grab().toImage();
   ASSERT_FALSE(image.isNull());
-  const QString path = QDir::current().absoluteFilePath(QStringLiteral("grid_node_window.png"));
-  EXPECT_TRUE(image.save(path));
-  std::cout << "picture: " << path.toStdString() << "\n";
+  const PictureOnFailure kept(image, "grid", "node-window");
 
   const QImage grid = Picture();
   // Title cells show the button face; those of the selected columns inverted.
@@ -242,7 +240,7 @@ TEST_F(GridWindows, TitleRowsHoldJapaneseCaptionsWhole) {
   EXPECT_GT(kAloneBaseline - alone.top(), gridLine.ascent()) << "the fallback reaches above the grid font";
   EXPECT_LE(alone.height() + 2 * kMargin, view->RowHeight());
   const QImage grid = Picture();
-  grid.save(QDir::current().absoluteFilePath(QStringLiteral("grid_element_titles.png")));
+  const PictureOnFailure kept(grid, "grid", "element-titles");
   for (int c = 1; c <= view->ColumnCount(); ++c) ExpectWholeCaption(grid, c);
 
   // A comment row's Japanese text shows whole in its row too.

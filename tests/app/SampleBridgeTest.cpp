@@ -1,7 +1,6 @@
 // The sample bridge in res/sample: made by its builder, opened through the
 // program's own gate, passing the data check of every analysis, and what the
 // solver, the structure drawing and the material editor get from it.
-#include <QDir>
 #include <QImage>
 #include <QListWidget>
 #include <QTest>
@@ -23,6 +22,7 @@
 #include "material/MaterialModels.h"
 #include "platform/ScopedValue.h"
 #include "records/CardFormat.h"
+#include "support/ReferencePicture.h"
 
 namespace {
 
@@ -224,8 +224,7 @@ TEST_F(ShellTest, TheSampleDrawingShowsTheGirder) {
   view.resize(1200, 700);
   Doc()->UpdateAllViews();
   const QImage image = view.Render();
-  QDir().mkpath(QStringLiteral("grabs"));
-  EXPECT_TRUE(image.save(QDir::current().absoluteFilePath(QStringLiteral("grabs/sample_bridge.png"))));
+  const PictureOnFailure kept(image, "structure", "sample-bridge");
 
   const auto at = [&](int number) {
     const CMxNode* node = Doc()->DataMng().m_nodes.FindNode(number);
@@ -270,9 +269,7 @@ TEST_F(ShellTest, TheMaterialEditorOpensEveryMaterialOfTheSample) {
     EXPECT_EQ(editor.TopBar().Text(1215), std::to_string(material->m_nNo));
   }
   EXPECT_EQ(prompts_.shown.size(), shownBefore) << prompts_.shown.back();
-  const QImage grab = editor.grab().toImage();
-  QDir().mkpath(QStringLiteral("grabs"));
-  EXPECT_TRUE(grab.save(QDir::current().absoluteFilePath(QStringLiteral("grabs/sample_materials.png"))));
+  const PictureOnFailure kept(editor.grab().toImage(), "material", "sample-materials");
 }
 
 // The dynamic run starts from the dead-load state: the static run writes it

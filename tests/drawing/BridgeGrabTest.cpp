@@ -3,7 +3,6 @@
 // with bearings, supports, loads and masses.
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QImage>
 #include <cmath>
 
@@ -12,6 +11,7 @@
 #include "drawing/PicturePixels.h"
 #include "platform/qt/ImageCanvas.h"
 #include "records/PlaneGeometry.h"
+#include "support/ReferencePicture.h"
 
 namespace {
 
@@ -61,8 +61,7 @@ TEST_F(FigViewGrab, DrawsAGeneratedBridge) {
                                   drawing::kLocalAxes | drawing::kSections);
   CFigView& view = bridge.view;
   const QImage image = view.Render();
-  QDir().mkpath(QStringLiteral("grabs"));
-  EXPECT_TRUE(image.save(QDir::current().absoluteFilePath(QStringLiteral("grabs/structure_drawing_bridge.png"))));
+  const PictureOnFailure kept(image, "structure", "bridge");
 
   const QRgb blue = qRgb(0, 0, 255), teal = qRgb(0, 128, 128), magenta = qRgb(255, 0, 255);
   const QPoint base = At(view, 103);
@@ -108,7 +107,7 @@ TEST_F(FigViewGrab, DrawsAGeneratedBridge) {
   scene.flags &= ~(drawing::kFit | drawing::kMasses | drawing::kValueTexts | drawing::kLocalAxes);
   scene.view.scale *= 25;
   const QImage close = view.Render();
-  EXPECT_TRUE(close.save(QDir::current().absoluteFilePath(QStringLiteral("grabs/structure_drawing_sections.png"))));
+  const PictureOnFailure keptClose(close, "structure", "bridge-sections");
   const QPoint bottom = At(view, 103), top = At(view, 203);
   vorn::Point a, b;
   ASSERT_NE(ClipSegment(scene.view.rect, {bottom.x(), bottom.y()}, {top.x(), top.y()}, a, b), 0);

@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "drawing/FigColors.h"
 #include "support/TempFolder.h"
@@ -40,12 +42,17 @@ TEST(FigColors, DefaultsOfTheTable) {
 
 namespace {
 
-// Exits with 0 when the file gives the default colours.
-[[noreturn]] void LoadDefaultsWithin10SecondsAnd2GB(const std::string& path) {
+// Exits with 0 when the file gives the default colours. The child process
+// that runs it ran the test anew up to here, with a folder of its own, which
+// it removes itself: it ends without unwinding, so no destructor does.
+[[noreturn]] void LoadDefaultsWithin10SecondsAnd2GB(const std::string& path, const std::string& folder) {
   alarm(10);
   const rlimit memory{rlim_t{2} << 30, rlim_t{2} << 30};
   setrlimit(RLIMIT_AS, &memory);
-  std::_Exit(LoadFigColors(path) == DefaultFigColors() ? 0 : 1);
+  const bool defaults = LoadFigColors(path) == DefaultFigColors();
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
+  std::_Exit(defaults ? 0 : 1);
 }
 
 }  // namespace
@@ -70,6 +77,6 @@ TEST(FigColors, AFileThatIsNotRegularGivesTheDefaultsAtOnce) {
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   ASSERT_EQ(symlink("/dev/zero", zero.c_str()), 0);
   for (const std::string& path : {fifo, zero, dir.Path(), dir.File("missing.clr")}) {
-    EXPECT_EXIT(LoadDefaultsWithin10SecondsAnd2GB(path), testing::ExitedWithCode(0), "") << path;
+    EXPECT_EXIT(LoadDefaultsWithin10SecondsAnd2GB(path, dir.Path()), testing::ExitedWithCode(0), "") << path;
   }
 }

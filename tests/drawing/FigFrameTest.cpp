@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
-#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +20,7 @@
 #include "drawing/FigView.h"
 #include "drawing/PicturePixels.h"
 #include "platform/RecordingCanvas.h"
+#include "support/ReferencePicture.h"
 #include "support/TwoNodeModel.h"
 
 using namespace drawing;
@@ -203,8 +203,7 @@ TEST_F(FigFrameTest, TheBarShowsEveryFieldAndCaptionWhole) {
   CChildFigFrame* frame = Open();
   ASSERT_NE(frame, nullptr);
   CFigBar* bar = frame->Bar();
-  QDir().mkpath(QStringLiteral("grabs"));
-  EXPECT_TRUE(frame->grab().save(QDir::current().absoluteFilePath(QStringLiteral("grabs/structure_drawing_bar.png"))));
+  const PictureOnFailure kept(frame->grab().toImage(), "structure", "bar");
   int fields = 0, captions = 0;
   for (QWidget* field : bar->findChildren<QWidget*>()) {
     if (!qobject_cast<QCheckBox*>(field) && !qobject_cast<QLineEdit*>(field) && !qobject_cast<QComboBox*>(field) &&
@@ -235,8 +234,7 @@ TEST_F(FigFrameTest, TheBarShowsEveryFieldAndCaptionWhole) {
   Settle();
   const QPoint scale = bar->m_pLoadScale->mapTo(scroll->viewport(), QPoint(0, bar->m_pLoadScale->height() - 1));
   EXPECT_TRUE(scroll->viewport()->rect().contains(scale));
-  const QString scrolled = QDir::current().absoluteFilePath(QStringLiteral("grabs/structure_drawing_bar_scrolled.png"));
-  EXPECT_TRUE(frame->grab().save(scrolled));
+  const PictureOnFailure keptScrolled(frame->grab().toImage(), "structure", "bar-scrolled");
 }
 
 // The picture shows both nodes filled green, node 1's number above it, and
@@ -253,8 +251,7 @@ TEST_F(FigFrameTest, PictureOfTheWindow) {
   QTest::keyClicks(frame->Bar()->m_pLoadScale, "0.5");  // the arrow within the window
   Settle();
   const QImage picture = frame->grab().toImage();
-  QDir().mkpath(QStringLiteral("grabs"));
-  EXPECT_TRUE(picture.save(QDir::current().absoluteFilePath(QStringLiteral("grabs/structure_drawing_frame.png"))));
+  const PictureOnFailure kept(picture, "structure", "frame");
 
   CFigView* view = frame->ActiveView();
   ASSERT_NE(view, nullptr);

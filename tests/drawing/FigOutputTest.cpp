@@ -13,6 +13,7 @@
 #include "drawing/FigView.h"
 #include "drawing/RecordedCalls.h"
 #include "platform/RecordingCanvas.h"
+#include "support/TempFolder.h"
 #include "support/TwoNodeModel.h"
 
 using namespace drawing;
@@ -89,9 +90,10 @@ TEST_F(FigOutput, APrintedPdfPageHoldsTheDrawing) {
     file.open(QIODevice::ReadOnly);
     return file.readAll();
   };
-  const QByteArray drawing = print(QString::fromStdString(testing::TempDir() + "fig-drawing.pdf"));
+  TempFolder folder;
+  const QByteArray drawing = print(QString::fromStdString(folder.File("fig-drawing.pdf")));
   view->Scene().flags = 0;  // the title alone
-  const QByteArray empty = print(QString::fromStdString(testing::TempDir() + "fig-empty.pdf"));
+  const QByteArray empty = print(QString::fromStdString(folder.File("fig-empty.pdf")));
   ASSERT_TRUE(drawing.startsWith("%PDF"));
   EXPECT_EQ(drawing.count("/Type /Page\n") + drawing.count("/Type /Page "), 1);
   EXPECT_GT(drawing.size(), empty.size());

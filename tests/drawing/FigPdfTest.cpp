@@ -15,6 +15,7 @@
 #include <QStandardPaths>
 #include <QTextLayout>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -30,6 +31,7 @@
 #include "records/MxMaterial.h"
 #include "records/MxSection.h"
 #include "support/PdfText.h"
+#include "support/TempFolder.h"
 #include "support/TwoNodeModel.h"
 
 using namespace drawing;
@@ -366,7 +368,8 @@ TEST(FigPdf, TextsMeasureAsOnThePrinter) {
   TestApplication();
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(QString::fromStdString(testing::TempDir() + "fig-widths.pdf"));
+  TempFolder folder;
+  printer.setOutputFileName(QString::fromStdString(folder.File("fig-widths.pdf")));
   QPainter painter(&printer);
   const double unit = printer.resolution() / 254.0;
   painter.scale(unit, unit);
@@ -459,12 +462,13 @@ class FigPdfPrint : public ::testing::Test {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }
 
-  static void ToPdfFile(QPrinter& printer, const std::string& name) {
+  void ToPdfFile(QPrinter& printer, const std::string& name) const {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setOutputFileName(QString::fromStdString(testing::TempDir() + name));
+    printer.setOutputFileName(QString::fromStdString(folder.File(name)));
   }
 
+  TempFolder folder;  // the files printed, removed with it
   CZVornDoc doc;
   std::unique_ptr<CFigView> view;
   vorn::ScriptedPrompts prompts;
@@ -532,13 +536,16 @@ TEST_F(FigPdfPrint, TheLabelsInOurFileGiveBackTheirTexts) {
   for (const bool grey : {false, true}) {
     SCOPED_TRACE(grey ? "grey" : "colour");
     QPrinter printer(QPrinter::HighResolution);
-    ToPdfFile(printer, grey ? "fig-text-grey.pdf" : "fig-text.pdf");
+    const std::string name = grey ? "fig-text-grey.pdf" : "fig-text.pdf";
+    ToPdfFile(printer, name);
     if (grey) printer.setColorMode(QPrinter::GrayScale);
     const QByteArray bytes = Print(printer);
     EXPECT_TRUE(bytes.contains("/Subtype /Type3"));
     const std::optional<std::string> extracted = PdfText(printer.outputFileName());
     if (!extracted) GTEST_SKIP() << kNoExtractor;
-    if (!getenv("VORN_KEEP_PDF")) QFile::remove(printer.outputFileName());
+    if (getenv("VORN_KEEP_PDF"))  // to be looked at: out of the folder that goes with the test
+      std::filesystem::copy_file(folder.File(name), testing::TempDir() + name,
+                                 std::filesystem::copy_options::overwrite_existing);
     const std::string lines = "\n" + *extracted + "\n";
     for (const char* label : {"特性:橋脚 P1 の断面 2024年3月5日 支 行", "材料:ｺﾝｸﾘｰﾄ 24N 第3径間", "111000"})
       EXPECT_NE(lines.find(std::string("\n") + label + "\n"), std::string::npos) << label << " in\n" << *extracted;
@@ -574,11 +581,10 @@ TEST_F(FigPdfPrint, AFileThatCannotBeWrittenIsReportedAndTheOldOneKept) {
   // A file that stands is replaced only by a whole page.
   ToPdfFile(printer, "fig-kept.pdf");
   { QFile old(printer.outputFileName()); ASSERT_TRUE(old.open(QIODevice::WriteOnly)); old.write("old"); }
-  QFile::setPermissions(QString::fromStdString(testing::TempDir()), QFile::ReadOwner | QFile::ExeOwner);
-  const bool locked = ::access(testing::TempDir().c_str(), W_OK) != 0;  // not so for the superuser
+  QFile::setPermissions(QString::fromStdString(folder.Path()), QFile::ReadOwner | QFile::ExeOwner);
+  const bool locked = ::access(folder.Path().c_str(), W_OK) != 0;  // not so for the superuser
   if (locked) Print(printer, false);
-  QFile::setPermissions(QString::fromStdString(testing::TempDir()),
-                        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  QFile::setPermissions(QString::fromStdString(folder.Path()), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   if (locked) {
     QFile kept(printer.outputFileName());
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
@@ -628,7 +634,7 @@ TEST_F(FigPdfPrint, OurFileRasterisesAsQtsOwnPdf) {
   ToPdfFile(printer, "fig-raster-grey.pdf");
   Print(printer);
   const QImage grey = rasterise(printer.outputFileName(), false);
-  const QImage qtGrey = rasterise(QString::fromStdString(testing::TempDir() + "fig-raster-qt.pdf"), false);
+  const QImage qtGrey = rasterise(QString::fromStdString(folder.File("fig-raster-qt.pdf")), false);
   int inked = 0;
   for (int y = 0; y < grey.height(); ++y)
     for (int x = 0; x < grey.width(); ++x) {

@@ -8,7 +8,6 @@
 // the glyph it cached first.
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
@@ -20,6 +19,7 @@
 #include "platform/qt/ImageCanvas.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtGlyphs.h"
+#include "support/ReferencePicture.h"
 
 namespace {
 
@@ -138,9 +138,8 @@ TEST(ImageText, LabelsLieBetweenTheShapesDrawnBeforeAndAfterThem) {
       if (i % 7 == 0) canvas.TextOut({y, x}, "特性:" + std::to_string(i % 5));
     }
   });
+  const PictureOnFailure kept(ours, "structure", "labels-and-lines");
   EXPECT_EQ(Differing(ours, screens, ToleranceOf("特性")), 0);
-  QDir().mkpath(QStringLiteral("grabs"));
-  EXPECT_TRUE(ours.save(QDir::current().absoluteFilePath(QStringLiteral("grabs/image_text_labels_and_lines.png"))));
 }
 
 // The screen painter lands a label of kana and kanji where it landed it the

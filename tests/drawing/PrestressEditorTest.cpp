@@ -1,7 +1,6 @@
 // The initial-stress editor's frame: its lists, registration of the three
 // kinds, deletion, and values typed into the value list.
 #include <QCheckBox>
-#include <QDir>
 #include <QPushButton>
 #include <QTimer>
 #include <functional>
@@ -10,6 +9,7 @@
 
 #include "drawing/PicturePixels.h"
 #include "drawing/PrestressTestSupport.h"
+#include "support/ReferencePicture.h"
 
 TEST_F(PrestressEditorTest, OpensWithTheStoredLoadCasesAndEmptyLists) {
   auto* later = new CMxPrestress;  // a second row of case 3 and a comment row add no item
@@ -201,8 +201,7 @@ TEST_F(PrestressEditorTest, PictureOfTheWindow) {
   ClickValueRow(1);
   QApplication::processEvents();
   const QImage picture = frame_->grab().toImage();
-  QDir().mkpath(QStringLiteral("grabs"));
-  EXPECT_TRUE(picture.save(QDir::current().absoluteFilePath(QStringLiteral("grabs/initial_stress_editor.png"))));
+  const PictureOnFailure kept(picture, "structure", "initial-stress-editor");
 
   auto at = [&](double y, double z) {
     const vorn::Point p = frame_->View().ToDevice(y, z);

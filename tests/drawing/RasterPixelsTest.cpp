@@ -3,7 +3,6 @@
 // screen painter rounds ellipses and the joints of outlines its own way).
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <random>
@@ -14,6 +13,7 @@
 #include "model/DataMng.h"
 #include "platform/qt/ImageCanvas.h"
 #include "platform/qt/QtCanvas.h"
+#include "support/ReferencePicture.h"
 
 namespace {
 
@@ -68,8 +68,7 @@ TEST(RasterPixels, ABridgeDiffersFromTheScreenPaintersInFewPixels) {
     }
   EXPECT_GT(inked, 5000);
   EXPECT_LT(differing, inked / 50) << differing << " of " << inked;
-  QDir().mkpath(QStringLiteral("grabs"));
-  EXPECT_TRUE(screens.save(QDir::current().absoluteFilePath(QStringLiteral("grabs/structure_drawing_bridge_qt.png"))));
+  const PictureOnFailure kept(screens, "structure", "bridge-qt");
 }
 
 // A canvas in front of another that hands on each call as it comes: the
@@ -190,10 +189,7 @@ TEST(RasterPixels, LayersDrawnInPartsPaintThePixelsOfTheLayersDrawnInTurn) {
     const int layers[] = {drawing::kNodalLoadColor, drawing::kForcedDisplacementColor, drawing::kDistributedLoadColor,
                           drawing::kMassColor};
     for (int layer : layers) EXPECT_GT(LayerPixels(scene, inParts, layer), 500) << "layer colour " << layer;
-    QDir().mkpath(QStringLiteral("grabs"));
-    const QString name = values ? QStringLiteral("grabs/structure_drawing_load_values.png")
-                                : QStringLiteral("grabs/structure_drawing_load_layers.png");
-    EXPECT_TRUE(inParts.save(QDir::current().absoluteFilePath(name)));
+    const PictureOnFailure kept(inParts, "structure", values ? "load-values" : "load-layers");
   }
 }
 
@@ -231,10 +227,7 @@ TEST(RasterPixels, NodesAndSupportsDrawnInPartsPaintThePixelsOfThemDrawnInTurn) 
     EXPECT_TRUE(inParts == inTurn) << numbers;
     for (const int layer : {drawing::kNodeColor, drawing::kSupportColor})
       EXPECT_GT(LayerPixels(scene, inParts, layer), 1000) << "layer colour " << layer;
-    QDir().mkpath(QStringLiteral("grabs"));
-    const QString name = numbers ? QStringLiteral("grabs/structure_drawing_supports_numbers.png")
-                                 : QStringLiteral("grabs/structure_drawing_supports.png");
-    EXPECT_TRUE(inParts.save(QDir::current().absoluteFilePath(name)));
+    const PictureOnFailure kept(inParts, "structure", numbers ? "supports-numbers" : "supports");
   }
 }
 
@@ -294,9 +287,7 @@ TEST(RasterPixels, GlyphsPutAtEachElementPaintThePixelsOfThemDrawnInPlace) {
     EXPECT_TRUE(inParts == inTurn) << shown;
     const int layer = shown & drawing::kSections ? drawing::kRebarColor : drawing::kLocalAxesColor;
     EXPECT_GT(LayerPixels(scene, inParts, layer), 100) << shown;
-    QDir().mkpath(QStringLiteral("grabs"));
-    EXPECT_TRUE(inParts.save(QDir::current().absoluteFilePath(
-        QStringLiteral("grabs/structure_drawing_glyphs_%1.png").arg(shown, 0, 16))));
+    const PictureOnFailure kept(inParts, "structure", QStringLiteral("glyphs-%1").arg(shown, 0, 16).toStdString());
   }
 }
 

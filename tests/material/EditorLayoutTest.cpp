@@ -38,7 +38,7 @@ TEST_F(EditorLayout, EveryMaterialBarFitsItsFields) {
     faults = FitFaults(*bar);
     EXPECT_TRUE(faults.empty()) << "model " << model.type << "\n" << FaultLines(faults);
     EXPECT_GE(bar->height(), bar->minimumSizeHint().height()) << model.type;
-    Frame().grab().save(GrabPath(("material-bar" + std::to_string(model.bar) + "-1024x768.png").c_str()));
+    const PictureOnFailure kept(Frame().grab().toImage(), "material", "material-bar" + std::to_string(model.bar));
   }
 }
 
@@ -47,7 +47,7 @@ TEST_F(EditorLayout, TheWaveformBarAndTheNewWaveformDialogFitTheirFields) {
   ASSERT_NE(frame, nullptr);
   std::vector<std::string> faults = FitFaults(frame->Bar());
   EXPECT_TRUE(faults.empty()) << "waveform bar\n" << FaultLines(faults);
-  Frame().grab().save(GrabPath("wave-bar-1024x768.png"));
+  const PictureOnFailure kept(Frame().grab().toImage(), "material", "wave-bar");
 
   // A path of the test's own, whatever folder the checkout lies in.
   const std::string path = "/data/waves/elcentro-1940-ns.csv";
@@ -63,7 +63,7 @@ TEST_F(EditorLayout, TheWaveformBarAndTheNewWaveformDialogFitTheirFields) {
     EXPECT_TRUE(ShowsWholeText(*file)) << file->width();
     const std::vector<std::string> dialogFaults = FitFaults(*dlg);
     EXPECT_TRUE(dialogFaults.empty()) << "new waveform\n" << FaultLines(dialogFaults);
-    dlg->grab().save(GrabPath("wave-new-dialog.png"));
+    const PictureOnFailure keptDialog(dlg->grab().toImage(), "material", "wave-new-dialog");
     checked = true;
     dlg->reject();
   });

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
 #include <memory>
 #include <string>
 
@@ -13,9 +12,7 @@
 #include "app/ZVornDoc.h"
 #include "model/DataMng.h"
 #include "platform/Prompts.h"
-
-// Where the tests leave their window pictures: the build folder.
-inline QString GrabPath(const char* name) { return QDir::current().absoluteFilePath(QString::fromUtf8(name)); }
+#include "support/ReferencePicture.h"
 
 class EditorTest : public testing::Test {
  protected:

@@ -148,7 +148,7 @@ TEST_F(MaterialEditor, EachModelRegisteredFromItsBar) {
   ASSERT_EQ(Model().m_materials.GetRowCount(), 9);
   EXPECT_EQ(ListTexts()[3], "[    4]* M3");
   EXPECT_EQ(ListTexts()[0], "[    1]  M0");
-  EXPECT_TRUE(frame->grab().save(GrabPath("material-editor.png")));
+  const PictureOnFailure kept(frame->grab().toImage(), "material", "material-editor");
 
   // Loaded back from the list, the bars show the stored texts and registering asks nothing.
   frame->List().setCurrentRow(8);

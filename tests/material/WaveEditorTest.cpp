@@ -143,8 +143,8 @@ TEST_F(WaveEditor, ElCentroReadGraphedRegisteredAndKeptInTheLibrary) {
             200);
   frame->Graph().update();
   Settle();
-  EXPECT_TRUE(frame->Graph().grab().save(GrabPath("wave-spectrum-elcentro.png")));
-  EXPECT_TRUE(frame->grab().save(GrabPath("wave-editor.png")));
+  const PictureOnFailure keptGraph(frame->Graph().grab().toImage(), "material", "wave-spectrum-elcentro");
+  const PictureOnFailure keptEditor(frame->grab().toImage(), "material", "wave-editor");
   // Copy puts the picture on the clipboard as SVG and as an image.
   frame->Graph().OnEditCopy();
   const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
@@ -311,7 +311,7 @@ TEST_F(WaveEditor, AnUnreadableFileChosenLastIsTheOneOkReads) {
     EXPECT_EQ(c.Text(1199), missing);
     ASSERT_EQ(dlg->Preview().topLevelItemCount(), 1);
     EXPECT_EQ(dlg->Preview().topLevelItem(0)->text(1), "このﾌｧｲﾙは読み込めません");
-    dlg->grab().save(GrabPath("wave-new-unreadable.png"));
+    const PictureOnFailure kept(dlg->grab().toImage(), "material", "wave-new-unreadable");
     QTest::mouseClick(dlg->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
     ASSERT_FALSE(prompts.shown.empty());
     EXPECT_EQ(prompts.shown.back().rfind("ﾌｧｲﾙ" + missing + "が開けません", 0), 0u) << prompts.shown.back();

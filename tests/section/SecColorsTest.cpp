@@ -4,19 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <filesystem>
 #include <algorithm>
-#include <fstream>
 
 #include "section/SecColors.h"
+#include "support/TempFolder.h"
 
 namespace {
-
-std::string TempFile(const std::string& name, const std::string& bytes) {
-  const std::string path = testing::TempDir() + "vorn-seccolors-" + std::to_string(::getpid()) + "-" + name;
-  std::ofstream(path, std::ios::binary) << bytes;
-  return path;
-}
 
 int Red(vorn::Color c) { return c & 0xFF; }
 int Green(vorn::Color c) { return (c >> 8) & 0xFF; }
@@ -25,7 +18,8 @@ int Blue(vorn::Color c) { return (c >> 16) & 0xFF; }
 }  // namespace
 
 TEST(SecColors, FileColoursRepeatOverTheTable) {
-  const std::string path = TempFile("three.txt", "10 20 30\r\ntwo tokens\n  1\t2 3 extra\n\n300 -1 256\n");
+  TempFolder folder;
+  const std::string path = folder.Write("three.txt", "10 20 30\r\ntwo tokens\n  1\t2 3 extra\n\n300 -1 256\n");
   SecColorTable colors{};
   ASSERT_TRUE(ReadSecColors(path, colors));
   EXPECT_EQ(colors[0], vorn::MakeColor(10, 20, 30));
@@ -36,7 +30,8 @@ TEST(SecColors, FileColoursRepeatOverTheTable) {
 }
 
 TEST(SecColors, AFileWithoutAColourFallsBackToGeneratedOnes) {
-  const std::string path = TempFile("none.txt", "1 2\n\nred green\n");
+  TempFolder folder;
+  const std::string path = folder.Write("none.txt", "1 2\n\nred green\n");
   SecColorTable colors{};
   EXPECT_FALSE(ReadSecColors(path, colors));
   SecColorTable generated{};
@@ -48,11 +43,10 @@ TEST(SecColors, AFileWithoutAColourFallsBackToGeneratedOnes) {
 // Only a regular file is read: a named pipe would block the editor and a
 // link to an endless device would read until the memory runs out.
 TEST(SecColors, WhatIsNoRegularFileGivesTheGeneratedColours) {
-  const std::string fifo = TempFile("pipe", "");
-  std::filesystem::remove(fifo);
+  TempFolder folder;
+  const std::string fifo = folder.File("pipe");
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  const std::string zero = TempFile("zero", "");
-  std::filesystem::remove(zero);
+  const std::string zero = folder.File("zero");
   ASSERT_EQ(symlink("/dev/zero", zero.c_str()), 0);
   SecColorTable generated{};
   GenerateSecColors(generated);
@@ -62,8 +56,6 @@ TEST(SecColors, WhatIsNoRegularFileGivesTheGeneratedColours) {
     EXPECT_FALSE(ReadSecColors(path, colors));
     EXPECT_EQ(LoadSecColors(path), generated);
   }
-  std::filesystem::remove(fifo);
-  std::filesystem::remove(zero);
 }
 
 TEST(SecColors, GeneratedColoursAreDistinctAndTheSameEveryRun) {
@@ -92,7 +84,8 @@ TEST(SecColors, SavedFileHoldsEveryColourAndReadsBack) {
   const std::string text = SecColorFileText(colors);
   EXPECT_EQ(text.substr(0, 20), "255  0  128\n1  2  3\n");
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2000);
-  const std::string path = TempFile("saved.txt", "");
+  TempFolder folder;
+  const std::string path = folder.Write("saved.txt", "");
   WriteSecColors(path, colors);
   SecColorTable back{};
   ASSERT_TRUE(ReadSecColors(path, back));

@@ -9,6 +9,7 @@
 #include "section/PropertyKinds.h"
 #include "tables/NSpringTable.h"
 #include "section/SecTestSupport.h"
+#include "support/ReferencePicture.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ TEST_F(SectionEditorTest, TheKindComboKeepsTheKeysAndTheWheelAcrossBars) {
   expectOn(2, "wheel up");
   wheel(120);
   expectOn(1, "wheel up again");
-  frame.grab().save(QStringLiteral("section-kind-by-keys.png"));
+  const PictureOnFailure kept(frame.grab().toImage(), "section", "kind-by-keys");
 
   CPropertyBar& scalar = *frame.Bar(1);
   scalar.SetText(1153, "6");

@@ -9,6 +9,7 @@
 #include "section/PropertyKinds.h"
 #include "section/SecInfoDlg.h"
 #include "section/SecTestSupport.h"
+#include "support/ReferencePicture.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ TEST_F(SectionLayout, EveryBarAndTheInformationWindowFitTheirFields) {
       const std::vector<std::string> faults = FitFaults(bar);
       EXPECT_TRUE(faults.empty()) << where << " bar " << row.barId << "\n" << FaultLines(faults);
       EXPECT_GE(bar.height(), bar.minimumSizeHint().height()) << where << " bar " << row.barId;
-      Frame().grab().save(QString::fromStdString("section-bar" + std::to_string(row.barId) + "-" + where + ".png"));
+      const PictureOnFailure kept(Frame().grab().toImage(), "section", "bar" + std::to_string(row.barId) + "-" + where);
     }
     // The fiber-section bar is taller than the editor in the small window: its column scrolls.
     frame->ShowKind(kKindSection);
@@ -55,7 +56,7 @@ TEST_F(SectionLayout, EveryBarAndTheInformationWindowFitTheirFields) {
     for (QLineEdit* field : info->findChildren<QLineEdit*>())
       EXPECT_TRUE(ShowsWholeText(*field)) << where << " " << field->text().toStdString() << " in "
                                           << field->width();
-    info->grab().save(QString::fromStdString("section-info-" + where + ".png"));
+    const PictureOnFailure kept(info->grab().toImage(), "section", "info-" + where);
     info->hide();
     app_.reset();
   }

@@ -1,7 +1,6 @@
 // The section editor in the program: its command opens window kind 10 once,
 // and a data-check finding of a property table chosen in the error list is
 // shown in it.
-#include <QDir>
 #include <QMdiArea>
 #include <QTest>
 
@@ -11,6 +10,7 @@
 #include "section/ChildSecFrame.h"
 #include "section/PropertyBar.h"
 #include "section/SecListView.h"
+#include "support/ReferencePicture.h"
 
 TEST_F(ShellTest, SectionCommandOpensTheEditorOnceAndJumpsToAFinding) {
   ASSERT_TRUE(Start());
@@ -42,8 +42,7 @@ TEST_F(ShellTest, SectionCommandOpensTheEditorOnceAndJumpsToAFinding) {
   EXPECT_EQ(WindowCount(), windows);
   EXPECT_EQ(frame->m_nCurKind, 1);
   EXPECT_EQ(frame->Bar(1)->Text(1124), "2.5");
-  QDir().mkpath(QStringLiteral("grabs"));
-  EXPECT_TRUE(Frame().grab().save(QDir::current().absoluteFilePath(QStringLiteral("grabs/section_editor_window.png"))));
+  const PictureOnFailure kept(Frame().grab().toImage(), "section", "editor-window");
 }
 
 namespace {

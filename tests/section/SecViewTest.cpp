@@ -4,7 +4,6 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QTimer>
-#include <QDir>
 #include <QMimeData>
 #include <QImage>
 #include <QPainter>
@@ -16,6 +15,7 @@
 #include "app/CellEdit.h"
 #include "records/SteelBoxGenerator.h"
 #include "section/SecTestSupport.h"
+#include "support/ReferencePicture.h"
 #include "section/XorFrame.h"
 
 namespace {
@@ -33,11 +33,6 @@ CMxMaterial* AddMaterial(CMxDataMng& model, int number, int type, const char* na
   material->SetComment(name);
   model.m_materials.AddRow(material);
   return material;
-}
-
-void SavePicture(QWidget& widget, const char* name) {
-  QDir().mkpath(QStringLiteral("grabs"));
-  EXPECT_TRUE(widget.grab().save(QDir::current().absoluteFilePath(QStringLiteral("grabs/") + name)));
 }
 
 int InkedPixels(const QImage& image) {
@@ -317,7 +312,7 @@ TEST_F(SectionEditorTest, PictureOfAGeneratedSteelBox) {
   EXPECT_NEAR(frame.Info().centroidY, 0, 1e-9);
   EXPECT_NEAR(frame.Info().centroidZ, 0, 1e-9);
   EXPECT_GT(InkedPixels(frame.View()->grab().toImage()), 1000);
-  SavePicture(frame, "section_steel_box.png");
+  const PictureOnFailure kept(frame.grab().toImage(), "section", "steel-box-window");
 }
 
 TEST_F(SectionEditorTest, PictureOfAReinforcedConcretePierInMaterialColours) {
@@ -351,10 +346,10 @@ TEST_F(SectionEditorTest, PictureOfAReinforcedConcretePierInMaterialColours) {
   EXPECT_NEAR(frame.Info().area, area, 1e-6);
   EXPECT_NEAR(frame.Info().centroidY, 0, 1e-12);
   EXPECT_EQ(frame.Info().itemCount, 7);
-  SavePicture(frame, "section_rc_pier.png");
+  const PictureOnFailure kept(frame.grab().toImage(), "section", "rc-pier-window");
   QTest::keyClick(frame.View(), Qt::Key_F5);
   EXPECT_EQ(g_bColorByMaterial, 1);
   EXPECT_GT(InkedPixels(frame.View()->grab().toImage()), 1000);
-  SavePicture(frame, "section_rc_pier_colours.png");
+  const PictureOnFailure keptColours(frame.grab().toImage(), "section", "rc-pier-colours-window");
   g_bColorByMaterial = 0;
 }

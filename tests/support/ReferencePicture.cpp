@@ -119,6 +119,18 @@ testing::AssertionResult ReferenceConditions::Apply() {
   return testing::AssertionSuccess();
 }
 
+PictureOnFailure::~PictureOnFailure() {
+  const QString file = OutputFile(m_strSurface, m_strName, "got");
+  if (!testing::Test::HasFailure()) {
+    QFile::remove(file);
+    return;
+  }
+  if (m_picture.save(file, "PNG"))
+    std::cout << "[ picture ] kept " << file.toStdString() << std::endl;
+  else
+    std::cout << "[ picture ] cannot write " << file.toStdString() << std::endl;
+}
+
 testing::AssertionResult MatchesReference(const QImage& picture, const std::string& surface, const std::string& name,
                                           PictureTolerance tolerance) {
   if (picture.isNull()) return testing::AssertionFailure() << surface << "/" << name << ": no picture was drawn";

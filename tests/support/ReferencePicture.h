@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QStringList>
 #include <string>
+#include <utility>
 #include <vector>
 
 // How far a picture may stray from its reference: a pixel whose red, green
@@ -43,6 +44,24 @@ class ReferenceConditions {
   QString m_strStyle;
   QFont m_font;
   std::vector<QStringList> m_aSubstitutes;  // of each face before
+};
+
+// A picture for a person to look at should the test fail: written as
+// <surface>/<name>.got.png into the folder of the differing cases' pictures
+// when the object goes and the test has failed by then; a passing test
+// writes nothing and removes such a picture of an earlier run.
+class PictureOnFailure {
+ public:
+  PictureOnFailure(QImage picture, std::string surface, std::string name)
+      : m_picture(std::move(picture)), m_strSurface(std::move(surface)), m_strName(std::move(name)) {}
+  PictureOnFailure(const PictureOnFailure&) = delete;
+  PictureOnFailure& operator=(const PictureOnFailure&) = delete;
+  ~PictureOnFailure();
+
+ private:
+  QImage m_picture;
+  std::string m_strSurface;
+  std::string m_strName;
 };
 
 // Compares the picture with tests/reference/<surface>/<name>.png.
