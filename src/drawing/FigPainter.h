@@ -35,13 +35,19 @@ class FigPainter {
              std::vector<vorn::Point>& curve);
 
   void DrawAxisTriad();
+  // The glyphs of the line elements (section shapes, coordinate axes and
+  // their defining vectors), which lie under every line; the lines with
+  // their labels; the same of the curved elements.
+  void DrawElementGlyphs();
   void DrawElements();
+  void DrawCurvedGlyphs();
   void DrawCurvedElements();
   void DrawShells();
   void DrawNodes();
   // The nodal loads, forced displacements, distributed loads and masses
-  // that the scene shows, in this order.
-  void DrawLoadLayers();
+  // that the scene shows, in this order; of those, only the layers given.
+  static constexpr unsigned kLoadLayers = kNodalLoads | kForcedDisplacements | kDistributedLoads | kMasses;
+  void DrawLoadLayers(unsigned layers = kLoadLayers);
   void DrawNodalLoads();
   void DrawForcedDisplacements();
   void DrawDistributedLoads();
@@ -72,9 +78,11 @@ class FigPainter {
   int DrawnItems(const CDataTable& table, int row, int64_t items, int64_t& budget) const;
   int DrawnItems(const CDataTable& table, int row, int64_t items) const;
 
-  // The line elements and the curved elements: one line per item, with the
-  // glyphs drawn first when they are shown, each in parts where the canvas
-  // takes them.
+  // The line elements and the curved elements: the glyphs of every item
+  // when they are shown, and one line per item, each in parts where the
+  // canvas takes them.
+  template <class Table>
+  void DrawGlyphLayer(Table& rows);
   template <class Table>
   void DrawLineLayer(Table& rows);
   // onItem(number, nodeI, nodeJ, a, b) for each drawn item of rows first ..
@@ -157,7 +165,7 @@ class FigPainter {
   bool DrawParts(const std::vector<Part>& parts);
   // The load layers' rows in parts on the workers, where the canvas gathers
   // the shapes of each part apart; false, with nothing drawn, where it does not.
-  bool DrawLoadLayersInParts();
+  bool DrawLoadLayersInParts(unsigned layers);
   // A distributed load's item and its element's ends.
   struct LoadOnElement {
     CMxPLoad* row;
@@ -200,7 +208,7 @@ class FigPainter {
   // The glyph's draw as a canvas draws a stamp: on a painter of that canvas.
   std::function<void(vorn::Canvas&, vorn::Point)> OnCanvas(const StampKey& key) const;
   // The glyph's entry in the stamps, its stamp made where it is not yet.
-  const FigScratch::Stamp& StampEntry(const StampKey& key);
+  FigScratch::Stamp& StampEntry(const StampKey& key);
   // The box a glyph drawn in place paints about its point, to pass it over
   // where it lies outside the view (empty for none).
   static vorn::Rect GlyphBox(const std::function<void(vorn::Canvas&, vorn::Point)>& onCanvas);

@@ -266,6 +266,11 @@ class PageOnImage : public vorn::Canvas {
   }
   // The layers are drawn here, on the image's canvas.
   void DrawLayers(int layers, const std::function<void(int)>& draw) override { m_target.DrawLayers(layers, draw); }
+  // The box on the image, a pixel wider all round for the rounding of what is drawn in it.
+  bool Hides(const vorn::Rect& box) const override {
+    const vorn::Rect on = Map(box);
+    return m_target.Hides({on.left - 1, on.top - 1, on.right + 1, on.bottom + 1});
+  }
   int TextWidth(const std::string& utf8) override {
     return static_cast<int>(std::lround(m_target.TextWidth(utf8) / m_unit));
   }

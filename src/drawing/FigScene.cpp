@@ -44,13 +44,15 @@ void DrawFigure(FigScene& scene, vorn::Canvas& target) {
   if (scene.model) {
     // Each over those before it: a canvas may draw the last first and leave
     // out what it hides.
-    std::vector<void (FigPainter::*)()> layers;
+    std::vector<std::function<void()>> layers;
     if (scene.Has(kElements))
-      layers.insert(layers.end(), {&FigPainter::DrawElements, &FigPainter::DrawCurvedElements, &FigPainter::DrawShells});
-    if (scene.Has(kNodes | kSupports)) layers.push_back(&FigPainter::DrawNodes);
-    layers.push_back(&FigPainter::DrawLoadLayers);
-    canvas.DrawLayers(static_cast<int>(layers.size()),
-                      [&](int layer) { (painter.*layers[static_cast<size_t>(layer)])(); });
+      layers.insert(layers.end(), {[&] { painter.DrawElementGlyphs(); }, [&] { painter.DrawElements(); },
+                                   [&] { painter.DrawCurvedGlyphs(); }, [&] { painter.DrawCurvedElements(); },
+                                   [&] { painter.DrawShells(); }});
+    if (scene.Has(kNodes | kSupports)) layers.push_back([&] { painter.DrawNodes(); });
+    for (unsigned load : {kNodalLoads, kForcedDisplacements, kDistributedLoads, kMasses})
+      if (scene.Has(load)) layers.push_back([&painter, load] { painter.DrawLoadLayers(load); });
+    canvas.DrawLayers(static_cast<int>(layers.size()), [&](int layer) { layers[static_cast<size_t>(layer)](); });
   }
   painter.DrawTitle();
   canvas.SetTextAlign(oldAlign);

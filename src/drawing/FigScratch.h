@@ -76,10 +76,12 @@ struct FigScratch {
   std::optional<CutRow> cut;
   std::mutex cutLock;
   // The glyphs of this draw painted once, by what they are drawn from: the
-  // stamp, or null where the canvas takes no stamp of it, and then the box
-  // it paints about its point (empty for none).
+  // box it paints about its point (empty for none), and once it is painted
+  // the stamp, or null where the canvas takes no stamp of it. A glyph that
+  // what was drawn already hides at every place is not painted.
   struct Stamp {
     vorn::Rect box;
+    bool painted = false;
     std::shared_ptr<const vorn::CanvasStamp> stamp;
   };
   std::unordered_map<StampKey, Stamp, StampKeyHash> stamps;
@@ -95,9 +97,10 @@ struct FigScratch {
     };
     std::vector<StampKey> keys;                             // each once, as first placed
     std::unordered_map<StampKey, int, StampKeyHash> index;  // into keys
-    std::vector<const Stamp*> entries;                      // by key, null until looked up in stamps
+    std::vector<Stamp*> entries;                            // by key, null until looked up in stamps
+    std::vector<char> shown;                                // by key: shown at one of its places at least
     std::vector<Placed> placed;
-    void Clear() { keys.clear(), index.clear(), entries.clear(), placed.clear(); }
+    void Clear() { keys.clear(), index.clear(), entries.clear(), shown.clear(), placed.clear(); }
   };
   // Kept from draw to draw for their memory; each walk empties its share.
   std::vector<GlyphShare> glyphShares;

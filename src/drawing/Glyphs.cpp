@@ -11,6 +11,7 @@
 #include "drawing/PainterState.h"
 #include "model/DataMng.h"
 #include "platform/BoundsCanvas.h"
+#include "platform/Workers.h"
 
 using vorn::Point;
 
@@ -194,35 +195,61 @@ vorn::Rect FigPainter::GlyphBox(const std::function<void(vorn::Canvas&, Point)>&
   return bounds.Padded();
 }
 
-const FigScratch::Stamp& FigPainter::StampEntry(const StampKey& key) {
+FigScratch::Stamp& FigPainter::StampEntry(const StampKey& key) {
   auto [found, fresh] = m_work.stamps.try_emplace(key);
   if (fresh) {
     const auto onCanvas = OnCanvas(key);
     found->second.stamp = m_canvas.MakeStamp(onCanvas);
-    if (!found->second.stamp) found->second.box = GlyphBox(onCanvas);
+    found->second.box = GlyphBox(onCanvas);
+    found->second.painted = true;
   }
   return found->second;
 }
 
 void FigPainter::MakeGlyphStamps(vorn::Canvas& canvas, size_t shares) {
-  std::vector<FigScratch::Stamp*> made;
-  std::vector<std::function<void(vorn::Canvas&, Point)>> draws;
+  // Each glyph's entry, and the box of those new to this draw.
+  std::vector<FigScratch::Stamp*> fresh;
+  std::vector<const StampKey*> freshKeys;
   for (size_t k = 0; k < shares; ++k) {
     FigScratch::GlyphShare& share = m_work.glyphShares[k];
     share.entries.resize(share.keys.size());
     for (size_t key = 0; key < share.keys.size(); ++key) {
-      auto [found, fresh] = m_work.stamps.try_emplace(share.keys[key]);
+      auto [found, isNew] = m_work.stamps.try_emplace(share.keys[key]);
       share.entries[key] = &found->second;
-      if (!fresh) continue;
-      made.push_back(&found->second);
+      if (!isNew) continue;
+      fresh.push_back(&found->second);
+      freshKeys.push_back(&share.keys[key]);
+    }
+  }
+  vorn::ParallelFor(static_cast<int>(fresh.size()), [&](int k) {
+    fresh[static_cast<size_t>(k)]->box = GlyphBox(OnCanvas(*freshKeys[static_cast<size_t>(k)]));
+  });
+  // Only the glyphs that show at one of their places at least are painted.
+  vorn::ParallelFor(static_cast<int>(shares), [&](int k) {
+    FigScratch::GlyphShare& share = m_work.glyphShares[static_cast<size_t>(k)];
+    share.shown.assign(share.keys.size(), 0);
+    for (const auto& [what, at] : share.placed) {
+      if (what < 0 || share.shown[static_cast<size_t>(what)]) continue;
+      const vorn::Rect& box = share.entries[static_cast<size_t>(what)]->box;
+      share.shown[static_cast<size_t>(what)] =
+          box.left < box.right &&
+          !canvas.Hides({at.x + box.left, at.y + box.top, at.x + box.right, at.y + box.bottom});
+    }
+  });
+  std::vector<FigScratch::Stamp*> made;
+  std::vector<std::function<void(vorn::Canvas&, Point)>> draws;
+  for (size_t k = 0; k < shares; ++k) {
+    FigScratch::GlyphShare& share = m_work.glyphShares[k];
+    for (size_t key = 0; key < share.keys.size(); ++key) {
+      FigScratch::Stamp& entry = *share.entries[key];
+      if (!share.shown[key] || entry.painted) continue;
+      entry.painted = true;
+      made.push_back(&entry);
       draws.push_back(OnCanvas(share.keys[key]));
     }
   }
   std::vector<std::shared_ptr<const vorn::CanvasStamp>> stamps = canvas.MakeStamps(draws);
-  for (size_t k = 0; k < made.size(); ++k) {
-    made[k]->stamp = std::move(stamps[k]);
-    if (!made[k]->stamp) made[k]->box = GlyphBox(draws[k]);
-  }
+  for (size_t k = 0; k < made.size(); ++k) made[k]->stamp = std::move(stamps[k]);
 }
 
 void FigPainter::DrawPlacedGlyphs(FigScratch::GlyphShare& share) {
@@ -238,8 +265,9 @@ void FigPainter::DrawPlacedGlyphs(FigScratch::GlyphShare& share) {
       continue;
     }
     const StampKey& key = share.keys[static_cast<size_t>(what)];
-    const FigScratch::Stamp*& entry = share.entries[static_cast<size_t>(what)];
+    FigScratch::Stamp*& entry = share.entries[static_cast<size_t>(what)];
     if (!entry) entry = &StampEntry(key);  // in turn only: a part finds every entry made
+    if (!entry->painted) continue;         // hidden at each of its places
     if (entry->stamp && m_canvas.PlaceStamp(entry->stamp, at)) continue;
     // A glyph wholly outside the view paints nothing there.
     const vorn::Rect& box = entry->box;

@@ -21,15 +21,16 @@ namespace {
 std::string ValueText(double value) { return TrimZeros(FormatReal10(value)); }
 }  // namespace
 
-void FigPainter::DrawLoadLayers() {
-  if (!m_scene.model || DrawLoadLayersInParts()) return;
-  if (m_scene.Has(kNodalLoads)) DrawNodalLoads();
-  if (m_scene.Has(kForcedDisplacements)) DrawForcedDisplacements();
-  if (m_scene.Has(kDistributedLoads)) DrawDistributedLoads();
-  if (m_scene.Has(kMasses)) DrawMasses();
+void FigPainter::DrawLoadLayers(unsigned layers) {
+  if (!m_scene.model || DrawLoadLayersInParts(layers)) return;
+  auto shown = [&](unsigned layer) { return (layers & layer) && m_scene.Has(layer); };
+  if (shown(kNodalLoads)) DrawNodalLoads();
+  if (shown(kForcedDisplacements)) DrawForcedDisplacements();
+  if (shown(kDistributedLoads)) DrawDistributedLoads();
+  if (shown(kMasses)) DrawMasses();
 }
 
-bool FigPainter::DrawLoadLayersInParts() {
+bool FigPainter::DrawLoadLayersInParts(unsigned layers) {
   // The parts note their value texts, laid out on the drawing's own thread
   // once the parts are done.
   if (!PartsCanvas()) return false;
@@ -40,12 +41,13 @@ bool FigPainter::DrawLoadLayersInParts() {
       painter.DrawForceRows(table, color, first, end);
     });
   };
-  if (m_scene.Has(kNodalLoads)) addForces(model.m_forces, m_scene.colors[kNodalLoadColor]);
-  if (m_scene.Has(kForcedDisplacements)) addForces(model.m_endisp, m_scene.colors[kForcedDisplacementColor]);
+  auto shown = [&](unsigned layer) { return (layers & layer) && m_scene.Has(layer); };
+  if (shown(kNodalLoads)) addForces(model.m_forces, m_scene.colors[kNodalLoadColor]);
+  if (shown(kForcedDisplacements)) addForces(model.m_endisp, m_scene.colors[kForcedDisplacementColor]);
   // The distributed loads' items are found first, on the workers too.
   std::vector<LoadOnElement> loads;
   const int rows = model.m_pload.GetRowCount();
-  if (m_scene.Has(kDistributedLoads) && rows > 0) {
+  if (shown(kDistributedLoads) && rows > 0) {
     FindDistributedLoads(loads);
     AddRowParts(parts, rows, [&loads, rows](FigPainter& painter, int first, int end) {
       // The found items shared out as the rows are.
@@ -54,7 +56,7 @@ bool FigPainter::DrawLoadLayersInParts() {
                                    items * static_cast<size_t>(end) / static_cast<size_t>(rows));
     });
   }
-  if (m_scene.Has(kMasses))
+  if (shown(kMasses))
     if (const std::optional<double> factor = MassFactor())
       AddRowParts(parts, model.m_mass.GetRowCount(),
                   [f = *factor](FigPainter& painter, int first, int end) { painter.DrawMassRows(f, first, end); });

@@ -355,10 +355,12 @@ int64_t ItemCount(const Row& row) {
 }  // namespace
 
 template <class Table>
-void FigPainter::DrawLineLayer(Table& rows) {
-  // Glyphs lie under every line of the layer: they are drawn first, for every
-  // row, and then the lines with their labels.
+void FigPainter::DrawGlyphLayer(Table& rows) {
   if (m_scene.Has(kAxisVectors | kLocalAxes | kSections)) DrawGlyphPass(rows);
+}
+
+template <class Table>
+void FigPainter::DrawLineLayer(Table& rows) {
   std::vector<Part> parts;
   if (PartsCanvas())
     AddRowParts(parts, rows.GetRowCount(),
@@ -451,7 +453,11 @@ void FigPainter::DrawLineRows(Table& rows, int first, int end) {
       });
 }
 
+void FigPainter::DrawElementGlyphs() { DrawGlyphLayer(m_scene.model->m_elements); }
+
 void FigPainter::DrawElements() { DrawLineLayer(m_scene.model->m_elements); }
+
+void FigPainter::DrawCurvedGlyphs() { DrawGlyphLayer(m_scene.model->m_cqline); }
 
 void FigPainter::DrawCurvedElements() { DrawLineLayer(m_scene.model->m_cqline); }
 

@@ -132,6 +132,10 @@ class Canvas {
   // then starts in the state the layers were given and leaves it so, the
   // pen's position excepted.
   virtual void DrawLayers(int layers, const std::function<void(int)>& draw);
+  // Whether the layers drawn already hide all that would be drawn
+  // within the box (right and bottom excluded), so that a drawing may leave
+  // it out. Never, by default.
+  virtual bool Hides(const Rect&) const { return false; }
 
   virtual int TextWidth(const std::string& utf8) = 0;
 

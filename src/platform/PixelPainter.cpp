@@ -1197,7 +1197,8 @@ void BlendTextsUnder(PixelCover& cover, PixelImage image) {
       within.bottom = std::min(part.bottom, band.bottom);
       if (within.top >= within.bottom) continue;
       for (auto text = band.texts.rbegin(); text != band.texts.rend(); ++text)
-        BlendNoted(*band.list, *text, band.takenWords, image, within);
+        if (text->top < within.bottom && text->bottom >= within.top)
+          BlendNoted(*band.list, *text, band.takenWords, image, within);
     }
   });
   cover.notedCount = 0;

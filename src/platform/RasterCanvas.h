@@ -61,6 +61,7 @@ class RasterCanvas : public Canvas {
   // tiles. A layer that needs the other canvas or leaves the state changed
   // has the picture put back as it was and the layers drawn in turn.
   void DrawLayers(int layers, const std::function<void(int)>& draw) override;
+  bool Hides(const Rect& box) const override { return Hidden(box.top, box.bottom - 1, box.left, box.right - 1); }
 
   Pen SelectPen(const Pen& pen) override;
   Brush SelectBrush(const Brush& brush) override;
