@@ -128,26 +128,6 @@ void RasterCanvas::DrawLayers(int layers, const std::function<void(int)>& draw) 
   cover.Reset(m_image, m_clip);
   const Rect& area = cover.clip;
   if (area.left >= area.right || area.top >= area.bottom) return Canvas::DrawLayers(layers, draw);
-  // The pixels as they were, for the layers drawn again in turn where one
-  // cannot be drawn under the others.
-  // (A thread_local named in the workers' jobs would be theirs.)
-  thread_local std::vector<uint32_t> savedPixels;
-  std::vector<uint32_t>& saved = savedPixels;
-  const auto width = static_cast<size_t>(area.right - area.left);
-  const int rows = area.bottom - area.top;
-  saved.resize(width * static_cast<size_t>(rows));
-  // Copies the rows one way or the other, shared out over the workers.
-  auto copyRows = [&](bool back) {
-    const int shares = std::min(rows, 4 * WorkerCount());
-    ParallelFor(shares, [&](int share) {
-      for (int r = rows * share / shares; r < rows * (share + 1) / shares; ++r) {
-        uint32_t* row = m_image.bits + static_cast<std::ptrdiff_t>(area.top + r) * m_image.stride + area.left;
-        uint32_t* copy = saved.data() + static_cast<size_t>(r) * width;
-        back ? std::copy_n(copy, width, row) : std::copy_n(row, width, copy);
-      }
-    });
-  };
-  copyRows(false);
   const Point at = m_at;
   const bool moved = m_bMoved;
   // Each layer's shapes, kept until its texts are blended.
@@ -179,12 +159,14 @@ void RasterCanvas::DrawLayers(int layers, const std::function<void(int)>& draw) 
     m_bMoved = end || moved;
     return;
   }
+  // A layer needs what cannot go under the others: all are drawn again in
+  // turn. The pixels the layers after it painted (their texts wait unblended)
+  // need not be put back: drawn again, those layers paint them last, as they were.
   m_bRefused = false;
   cover.notedCount = 0;
   m_shapes.clear();
   m_placedStamps.clear();
   m_keptStamps.fill({});
-  copyRows(true);
   TakeState(given);
   m_at = at;
   m_bMoved = moved;

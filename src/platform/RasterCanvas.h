@@ -58,8 +58,8 @@ class RasterCanvas : public Canvas {
   bool DrawsParts() const override { return true; }
   // The last layer first, each painted under those after it, so that a
   // layer leaves out the shapes and texts whose pixels those took in whole
-  // tiles. A layer that needs the other canvas or leaves the state changed
-  // has the picture put back as it was and the layers drawn in turn.
+  // tiles. Where a layer needs the other canvas or leaves the state changed,
+  // the layers are drawn again in turn.
   void DrawLayers(int layers, const std::function<void(int)>& draw) override;
   bool Hides(const Rect& box) const override { return Hidden(box.top, box.bottom - 1, box.left, box.right - 1); }
 

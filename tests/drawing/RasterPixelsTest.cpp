@@ -8,6 +8,7 @@
 #include <random>
 
 #include "drawing/BridgeModel.h"
+#include "drawing/FigBar.h"
 #include "drawing/FigScene.h"
 #include "drawing/PicturePixels.h"
 #include "model/DataMng.h"
@@ -325,3 +326,40 @@ TEST(RasterPixels, GlyphsTooLargeForAStampPaintThePixelsOfThemDrawnInPlace) {
 }
 
 }  // namespace
+
+// Every layer at once, drawn from the last with each under those after it
+// (the masses' discs and the loads hiding most labels and glyphs), paints
+// the pixels of the layers drawn in turn; and so does the drawing where a
+// layer needs the screen's painter (the shells' numbers in their boxes),
+// whose layers are drawn again in turn over the picture put back.
+TEST(RasterPixels, EveryLayerDrawnUnderTheLaterOnesPaintsThePixelsOfTheLayersDrawnInTurn) {
+  TestApplication();
+  for (const bool shells : {false, true}) {
+    CMxDataMng model;
+    FillSectionGrid(model, 64, 48);
+    for (int node = 1; node <= 64 * 48; node += 3) {
+      auto* mass = new CMxMass();
+      mass->m_nNode = node, mass->m_nDirs = 0x07, mass->m_dMass = 1.0 + node % 5;
+      model.m_mass.AddRow(mass);
+      auto* force = new CMxForce();
+      force->m_nLoad = 1, force->m_nNode = node + 1, force->m_nDir = 1 + node % 6, force->m_dValue = 0.5 + node % 4;
+      model.m_forces.AddRow(force);
+    }
+    if (shells) {
+      auto* shell = new CMxCQuad();
+      shell->m_nNo = 1, shell->m_nEnd = 40, shell->m_nInc = 1;
+      shell->m_nNode1 = 1, shell->m_nNode2 = 2, shell->m_nNode3 = 66, shell->m_nNode4 = 65;
+      model.m_cquad.AddRow(shell);
+    }
+    model.BindNodes();
+    model.BindProperties();
+    unsigned every = 0;
+    for (const CFigBar::Check& check : CFigBar::Checks()) every |= check.flag;
+    drawing::FigScene scene = FittedScene(model, every, 1100, 800);
+    const auto [inParts, inTurn] = DrawnInPartsAndInTurn(scene);
+    EXPECT_TRUE(inParts == inTurn) << shells;
+    for (const int layer : {drawing::kMassColor, drawing::kNodalLoadColor, drawing::kRebarColor})
+      EXPECT_GT(LayerPixels(scene, inParts, layer), 100) << shells << " layer colour " << layer;
+    const PictureOnFailure kept(inParts, "structure", shells ? "every-layer-shells" : "every-layer");
+  }
+}
