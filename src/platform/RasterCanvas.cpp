@@ -7,6 +7,7 @@
 
 #include "platform/Bezier.h"
 #include "platform/BoundsCanvas.h"
+#include "platform/ScopedValue.h"
 #include "platform/Workers.h"
 
 namespace vorn {
@@ -135,24 +136,25 @@ void RasterCanvas::DrawLayers(int layers, const std::function<void(int)>& draw) 
   if (lists.size() < static_cast<size_t>(layers)) lists.resize(static_cast<size_t>(layers));
   const State given = StateNow();
   std::optional<Point> end;
-  m_cover = &cover;
   m_bRefused = false;
-  for (int layer = layers; layer-- > 0 && !m_bRefused;) {
-    PixelShapes& list = lists[static_cast<size_t>(layer)];
-    list.clear();
-    std::swap(m_shapes, list);
-    m_bMoved = false;
-    draw(layer);
-    std::swap(m_shapes, list);
-    m_bRefused |= !SameState(given);
-    if (m_bRefused) break;
-    if (m_bMoved && !end) end = m_at;
-    PaintShapesUnder(list, m_image, cover);
-    // The stamps let go may leave their addresses to others.
-    m_placedStamps.clear();
-    m_keptStamps.fill({});
+  {
+    const ScopedValue<const PixelCover*> under(m_cover, &cover);
+    for (int layer = layers; layer-- > 0 && !m_bRefused;) {
+      PixelShapes& list = lists[static_cast<size_t>(layer)];
+      list.clear();
+      std::swap(m_shapes, list);
+      m_bMoved = false;
+      draw(layer);
+      std::swap(m_shapes, list);
+      m_bRefused |= !SameState(given);
+      if (m_bRefused) break;
+      if (m_bMoved && !end) end = m_at;
+      PaintShapesUnder(list, m_image, cover);
+      // The stamps let go may leave their addresses to others.
+      m_placedStamps.clear();
+      m_keptStamps.fill({});
+    }
   }
-  m_cover = nullptr;
   if (!m_bRefused) {
     BlendTextsUnder(cover, m_image);
     m_at = end.value_or(at);

@@ -207,7 +207,8 @@ std::vector<GlyphMask> RandomMasks(unsigned seed) {
 // shapes after them (and a text's whole pixels over the texts before it),
 // whole where their glyphs reach over the bands' limits;
 // the same list gathered in parts (one of them empty) and joined at once,
-// or two halves joined, paints the same.
+// or two halves joined, paints the same; and so do the parts painted from
+// the last, each under those after it, their texts blended at the end.
 TEST(PixelPainter, TextsBlendOverTheShapesBeforeThemAndUnderTheShapesAfter) {
   const int counts[] = {60, 3000, 3000};
   for (unsigned seed = 0; seed < 3; ++seed) {
@@ -217,7 +218,8 @@ TEST(PixelPainter, TextsBlendOverTheShapesBeforeThemAndUnderTheShapesAfter) {
     std::mt19937 random(seed + 100);
     const uint32_t colours[] = {0xFF000000, 0xFFFF0000, 0xFF3080C0, 0xFFFFFFFF};
     PixelShapes list, halves[2], quarters[5];
-    Image atOnce(width, height), oneByOne(width, height), joined(width, height), joinedAtOnce(width, height);
+    Image atOnce(width, height), oneByOne(width, height), joined(width, height), joinedAtOnce(width, height),
+        under(width, height);
     const std::vector<Drawn> drawn = RandomShapes(counts[seed], width, height, seed);
     for (const Drawn& one : drawn) {
       const auto place = &one - drawn.data();
@@ -251,6 +253,11 @@ TEST(PixelPainter, TextsBlendOverTheShapesBeforeThemAndUnderTheShapesAfter) {
     }
     PaintShapes(list, atOnce.View(), clip);
     EXPECT_EQ(atOnce.pixels, oneByOne.pixels) << "seed " << seed;
+    PixelCover cover;
+    cover.Reset(under.View(), clip);
+    for (int part = 4; part >= 0; --part) PaintShapesUnder(quarters[part], under.View(), cover);
+    BlendTextsUnder(cover, under.View());
+    EXPECT_EQ(under.pixels, oneByOne.pixels) << "seed " << seed;
     halves[0].Append(halves[1]);
     PaintShapes(halves[0], joined.View(), clip);
     EXPECT_EQ(joined.pixels, oneByOne.pixels) << "seed " << seed;
