@@ -52,7 +52,11 @@ void DrawFigure(FigScene& scene, vorn::Canvas& target) {
     if (scene.Has(kNodes | kSupports)) layers.push_back([&] { painter.DrawNodes(); });
     for (unsigned load : {kNodalLoads, kForcedDisplacements, kDistributedLoads, kMasses})
       if (scene.Has(load)) layers.push_back([&painter, load] { painter.DrawLoadLayers(load); });
-    canvas.DrawLayers(static_cast<int>(layers.size()), [&](int layer) { layers[static_cast<size_t>(layer)](); });
+    canvas.DrawLayers(static_cast<int>(layers.size()), [&](int layer) {
+      scene.scratch.layer = layer;
+      layers[static_cast<size_t>(layer)]();
+    });
+    scene.scratch.layer = -1;
   }
   painter.DrawTitle();
   canvas.SetTextAlign(oldAlign);

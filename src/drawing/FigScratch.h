@@ -68,12 +68,16 @@ struct FigScratch {
   std::vector<vorn::Point> shape, curve;
   // A generated row that stands for more items than this drawing draws of
   // it: the first such row of the draw, noted from any thread.
+  // The first in the drawing's order: layers may be drawn from the last,
+  // and `layer` is the one being drawn (-1 before the first).
   struct CutRow {
     std::string table;
     int row = 0;  // from 1
     int64_t items = 0, drawn = 0;
+    int layer = -1;
   };
   std::optional<CutRow> cut;
+  int layer = -1;
   std::mutex cutLock;
   // The glyphs of this draw painted once, by what they are drawn from: the
   // box it paints about its point (empty for none), and once it is painted
@@ -110,6 +114,7 @@ struct FigScratch {
     nodes.clear(), numbers.clear(), slotOf.clear(), sorted.clear(), supports.clear();
     shape.clear(), curve.clear();
     cut.reset();
+    layer = -1;
     stamps.clear();
     firstNumber = 0;
     supportsByPlace = false;

@@ -114,8 +114,9 @@ int FigPainter::DrawnItems(const CDataTable& table, int row, int64_t items, int6
   if (drawn < items) {
     std::lock_guard<std::mutex> lock(m_work.cutLock);
     std::optional<FigScratch::CutRow>& cut = m_work.cut;
-    if (!cut || (cut->table == table.m_strName && row + 1 < cut->row))
-      cut = FigScratch::CutRow{table.m_strName, row + 1, items, drawn};
+    const int layer = m_work.layer;
+    if (!cut || layer < cut->layer || (layer == cut->layer && cut->table == table.m_strName && row + 1 < cut->row))
+      cut = FigScratch::CutRow{table.m_strName, row + 1, items, drawn, layer};
   }
   return static_cast<int>(drawn);
 }

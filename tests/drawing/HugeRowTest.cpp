@@ -69,3 +69,19 @@ TEST_F(HugeRow, TheDrawingDrawsWhatItCanAndNamesTheRowOnce) {
   QTest::qWait(1);
   EXPECT_EQ(prompts.shown.size(), 1u);
 }
+
+// With the nodes' rows whole, the drawing names the elements' row, which it
+// draws before the masses' (whatever order the canvas draws its layers in).
+TEST_F(HugeRow, TheFirstRowCutInTheDrawingsOrderIsNamed) {
+  doc.DataMng().m_nodes.At(1)->m_nEnd = 3000;
+  CFigView view(doc);
+  view.Scene().flags |= kMasses;
+  view.resize(400, 300);
+  view.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  view.repaint();
+  QTest::qWait(10);
+  ASSERT_EQ(prompts.shown.size(), 1u);
+  EXPECT_EQ(prompts.shown[0],
+            "表「要素」の 1 行目は 1999999000 個の項目を表すため、構造図には先頭の 65536 個だけを描きます。");
+}
