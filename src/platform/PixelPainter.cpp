@@ -143,6 +143,29 @@ std::pair<int, int> RowsOf(const PixelShapes& list) {
   return {top, bottom == INT32_MAX ? bottom : bottom + 1};
 }
 
+// Whether every tile of 8 x 8 that holds a pixel of the box (rows top ..
+// bottom, columns left .. right) within the clip is whole, or none does: `whole`
+// holds a bit for each tile, in rows of `words` words, the first from row `origin`.
+bool TilesWhole(const uint64_t* whole, int words, int64_t origin, const Rect& clip, int64_t top, int64_t bottom,
+                int64_t left, int64_t right) {
+  top = std::max<int64_t>(top, clip.top);
+  bottom = std::min<int64_t>(bottom, clip.bottom - 1);
+  left = std::max<int64_t>(left, clip.left);
+  right = std::min<int64_t>(right, clip.right - 1);
+  if (top > bottom || left > right) return true;
+  const int64_t first = left >> 3, last = right >> 3;
+  for (int64_t tileRow = (top - origin) >> 3; tileRow <= (bottom - origin) >> 3; ++tileRow) {
+    const uint64_t* row = whole + tileRow * words;
+    for (int64_t w = first >> 6; w <= last >> 6; ++w) {
+      uint64_t range = ~uint64_t{0};
+      if (w == first >> 6) range &= ~uint64_t{0} << (first & 63);
+      if (w == last >> 6) range &= ~uint64_t{0} >> (63 - (last & 63));
+      if (range & ~row[w]) return false;
+    }
+  }
+  return true;
+}
+
 // A noted text's glyphs blended over its box within the clip, but for the
 // pixels that were taken at its turn: kept as they were.
 void BlendNoted(const PixelShapes& list, const NotedText& text, const std::vector<uint64_t>& takenWords,
@@ -335,23 +358,7 @@ class BandPainter {
   }
   // The same for the box of the rows and columns given.
   bool Hidden(int64_t top, int64_t bottom, int64_t left, int64_t right) {
-    top = std::max<int64_t>(top, m_clip.top);
-    bottom = std::min<int64_t>(bottom, m_clip.bottom - 1);
-    if (top > bottom) return true;
-    left = std::max<int64_t>(left, m_clip.left);
-    right = std::min<int64_t>(right, m_clip.right - 1);
-    if (left > right) return true;
-    const int64_t first = left >> 3, last = right >> 3;
-    for (int64_t y = top; y <= bottom; y = ((y - m_nRowOrigin) | 7) + m_nRowOrigin + 1) {
-      const uint64_t* whole = WholeRow(y);
-      for (int64_t w = first >> 6; w <= last >> 6; ++w) {
-        uint64_t range = ~uint64_t{0};
-        if (w == first >> 6) range &= ~uint64_t{0} << (first & 63);
-        if (w == last >> 6) range &= ~uint64_t{0} >> (63 - (last & 63));
-        if (range & ~whole[w]) return false;
-      }
-    }
-    return true;
+    return TilesWhole(m_whole, m_wholeWords, m_nRowOrigin, m_clip, top, bottom, left, right);
   }
 
   void Paint(const PixelShape& shape, const Point* points) {
@@ -1146,22 +1153,7 @@ void PixelCover::Reset(PixelImage image, const Rect& area) {
 }
 
 bool PixelCover::Hides(int64_t top, int64_t bottom, int64_t left, int64_t right) const {
-  top = std::max<int64_t>(top, clip.top);
-  bottom = std::min<int64_t>(bottom, clip.bottom - 1);
-  left = std::max<int64_t>(left, clip.left);
-  right = std::min<int64_t>(right, clip.right - 1);
-  if (top > bottom || left > right) return true;
-  const int64_t first = left >> 3, last = right >> 3;
-  for (int64_t tileRow = top >> 3; tileRow <= bottom >> 3; ++tileRow) {
-    const uint64_t* row = whole.data() + tileRow * wholeWords;
-    for (int64_t w = first >> 6; w <= last >> 6; ++w) {
-      uint64_t range = ~uint64_t{0};
-      if (w == first >> 6) range &= ~uint64_t{0} << (first & 63);
-      if (w == last >> 6) range &= ~uint64_t{0} >> (63 - (last & 63));
-      if (range & ~row[w]) return false;
-    }
-  }
-  return true;
+  return TilesWhole(whole.data(), wholeWords, 0, clip, top, bottom, left, right);
 }
 
 PixelCover::Texts* PixelCover::NextTexts(size_t count) {
