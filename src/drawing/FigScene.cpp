@@ -52,10 +52,18 @@ void DrawFigure(FigScene& scene, vorn::Canvas& target) {
     if (scene.Has(kNodes | kSupports)) layers.push_back([&] { painter.DrawNodes(); });
     for (unsigned load : {kNodalLoads, kForcedDisplacements, kDistributedLoads, kMasses})
       if (scene.Has(load)) layers.push_back([&painter, load] { painter.DrawLoadLayers(load); });
-    canvas.DrawLayers(static_cast<int>(layers.size()), [&](int layer) {
+    const std::function<void(int)> drawLayer = [&](int layer) {
       scene.scratch.layer = layer;
       layers[static_cast<size_t>(layer)]();
-    });
+    };
+    // The shells' numbers stand in boxes that only a canvas's own painter
+    // draws, over what lies under them: then the layers are drawn in turn.
+    const bool boxedNumbers = scene.Has(kElements) && scene.Has(kShellNumbers) &&
+                              scene.model->m_cquad.GetRowCount() > 0;
+    if (boxedNumbers)
+      for (int layer = 0; layer < static_cast<int>(layers.size()); ++layer) drawLayer(layer);
+    else
+      canvas.DrawLayers(static_cast<int>(layers.size()), drawLayer);
     scene.scratch.layer = -1;
   }
   painter.DrawTitle();

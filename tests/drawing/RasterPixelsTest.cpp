@@ -329,9 +329,8 @@ TEST(RasterPixels, GlyphsTooLargeForAStampPaintThePixelsOfThemDrawnInPlace) {
 
 // Every layer at once, drawn from the last with each under those after it
 // (the masses' discs and the loads hiding most labels and glyphs), paints
-// the pixels of the layers drawn in turn; and so does the drawing where a
-// layer needs the screen's painter (the shells' numbers in their boxes),
-// whose layers are drawn again in turn over the picture put back.
+// the pixels of the layers drawn in turn; and so does the drawing with the
+// shells' numbers, whose boxes only the screen's painter draws.
 TEST(RasterPixels, EveryLayerDrawnUnderTheLaterOnesPaintsThePixelsOfTheLayersDrawnInTurn) {
   TestApplication();
   for (const bool shells : {false, true}) {
@@ -361,5 +360,47 @@ TEST(RasterPixels, EveryLayerDrawnUnderTheLaterOnesPaintsThePixelsOfTheLayersDra
     for (const int layer : {drawing::kMassColor, drawing::kNodalLoadColor, drawing::kRebarColor})
       EXPECT_GT(LayerPixels(scene, inParts, layer), 100) << shells << " layer colour " << layer;
     const PictureOnFailure kept(inParts, "structure", shells ? "every-layer-shells" : "every-layer");
+  }
+}
+
+// Layers of discs, lines and labels piled on each other, drawn from the last
+// with each under those after it, paint the pixels of the layers drawn in
+// turn; so do they where the middle one needs the screen's painter (a
+// rectangle), which has them drawn again in turn over what the last painted.
+TEST(RasterPixels, LayersDrawnUnderTheLaterOnesPaintThePixelsOfThemDrawnInTurn) {
+  TestApplication();
+  for (const bool rectangle : {false, true}) {
+    auto drawLayer = [rectangle](vorn::Canvas& canvas, int layer) {
+      const vorn::Color colours[3] = {vorn::MakeColor(200, 0, 0), vorn::MakeColor(0, 120, 0), vorn::MakeColor(0, 0, 160)};
+      const vorn::Pen pen = canvas.SelectPen({vorn::PenStyle::solid, 1, colours[layer]});
+      const vorn::Brush brush = canvas.SelectBrush({vorn::BrushStyle::solid, colours[(layer + 1) % 3]});
+      const vorn::Color text = canvas.SetTextColor(colours[(layer + 2) % 3]);
+      for (int k = 0; k < 400; ++k) {
+        const int x = (k * 37 + layer * 11) % 300, y = (k * 53 + layer * 7) % 200;
+        if (layer == 0) canvas.Ellipse({x, y, x + 9 + k % 7, y + 9 + k % 5});
+        if (layer == 1) {
+          canvas.MoveTo({x, y});
+          canvas.LineTo({x + 40, y + k % 30});
+        }
+        if (layer == 2) canvas.Polygon({{x, y}, {x + 14, y + 3}, {x + 6, y + 12}});
+        if (k % 3 == 0) canvas.TextOut({x + 5, y + 5}, std::to_string(k * (layer + 1)));
+      }
+      if (layer == 1 && rectangle) canvas.Rectangle({40, 30, 200, 140});
+      canvas.SetTextColor(text);
+      canvas.SelectBrush(brush);
+      canvas.SelectPen(pen);
+    };
+    QImage under = WhiteImage(300, 200), inTurn = WhiteImage(300, 200);
+    {
+      vorn::ImageCanvas canvas(under);
+      canvas.canvas().DrawLayers(3, [&](int layer) { drawLayer(canvas.canvas(), layer); });
+    }
+    {
+      vorn::ImageCanvas canvas(inTurn);
+      Forwarding forwarding(canvas.canvas());
+      forwarding.DrawLayers(3, [&](int layer) { drawLayer(forwarding, layer); });
+    }
+    EXPECT_TRUE(under == inTurn) << rectangle;
+    const PictureOnFailure kept(under, "structure", rectangle ? "layers-rectangle" : "layers");
   }
 }
