@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -293,7 +292,9 @@ void CardFieldCheck::Report(std::string value, int width) {
 
 std::string TrimZeros(std::string_view input) {
   std::string text(Trim(input));
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  // The exponent's letter in capitals, whatever the locale.
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   size_t e = text.find('E');
   if (e != std::string::npos) {
     std::string mantissa = text.substr(0, e);
