@@ -215,6 +215,12 @@ class FigPainter {
   bool GetLocalAxes(const double v[3], const double pi[3], const double pj[3], double axes[3][2]);
   // The same for the element's vector from end i to end j.
   bool LocalAxesAlong(const double v[3], const double d[3], double axes[3][2]) const;
+  // The largest |y| + |z| of a point the section's outline draws, in its
+  // own units: the outline lies within that times the scale of its middle.
+  static double SectionReach(const CMxSection& section);
+  // How far from an element's middle its glyphs may paint, in device units,
+  // for its axis vector and section.
+  int GlyphReach(const double v[3], const CMxSection* section) const;
   // The fiber section to model scale in the local y-z plane (axes: projected local y and z).
   void DrawSectionOutline(vorn::Point mid, const CMxSection& section, const double Y[2], const double Z[2]);
   void DrawStraightBlock(vorn::Point mid, const CMxSecBlock& block, const double Y[2], const double Z[2]);

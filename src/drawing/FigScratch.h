@@ -15,6 +15,7 @@
 #include "platform/Canvas.h"
 
 class CMxNode;
+class CMxSection;
 class CMxSupport;
 
 namespace drawing {
@@ -108,6 +109,8 @@ struct FigScratch {
   };
   // Kept from draw to draw for their memory; each walk empties its share.
   std::vector<GlyphShare> glyphShares;
+  // Each section's reach (FigPainter::SectionReach), found once a draw.
+  std::unordered_map<const CMxSection*, double> sectionReach;
 
   // Empties every table, keeping its memory.
   void Clear() {
@@ -116,6 +119,7 @@ struct FigScratch {
     cut.reset();
     layer = -1;
     stamps.clear();
+    sectionReach.clear();
     firstNumber = 0;
     supportsByPlace = false;
   }

@@ -372,6 +372,11 @@ void FigPainter::DrawLineLayer(Table& rows) {
 template <class Table>
 void FigPainter::DrawGlyphPass(Table& rows) {
   const int count = ShareCount(rows.GetRowCount());
+  if (m_scene.Has(kSections) && m_work.sectionReach.empty()) {
+    const CSectionsTable& sections = m_scene.model->m_sections;
+    for (int i = 0; i < sections.GetRowCount(); ++i)
+      if (const CMxSection* section = sections.At(i)) m_work.sectionReach.emplace(section, SectionReach(*section));
+  }
   std::vector<FigScratch::GlyphShare>& shares = m_work.glyphShares;
   if (shares.size() < static_cast<size_t>(count)) shares.resize(static_cast<size_t>(count));
   vorn::ParallelFor(count, [&](int share) {
@@ -418,13 +423,20 @@ void FigPainter::WalkGlyphRows(Table& rows, int first, int end, FigScratch::Glyp
   // What every item of the row shares, looked up once for the row.
   const CMxSection* section = nullptr;
   double v[3] = {};
+  int reach = 0;
   ForEachLineItem(
       rows, first, end,
       [&](auto& row) {
         section = SectionOf(row);
         AxisOf(row, v);
+        reach = GlyphReach(v, section);
       },
-      [&](int, int ni, int nj, Point a, Point b) { PlaceGlyphs({(a.x + b.x) / 2, (a.y + b.y) / 2}, v, ni, nj, section); });
+      [&](int, int ni, int nj, Point a, Point b) {
+        // Glyphs that what is drawn already hides wholly are not placed.
+        const Point mid{(a.x + b.x) / 2, (a.y + b.y) / 2};
+        if (!m_canvas.Hides({mid.x - reach, mid.y - reach, mid.x + reach + 1, mid.y + reach + 1}))
+          PlaceGlyphs(mid, v, ni, nj, section);
+      });
   m_glyphs = nullptr;
 }
 

@@ -51,6 +51,51 @@ void FlattenBezier(const std::vector<Point>& points, std::vector<Point>& polygon
 
 }  // namespace
 
+double FigPainter::SectionReach(const CMxSection& section) {
+  double reach = 0;
+  for (int i = 0; i < section.GetBlockCount(); ++i) {
+    const CMxSecBlock& block = *section.GetBlock(i);
+    // An arc's points, and the box of its outer arc that its axes reach to.
+    if (block.IsArc()) {
+      reach = std::max(reach, std::abs(block.m_dCy) + std::abs(block.m_dCz) +
+                                  2 * std::max(std::abs(block.m_dYi), std::abs(block.m_dYj)));
+      continue;
+    }
+    double y[4], z[4];
+    block.GetCorners(y, z);
+    for (int c = 0; c < 4; ++c) reach = std::max(reach, std::abs(y[c]) + std::abs(z[c]));
+  }
+  for (int i = 0; i < section.GetRebarCount(); ++i) {
+    const CMxSecRebar& rebar = *section.GetRebar(i);
+    // A bar's circle lies within its radius along each axis about its point.
+    const double radius = std::sqrt(std::abs(rebar.m_dArea) * 0.3183098861837907);
+    for (int k = 0; k < std::max(rebar.m_nCount, 1); ++k) {
+      double y, z;
+      rebar.GetBarPoint(k, y, z);
+      reach = std::max(reach, std::abs(y) + std::abs(z) + 2 * radius);
+    }
+  }
+  return reach;
+}
+
+int FigPainter::GlyphReach(const double v[3], const CMxSection* section) const {
+  const double scale = m_scene.view.scale;
+  const FigSymbols& symbols = m_scene.symbols;
+  double reach = 0;
+  // An arrow's head lies within its half width of its tip.
+  if (m_scene.Has(kAxisVectors)) reach = scale * std::hypot(v[0], v[1], v[2]) + symbols.headHalfWidth;
+  // A local axis and its letter, which stands on its tip.
+  if (m_scene.Has(kLocalAxes))
+    reach = std::max(reach, double(symbols.localAxisLength + symbols.headHalfWidth + 2 * std::abs(TextHeight())));
+  if (m_scene.Has(kSections) && section) {
+    const auto found = m_work.sectionReach.find(section);
+    reach = std::max(reach, found == m_work.sectionReach.end() ? HUGE_VAL : scale * found->second);
+  }
+  // Rounding and the pen; a reach beyond any picture stands for all of it.
+  constexpr double kFarthest = 1 << 28;
+  return reach < kFarthest ? static_cast<int>(reach) + 3 : static_cast<int>(kFarthest);
+}
+
 Point FigPainter::SectionPoint(Point mid, double y, double z, const double Y[2], const double Z[2],
                                bool round) const {
   const double scale = m_scene.view.scale, half = round ? 0.5 : 0.0;

@@ -327,6 +327,43 @@ TEST(RasterPixels, GlyphsTooLargeForAStampPaintThePixelsOfThemDrawnInPlace) {
 
 }  // namespace
 
+// Each kind of glyph at elements whose middles large mass discs cover: drawn
+// from the last, a glyph under a disc is left out, and one reaching past it
+// (a section's edge, an axis's letter, a long vector) shows as in turn.
+TEST(RasterPixels, GlyphsReachingPastTheDiscsOverTheirMiddlesShowAsDrawnInTurn) {
+  TestApplication();
+  CMxDataMng model;
+  FillSectionGrid(model, 4, 3);
+  model.m_sections.At(2)->m_dVx = 3, model.m_sections.At(2)->m_dVy = 4.5;
+  const int elements = model.m_elements.GetRowCount();
+  for (int e = 0; e < elements; ++e) {
+    const CMxElement& element = *model.m_elements.At(e);
+    const CMxNode& i = *model.m_nodes.At(element.m_nNodeI - 1);
+    const CMxNode& j = *model.m_nodes.At(element.m_nNodeJ - 1);
+    auto* middle = new CMxNode();
+    middle->m_nNo = 100 + e, middle->m_dX = (i.m_dX + j.m_dX) / 2, middle->m_dY = (i.m_dY + j.m_dY) / 2,
+    middle->m_dZ = (i.m_dZ + j.m_dZ) / 2;
+    model.m_nodes.AddRow(middle);
+    auto* mass = new CMxMass();
+    mass->m_nNode = 100 + e, mass->m_nDirs = 0x07, mass->m_dMass = 1.0;
+    model.m_mass.AddRow(mass);
+  }
+  model.BindNodes();
+  model.BindProperties();
+  for (const unsigned shown : {unsigned{drawing::kSections}, unsigned{drawing::kLocalAxes}, unsigned{drawing::kAxisVectors}}) {
+    drawing::FigScene scene = FittedScene(model, drawing::kElements | drawing::kMasses | shown, 1100, 800);
+    // Discs wider than an arrow of the local axes, narrower than a section or a vector.
+    scene.symbols.massRadius = shown == drawing::kLocalAxes ? 25 : shown == drawing::kSections ? 38 : 80;
+    const auto [inParts, inTurn] = DrawnInPartsAndInTurn(scene);
+    EXPECT_TRUE(inParts == inTurn) << shown;
+    const int layer = shown == drawing::kSections ? drawing::kBlockFillColor
+                      : shown == drawing::kLocalAxes ? drawing::kLocalAxesColor
+                                                    : drawing::kAxisVectorColor;
+    EXPECT_GT(LayerPixels(scene, inParts, layer), 50) << shown;
+    const PictureOnFailure kept(inParts, "structure", QStringLiteral("glyphs-past-discs-%1").arg(shown, 0, 16).toStdString());
+  }
+}
+
 // Every layer at once, drawn from the last with each under those after it
 // (the masses' discs and the loads hiding most labels and glyphs), paints
 // the pixels of the layers drawn in turn; and so does the drawing with the
