@@ -271,6 +271,8 @@ void FigPainter::DrawMassRows(double factor, int first, int end) {
     CMxMass* row = RowAt(masses, i);
     if (!row || !row->GetComment().empty() || !std::isfinite(row->m_dMass)) continue;
     const int count = DrawnItems(masses, i, row->GetCount());
+    // The row's value text, written once for all its items.
+    std::optional<std::string> text;
     for (int k = 0; k < count; ++k) {
       const int number = row->m_nNode + k * row->m_nInc;
       if (!m_scene.nodeFilter.IsVisible(number)) continue;
@@ -281,10 +283,12 @@ void FigPainter::DrawMassRows(double factor, int first, int end) {
       if (!m_scene.Has(kValueTexts) && !Touches(m_scene.view.rect, {p.x - r, p.y - r, p.x + r, p.y + r})) continue;
       m_canvas.Ellipse({p.x - r, p.y - r, p.x + r, p.y + r});
       if (m_scene.Has(kValueTexts)) {
-        std::string text = ValueText(row->m_dMass);
-        const std::string dirs = row->GetDirText();
-        if (dirs != "111000") text += "(" + dirs + ")";
-        m_canvas.TextOut({p.x, p.y - r}, text);
+        if (!text) {
+          text = ValueText(row->m_dMass);
+          const std::string dirs = row->GetDirText();
+          if (dirs != "111000") *text += "(" + dirs + ")";
+        }
+        m_canvas.TextOut({p.x, p.y - r}, *text);
       }
     }
   }
