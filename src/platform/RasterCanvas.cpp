@@ -355,7 +355,8 @@ void RasterCanvas::PolyBezier(const std::vector<Point>& points) {
 void RasterCanvas::PolyBeziers(const std::vector<Point>& points, const std::vector<int>& counts) {
   if (!OwnPen()) return Other().PolyBeziers(points, counts);
   ForEachRun(points, counts, [this](const Point* run, int count) {
-    if (count < 4) return;
+    // A curve lies within the box of its points, flattened or not.
+    if (count < 4 || Hidden(run, count)) return;
     FlattenBezier(run, count, 0.5, m_curve);
     Add(PixelShape::Kind::polyline, m_curve.data(), static_cast<int>(m_curve.size()));
   });
