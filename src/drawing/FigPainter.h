@@ -163,8 +163,9 @@ class FigPainter {
   // The parts drawn on the workers and gathered in their order; false, with
   // nothing drawn, where the canvas does not take them.
   bool DrawParts(const std::vector<Part>& parts);
-  // The load layers' rows in parts on the workers, where the canvas gathers
-  // the shapes of each part apart; false, with nothing drawn, where it does not.
+  // The rows of the load layers given (shown by the scene) in parts on the
+  // workers, where the canvas gathers the shapes of each part apart; false,
+  // with nothing drawn, where it does not.
   bool DrawLoadLayersInParts(unsigned layers);
   // A distributed load's item and its element's ends.
   struct LoadOnElement {
@@ -218,8 +219,8 @@ class FigPainter {
   // The largest |y| + |z| of a point the section's outline draws, in its
   // own units: the outline lies within that times the scale of its middle.
   static double SectionReach(const CMxSection& section);
-  // How far from an element's middle its glyphs may paint, in device units,
-  // for its axis vector and section.
+  // How far from an element's middle its glyphs may paint, in device units:
+  // its axis vector, its local axes with their letters and its section.
   int GlyphReach(const double v[3], const CMxSection* section) const;
   // The fiber section to model scale in the local y-z plane (axes: projected local y and z).
   void DrawSectionOutline(vorn::Point mid, const CMxSection& section, const double Y[2], const double Z[2]);

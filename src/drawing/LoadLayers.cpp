@@ -22,12 +22,12 @@ std::string ValueText(double value) { return TrimZeros(FormatReal10(value)); }
 }  // namespace
 
 void FigPainter::DrawLoadLayers(unsigned layers) {
+  layers &= m_scene.flags;  // those the scene shows
   if (!m_scene.model || DrawLoadLayersInParts(layers)) return;
-  auto shown = [&](unsigned layer) { return (layers & layer) && m_scene.Has(layer); };
-  if (shown(kNodalLoads)) DrawNodalLoads();
-  if (shown(kForcedDisplacements)) DrawForcedDisplacements();
-  if (shown(kDistributedLoads)) DrawDistributedLoads();
-  if (shown(kMasses)) DrawMasses();
+  if (layers & kNodalLoads) DrawNodalLoads();
+  if (layers & kForcedDisplacements) DrawForcedDisplacements();
+  if (layers & kDistributedLoads) DrawDistributedLoads();
+  if (layers & kMasses) DrawMasses();
 }
 
 bool FigPainter::DrawLoadLayersInParts(unsigned layers) {
@@ -41,13 +41,12 @@ bool FigPainter::DrawLoadLayersInParts(unsigned layers) {
       painter.DrawForceRows(table, color, first, end);
     });
   };
-  auto shown = [&](unsigned layer) { return (layers & layer) && m_scene.Has(layer); };
-  if (shown(kNodalLoads)) addForces(model.m_forces, m_scene.colors[kNodalLoadColor]);
-  if (shown(kForcedDisplacements)) addForces(model.m_endisp, m_scene.colors[kForcedDisplacementColor]);
+  if (layers & kNodalLoads) addForces(model.m_forces, m_scene.colors[kNodalLoadColor]);
+  if (layers & kForcedDisplacements) addForces(model.m_endisp, m_scene.colors[kForcedDisplacementColor]);
   // The distributed loads' items are found first, on the workers too.
   std::vector<LoadOnElement> loads;
   const int rows = model.m_pload.GetRowCount();
-  if (shown(kDistributedLoads) && rows > 0) {
+  if ((layers & kDistributedLoads) && rows > 0) {
     FindDistributedLoads(loads);
     AddRowParts(parts, rows, [&loads, rows](FigPainter& painter, int first, int end) {
       // The found items shared out as the rows are.
@@ -56,7 +55,7 @@ bool FigPainter::DrawLoadLayersInParts(unsigned layers) {
                                    items * static_cast<size_t>(end) / static_cast<size_t>(rows));
     });
   }
-  if (shown(kMasses))
+  if (layers & kMasses)
     if (const std::optional<double> factor = MassFactor())
       AddRowParts(parts, model.m_mass.GetRowCount(),
                   [f = *factor](FigPainter& painter, int first, int end) { painter.DrawMassRows(f, first, end); });

@@ -29,6 +29,9 @@ Point Along(Point from, Point to, int e, int count) {
 
 Point Plus(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
 
+// The radius of a bar of the group, from its area.
+double BarRadius(const CMxSecRebar& rebar) { return std::sqrt(std::abs(rebar.m_dArea) * 0.3183098861837907); }
+
 // The cubic segments of a Bézier path (start point, three points per segment) as a polygon.
 void FlattenBezier(const std::vector<Point>& points, std::vector<Point>& polygon) {
   polygon.assign(1, points.front());
@@ -68,7 +71,7 @@ double FigPainter::SectionReach(const CMxSection& section) {
   for (int i = 0; i < section.GetRebarCount(); ++i) {
     const CMxSecRebar& rebar = *section.GetRebar(i);
     // A bar's circle lies within its radius along each axis about its point.
-    const double radius = std::sqrt(std::abs(rebar.m_dArea) * 0.3183098861837907);
+    const double radius = BarRadius(rebar);
     for (int k = 0; k < std::max(rebar.m_nCount, 1); ++k) {
       double y, z;
       rebar.GetBarPoint(k, y, z);
@@ -200,7 +203,7 @@ void FigPainter::DrawRebarGroup(Point mid, const CMxSecRebar& rebar, const doubl
   const int f = m_scene.view.Flip();
   // The local axes as they stand in projected model coordinates.
   const double u[2] = {Y[0], f * Y[1]}, v[2] = {Z[0], f * Z[1]};
-  const double radius = std::sqrt(std::abs(rebar.m_dArea) * 0.3183098861837907);
+  const double radius = BarRadius(rebar);
   std::vector<Point>& bezier = m_shape;
   for (int i = 0; i < rebar.m_nCount; ++i) {
     double y, z;
