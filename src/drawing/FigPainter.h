@@ -147,8 +147,15 @@ class FigPainter {
   // The node's circle (unless `circle` is false), number and support glyph.
   void DrawNode(vorn::Point p, int number, int place, bool circle);
   void DrawSupport(vorn::Point p, const std::string& restraint);
-  void DrawElementLabels(vorn::Point a, vorn::Point b, int propertyNumber, const std::string& propertyName,
-                         const CMxSection* section, int number);
+  // The label lines an element row's items share: its property and its
+  // material, each empty where the scene shows no such line.
+  struct RowLabels {
+    std::string property, material;
+    int lines = 0;  // with the element number's
+  };
+  void FindRowLabels(int propertyNumber, const std::string& propertyName, const CMxSection* section,
+                     RowLabels& labels) const;
+  void DrawElementLabels(vorn::Point a, vorn::Point b, const RowLabels& labels, int number);
   // A layer's rows shared out over the workers: how many shares, and the
   // rows first .. end - 1 of share k.
   static int ShareCount(int rows);
@@ -255,6 +262,8 @@ class FigPainter {
   // share their value.
   std::optional<double> m_lastValue;
   std::string m_lastValueText;
+  std::string m_numberText;  // an element's number, written anew for each
+  RowLabels m_rowLabels;     // of the element row at hand
 };
 
 }  // namespace drawing

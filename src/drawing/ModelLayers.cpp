@@ -1,6 +1,7 @@
 // The model layers: axis triad, nodes and supports, line, curved and shell
 // elements with their labels, and the title.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -297,39 +298,50 @@ void FigPainter::DrawSupport(Point p, const std::string& restraint) {
   m_canvas.TextOut({p.x, p.y + d}, restraint);
 }
 
-void FigPainter::DrawElementLabels(Point a, Point b, int propertyNumber, const std::string& propertyName,
-                                   const CMxSection* section, int number) {
-  const bool propertyLine = m_scene.Has(kPropertyNumbers | kPropertyNames);
-  const bool materialLine = section && m_scene.Has(kMaterialNumbers | kMaterialNames) &&
-                            (m_scene.Has(kMaterialNumbers) || section->m_pMaterial);
-  const bool numberLine = m_scene.Has(kElementNumbers);
-  const int n = int(propertyLine) + int(materialLine) + int(numberLine);
-  if (n == 0) return;
+void FigPainter::FindRowLabels(int propertyNumber, const std::string& propertyName, const CMxSection* section,
+                               RowLabels& labels) const {
+  // "head:number:name", "head:number" or "head:name", written over what the
+  // last row left, keeping its memory.
+  auto labelOf = [&](std::string& label, const char* head, unsigned numberFlag, unsigned nameFlag, int value,
+                     const std::string& name) {
+    label.assign(head).push_back(':');
+    if (m_scene.Has(numberFlag)) label += std::to_string(value);
+    if (m_scene.Has(numberFlag) && m_scene.Has(nameFlag)) label.push_back(':');
+    if (m_scene.Has(nameFlag) || !m_scene.Has(numberFlag)) label += name;
+  };
+  labels.property.clear();
+  labels.material.clear();
+  labels.lines = int(m_scene.Has(kElementNumbers));
+  if (m_scene.Has(kPropertyNumbers | kPropertyNames)) {
+    labelOf(labels.property, "特性", kPropertyNumbers, kPropertyNames, propertyNumber, propertyName);
+    ++labels.lines;
+  }
+  if (section && m_scene.Has(kMaterialNumbers | kMaterialNames) &&
+      (m_scene.Has(kMaterialNumbers) || section->m_pMaterial)) {
+    const std::string name = section->m_pMaterial ? section->m_pMaterial->GetComment() : std::string();
+    labelOf(labels.material, "材料", kMaterialNumbers, kMaterialNames, section->m_nMaterial, name);
+    ++labels.lines;
+  }
+}
+
+void FigPainter::DrawElementLabels(Point a, Point b, const RowLabels& labels, int number) {
+  if (labels.lines == 0) return;
   const int h = TextHeight();
   const int x = (a.x + b.x) / 2;
-  int y = n * h / 2 + (a.y + b.y) / 2;
+  int y = labels.lines * h / 2 + (a.y + b.y) / 2;
   m_canvas.SetTextAlign(kBottomCenter);
   auto line = [&](vorn::Color color, const std::string& text) {
     m_canvas.SetTextColor(color);
     m_canvas.TextOut({x, y}, text);
     y -= h;
   };
-  // "head:number:name", "head:number" or "head:name".
-  auto labelOf = [&](const char* head, unsigned numberFlag, unsigned nameFlag, int value, const std::string& name) {
-    std::string label = std::string(head) + ":";
-    if (m_scene.Has(numberFlag)) label += std::to_string(value);
-    if (m_scene.Has(numberFlag) && m_scene.Has(nameFlag)) label += ":";
-    if (m_scene.Has(nameFlag) || !m_scene.Has(numberFlag)) label += name;
-    return label;
-  };
-  if (propertyLine)
-    line(m_scene.colors[kPropertyColor],
-         labelOf("特性", kPropertyNumbers, kPropertyNames, propertyNumber, propertyName));
-  if (materialLine) {
-    const std::string name = section->m_pMaterial ? section->m_pMaterial->GetComment() : std::string();
-    line(m_scene.colors[kMaterialColor], labelOf("材料", kMaterialNumbers, kMaterialNames, section->m_nMaterial, name));
+  if (!labels.property.empty()) line(m_scene.colors[kPropertyColor], labels.property);
+  if (!labels.material.empty()) line(m_scene.colors[kMaterialColor], labels.material);
+  if (m_scene.Has(kElementNumbers)) {
+    char digits[16];
+    m_numberText.assign(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+    line(m_scene.colors[kElementColor], m_numberText);
   }
-  if (numberLine) line(m_scene.colors[kElementColor], std::to_string(number));
 }
 
 namespace {
@@ -447,22 +459,19 @@ void FigPainter::DrawLineRows(Table& rows, int first, int end) {
   PainterState state(m_canvas);
   m_canvas.SelectPen(SolidPen(m_scene.colors[kElementColor]));
   m_canvas.SetTextColor(m_scene.colors[kElementColor]);
-  // What every item of the row shares, looked up once for the row.
-  const CMxSection* section = nullptr;
-  std::string name;
-  int propertyNumber = 0;
+  // The labels every item of the row shares, written once for the row.
+  RowLabels& rowLabels = m_rowLabels;
   ForEachLineItem(
       rows, first, end,
       [&](auto& row) {
         if (!labels) return;
-        section = SectionOf(row);
-        name = PropertyNameOf(row);
-        propertyNumber = PropertyNumberOf(row, section);
+        const CMxSection* section = SectionOf(row);
+        FindRowLabels(PropertyNumberOf(row, section), PropertyNameOf(row), section, rowLabels);
       },
       [&](int number, int, int, Point a, Point b) {
         m_canvas.MoveTo(a);
         m_canvas.LineTo(b);
-        if (labels) DrawElementLabels(a, b, propertyNumber, name, section, number);
+        if (labels) DrawElementLabels(a, b, rowLabels, number);
       });
 }
 

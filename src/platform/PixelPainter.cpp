@@ -439,7 +439,18 @@ class BandPainter {
       for (int t = 0; t < 8; ++t) CountTaken(y, w * 8 + t, 8);
       return;
     }
-    for (; fresh; fresh &= fresh - 1) CountTaken(y, w * 8 + (std::countr_zero(fresh) >> 3), 1);
+    // A tile's eight columns of the word at a time. (The count of a byte's
+    // bits is looked up: the build's processor may count no bits itself.)
+    static constexpr auto kBits = [] {
+      std::array<uint8_t, 256> bits{};
+      for (int b = 1; b < 256; ++b) bits[b] = static_cast<uint8_t>(bits[b >> 1] + (b & 1));
+      return bits;
+    }();
+    while (fresh) {
+      const int tile = std::countr_zero(fresh) >> 3;
+      CountTaken(y, w * 8 + tile, kBits[(fresh >> (8 * tile)) & 0xFFu]);
+      fresh &= ~(uint64_t{0xFF} << (8 * tile));
+    }
   }
 
   // The free pixels of x0 .. x1 on row y that the hatch row (0xFF: all) takes.

@@ -199,8 +199,9 @@ struct PixelCover {
   std::vector<uint64_t> whole;
   // The texts that one band of one list noted, from its first to its last
   // row, with the words they copied: band by band, the lists in the order
-  // painted.
-  struct Texts {
+  // painted. Bands painted side by side on several threads write their
+  // own: each lies on cache lines of its own.
+  struct alignas(128) Texts {
     const PixelShapes* list = nullptr;
     int top = 0, bottom = 0;
     std::vector<NotedText> texts;
