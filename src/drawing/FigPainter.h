@@ -229,6 +229,9 @@ class FigPainter {
   // How far from an element's middle its glyphs may paint, in device units:
   // its axis vector, its local axes with their letters and its section.
   int GlyphReach(const double v[3], const CMxSection* section) const;
+  // A box that holds a glyph's pixels about its point without drawing it:
+  // a section's square of its reach; null where it is not known so.
+  std::optional<vorn::Rect> GlyphBoxByReach(const StampKey& key) const;
   // The fiber section to model scale in the local y-z plane (axes: projected local y and z).
   void DrawSectionOutline(vorn::Point mid, const CMxSection& section, const double Y[2], const double Z[2]);
   void DrawStraightBlock(vorn::Point mid, const CMxSecBlock& block, const double Y[2], const double Z[2]);

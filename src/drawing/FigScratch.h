@@ -81,7 +81,8 @@ struct FigScratch {
   int layer = -1;
   std::mutex cutLock;
   // The glyphs of this draw painted once, by what they are drawn from: the
-  // box it paints about its point (empty for none), and once it is painted
+  // box it paints about its point (empty for none; a section's may be
+  // larger than its outline), and once it is painted
   // the stamp, or null where the canvas takes no stamp of it. A glyph that
   // what was drawn already hides at every place is not painted.
   struct Stamp {

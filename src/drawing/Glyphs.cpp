@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <optional>
 
 #include "drawing/FigPainter.h"
 #include "drawing/PainterState.h"
@@ -221,8 +222,12 @@ void FigPainter::MakeGlyphStamps(vorn::Canvas& canvas, size_t shares) {
       freshKeys.push_back(&share.keys[key]);
     }
   }
+  // A section's box is its reach's square: its outline, the dearest glyph
+  // to draw, is drawn only where it shows.
   vorn::ParallelFor(static_cast<int>(fresh.size()), [&](int k) {
-    fresh[static_cast<size_t>(k)]->box = GlyphBox(OnCanvas(*freshKeys[static_cast<size_t>(k)]));
+    const StampKey& key = *freshKeys[static_cast<size_t>(k)];
+    const std::optional<vorn::Rect> byReach = GlyphBoxByReach(key);
+    fresh[static_cast<size_t>(k)]->box = byReach ? *byReach : GlyphBox(OnCanvas(key));
   });
   // Only the glyphs that show at one of their places at least are painted.
   vorn::ParallelFor(static_cast<int>(shares), [&](int k) {

@@ -52,6 +52,13 @@ void FlattenBezier(const std::vector<Point>& points, std::vector<Point>& polygon
   if (polygon.size() == 1) polygon.push_back(polygon.front());
 }
 
+// A reach in device units, with room for rounding and the pen; a reach
+// beyond any picture stands for all of it.
+int ReachInPixels(double reach) {
+  constexpr double kFarthest = 1 << 28;
+  return reach < kFarthest ? static_cast<int>(reach) + 3 : static_cast<int>(kFarthest);
+}
+
 }  // namespace
 
 double FigPainter::SectionReach(const CMxSection& section) {
@@ -94,9 +101,16 @@ int FigPainter::GlyphReach(const double v[3], const CMxSection* section) const {
     const auto found = m_work.sectionReach.find(section);
     reach = std::max(reach, found == m_work.sectionReach.end() ? HUGE_VAL : scale * found->second);
   }
-  // Rounding and the pen; a reach beyond any picture stands for all of it.
-  constexpr double kFarthest = 1 << 28;
-  return reach < kFarthest ? static_cast<int>(reach) + 3 : static_cast<int>(kFarthest);
+  return ReachInPixels(reach);
+}
+
+std::optional<vorn::Rect> FigPainter::GlyphBoxByReach(const StampKey& key) const {
+  if (key.kind != kSectionStamp) return std::nullopt;
+  const auto found = m_work.sectionReach.find(static_cast<const CMxSection*>(key.record));
+  // A section that draws nothing keeps its empty box, found by drawing it.
+  if (found == m_work.sectionReach.end() || !(found->second > 0)) return std::nullopt;
+  const int r = ReachInPixels(m_scene.view.scale * found->second);
+  return vorn::Rect{-r, -r, r + 1, r + 1};
 }
 
 Point FigPainter::SectionPoint(Point mid, double y, double z, const double Y[2], const double Z[2],
