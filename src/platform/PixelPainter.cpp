@@ -153,15 +153,22 @@ bool TilesWhole(const uint64_t* whole, int words, int64_t origin, const Rect& cl
   left = std::max<int64_t>(left, clip.left);
   right = std::min<int64_t>(right, clip.right - 1);
   if (top > bottom || left > right) return true;
-  const int64_t first = left >> 3, last = right >> 3;
-  for (int64_t tileRow = (top - origin) >> 3; tileRow <= (bottom - origin) >> 3; ++tileRow) {
-    const uint64_t* row = whole + tileRow * words;
-    for (int64_t w = first >> 6; w <= last >> 6; ++w) {
-      uint64_t range = ~uint64_t{0};
-      if (w == first >> 6) range &= ~uint64_t{0} << (first & 63);
-      if (w == last >> 6) range &= ~uint64_t{0} >> (63 - (last & 63));
-      if (range & ~row[w]) return false;
-    }
+  const int64_t first = left >> 3, last = right >> 3;  // tile columns
+  const int64_t firstWord = first >> 6, lastWord = last >> 6;
+  const uint64_t firstBits = ~uint64_t{0} << (first & 63), lastBits = ~uint64_t{0} >> (63 - (last & 63));
+  const uint64_t* row = whole + ((top - origin) >> 3) * words;
+  const uint64_t* const end = whole + (((bottom - origin) >> 3) + 1) * words;
+  // Mostly a box's tiles lie in one word of each row.
+  if (firstWord == lastWord) {
+    const uint64_t bits = firstBits & lastBits;
+    for (; row != end; row += words)
+      if (bits & ~row[firstWord]) return false;
+    return true;
+  }
+  for (; row != end; row += words) {
+    if ((firstBits & ~row[firstWord]) || (lastBits & ~row[lastWord])) return false;
+    for (int64_t w = firstWord + 1; w < lastWord; ++w)
+      if (~row[w]) return false;
   }
   return true;
 }

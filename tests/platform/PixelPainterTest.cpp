@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/PixelPainter.h"
@@ -555,4 +556,54 @@ TEST(PixelPainter, ATextShowsWhereItsBoxIsNotTakenWhole) {
   items.push_back(Text(glyph, {56, 20}));  // its last column free
   items.push_back(Cover(9, 4, 64, 32));
   ExpectPaintedAtOnceAsInTurn(items, width, height, {0, 0, width, height});
+}
+
+namespace {
+
+// A cover of a 1400 x 64 picture whose rows 0 .. 31 are taken but for the
+// column given: its tiles there are not whole.
+PixelCover CoverWithFreeColumn(Image& image, int free) {
+  PixelShapes list;
+  PixelShape fill;
+  fill.kind = PixelShape::Kind::polygon;
+  fill.outline = false;
+  fill.brush = BrushStyle::solid;
+  fill.brushPixel = 0xFF000000;
+  for (const auto& [left, right] : {std::pair{0, free}, std::pair{free + 1, image.width}}) {
+    const Point corners[4] = {{left, 0}, {right, 0}, {right, 32}, {left, 32}};
+    list.Add(fill, corners, 4);
+  }
+  PixelCover cover;
+  cover.Reset(image.View(), {0, 0, image.width, image.height});
+  PaintShapesUnder(list, image.View(), cover);
+  return cover;
+}
+
+}  // namespace
+
+// A box is hidden where every tile it touches is taken whole, however many
+// words of tiles a row of it spans, or where it lies outside the picture.
+TEST(PixelPainter, ACoverHidesABoxOnlyWhereEveryTileOfItIsWhole) {
+  struct Case {
+    int freeColumn;
+    int64_t top, bottom, left, right;
+    bool hidden;
+  };
+  const Case cases[] = {
+      {1300, 0, 31, 0, 1295, true},      // three words of tiles, the last in part
+      {1300, 0, 31, 0, 1303, false},     // the free tile in the last word
+      {1300, 0, 31, 1296, 1303, false},  // the free tile alone
+      {1300, 4, 9, 1304, 1399, true},    // one word, past the free tile
+      {600, 0, 31, 0, 1295, false},      // the free tile in the middle word
+      {600, 0, 31, 100, 599, true},      // two words, before it
+      {600, 0, 35, 0, 100, false},       // a row of tiles not taken
+      {600, 8, 15, 1400, 1500, true},    // outside the picture
+  };
+  for (const Case& c : cases) {
+    Image image(1400, 64);
+    const PixelCover cover = CoverWithFreeColumn(image, c.freeColumn);
+    EXPECT_EQ(cover.Hides(c.top, c.bottom, c.left, c.right), c.hidden)
+        << "free column " << c.freeColumn << ", rows " << c.top << ".." << c.bottom << ", columns " << c.left << ".."
+        << c.right;
+  }
 }
