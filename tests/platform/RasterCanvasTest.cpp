@@ -335,7 +335,7 @@ class BlockGlyphs : public GlyphSource {
   }
 
  private:
-  GlyphMask m_block{0, 0, 2, 3, std::vector<uint8_t>(6, 255)};
+  GlyphMask m_block{0, 0, 2, 3, std::vector<uint8_t>(6, 255), false, {}};
 };
 
 // Texts drawn by parts keep their places among the parts' shapes: a disc
