@@ -31,8 +31,8 @@ void FigPainter::DrawLoadLayers(unsigned layers) {
 }
 
 bool FigPainter::DrawLoadLayersInParts(unsigned layers) {
-  // The parts note their value texts, laid out on the drawing's own thread
-  // once the parts are done.
+  // The parts lay out the value texts whose glyphs are known; the rest wait
+  // for the drawing's own thread once the parts are done.
   if (!PartsCanvas()) return false;
   std::vector<Part> parts;
   CMxDataMng& model = *m_scene.model;

@@ -1152,14 +1152,11 @@ void PaintInBands(const PixelShapes& list, PixelImage image, Rect area, PixelCov
 }  // namespace
 
 void PaintShapes(const PixelShapes& list, PixelImage image, const Rect& clip) {
-  const Rect area{std::max(clip.left, 0), std::max(clip.top, 0), std::min(clip.right, image.width),
-                  std::min(clip.bottom, image.height)};
-  PaintInBands(list, image, area, nullptr);
+  PaintInBands(list, image, WithinImage(clip, image), nullptr);
 }
 
 void PixelCover::Reset(PixelImage image, const Rect& area) {
-  clip = {std::max(area.left, 0), std::max(area.top, 0), std::min(area.right, image.width),
-          std::min(area.bottom, image.height)};
+  clip = WithinImage(area, image);
   words = (image.width + 63) / 64;
   tileColumns = words * 8;
   wholeWords = (tileColumns + 63) / 64;

@@ -27,6 +27,11 @@ struct PixelImage {
   std::ptrdiff_t stride = 0;
 };
 
+// The part of the rectangle (right and bottom excluded) within the image.
+inline Rect WithinImage(const Rect& r, PixelImage image) {
+  return {std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, image.width), std::min(r.bottom, image.height)};
+}
+
 // A picture painted once and put in many places, as a glyph that many items
 // of a drawing share: a pixel 0xFFRRGGBB each, or 0 where it paints nothing.
 // (left, top) is its first pixel's offset from the point it is put at.

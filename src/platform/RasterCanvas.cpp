@@ -77,6 +77,10 @@ void RasterCanvas::Flush() {
   if (m_bPart || m_cover) return;
   PaintShapes(m_shapes, m_image, m_clip);
   m_shapes.clear();
+  ForgetPlacedStamps();
+}
+
+void RasterCanvas::ForgetPlacedStamps() {
   // The stamps let go may leave their addresses to others.
   m_placedStamps.clear();
   m_keptStamps.fill({});
@@ -150,9 +154,7 @@ void RasterCanvas::DrawLayers(int layers, const std::function<void(int)>& draw) 
       if (m_bRefused) break;
       if (m_bMoved && !end) end = m_at;
       PaintShapesUnder(list, m_image, cover);
-      // The stamps let go may leave their addresses to others.
-      m_placedStamps.clear();
-      m_keptStamps.fill({});
+      ForgetPlacedStamps();
     }
   }
   if (!m_bRefused) {
@@ -167,8 +169,7 @@ void RasterCanvas::DrawLayers(int layers, const std::function<void(int)>& draw) 
   m_bRefused = false;
   cover.notedCount = 0;
   m_shapes.clear();
-  m_placedStamps.clear();
-  m_keptStamps.fill({});
+  ForgetPlacedStamps();
   TakeState(given);
   m_at = at;
   m_bMoved = moved;
@@ -490,8 +491,7 @@ int RasterCanvas::TextWidth(const std::string& utf8) {
 void RasterCanvas::SetClip(const Rect& r) {
   if (RefuseUnder()) return;
   Flush();
-  m_clip = {std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, m_image.width),
-            std::min(r.bottom, m_image.height)};
+  m_clip = WithinImage(r, m_image);
   m_other.SetClip(r);
 }
 

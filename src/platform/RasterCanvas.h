@@ -107,6 +107,8 @@ class RasterCanvas : public Canvas {
   bool OwnText() const;
   // The other canvas gets the state of the moment, after the shapes gathered so far.
   Canvas& Other();
+  // Lets the stamps placed so far go, once the shapes placing them are painted.
+  void ForgetPlacedStamps();
   // The text laid out at p, its glyphs to be moved to `origin`: one of the
   // last few laid out here when it is the same text, else from the glyph
   // source (a part's, only what it knows already); null where the source
