@@ -1,6 +1,7 @@
 #include "platform/PixelPainter.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <bit>
 #include <cmath>
@@ -274,7 +275,7 @@ class BandPainter {
     // A text whose box is taken whole shows nothing.
     if (taken == Taken::all) return;
     m_texts.push_back({&shape, left, right, top, bottom, taken == Taken::some ? end : kNoneTaken});
-    TakeOpaquePixels(list, shape);
+    if (!TakeOpaqueRows(list, shape, top, bottom, left, right)) TakeOpaquePixels(list, shape);
   }
 
   // How much of a box within the clip is taken; where `copy` is given, the
@@ -312,6 +313,44 @@ class BandPainter {
       const int64_t y1 = std::min<int64_t>(int64_t{glyph->y} + mask.height, m_clip.bottom);
       if (x0 < x1 && !mask.opaque.empty()) TakeOpaqueBits(mask, glyph->x, glyph->y, x0, x1, y0, y1);
     }
+  }
+
+  // The same for a text whose box within the clip (rows top .. bottom,
+  // columns left .. right) is at most a word wide and of few rows: its
+  // glyphs' bits are gathered a row at a time first, so that the mask and
+  // its tiles are met once a row rather than once a glyph. False, with
+  // nothing taken, where the text is larger.
+  bool TakeOpaqueRows(const PixelShapes& list, const PixelShape& shape, int64_t top, int64_t bottom, int64_t left,
+                      int64_t right) {
+    constexpr int64_t kMostRows = 64;
+    if (right - left >= 64 || bottom - top >= kMostRows) return false;
+    std::array<uint64_t, kMostRows> rows;
+    std::fill_n(rows.begin(), bottom - top + 1, uint64_t{0});
+    const PlacedGlyph* const first = list.glyphs.data() + shape.first;
+    for (const PlacedGlyph* glyph = first; glyph != first + shape.count; ++glyph) {
+      const GlyphMask& mask = *glyph->mask;
+      if (mask.opaque.empty()) continue;
+      if (mask.width > 64) return false;  // nothing is taken yet: the bits are only gathered
+      const int64_t shift = glyph->x - left;
+      if (shift >= 64 || shift <= -64) continue;
+      const int64_t y0 = std::max<int64_t>(glyph->y, top), y1 = std::min<int64_t>(int64_t{glyph->y} + mask.height - 1, bottom);
+      const uint64_t* bits = mask.opaque.data();
+      for (int64_t y = y0; y <= y1; ++y) {
+        const uint64_t word = bits[y - glyph->y];
+        rows[y - top] |= shift >= 0 ? word << shift : word >> -shift;
+      }
+    }
+    const uint64_t columns = right - left == 63 ? ~uint64_t{0} : (uint64_t{1} << (right - left + 1)) - 1;
+    const int64_t w = left >> 6;
+    const int shift = static_cast<int>(left & 63);
+    for (int64_t y = top; y <= bottom; ++y) {
+      const uint64_t word = rows[y - top] & columns;
+      if (!word) continue;
+      uint64_t* row = MaskRow(y);
+      TakeWord(y, row, w, word << shift);
+      if (shift && (word >> (64 - shift))) TakeWord(y, row, w + 1, word >> (64 - shift));
+    }
+    return true;
   }
 
   // Those of a glyph from its mask's opaque bits, a word of its row at a time, for the glyph's first pixel at
