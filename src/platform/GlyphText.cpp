@@ -258,6 +258,15 @@ void BlendGlyphs(const PlacedGlyph* glyphs, size_t count, uint32_t pixel, uint32
     const uint64_t* words = kept.words + (y - kept.top) * kept.rowWords;
     const int first = x - kept.left, shift = first & 63;
     const int lastWord = (first + width - 1) >> 6;
+    if (width <= 64) {  // a glyph's row mostly: one word of kept pixels, found in registers
+      const int w = first >> 6;
+      uint64_t word = words[w] >> shift;
+      if (shift && w < lastWord) word |= words[w + 1] << (64 - shift);
+      const uint64_t row = width == 64 ? ~uint64_t{0} : (uint64_t{1} << width) - 1;
+      word &= row;
+      if (word == row) return;
+      return blendRow(bits + y * stride + x, coverage, width, pixel, RowKept{word ? &word : nullptr});
+    }
     const int count = (width + 63) >> 6;
     if (rowKept.size() < static_cast<size_t>(count)) rowKept.resize(static_cast<size_t>(count));
     bool anyKept = false, allKept = true;
