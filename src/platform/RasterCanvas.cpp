@@ -380,11 +380,14 @@ const LaidText* RasterCanvas::LaidOut(const Font& font, int align, Point p, std:
            (utf8.empty() || kept.utf8.back() == utf8.back()) && kept.utf8 == utf8 && kept.font == font;
   });
   if (same != m_recent.end()) {
+    same->lastUse = ++m_nUses;
     origin = {same->origin.x + p.x - same->p.x, same->origin.y + p.y - same->p.y};
     return &same->laid;
   }
-  RecentText& slot = m_recent[m_nNextRecent];
+  RecentText& slot = *std::min_element(m_recent.begin(), m_recent.end(),
+                                       [](const RecentText& a, const RecentText& b) { return a.lastUse < b.lastUse; });
   slot.bKept = false;
+  slot.lastUse = ++m_nUses;
   TextBox box;
   const bool laidOut = m_bPart ? std::as_const(*m_glyphs).LayKnown(font, utf8, slot.laid.glyphs, box)
                                : m_glyphs->Lay(font, utf8, slot.laid.glyphs, box);
@@ -396,7 +399,6 @@ const LaidText* RasterCanvas::LaidOut(const Font& font, int align, Point p, std:
   slot.align = align;
   slot.p = p;
   slot.origin = origin = TextOrigin(p, align, box.width, box.ascent, box.descent);
-  m_nNextRecent = (m_nNextRecent + 1) % m_recent.size();
   return &slot.laid;
 }
 

@@ -204,10 +204,12 @@ class RasterCanvas : public Canvas {
   std::optional<int> m_otherAlign;
   PixelShapes m_shapes;        // gathered, not yet painted
   std::vector<Point> m_curve;  // scratch for flattened curves
-  // The texts laid out last, by what they were drawn with, and where the
-  // next goes.
+  // The texts laid out last, by what they were drawn with; a new one takes
+  // the place of the one used longest ago, so that the lines an element row's
+  // items share stay while each item's own number passes through.
   struct RecentText {
     bool bKept = false;
+    uint64_t lastUse = 0;  // 0: never
     std::string utf8;
     Font font;
     int align = 0;
@@ -215,7 +217,7 @@ class RasterCanvas : public Canvas {
     LaidText laid;
   };
   std::array<RecentText, 4> m_recent;
-  size_t m_nNextRecent = 0;
+  uint64_t m_nUses = 0;
 };
 
 }  // namespace vorn
