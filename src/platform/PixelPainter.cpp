@@ -316,39 +316,49 @@ class BandPainter {
   }
 
   // The same for a text whose box within the clip (rows top .. bottom,
-  // columns left .. right) is at most a word wide and of few rows: its
-  // glyphs' bits are gathered a row at a time first, so that the mask and
-  // its tiles are met once a row rather than once a glyph. False, with
-  // nothing taken, where the text is larger.
+  // columns left .. right) spans few words of the mask and few rows: its
+  // glyphs' bits are gathered into the box's words a row at a time first,
+  // so that the mask and its tiles are met once a word of a row rather than
+  // once a glyph. False, with nothing taken, where the text is larger.
   bool TakeOpaqueRows(const PixelShapes& list, const PixelShape& shape, int64_t top, int64_t bottom, int64_t left,
                       int64_t right) {
-    constexpr int64_t kMostRows = 64;
-    if (right - left >= 64 || bottom - top >= kMostRows) return false;
-    std::array<uint64_t, kMostRows> rows;
-    std::fill_n(rows.begin(), bottom - top + 1, uint64_t{0});
+    constexpr int64_t kMostRows = 64, kMostWords = 8;
+    const int64_t firstWord = left >> 6, words = (right >> 6) - firstWord + 1;
+    if (words > kMostWords || bottom - top >= kMostRows) return false;
+    std::array<uint64_t, kMostRows * kMostWords> gathered;
+    std::fill_n(gathered.begin(), (bottom - top + 1) * words, uint64_t{0});
     const PlacedGlyph* const first = list.glyphs.data() + shape.first;
     for (const PlacedGlyph* glyph = first; glyph != first + shape.count; ++glyph) {
       const GlyphMask& mask = *glyph->mask;
       if (mask.opaque.empty()) continue;
       if (mask.width > 64) return false;  // nothing is taken yet: the bits are only gathered
-      const int64_t shift = glyph->x - left;
-      if (shift >= 64 || shift <= -64) continue;
+      // The glyph's first column from the first word's first column.
+      const int64_t offset = glyph->x - 64 * firstWord;
+      if (offset <= -64 || offset >= 64 * words) continue;
+      const int64_t w = offset < 0 ? 0 : offset >> 6;
+      const int shift = static_cast<int>(offset & 63);
       const int64_t y0 = std::max<int64_t>(glyph->y, top), y1 = std::min<int64_t>(int64_t{glyph->y} + mask.height - 1, bottom);
-      const uint64_t* bits = mask.opaque.data();
       for (int64_t y = y0; y <= y1; ++y) {
-        const uint64_t word = bits[y - glyph->y];
-        rows[y - top] |= shift >= 0 ? word << shift : word >> -shift;
+        const uint64_t bits = mask.opaque[static_cast<size_t>(y - glyph->y)];
+        uint64_t* row = gathered.data() + (y - top) * words;
+        if (offset < 0) {
+          row[0] |= bits >> (64 - shift);
+          continue;
+        }
+        row[w] |= bits << shift;
+        if (shift && w + 1 < words) row[w + 1] |= bits >> (64 - shift);
       }
     }
-    const uint64_t columns = right - left == 63 ? ~uint64_t{0} : (uint64_t{1} << (right - left + 1)) - 1;
-    const int64_t w = left >> 6;
-    const int shift = static_cast<int>(left & 63);
+    const uint64_t firstColumns = ~uint64_t{0} << (left & 63), lastColumns = ~uint64_t{0} >> (63 - (right & 63));
     for (int64_t y = top; y <= bottom; ++y) {
-      const uint64_t word = rows[y - top] & columns;
-      if (!word) continue;
-      uint64_t* row = MaskRow(y);
-      TakeWord(y, row, w, word << shift);
-      if (shift && (word >> (64 - shift))) TakeWord(y, row, w + 1, word >> (64 - shift));
+      const uint64_t* row = gathered.data() + (y - top) * words;
+      uint64_t* mask = MaskRow(y);
+      for (int64_t k = 0; k < words; ++k) {
+        uint64_t bits = row[k];
+        if (k == 0) bits &= firstColumns;
+        if (k == words - 1) bits &= lastColumns;
+        if (bits) TakeWord(y, mask, firstWord + k, bits);
+      }
     }
     return true;
   }
