@@ -39,7 +39,7 @@ TEST(GlyphText, BlendsRoundEachChannelAsTheScreenPainter) {
       {0xFF123456, 0xFF000000, 255, 0xFF000000},
   };
   for (const auto& one : cases) {
-    const GlyphMask mask{0, 0, 1, 1, {one.coverage}};
+    const GlyphMask mask{0, 0, 1, 1, {one.coverage}, false, {}};
     const PlacedGlyph glyph{&mask, 0, 0};
     uint32_t pixel = one.pixel;
     BlendGlyphs(&glyph, 1, one.ink, &pixel, 1, {0, 0, 1, 1});
@@ -91,8 +91,7 @@ TEST(GlyphText, MasksInLinearLightBlendInLight) {
       {0x00000000, 0xFFFFFFFF, 128, 0x80808080},
   };
   for (const auto& one : cases) {
-    GlyphMask mask{0, 0, 1, 1, {one.coverage}};
-    mask.linearLight = true;
+    const GlyphMask mask{0, 0, 1, 1, {one.coverage}, true, {}};
     const PlacedGlyph glyph{&mask, 0, 0};
     uint32_t pixel = one.pixel;
     BlendGlyphs(&glyph, 1, one.ink, &pixel, 1, {0, 0, 1, 1});
