@@ -205,8 +205,8 @@ class RasterCanvas : public Canvas {
   PixelShapes m_shapes;        // gathered, not yet painted
   std::vector<Point> m_curve;  // scratch for flattened curves
   // The texts laid out last, by what they were drawn with; a new one takes
-  // the place of the one used longest ago, so that the lines an element row's
-  // items share stay while each item's own number passes through.
+  // the place of the one used longest ago, so that labels repeated from one
+  // item to the next stay while a label of each item's own passes through.
   struct RecentText {
     bool bKept = false;
     uint64_t lastUse = 0;  // 0: never
