@@ -201,6 +201,22 @@ void GlyphMask::FindOpaque() {
         opaque[static_cast<size_t>(y * words + x / 64)] |= uint64_t{1} << (x % 64);
 }
 
+std::optional<Rect> PlainLetters::Reach(std::string_view utf8, Point p, int align) const {
+  // Far longer than any label: the pen must stay within an int.
+  constexpr size_t kLongest = 4096;
+  if (utf8.empty() || utf8.size() > kLongest || left > right) return std::nullopt;
+  int pen = 0, last = 0;  // 1/64 pixel: the end, and the last letter's start
+  for (const char byte : utf8) {
+    const int step = advance[static_cast<unsigned char>(byte)];
+    if (step < 0) return std::nullopt;
+    last = pen;
+    pen += step;
+  }
+  // As the text is laid out: its width rounds as the painter's metrics round it.
+  const Point origin = TextOrigin(p, align, (pen + 32) >> 6, ascent, descent);
+  return Rect{origin.x + left, origin.y + top, origin.x + (last >> 6) + right + 1, origin.y + bottom + 1};
+}
+
 uint8_t LinearCoverageOf(uint8_t painted) {
   // White over black at coverage c gives the channel of c / 255 of the light;
   // of the coverages that paint alike, the middle one.

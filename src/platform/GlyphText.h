@@ -3,8 +3,10 @@
 // from the device that knows the fonts and blended into the pixels with the
 // text's colour just as the screen's painter blends it, so that a text keeps
 // the pixels it has there.
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -50,6 +52,26 @@ struct TextBox {
   int width = 0, ascent = 0, descent = 0;
 };
 
+// The letters of a font that a text made of them alone is laid out with, one
+// letter after another, the letters of numbers mostly: where such a text
+// will lie is known before it is laid out, so that one hidden whole is
+// passed over without laying it out.
+struct PlainLetters {
+  // Each byte's advance in 1/64 pixel, or -1 where it is not one of the letters.
+  std::array<int16_t, 256> advance;
+  // The box about the whole pixel of a pen position that each mask of the
+  // letters, at every offset within that pixel, lies in: columns left ..
+  // right, rows top .. bottom from the baseline.
+  int left = 0, right = -1, top = 0, bottom = -1;
+  int ascent = 0, descent = 0;
+
+  PlainLetters() { advance.fill(-1); }
+  // The box (right and bottom excluded) that holds every pixel of the
+  // glyphs of the text at p with the alignment (TextAlign bits), or nothing
+  // where the text is empty or a byte is not one of the letters.
+  std::optional<Rect> Reach(std::string_view utf8, Point p, int align) const;
+};
+
 // The device side of the text painting: lays a text out in glyphs whose masks
 // stay in place as long as the source lives.
 class GlyphSource {
@@ -64,6 +86,9 @@ class GlyphSource {
   // anything new: safe on several threads at once while nothing calls Lay.
   // False where something would have to be learnt.
   virtual bool LayKnown(const Font&, std::string_view, std::vector<PlacedGlyph>&, TextBox&) const { return false; }
+  // The font's plain letters where it is known already, as long as the
+  // source lives; null where it is not or has none. Safe as LayKnown is.
+  virtual const PlainLetters* PlainLettersOf(const Font&) const { return nullptr; }
 };
 
 // Blends the glyphs in turn, each its own way, in the opaque colour `pixel` (0xFFRRGGBB) into

@@ -97,6 +97,7 @@ void RasterCanvas::TakeState(const State& state) {
   m_penPixel = state.penPixel;
   m_brushPixel = state.brushPixel;
   m_font = state.font;
+  m_bPlainFound = false;
   m_op = state.op;
   m_textColor = state.textColor;
   m_nAlign = state.align;
@@ -291,7 +292,10 @@ Brush RasterCanvas::SelectBrush(const Brush& brush) {
   m_brushPixel = PixelOf(brush.color);
   return std::exchange(m_brush, brush);
 }
-Font RasterCanvas::SelectFont(const Font& font) { return std::exchange(m_font, font); }
+Font RasterCanvas::SelectFont(const Font& font) {
+  m_bPlainFound = false;
+  return std::exchange(m_font, font);
+}
 RasterOp RasterCanvas::SetRasterOp(RasterOp op) { return std::exchange(m_op, op); }
 Color RasterCanvas::SetTextColor(Color color) { return std::exchange(m_textColor, color); }
 int RasterCanvas::SetTextAlign(int align) { return std::exchange(m_nAlign, align); }
@@ -412,8 +416,20 @@ bool RasterCanvas::PlacePartTexts(const PartTexts& part, PixelShapes& list) {
   return true;
 }
 
+bool RasterCanvas::HiddenBeforeLayout(Point p, std::string_view utf8) {
+  if (!m_cover) return false;
+  if (!m_bPlainFound) {
+    m_plain = m_glyphs->PlainLettersOf(m_font);
+    m_bPlainFound = true;
+  }
+  const std::optional<Rect> reach = m_plain ? m_plain->Reach(utf8, p, m_nAlign) : std::nullopt;
+  return reach && Hides(*reach);
+}
+
 void RasterCanvas::TextOut(Point p, const std::string& utf8) {
   if (OwnText()) {
+    // Under heavy overdraw most labels lie under the layers above.
+    if (HiddenBeforeLayout(p, utf8)) return;
     Point origin;
     if (const LaidText* laid = LaidOut(m_font, m_nAlign, p, utf8, origin)) {
       if (Hidden(laid->top + origin.y, laid->bottom + origin.y, laid->left + origin.x, laid->right + origin.x)) return;

@@ -114,6 +114,10 @@ class RasterCanvas : public Canvas {
   // source (a part's, only what it knows already); null where the source
   // does not lay it out.
   const LaidText* LaidOut(const Font& font, int align, Point p, std::string_view utf8, Point& origin);
+  // Under layers painted already: whether they hide every pixel the text at p
+  // would have, found before it is laid out where it is made of the font's
+  // plain letters.
+  bool HiddenBeforeLayout(Point p, std::string_view utf8);
   // A part's text whose glyphs the source does not know yet, shown when
   // the parts are joined.
   void NoteText(Point p, const std::string& utf8);
@@ -166,6 +170,9 @@ class RasterCanvas : public Canvas {
   Brush m_brush;
   uint32_t m_penPixel = 0xFF000000u, m_brushPixel = 0xFF000000u;  // their colours as pixels
   Font m_font;
+  // The font's plain letters, once looked up for it.
+  const PlainLetters* m_plain = nullptr;
+  bool m_bPlainFound = false;
   RasterOp m_op = RasterOp::copyPen;
   Color m_textColor = 0;
   int m_nAlign = 0;

@@ -18,6 +18,7 @@
 #include "drawing/FigScene.h"
 #include "platform/qt/ImageCanvas.h"
 #include "platform/qt/QtCanvas.h"
+#include "platform/PixelPainter.h"
 #include "platform/qt/QtGlyphs.h"
 #include "support/ReferencePicture.h"
 
@@ -140,6 +141,42 @@ TEST(ImageText, LabelsLieBetweenTheShapesDrawnBeforeAndAfterThem) {
   });
   const PictureOnFailure kept(ours, "structure", "labels-and-lines");
   EXPECT_EQ(Differing(ours, screens, ToleranceOf("特性")), 0);
+}
+
+// A number's glyphs, as laid out, lie within the reach its font's plain
+// letters give it before it is laid out, in every alignment; a text of
+// other letters has none.
+TEST(ImageText, NumbersLieWithinTheReachFoundBeforeTheirLayout) {
+  TestApplication();
+  vorn::QtGlyphs& source = vorn::QtGlyphs::ForThisThread();
+  const int aligns[] = {kBottomCenter, static_cast<int>(vorn::TextAlign::top) | static_cast<int>(vorn::TextAlign::right),
+                        static_cast<int>(vorn::TextAlign::baseline) | static_cast<int>(vorn::TextAlign::left),
+                        static_cast<int>(vorn::TextAlign::vcenter) | static_cast<int>(vorn::TextAlign::center)};
+  std::vector<vorn::Font> fonts{kDrawingFont};
+  fonts.insert(fonts.end(), std::begin(kOtherFonts), std::end(kOtherFonts));
+  for (const vorn::Font& font : fonts) {
+    vorn::LaidText laid;
+    vorn::TextBox box;
+    ASSERT_TRUE(source.Lay(font, "0", laid.glyphs, box));
+    const vorn::PlainLetters* plain = source.PlainLettersOf(font);
+    ASSERT_NE(plain, nullptr) << font.face;
+    for (const char* number : {"0", "7", "65536", "-1.25E+03", "1.5e-07", "111000", "-.8", "+4E-1"}) {
+      ASSERT_TRUE(source.Lay(font, number, laid.glyphs, box)) << number;
+      laid.FindBox();
+      for (const int align : aligns) {
+        const vorn::Point origin = vorn::TextOrigin({50, 40}, align, box.width, box.ascent, box.descent);
+        // A font may leave a letter out (one that kerns): the drawing's own has them all.
+        const std::optional<vorn::Rect> reach = plain->Reach(number, {50, 40}, align);
+        EXPECT_TRUE(reach || !(font == kDrawingFont)) << number;
+        if (!reach) continue;
+        EXPECT_LE(reach->left, laid.left + origin.x) << font.face << " " << number << " " << align;
+        EXPECT_GT(reach->right, laid.right + origin.x) << font.face << " " << number << " " << align;
+        EXPECT_LE(reach->top, laid.top + origin.y) << font.face << " " << number << " " << align;
+        EXPECT_GT(reach->bottom, laid.bottom + origin.y) << font.face << " " << number << " " << align;
+      }
+    }
+    for (const char* other : {"Node 12", "1 2", "特性:1", "x"}) EXPECT_FALSE(plain->Reach(other, {50, 40}, kBottomCenter)) << other;
+  }
 }
 
 // The screen painter lands a label of kana and kanji where it landed it the

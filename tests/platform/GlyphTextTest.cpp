@@ -134,3 +134,38 @@ TEST(GlyphText, KeptPixelsStayAsTheyWere) {
 }
 
 }  // namespace
+
+// Where a text of plain letters lies before it is laid out: a letter two
+// pixels wide (128/64) whose masks reach a pixel left of the pen and three
+// right of it, from four rows over the baseline to one under it.
+TEST(GlyphText, PlainLettersReachFromTheAdvancesAndTheMasksBox) {
+  PlainLetters plain;
+  plain.advance['1'] = 128;
+  plain.advance['.'] = 64;
+  plain.left = -1, plain.right = 3, plain.top = -4, plain.bottom = 1;
+  plain.ascent = 5, plain.descent = 2;
+  const int bottomCenter = static_cast<int>(TextAlign::bottom) | static_cast<int>(TextAlign::center);
+  const int topRight = static_cast<int>(TextAlign::top) | static_cast<int>(TextAlign::right);
+  const int baselineLeft = static_cast<int>(TextAlign::baseline) | static_cast<int>(TextAlign::left);
+  struct Case {
+    std::string_view text;
+    int align;
+    Rect reach;
+  };
+  // "11.1" is 7 pixels wide, its last letter's pen 5 pixels on; a text at (20, 30).
+  const Case cases[] = {
+      {"1", baselineLeft, {19, 26, 24, 32}},
+      {"11.1", baselineLeft, {19, 26, 29, 32}},
+      {"11.1", bottomCenter, {16, 24, 26, 30}},
+      {"11.1", topRight, {12, 31, 22, 37}},
+  };
+  for (const Case& c : cases) {
+    const std::optional<Rect> reach = plain.Reach(c.text, {20, 30}, c.align);
+    ASSERT_TRUE(reach) << c.text;
+    EXPECT_EQ(*reach, c.reach) << c.text << " " << c.align;
+  }
+  // Nothing is known of an empty text or of one with another letter.
+  for (const std::string_view text : {"", "1a", "1 1", "\xE6\x9D\x90"})
+    EXPECT_FALSE(plain.Reach(text, {20, 30}, baselineLeft)) << text;
+  EXPECT_FALSE(PlainLetters().Reach("1", {20, 30}, baselineLeft));
+}

@@ -61,8 +61,13 @@ class QtGlyphs::FontGlyphs {
   explicit FontGlyphs(const Font& font);
   bool Lay(std::string_view text, std::vector<PlacedGlyph>& glyphs, TextBox& box);
   bool LayKnown(std::string_view text, std::vector<PlacedGlyph>& glyphs, TextBox& box) const;
+  // Null where no letter is plain.
+  const PlainLetters* Plain() const { return m_plain.left <= m_plain.right ? &m_plain : nullptr; }
 
  private:
+  // The letters of numbers that lay out alone and side by side: a text of
+  // them is laid out letter by letter, as long as their masks can be taken.
+  void FindPlainLetters();
   // Lays the text out a letter at a time where every letter and pair allows
   // it, as `lookup` finds the letters, their pairs and their masks.
   template <class Lookup>
@@ -163,6 +168,7 @@ class QtGlyphs::FontGlyphs {
   QPoint m_origin;  // of the pen on the scratch image
   std::vector<std::unique_ptr<Face>> m_faces;
   std::unordered_map<std::string, ShapedText, TextHash, std::equal_to<>> m_shaped;
+  PlainLetters m_plain;
 };
 
 QtGlyphs::FontGlyphs::FontGlyphs(const Font& font) : m_font(ToQFont(font)) {
@@ -179,6 +185,44 @@ QtGlyphs::FontGlyphs::FontGlyphs(const Font& font) : m_font(ToQFont(font)) {
     if (const std::unique_ptr<GlyphMask> plain = PaintedMask(DrawLetter(kSample), 0, Blending::unknown))
       m_blending = BlendingOf(DrawLetter(kSample), *plain);
   }
+  FindPlainLetters();
+}
+
+void QtGlyphs::FontGlyphs::FindPlainLetters() {
+  if (!m_bUsable || (m_blending != Blending::plain && m_blending != Blending::linearLight)) return;
+  static constexpr std::string_view kNumberLetters = "0123456789.-+Ee";
+  // Only letters that stand beside each of the others, and themselves, as alone.
+  std::string letters;
+  for (const char c : kNumberLetters) {
+    const auto u = static_cast<unsigned char>(c);
+    if (!LetterOf(u) || !PlainPair(u, u)) continue;
+    const bool pairs = std::all_of(letters.begin(), letters.end(), [&](char other) {
+      const auto o = static_cast<unsigned char>(other);
+      return PlainPair(u, o) && PlainPair(o, u);
+    });
+    if (pairs) letters.push_back(c);
+  }
+  PlainLetters plain;
+  plain.ascent = m_nAscent;
+  plain.descent = m_nDescent;
+  plain.left = plain.top = INT32_MAX;
+  plain.right = plain.bottom = INT32_MIN;
+  for (const char c : letters) {
+    const auto u = static_cast<unsigned char>(c);
+    const GlyphMask* mask = MaskOf(u, 0);
+    if (!mask) continue;
+    plain.advance[u] = static_cast<int16_t>(m_letters[u - kFirst].advance);
+    if (mask->width <= 0 || mask->height <= 0) continue;
+    plain.left = std::min(plain.left, mask->left);
+    plain.right = std::max(plain.right, mask->left + mask->width - 1);
+    plain.top = std::min(plain.top, mask->top);
+    plain.bottom = std::max(plain.bottom, mask->top + mask->height - 1);
+  }
+  // A mask at a pen further on within the pixel is the same glyph moved
+  // right by less than a pixel: a column more on each side holds it.
+  --plain.left;
+  ++plain.right;
+  if (plain.left <= plain.right) m_plain = plain;
 }
 
 DrawGlyph QtGlyphs::FontGlyphs::DrawLetter(unsigned char c) const {
@@ -291,7 +335,10 @@ const GlyphMask* QtGlyphs::FontGlyphs::TakeMask(unsigned char c, int offset) {
   std::unique_ptr<GlyphMask>& mask = letter.masks[static_cast<size_t>(offset)];
   mask = PaintedMask(DrawLetter(c), offset, m_blending);
   // A mask that cannot be taken leaves the letter to the painter.
-  if (!mask) letter.known = Known::shaped;
+  if (!mask) {
+    letter.known = Known::shaped;
+    m_plain.advance[c] = -1;
+  }
   return mask.get();
 }
 
@@ -438,6 +485,11 @@ bool QtGlyphs::Lay(const Font& font, std::string_view utf8, std::vector<PlacedGl
 const QtGlyphs::FontGlyphs* QtGlyphs::FindKnown(const Font& font) const {
   const auto kept = std::find_if(m_fonts.begin(), m_fonts.end(), [&](const auto& f) { return f.first == font; });
   return kept != m_fonts.end() ? kept->second.get() : nullptr;
+}
+
+const PlainLetters* QtGlyphs::PlainLettersOf(const Font& font) const {
+  const FontGlyphs* kept = FindKnown(font);
+  return kept ? kept->Plain() : nullptr;
 }
 
 bool QtGlyphs::LayKnown(const Font& font, std::string_view utf8, std::vector<PlacedGlyph>& glyphs,
