@@ -20,6 +20,8 @@ namespace {
 constexpr size_t kBandedWork = 4096;
 constexpr size_t kMaskedWork = 256;
 constexpr int kBandsPerThread = 2;
+// The blend of the waiting texts is shared out finer: what a text costs is known less well.
+constexpr int kBlendSharesPerThread = 4;
 constexpr int kFewestBandRows = 16;
 // Rough costs for balancing bands, in pixels of a span: a line's pixels are
 // stepped and tested one by one; a row of a fill or an ellipse costs its
@@ -788,6 +790,33 @@ struct BandScratch {
   std::vector<uint32_t> bandOfRow;
 };
 
+// The limits of rows top .. bottom in bands of about as much work, each
+// limit but the last a multiple of `align`, where `changes` holds the work
+// a row of each row less that of the row before (it is summed in place).
+// The bands are taken in order, the first the largest: band k's share is
+// as 2 * bands - k, so that the last, small ones fill in for what the
+// weights miss while the threads finish the larger ones.
+std::vector<int> LimitsOfWork(std::vector<double>& changes, int top, int bottom, int bands, int align) {
+  const int rows = bottom - top;
+  double total = 0;
+  for (int r = 0; r < rows; ++r) {
+    if (r > 0) changes[static_cast<size_t>(r)] += changes[static_cast<size_t>(r - 1)];
+    total += changes[static_cast<size_t>(r)];
+  }
+  const double b = bands, shares = 2 * b * b - b * (b - 1) / 2;
+  auto before = [b, shares](double k) { return (2 * b * k - k * (k - 1) / 2) / shares; };
+  std::vector<int> limits{top};
+  double sum = 0;
+  for (int r = 0; r < rows && static_cast<int>(limits.size()) < bands; ++r) {
+    sum += changes[static_cast<size_t>(r)];
+    const double k = static_cast<double>(limits.size());
+    const int limit = (top + r + align) / align * align;  // rounded up to a multiple of align
+    if (sum >= total * before(k) && limit - limits.back() >= kFewestBandRows && limit < bottom) limits.push_back(limit);
+  }
+  limits.push_back(bottom);
+  return limits;
+}
+
 // Band limits with about as much work in each: the rows weighed by a rough
 // cost of what each shape paints on them. The shapes' first and last rows
 // within these are counted too.
@@ -840,26 +869,7 @@ std::vector<int> BandLimits(const PixelShapes& list, int top, int bottom, double
   });
   for (int chunk = 1; chunk < chunks; ++chunk)
     for (size_t r = 0; r < stride; ++r) density[r] += density[stride * static_cast<size_t>(chunk) + r];
-  double total = 0;
-  for (int r = 0; r < rows; ++r) {
-    if (r > 0) density[static_cast<size_t>(r)] += density[static_cast<size_t>(r - 1)];
-    total += density[static_cast<size_t>(r)];
-  }
-  // The bands are taken in order, the first the largest: band k's share is
-  // as 2 * bands - k, so that the last, small ones fill in for what the
-  // weights miss while the threads finish the larger ones.
-  const double b = bands, shares = 2 * b * b - b * (b - 1) / 2;
-  auto before = [b, shares](double k) { return (2 * b * k - k * (k - 1) / 2) / shares; };
-  std::vector<int> limits{top};
-  double sum = 0;
-  for (int r = 0; r < rows && static_cast<int>(limits.size()) < bands; ++r) {
-    sum += density[static_cast<size_t>(r)];
-    const double k = static_cast<double>(limits.size());
-    const int limit = (top + r + align) / align * align;  // rounded up to a multiple of align
-    if (sum >= total * before(k) && limit - limits.back() >= kFewestBandRows && limit < bottom) limits.push_back(limit);
-  }
-  limits.push_back(bottom);
-  return limits;
+  return LimitsOfWork(density, top, bottom, bands, align);
 }
 
 // Sorts the shapes' places by band into the scratch, last first: each run
@@ -1240,12 +1250,23 @@ void BlendTextsUnder(PixelCover& cover, PixelImage image) {
   const int rows = clip.bottom - clip.top;
   if (cover.notedCount == 0 || rows <= 0) return;
   // Each share of the rows blends every text over them, those noted last
-  // (lying lowest) first.
-  const int shares = std::max(1, std::min(kBandsPerThread * WorkerCount(), rows / kFewestBandRows));
-  ParallelFor(shares, [&](int share) {
+  // (lying lowest) first. The rows are weighed by the texts each band noted,
+  // spread evenly over its rows.
+  thread_local std::vector<double> changes;
+  changes.assign(static_cast<size_t>(rows) + 1, 0.0);
+  for (size_t k = 0; k < cover.notedCount; ++k) {
+    const PixelCover::Texts& band = cover.noted[k];
+    const int top = std::max(band.top, clip.top), bottom = std::min(band.bottom, clip.bottom);
+    if (band.texts.empty() || top >= bottom) continue;
+    const double perRow = static_cast<double>(band.texts.size()) / (bottom - top);
+    changes[static_cast<size_t>(top - clip.top)] += perRow;
+    changes[static_cast<size_t>(bottom - clip.top)] -= perRow;
+  }
+  const std::vector<int> limits = LimitsOfWork(changes, clip.top, clip.bottom, kBlendSharesPerThread * WorkerCount(), 1);
+  ParallelFor(static_cast<int>(limits.size()) - 1, [&](int share) {
     Rect part = clip;
-    part.top = clip.top + static_cast<int>(int64_t{rows} * share / shares);
-    part.bottom = clip.top + static_cast<int>(int64_t{rows} * (share + 1) / shares);
+    part.top = limits[static_cast<size_t>(share)];
+    part.bottom = limits[static_cast<size_t>(share) + 1];
     for (size_t k = cover.notedCount; k-- > 0;) {
       const PixelCover::Texts& band = cover.noted[k];
       Rect within = part;
