@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
@@ -33,6 +34,32 @@ std::exception_ptr RunShare(const std::function<void()>& work) {
   return failure;
 }
 
+// How long a thread that waits for a job, or for its job's other shares,
+// watches for it before it sleeps. A drawing runs tens of short jobs a frame
+// a fraction of a millisecond apart: waking a sleeping thread costs a
+// system call on each side, tens of microseconds on a virtual machine.
+constexpr auto kWatch = std::chrono::microseconds(200);
+
+// Lets the core's other thread run a little while this one waits.
+inline void Pause() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#endif
+}
+
+// Calls ready() until it is true or the watch is over; whether it became true.
+template <class Ready>
+bool Watch(Ready ready) {
+  const auto end = std::chrono::steady_clock::now() + kWatch;
+  for (;;) {
+    for (int k = 0; k < 64; ++k) {
+      if (ready()) return true;
+      Pause();
+    }
+    if (std::chrono::steady_clock::now() >= end) return ready();
+  }
+}
+
 class Workers {
  public:
   static Workers& Instance() {
@@ -45,24 +72,31 @@ class Workers {
     if (m_threads.empty() || t_inJob) return false;
     std::unique_lock<std::mutex> caller(m_caller, std::try_to_lock);
     if (!caller.owns_lock()) return false;
+    bool wake = false;
     {
       std::lock_guard<std::mutex> lock(m_mutex);
       m_work = &work;
-      m_busy = static_cast<int>(m_threads.size());
-      ++m_round;
+      m_busy.store(static_cast<int>(m_threads.size()), std::memory_order_relaxed);
+      m_round.store(m_round.load(std::memory_order_relaxed) + 1, std::memory_order_release);
+      wake = m_nSleeping > 0;
     }
-    m_start.notify_all();
+    if (wake) m_start.notify_all();
     std::exception_ptr failure = RunShare(work);
-    {
-      // The job's function must outlive every share that runs it.
-      std::unique_lock<std::mutex> lock(m_mutex);
-      m_done.wait(lock, [this] { return m_busy == 0; });
-      m_work = nullptr;
-      for (std::exception_ptr& share : m_failures) {
-        if (!failure) failure = share;
-        share = nullptr;
-      }
+    // The job's function must outlive every share that runs it.
+    const auto done = [this] { return m_busy.load(std::memory_order_acquire) == 0; };
+    const bool watched = Watch(done);
+    std::unique_lock<std::mutex> lock(m_mutex);
+    if (!watched) {
+      m_bCallerSleeps = true;
+      m_done.wait(lock, done);
+      m_bCallerSleeps = false;
     }
+    m_work = nullptr;
+    for (std::exception_ptr& share : m_failures) {
+      if (!failure) failure = share;
+      share = nullptr;
+    }
+    lock.unlock();
     if (failure) std::rethrow_exception(failure);
     return true;
   }
@@ -74,18 +108,24 @@ class Workers {
 
   void Serve(int thread) {
     unsigned long seen = 0;
+    const auto started = [&] { return m_round.load(std::memory_order_acquire) != seen; };
     for (;;) {
       const std::function<void()>* work = nullptr;
+      const bool watched = Watch(started);
       {
         std::unique_lock<std::mutex> lock(m_mutex);
-        m_start.wait(lock, [&] { return m_round != seen; });
-        seen = m_round;
+        if (!watched) {
+          ++m_nSleeping;
+          m_start.wait(lock, started);
+          --m_nSleeping;
+        }
+        seen = m_round.load(std::memory_order_relaxed);
         work = m_work;
       }
       std::exception_ptr failure = RunShare(*work);
       std::lock_guard<std::mutex> lock(m_mutex);
       m_failures[static_cast<size_t>(thread)] = std::move(failure);
-      if (--m_busy == 0) m_done.notify_one();
+      if (m_busy.fetch_sub(1, std::memory_order_acq_rel) == 1 && m_bCallerSleeps) m_done.notify_one();
     }
   }
 
@@ -93,8 +133,10 @@ class Workers {
   std::mutex m_mutex;
   std::condition_variable m_start, m_done;
   const std::function<void()>* m_work = nullptr;
-  unsigned long m_round = 0;
-  int m_busy = 0;
+  std::atomic<unsigned long> m_round{0};
+  std::atomic<int> m_busy{0};
+  int m_nSleeping = 0;          // workers waiting on m_start
+  bool m_bCallerSleeps = false;  // the caller waits on m_done
   std::vector<std::exception_ptr> m_failures;  // of the last job, by worker
   std::vector<std::thread> m_threads;
 };
