@@ -249,7 +249,15 @@ void FigPainter::DrawDistributedLoads(const std::vector<LoadOnElement>& items, s
 }
 
 std::optional<double> FigPainter::MassFactor() const {
-  const double largest = m_scene.model->m_mass.GetMaxMass();
+  // The largest mass, the rows read on the workers.
+  const CMassTable& masses = m_scene.model->m_mass;
+  const int rows = masses.GetRowCount(), shares = ShareCount(rows);
+  std::vector<double> largests(static_cast<size_t>(shares), 0.0);
+  vorn::ParallelFor(shares, [&](int share) {
+    const auto [first, end] = ShareRows(rows, shares, share);
+    largests[static_cast<size_t>(share)] = masses.GetMaxMass(first, end);
+  });
+  const double largest = *std::max_element(largests.begin(), largests.end());
   if (largest == 0.0 || !std::isfinite(largest)) return std::nullopt;
   return m_scene.loadScale / largest * m_scene.symbols.massRadius;
 }

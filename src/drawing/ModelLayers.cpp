@@ -385,9 +385,14 @@ template <class Table>
 void FigPainter::DrawGlyphPass(Table& rows) {
   const int count = ShareCount(rows.GetRowCount());
   if (m_scene.Has(kSections) && m_work.sectionReach.empty()) {
+    // Each section's reach walks its blocks and bars: on the workers.
     const CSectionsTable& sections = m_scene.model->m_sections;
-    for (int i = 0; i < sections.GetRowCount(); ++i)
-      if (const CMxSection* section = sections.At(i)) m_work.sectionReach.emplace(section, SectionReach(*section));
+    std::vector<std::pair<const CMxSection*, double>> reaches(static_cast<size_t>(sections.GetRowCount()));
+    vorn::ParallelFor(sections.GetRowCount(), [&](int i) {
+      if (const CMxSection* section = sections.At(i)) reaches[static_cast<size_t>(i)] = {section, SectionReach(*section)};
+    });
+    for (const auto& [section, reach] : reaches)
+      if (section) m_work.sectionReach.emplace(section, reach);
   }
   std::vector<FigScratch::GlyphShare>& shares = m_work.glyphShares;
   if (shares.size() < static_cast<size_t>(count)) shares.resize(static_cast<size_t>(count));

@@ -1,5 +1,6 @@
 #include "tables/MassTable.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "tables/ImportRenumber.h"
@@ -44,9 +45,9 @@ int CMassTable::ReadText(vorn::CTextArchive& ar, std::string& line) {
   return IsKeywordLine(line) ? 1 : 0;
 }
 
-double CMassTable::GetMaxMass() const {
+double CMassTable::GetMaxMass(int first, int end) const {
   double largest = 0.0;
-  for (int i = 0; i < GetRowCount(); ++i)
+  for (int i = std::max(first, 0); i < std::min(end, GetRowCount()); ++i)
     if (const CMxMass* row = At(i); row && row->m_dMass > largest) largest = row->m_dMass;
   return largest;
 }

@@ -14,8 +14,8 @@ class CMassTable : public CRowTable<CMxMass> {
   // Joins the per-direction cards of one mass back into one row.
   int ReadText(vorn::CTextArchive& ar, std::string& line) override;
 
-  // The largest mass of all rows, 0.0 when none is positive.
-  double GetMaxMass() const;
+  // The largest mass of rows first .. end - 1, 0.0 when none is positive.
+  double GetMaxMass(int first, int end) const;
   // Adds the mass to the first data row from `firstRow` on at the node, or
   // stores a new row after the last occupied slot. False when the table is
   // full (nothing is stored then).

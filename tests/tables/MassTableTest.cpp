@@ -131,15 +131,20 @@ TEST(MassTable, LegacyNodalForcesWriteNoExchangeLines) {
 
 TEST(MassTable, MaxMass) {
   CMassTable table;
-  EXPECT_EQ(table.GetMaxMass(), 0.0);
+  EXPECT_EQ(table.GetMaxMass(0, table.GetRowCount()), 0.0);
   table.AddRow(Mass(1, 1, -2.0));
   table.AddRow(nullptr);
   table.AddRow(Mass(2, 1, 0.0));
-  EXPECT_EQ(table.GetMaxMass(), 0.0);
+  EXPECT_EQ(table.GetMaxMass(0, table.GetRowCount()), 0.0);
   CMxMass* comment = Mass(0, 0, 9.0);
   comment->SetComment("c");
   table.AddRow(comment);
-  EXPECT_EQ(table.GetMaxMass(), 9.0);
+  table.AddRow(Mass(3, 1, 4.0));
+  EXPECT_EQ(table.GetMaxMass(0, table.GetRowCount()), 9.0);
+  // Within the rows asked for, and no row past the table's.
+  EXPECT_EQ(table.GetMaxMass(4, table.GetRowCount()), 4.0);
+  EXPECT_EQ(table.GetMaxMass(0, 3), 0.0);
+  EXPECT_EQ(table.GetMaxMass(-5, 100), 9.0);
 }
 
 TEST(MassTable, AddMassAndAddComment) {
