@@ -186,8 +186,7 @@ void BlendNoted(const PixelShapes& list, const NotedText& text, const std::vecto
                  std::min(static_cast<int>(text.right) + 1, clip.right),
                  std::min(static_cast<int>(text.bottom) + 1, clip.bottom)};
   if (text.taken == kNoneTaken) return BlendGlyphs(glyphs, shape.count, shape.penPixel, image.bits, image.stride, box);
-  const KeptPixels kept{takenWords.data() + text.taken, (text.right >> 6) - (text.left >> 6) + 1,
-                        static_cast<int>(text.left & ~int64_t{63}), static_cast<int>(text.top)};
+  const KeptPixels kept{takenWords.data() + text.taken, text.rowWords, text.keptLeft, text.keptTop};
   BlendGlyphs(glyphs, shape.count, shape.penPixel, image.bits, image.stride, box, kept);
 }
 
@@ -276,8 +275,37 @@ class BandPainter {
     if (taken != Taken::some) m_takenWords.resize(end);
     // A text whose box is taken whole shows nothing.
     if (taken == Taken::all) return;
-    m_texts.push_back({&shape, left, right, top, bottom, taken == Taken::some ? end : kNoneTaken});
+    const int words = static_cast<int>((right >> 6) - (left >> 6) + 1);
+    NotedText noted{&shape, left, right, top, bottom, kNoneTaken, static_cast<int>(left & ~int64_t{63}),
+                    static_cast<int>(top), words};
+    if (taken == Taken::some) {
+      noted.taken = end;
+      ShrinkToFree(noted, m_takenWords.data() + end);
+    }
+    m_texts.push_back(noted);
     if (!TakeOpaqueRows(list, shape, top, bottom, left, right)) TakeOpaquePixels(list, shape);
+  }
+
+  // A noted text's box shrunk to the pixels that were free, from the mask's
+  // words copied over it: most of a text piled under others is taken, and
+  // its glyphs' rows there need not be met again when it blends.
+  static void ShrinkToFree(NotedText& text, const uint64_t* copy) {
+    const int64_t firstWord = text.left >> 6, lastWord = text.right >> 6;
+    int64_t top = INT64_MAX, bottom = INT64_MIN, left = INT64_MAX, right = INT64_MIN;
+    for (int64_t y = text.top; y <= text.bottom; ++y) {
+      for (int64_t w = firstWord; w <= lastWord; ++w, ++copy) {
+        uint64_t range = ~uint64_t{0};
+        if (w == firstWord) range &= ~uint64_t{0} << (text.left & 63);
+        if (w == lastWord) range &= ~uint64_t{0} >> (63 - (text.right & 63));
+        const uint64_t free = range & ~*copy;
+        if (!free) continue;
+        top = std::min(top, y);
+        bottom = y;
+        left = std::min(left, w * 64 + std::countr_zero(free));
+        right = std::max(right, w * 64 + 63 - std::countl_zero(free));
+      }
+    }
+    text.top = top, text.bottom = bottom, text.left = left, text.right = right;
   }
 
   // How much of a box within the clip is taken; where `copy` is given, the

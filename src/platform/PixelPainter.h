@@ -173,12 +173,15 @@ struct PixelShapes {
 void PaintShapes(const PixelShapes& list, PixelImage image, const Rect& clip);
 
 // A text that a band reached and that blends once what lies under it is
-// painted: its box within the band, and where the mask's words over the box
-// were copied at its turn (kNoneTaken where no pixel was taken).
+// painted: the box within the band of its pixels that were free at its turn,
+// and where the mask's words were copied then (kNoneTaken where no pixel
+// was taken), rows of `rowWords` words from row `keptTop` and the word of
+// column `keptLeft`.
 struct NotedText {
   const PixelShape* shape;
   int64_t left, right, top, bottom;
   size_t taken;
+  int keptLeft, keptTop, rowWords;
 };
 constexpr size_t kNoneTaken = ~size_t{0};
 
