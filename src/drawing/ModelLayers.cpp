@@ -23,7 +23,7 @@ namespace {
 // A layer's rows are shared out in parts of at least this many rows, a few
 // parts a worker so that parts of unlike cost even out.
 constexpr int kFewestPartRows = 1024;
-constexpr int kPartsPerWorker = 3;
+constexpr int kPartsPerWorker = 6;
 }  // namespace
 
 FigPainter::FigPainter(const FigScene& scene, vorn::Canvas& canvas, FigScratch& work)
