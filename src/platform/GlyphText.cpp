@@ -201,6 +201,23 @@ void GlyphMask::FindOpaque() {
         opaque[static_cast<size_t>(y * words + x / 64)] |= uint64_t{1} << (x % 64);
 }
 
+void LaidText::FindBox() {
+  top = INT32_MAX;
+  bottom = INT32_MIN;
+  left = INT64_MAX;
+  right = INT64_MIN;
+  const auto end = std::remove_if(glyphs.begin(), glyphs.end(), [this](const PlacedGlyph& glyph) {
+    const GlyphMask& mask = *glyph.mask;
+    if (mask.width <= 0 || mask.height <= 0) return true;
+    top = std::min(top, glyph.y);
+    bottom = std::max(bottom, glyph.y + mask.height - 1);
+    left = std::min<int64_t>(left, glyph.x);
+    right = std::max<int64_t>(right, int64_t{glyph.x} + mask.width - 1);
+    return false;
+  });
+  glyphs.erase(end, glyphs.end());
+}
+
 std::optional<Rect> PlainLetters::Reach(std::string_view utf8, Point p, int align) const {
   // Far longer than any label: the pen must stay within an int.
   constexpr size_t kLongest = 4096;

@@ -47,6 +47,16 @@ struct PlacedGlyph {
   int x = 0, y = 0;
 };
 
+// A text's glyphs that show, laid out about a point of its own, and the box
+// of their pixels: put anywhere by moving both, as often as it is drawn.
+struct LaidText {
+  std::vector<PlacedGlyph> glyphs;
+  int top = INT32_MAX, bottom = INT32_MIN;
+  int64_t left = INT64_MAX, right = INT64_MIN;
+  // Keeps the glyphs that show and finds their box, once the glyphs are set.
+  void FindBox();
+};
+
 // What aligning a text takes: its width and its font's ascent and descent.
 struct TextBox {
   int width = 0, ascent = 0, descent = 0;
@@ -86,6 +96,12 @@ class GlyphSource {
   // anything new: safe on several threads at once while nothing calls Lay.
   // False where something would have to be learnt.
   virtual bool LayKnown(const Font&, std::string_view, std::vector<PlacedGlyph>&, TextBox&) const { return false; }
+  // A text the source keeps laid out whole (shaped as a whole, not letter
+  // by letter), its glyphs about the left end of its baseline and their box
+  // as kept, and its box for aligning it: no copy is made. Null where it
+  // keeps none; what it gives stays as it is until Lay is called. Safe as
+  // LayKnown is.
+  virtual const LaidText* KeptLaidOut(const Font&, std::string_view, TextBox&) const { return nullptr; }
   // The font's plain letters where it is known already, as long as the
   // source lives; null where it is not or has none. Safe as LayKnown is.
   virtual const PlainLetters* PlainLettersOf(const Font&) const { return nullptr; }

@@ -1032,23 +1032,6 @@ void PixelShapes::Append(const PixelShapes* lists, size_t count) {
   });
 }
 
-void LaidText::FindBox() {
-  top = INT32_MAX;
-  bottom = INT32_MIN;
-  left = INT64_MAX;
-  right = INT64_MIN;
-  const auto end = std::remove_if(glyphs.begin(), glyphs.end(), [this](const PlacedGlyph& glyph) {
-    const GlyphMask& mask = *glyph.mask;
-    if (mask.width <= 0 || mask.height <= 0) return true;
-    top = std::min(top, glyph.y);
-    bottom = std::max(bottom, glyph.y + mask.height - 1);
-    left = std::min<int64_t>(left, glyph.x);
-    right = std::max<int64_t>(right, int64_t{glyph.x} + mask.width - 1);
-    return false;
-  });
-  glyphs.erase(end, glyphs.end());
-}
-
 namespace {
 
 // The laid text's glyphs moved by d, added to the list's glyphs for the text

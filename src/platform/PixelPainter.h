@@ -57,16 +57,6 @@ struct PlacedStamp {
   int x = 0, y = 0;
 };
 
-// A text's glyphs that show, laid out about a point of its own, and the box
-// of their pixels: put anywhere by moving both, as often as it is drawn.
-struct LaidText {
-  std::vector<PlacedGlyph> glyphs;
-  int top = INT32_MAX, bottom = INT32_MIN;
-  int64_t left = INT64_MAX, right = INT64_MIN;
-  // Keeps the glyphs that show and finds their box, once the glyphs are set.
-  void FindBox();
-};
-
 struct PixelShape {
   enum class Kind : uint8_t { lines, polyline, polygon, ellipse, text, stamp };
   Kind kind = Kind::lines;

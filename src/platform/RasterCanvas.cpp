@@ -388,11 +388,16 @@ const LaidText* RasterCanvas::LaidOut(const Font& font, int align, Point p, std:
     origin = {same->origin.x + p.x - same->p.x, same->origin.y + p.y - same->p.y};
     return &same->laid;
   }
+  // A text the source keeps laid out whole is taken as it is kept.
+  TextBox box;
+  if (const LaidText* kept = std::as_const(*m_glyphs).KeptLaidOut(font, utf8, box)) {
+    origin = TextOrigin(p, align, box.width, box.ascent, box.descent);
+    return kept;
+  }
   RecentText& slot = *std::min_element(m_recent.begin(), m_recent.end(),
                                        [](const RecentText& a, const RecentText& b) { return a.lastUse < b.lastUse; });
   slot.bKept = false;
   slot.lastUse = ++m_nUses;
-  TextBox box;
   const bool laidOut = m_bPart ? std::as_const(*m_glyphs).LayKnown(font, utf8, slot.laid.glyphs, box)
                                : m_glyphs->Lay(font, utf8, slot.laid.glyphs, box);
   if (!laidOut) return nullptr;

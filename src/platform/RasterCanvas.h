@@ -111,8 +111,8 @@ class RasterCanvas : public Canvas {
   void ForgetPlacedStamps();
   // The text laid out at p, its glyphs to be moved to `origin`: one of the
   // last few laid out here when it is the same text, else from the glyph
-  // source (a part's, only what it knows already); null where the source
-  // does not lay it out.
+  // source (as it keeps it, or a part's, only what it knows already); null
+  // where the source does not lay it out. Good until the next call.
   const LaidText* LaidOut(const Font& font, int align, Point p, std::string_view utf8, Point& origin);
   // Under layers painted already: whether they hide every pixel the text at p
   // would have, found before it is laid out where it is made of the font's

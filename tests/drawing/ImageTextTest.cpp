@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <functional>
 #include <random>
+#include <tuple>
 
 #include "app/ShellTestSupport.h"
 #include "drawing/FigScene.h"
@@ -177,6 +178,37 @@ TEST(ImageText, NumbersLieWithinTheReachFoundBeforeTheirLayout) {
     }
     for (const char* other : {"Node 12", "1 2", "特性:1", "x"}) EXPECT_FALSE(plain->Reach(other, {50, 40}, kBottomCenter)) << other;
   }
+}
+
+// A label shaped whole is kept as laid out the first time and given as kept,
+// its glyphs and box those a copy would have; one laid out letter by letter,
+// or not laid out yet, is not kept.
+TEST(ImageText, LabelsShapedWholeAreGivenAsKept) {
+  TestApplication();
+  vorn::QtGlyphs& source = vorn::QtGlyphs::ForThisThread();
+  vorn::TextBox box, keptBox;
+  vorn::LaidText laid;
+  EXPECT_EQ(source.KeptLaidOut(kDrawingFont, "材料:7:未だ", keptBox), nullptr);
+  for (const char* label : {"特性:12:断面 12", "橋脚 P7"}) {
+    ASSERT_TRUE(source.Lay(kDrawingFont, label, laid.glyphs, box)) << label;
+    laid.FindBox();
+    const vorn::LaidText* kept = source.KeptLaidOut(kDrawingFont, label, keptBox);
+    ASSERT_NE(kept, nullptr) << label;
+    EXPECT_EQ(keptBox.width, box.width) << label;
+    EXPECT_EQ(keptBox.ascent, box.ascent) << label;
+    EXPECT_EQ(keptBox.descent, box.descent) << label;
+    ASSERT_EQ(kept->glyphs.size(), laid.glyphs.size()) << label;
+    for (size_t k = 0; k < laid.glyphs.size(); ++k) {
+      EXPECT_EQ(kept->glyphs[k].mask, laid.glyphs[k].mask) << label;
+      EXPECT_EQ(kept->glyphs[k].x, laid.glyphs[k].x) << label;
+      EXPECT_EQ(kept->glyphs[k].y, laid.glyphs[k].y) << label;
+    }
+    EXPECT_EQ(std::tie(kept->left, kept->right, kept->top, kept->bottom),
+              std::tie(laid.left, laid.right, laid.top, laid.bottom))
+        << label;
+  }
+  ASSERT_TRUE(source.Lay(kDrawingFont, "65536", laid.glyphs, box));
+  EXPECT_EQ(source.KeptLaidOut(kDrawingFont, "65536", keptBox), nullptr);
 }
 
 // The screen painter lands a label of kana and kanji where it landed it the

@@ -61,6 +61,7 @@ class QtGlyphs::FontGlyphs {
   explicit FontGlyphs(const Font& font);
   bool Lay(std::string_view text, std::vector<PlacedGlyph>& glyphs, TextBox& box);
   bool LayKnown(std::string_view text, std::vector<PlacedGlyph>& glyphs, TextBox& box) const;
+  const LaidText* KeptLaidOut(std::string_view text, TextBox& box) const;
   // Null where no letter is plain.
   const PlainLetters* Plain() const { return m_plain.left <= m_plain.right ? &m_plain : nullptr; }
 
@@ -141,7 +142,7 @@ class QtGlyphs::FontGlyphs {
   struct ShapedText {
     bool laid = false;  // false: left to the painter
     int width = 0;
-    std::vector<PlacedGlyph> glyphs;
+    LaidText text;
   };
   const ShapedText& Shaped(std::string_view text);
   ShapedText Shape(const QString& text);
@@ -348,9 +349,19 @@ bool QtGlyphs::FontGlyphs::Lay(std::string_view text, std::vector<PlacedGlyph>& 
   Learning learning{*this};
   if (LayLetters(text, glyphs, box, learning)) return true;
   const ShapedText& shaped = Shaped(text);
-  glyphs = shaped.glyphs;
+  glyphs = shaped.text.glyphs;
   box = {shaped.width, m_nAscent, m_nDescent};
   return shaped.laid;
+}
+
+const LaidText* QtGlyphs::FontGlyphs::KeptLaidOut(std::string_view text, TextBox& box) const {
+  // A text that starts with a letter laid out alone is laid out letter by
+  // letter, or not kept at all.
+  if (text.empty() || !m_bUsable || (Knowing{*this}.LetterOf(static_cast<unsigned char>(text[0])))) return nullptr;
+  const auto kept = m_shaped.find(text);
+  if (kept == m_shaped.end() || !kept->second.laid) return nullptr;
+  box = {kept->second.width, m_nAscent, m_nDescent};
+  return &kept->second.text;
 }
 
 bool QtGlyphs::FontGlyphs::LayKnown(std::string_view text, std::vector<PlacedGlyph>& glyphs, TextBox& box) const {
@@ -360,7 +371,7 @@ bool QtGlyphs::FontGlyphs::LayKnown(std::string_view text, std::vector<PlacedGly
   if (LayLetters(text, glyphs, box, knowing)) return true;
   const auto kept = m_shaped.find(text);
   if (kept == m_shaped.end() || !kept->second.laid) return false;
-  glyphs = kept->second.glyphs;
+  glyphs = kept->second.text.glyphs;
   box = {kept->second.width, m_nAscent, m_nDescent};
   return true;
 }
@@ -416,7 +427,8 @@ QtGlyphs::FontGlyphs::ShapedText QtGlyphs::FontGlyphs::Shape(const QString& text
     }
   }
   std::stable_sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (const auto& glyph : placed) shaped.glyphs.push_back(glyph.second);
+  for (const auto& glyph : placed) shaped.text.glyphs.push_back(glyph.second);
+  shaped.text.FindBox();
   shaped.width = QFontMetrics(m_font).horizontalAdvance(text);
   shaped.laid = true;
   return shaped;
@@ -485,6 +497,11 @@ bool QtGlyphs::Lay(const Font& font, std::string_view utf8, std::vector<PlacedGl
 const QtGlyphs::FontGlyphs* QtGlyphs::FindKnown(const Font& font) const {
   const auto kept = std::find_if(m_fonts.begin(), m_fonts.end(), [&](const auto& f) { return f.first == font; });
   return kept != m_fonts.end() ? kept->second.get() : nullptr;
+}
+
+const LaidText* QtGlyphs::KeptLaidOut(const Font& font, std::string_view utf8, TextBox& box) const {
+  const FontGlyphs* kept = FindKnown(font);
+  return kept ? kept->KeptLaidOut(utf8, box) : nullptr;
 }
 
 const PlainLetters* QtGlyphs::PlainLettersOf(const Font& font) const {

@@ -28,6 +28,7 @@ class QtGlyphs : public GlyphSource {
 
   bool Lay(const Font& font, std::string_view utf8, std::vector<PlacedGlyph>& glyphs, TextBox& box) override;
   bool LayKnown(const Font& font, std::string_view utf8, std::vector<PlacedGlyph>& glyphs, TextBox& box) const override;
+  const LaidText* KeptLaidOut(const Font& font, std::string_view utf8, TextBox& box) const override;
   const PlainLetters* PlainLettersOf(const Font& font) const override;
 
  private:
