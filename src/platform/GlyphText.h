@@ -99,8 +99,8 @@ class GlyphSource {
   // A text the source keeps laid out whole (shaped as a whole, not letter
   // by letter), its glyphs about the left end of its baseline and their box
   // as kept, and its box for aligning it: no copy is made. Null where it
-  // keeps none; what it gives stays as it is until Lay is called. Safe as
-  // LayKnown is.
+  // keeps none, or leaves the text to LayKnown; what it gives stays as it
+  // is until Lay is called. Safe as LayKnown is.
   virtual const LaidText* KeptLaidOut(const Font&, std::string_view, TextBox&) const { return nullptr; }
   // The font's plain letters where it is known already, as long as the
   // source lives; null where it is not or has none. Safe as LayKnown is.

@@ -180,16 +180,16 @@ TEST(ImageText, NumbersLieWithinTheReachFoundBeforeTheirLayout) {
   }
 }
 
-// A label shaped whole is kept as laid out the first time and given as kept,
-// its glyphs and box those a copy would have; one laid out letter by letter,
-// or not laid out yet, is not kept.
+// A label of kana and kanji shaped whole is kept as laid out the first time
+// and given as kept, its glyphs and box those a copy would have; one not
+// laid out yet is not kept, and a number is left to the layout.
 TEST(ImageText, LabelsShapedWholeAreGivenAsKept) {
   TestApplication();
   vorn::QtGlyphs& source = vorn::QtGlyphs::ForThisThread();
   vorn::TextBox box, keptBox;
   vorn::LaidText laid;
   EXPECT_EQ(source.KeptLaidOut(kDrawingFont, "材料:7:未だ", keptBox), nullptr);
-  for (const char* label : {"特性:12:断面 12", "橋脚 P7"}) {
+  for (const char* label : {"特性:12:断面 12", "橋脚 P7", "ｶﾅ 3"}) {
     ASSERT_TRUE(source.Lay(kDrawingFont, label, laid.glyphs, box)) << label;
     laid.FindBox();
     const vorn::LaidText* kept = source.KeptLaidOut(kDrawingFont, label, keptBox);

@@ -355,9 +355,7 @@ bool QtGlyphs::FontGlyphs::Lay(std::string_view text, std::vector<PlacedGlyph>& 
 }
 
 const LaidText* QtGlyphs::FontGlyphs::KeptLaidOut(std::string_view text, TextBox& box) const {
-  // A text that starts with a letter laid out alone is laid out letter by
-  // letter, or not kept at all.
-  if (text.empty() || !m_bUsable || (Knowing{*this}.LetterOf(static_cast<unsigned char>(text[0])))) return nullptr;
+  if (!m_bUsable) return nullptr;
   const auto kept = m_shaped.find(text);
   if (kept == m_shaped.end() || !kept->second.laid) return nullptr;
   box = {kept->second.width, m_nAscent, m_nDescent};
@@ -500,6 +498,9 @@ const QtGlyphs::FontGlyphs* QtGlyphs::FindKnown(const Font& font) const {
 }
 
 const LaidText* QtGlyphs::KeptLaidOut(const Font& font, std::string_view utf8, TextBox& box) const {
+  // A text that starts with an ASCII letter is mostly laid out letter by
+  // letter: it is left to LayKnown without looking up its font twice.
+  if (utf8.empty() || static_cast<unsigned char>(utf8[0]) < 0x80) return nullptr;
   const FontGlyphs* kept = FindKnown(font);
   return kept ? kept->KeptLaidOut(utf8, box) : nullptr;
 }
