@@ -283,7 +283,8 @@ class BandPainter {
       ShrinkToFree(noted, m_takenWords.data() + end);
     }
     m_texts.push_back(noted);
-    if (!TakeOpaqueRows(list, shape, top, bottom, left, right)) TakeOpaquePixels(list, shape);
+    // Outside the box of its free pixels all are taken already.
+    if (!TakeOpaqueRows(list, shape, noted.top, noted.bottom, noted.left, noted.right)) TakeOpaquePixels(list, shape);
   }
 
   // A noted text's box shrunk to the pixels that were free, from the mask's
