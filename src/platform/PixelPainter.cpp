@@ -270,35 +270,40 @@ class BandPainter {
     // The mask's words over the box are copied as they are read, and kept
     // where some of its pixels are taken.
     const size_t end = m_takenWords.size();
-    m_takenWords.resize(end + static_cast<size_t>(((right >> 6) - (left >> 6) + 1) * (bottom - top + 1)));
-    const Taken taken = TakenOf(top, bottom, left, right, m_takenWords.data() + end);
-    if (taken != Taken::some) m_takenWords.resize(end);
+    const int words = static_cast<int>((right >> 6) - (left >> 6) + 1);
+    m_takenWords.resize(end + static_cast<size_t>(words * (bottom - top + 1)));
+    NotedText noted{&shape, left, right, top, bottom, end, static_cast<int>(left & ~int64_t{63}),
+                    static_cast<int>(top), words};
+    const Taken taken = CopyTaken(noted, m_takenWords.data() + end);
+    if (taken != Taken::some) {
+      m_takenWords.resize(end);
+      noted.taken = kNoneTaken;
+    }
     // A text whose box is taken whole shows nothing.
     if (taken == Taken::all) return;
-    const int words = static_cast<int>((right >> 6) - (left >> 6) + 1);
-    NotedText noted{&shape, left, right, top, bottom, kNoneTaken, static_cast<int>(left & ~int64_t{63}),
-                    static_cast<int>(top), words};
-    if (taken == Taken::some) {
-      noted.taken = end;
-      ShrinkToFree(noted, m_takenWords.data() + end);
-    }
     m_texts.push_back(noted);
     // Outside the box of its free pixels all are taken already.
     if (!TakeOpaqueRows(list, shape, noted.top, noted.bottom, noted.left, noted.right)) TakeOpaquePixels(list, shape);
   }
 
-  // A noted text's box shrunk to the pixels that were free, from the mask's
-  // words copied over it: most of a text piled under others is taken, and
-  // its glyphs' rows there need not be met again when it blends.
-  static void ShrinkToFree(NotedText& text, const uint64_t* copy) {
+  // How much of a noted text's box is taken, the mask's words over it
+  // copied to `copy` a row of them after another as they are read; the box
+  // is shrunk to the pixels that are free. Most of a text piled under others
+  // is taken, and its glyphs' rows there need not be met again.
+  enum class Taken { none, some, all };
+  Taken CopyTaken(NotedText& text, uint64_t* copy) {
     const int64_t firstWord = text.left >> 6, lastWord = text.right >> 6;
     int64_t top = INT64_MAX, bottom = INT64_MIN, left = INT64_MAX, right = INT64_MIN;
+    bool anyTaken = false;
     for (int64_t y = text.top; y <= text.bottom; ++y) {
-      for (int64_t w = firstWord; w <= lastWord; ++w, ++copy) {
+      const uint64_t* mask = MaskRow(y);
+      for (int64_t w = firstWord; w <= lastWord; ++w) {
         uint64_t range = ~uint64_t{0};
         if (w == firstWord) range &= ~uint64_t{0} << (text.left & 63);
         if (w == lastWord) range &= ~uint64_t{0} >> (63 - (text.right & 63));
-        const uint64_t free = range & ~*copy;
+        *copy++ = mask[w];
+        anyTaken |= (range & mask[w]) != 0;
+        const uint64_t free = range & ~mask[w];
         if (!free) continue;
         top = std::min(top, y);
         bottom = y;
@@ -306,13 +311,13 @@ class BandPainter {
         right = std::max(right, w * 64 + 63 - std::countl_zero(free));
       }
     }
+    if (top > bottom) return Taken::all;
     text.top = top, text.bottom = bottom, text.left = left, text.right = right;
+    return anyTaken ? Taken::some : Taken::none;
   }
 
-  // How much of a box within the clip is taken; where `copy` is given, the
-  // mask's words over the box are copied there, a row of them after another.
-  enum class Taken { none, some, all };
-  Taken TakenOf(int64_t top, int64_t bottom, int64_t left, int64_t right, uint64_t* copy = nullptr) {
+  // How much of a box within the clip is taken.
+  Taken TakenOf(int64_t top, int64_t bottom, int64_t left, int64_t right) {
     const int64_t firstWord = left >> 6, lastWord = right >> 6;
     bool anyTaken = false, anyFree = false;
     for (int64_t y = top; y <= bottom; ++y) {
@@ -323,9 +328,8 @@ class BandPainter {
         if (w == lastWord) range &= ~uint64_t{0} >> (63 - (right & 63));
         anyTaken |= (range & mask[w]) != 0;
         anyFree |= (range & ~mask[w]) != 0;
-        if (copy) *copy++ = mask[w];
       }
-      if (anyTaken && anyFree && !copy) return Taken::some;
+      if (anyTaken && anyFree) return Taken::some;
     }
     return anyTaken && anyFree ? Taken::some : anyFree ? Taken::none : Taken::all;
   }
