@@ -367,10 +367,9 @@ bool QtGlyphs::FontGlyphs::LayKnown(std::string_view text, std::vector<PlacedGly
   if (!m_bUsable) return false;
   Knowing knowing{*this};
   if (LayLetters(text, glyphs, box, knowing)) return true;
-  const auto kept = m_shaped.find(text);
-  if (kept == m_shaped.end() || !kept->second.laid) return false;
-  glyphs = kept->second.text.glyphs;
-  box = {kept->second.width, m_nAscent, m_nDescent};
+  const LaidText* kept = KeptLaidOut(text, box);
+  if (!kept) return false;
+  glyphs = kept->glyphs;
   return true;
 }
 
