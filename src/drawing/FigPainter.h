@@ -207,6 +207,9 @@ class FigPainter {
   enum GlyphSlot { kAxisVectorSlot, kLocalAxisSlot, kSectionSlot = kLocalAxisSlot + 3, kGlyphSlots };
   void PlaceGlyph(int slot, const StampKey& key, vorn::Point at);
   void DrawAxisVector(vorn::Point mid, const double v[3]);
+  vorn::Point AxisVectorEnd(vorn::Point mid, const double v[3]) const;
+  // Whether an arrow from `from` to `to` may show under what is drawn already.
+  bool ArrowShows(vorn::Point from, vorn::Point to) const;
   void DrawLocalAxisArrow(vorn::Point mid, const double axis[2]);
   vorn::Point LocalAxisEnd(vorn::Point mid, const double axis[2]) const;
   // A glyph is drawn from its key: its kind, the section it shows and the

@@ -153,11 +153,20 @@ void FigPainter::DrawAxisVector(Point mid, const double v[3]) {
   PainterState state(m_canvas);
   m_canvas.SelectPen(SolidPen(m_scene.colors[kAxisVectorColor]));
   m_canvas.SelectBrush(SolidBrush(m_scene.colors[kAxisVectorColor]));
+  DrawArrow(mid, AxisVectorEnd(mid, v), 5);
+}
+
+Point FigPainter::AxisVectorEnd(Point mid, const double v[3]) const {
   double px, py;
   m_scene.Project(v[0], v[1], v[2], px, py);
-  const Point end{mid.x + DeviceOffset(m_scene.view.scale * px),
-                  mid.y - m_scene.view.Flip() * DeviceOffset(m_scene.view.scale * py)};
-  DrawArrow(mid, end, 5);
+  return {mid.x + DeviceOffset(m_scene.view.scale * px), mid.y - m_scene.view.Flip() * DeviceOffset(m_scene.view.scale * py)};
+}
+
+bool FigPainter::ArrowShows(Point from, Point to) const {
+  // The head's corners lie within its length and half width of the tip.
+  const int pad = static_cast<int>(std::ceil(std::hypot(m_scene.symbols.headLength, m_scene.symbols.headHalfWidth))) + 1;
+  return !m_canvas.Hides({std::min(from.x, to.x) - pad, std::min(from.y, to.y) - pad, std::max(from.x, to.x) + pad + 1,
+                          std::max(from.y, to.y) + pad + 1});
 }
 
 void FigPainter::DrawLocalAxisArrow(Point mid, const double axis[2]) {
@@ -302,7 +311,10 @@ void FigPainter::PlaceGlyphs(Point mid, const double v[3], int nodeI, int nodeJ,
   if (v[0] == 0.0 && v[1] == 0.0 && v[2] == 0.0) return;
   // Each glyph is the same for every element of the same vector, axes and
   // section: drawn once and put at each element's middle.
-  if (m_scene.Has(kAxisVectors)) PlaceGlyph(kAxisVectorSlot, {kAxisVectorStamp, nullptr, {v[0], v[1], v[2]}}, mid);
+  // Each is placed only where what is drawn already leaves its own box to
+  // show: the element's reach is a square about them all.
+  if (m_scene.Has(kAxisVectors) && ArrowShows(mid, AxisVectorEnd(mid, v)))
+    PlaceGlyph(kAxisVectorSlot, {kAxisVectorStamp, nullptr, {v[0], v[1], v[2]}}, mid);
   if (!m_scene.Has(kLocalAxes | kSections)) return;
   const NodeAt* ni = Node(nodeI);
   const NodeAt* nj = Node(nodeJ);
@@ -314,11 +326,18 @@ void FigPainter::PlaceGlyphs(Point mid, const double v[3], int nodeI, int nodeJ,
   if (!GetLocalAxes(v, pi, pj, axes)) return;
   if (m_scene.Has(kLocalAxes))
     for (int a = 0; a < 3; ++a) {
-      PlaceGlyph(kLocalAxisSlot + a, {kLocalAxisStamp, nullptr, {axes[a][0], axes[a][1]}}, mid);
-      m_glyphs->placed.push_back({-1 - a, LocalAxisEnd(mid, axes[a])});
+      const Point end = LocalAxisEnd(mid, axes[a]);
+      if (ArrowShows(mid, end)) PlaceGlyph(kLocalAxisSlot + a, {kLocalAxisStamp, nullptr, {axes[a][0], axes[a][1]}}, mid);
+      // The letter stands on the tip, within twice the text's height of it.
+      const int h = 2 * std::abs(TextHeight());
+      if (!m_canvas.Hides({end.x - h, end.y - h, end.x + h + 1, end.y + h + 1})) m_glyphs->placed.push_back({-1 - a, end});
     }
-  if (m_scene.Has(kSections) && section)
-    PlaceGlyph(kSectionSlot, {kSectionStamp, section, {axes[1][0], axes[1][1], axes[2][0], axes[2][1]}}, mid);
+  if (m_scene.Has(kSections) && section) {
+    const StampKey key{kSectionStamp, section, {axes[1][0], axes[1][1], axes[2][0], axes[2][1]}};
+    const std::optional<vorn::Rect> box = GlyphBoxByReach(key);
+    if (!box || !m_canvas.Hides({mid.x + box->left, mid.y + box->top, mid.x + box->right, mid.y + box->bottom}))
+      PlaceGlyph(kSectionSlot, key, mid);
+  }
 }
 
 }  // namespace drawing
