@@ -66,6 +66,9 @@ class FigPainter {
   bool GetCirclePointsAbout(vorn::Point origin, double cx, double cy, double a, const double u[2], const double v[2],
                             std::vector<vorn::Point>& points) const;
   bool GetMomentCircle(int direction, double cx, double cy, double radius, std::vector<vorn::Point>& points) const;
+  // Whether what is drawn within an arrow head's reach of the points' box
+  // may show under what is drawn already.
+  bool MayShow(std::initializer_list<vorn::Point> points) const;
 
  private:
   // A generated row draws at most as many items as a table holds rows, and
@@ -208,8 +211,6 @@ class FigPainter {
   void PlaceGlyph(int slot, const StampKey& key, vorn::Point at);
   void DrawAxisVector(vorn::Point mid, const double v[3]);
   vorn::Point AxisVectorEnd(vorn::Point mid, const double v[3]) const;
-  // Whether an arrow from `from` to `to` may show under what is drawn already.
-  bool ArrowShows(vorn::Point from, vorn::Point to) const;
   void DrawLocalAxisArrow(vorn::Point mid, const double axis[2]);
   vorn::Point LocalAxisEnd(vorn::Point mid, const double axis[2]) const;
   // A glyph is drawn from its key: its kind, the section it shows and the

@@ -3,6 +3,7 @@
 // layers: the arrow and the Bézier circle.
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -162,11 +163,13 @@ Point FigPainter::AxisVectorEnd(Point mid, const double v[3]) const {
   return {mid.x + DeviceOffset(m_scene.view.scale * px), mid.y - m_scene.view.Flip() * DeviceOffset(m_scene.view.scale * py)};
 }
 
-bool FigPainter::ArrowShows(Point from, Point to) const {
-  // The head's corners lie within its length and half width of the tip.
+bool FigPainter::MayShow(std::initializer_list<Point> points) const {
+  // An arrow's head lies within its length and half width of its tip.
   const int pad = static_cast<int>(std::ceil(std::hypot(m_scene.symbols.headLength, m_scene.symbols.headHalfWidth))) + 1;
-  return !m_canvas.Hides({std::min(from.x, to.x) - pad, std::min(from.y, to.y) - pad, std::max(from.x, to.x) + pad + 1,
-                          std::max(from.y, to.y) + pad + 1});
+  vorn::Rect box{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+  for (const Point p : points)
+    box = {std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x), std::max(box.bottom, p.y)};
+  return !m_canvas.Hides({box.left - pad, box.top - pad, box.right + pad + 1, box.bottom + pad + 1});
 }
 
 void FigPainter::DrawLocalAxisArrow(Point mid, const double axis[2]) {
@@ -310,10 +313,9 @@ void FigPainter::PlaceGlyph(int slot, const StampKey& key, Point at) {
 void FigPainter::PlaceGlyphs(Point mid, const double v[3], int nodeI, int nodeJ, const CMxSection* section) {
   if (v[0] == 0.0 && v[1] == 0.0 && v[2] == 0.0) return;
   // Each glyph is the same for every element of the same vector, axes and
-  // section: drawn once and put at each element's middle.
-  // Each is placed only where what is drawn already leaves its own box to
-  // show: the element's reach is a square about them all.
-  if (m_scene.Has(kAxisVectors) && ArrowShows(mid, AxisVectorEnd(mid, v)))
+  // section: drawn once and put at each element's middle. Each is placed
+  // only where what is drawn already leaves its own box to show.
+  if (m_scene.Has(kAxisVectors) && MayShow({mid, AxisVectorEnd(mid, v)}))
     PlaceGlyph(kAxisVectorSlot, {kAxisVectorStamp, nullptr, {v[0], v[1], v[2]}}, mid);
   if (!m_scene.Has(kLocalAxes | kSections)) return;
   const NodeAt* ni = Node(nodeI);
@@ -327,7 +329,7 @@ void FigPainter::PlaceGlyphs(Point mid, const double v[3], int nodeI, int nodeJ,
   if (m_scene.Has(kLocalAxes))
     for (int a = 0; a < 3; ++a) {
       const Point end = LocalAxisEnd(mid, axes[a]);
-      if (ArrowShows(mid, end)) PlaceGlyph(kLocalAxisSlot + a, {kLocalAxisStamp, nullptr, {axes[a][0], axes[a][1]}}, mid);
+      if (MayShow({mid, end})) PlaceGlyph(kLocalAxisSlot + a, {kLocalAxisStamp, nullptr, {axes[a][0], axes[a][1]}}, mid);
       // The letter stands on the tip, within twice the text's height of it.
       const int h = 2 * std::abs(TextHeight());
       if (!m_canvas.Hides({end.x - h, end.y - h, end.x + h + 1, end.y + h + 1})) m_glyphs->placed.push_back({-1 - a, end});

@@ -223,24 +223,28 @@ void FigPainter::DrawDistributedLoads(const std::vector<LoadOnElement>& items, s
         !m_scene.view.ToScreen(bx + sign * sB * axis[0], by + sign * sB * axis[1], B2))
       continue;
     if (ClipSegment(m_scene.view.rect, A, B, c1, c2) == 0) continue;
-    m_canvas.SelectBrush(solid);
-    if (dir <= 3) {
-      DrawArrow(A2, A, 5);
-      DrawArrow(B2, B, 5);
-    } else {
-      const std::pair<Point, std::pair<double, double>> ends[2] = {{A, {ax, ay}}, {B, {bx, by}}};
-      const double sizes[2] = {sA, sB};
-      for (int e = 0; e < 2; ++e) {
-        std::vector<Point>& circle = m_curve;
-        if (!GetMomentCircle(dir, ends[e].second.first, ends[e].second.second, sizes[e], circle)) continue;
-        m_canvas.MoveTo(ends[e].first);
-        m_canvas.LineTo(circle[0]);
-        m_canvas.PolyBezier(circle);
-        if (m_scene.view.Contains(circle[0])) DrawArrow(circle[11], circle[0], 13);
+    // Where what is drawn already hides an item's arrows and hatched band,
+    // only its value texts may show, which are passed over or not on their own.
+    if (dir > 3 || MayShow({A, B, A2, B2})) {
+      m_canvas.SelectBrush(solid);
+      if (dir <= 3) {
+        DrawArrow(A2, A, 5);
+        DrawArrow(B2, B, 5);
+      } else {
+        const std::pair<Point, std::pair<double, double>> ends[2] = {{A, {ax, ay}}, {B, {bx, by}}};
+        const double sizes[2] = {sA, sB};
+        for (int e = 0; e < 2; ++e) {
+          std::vector<Point>& circle = m_curve;
+          if (!GetMomentCircle(dir, ends[e].second.first, ends[e].second.second, sizes[e], circle)) continue;
+          m_canvas.MoveTo(ends[e].first);
+          m_canvas.LineTo(circle[0]);
+          m_canvas.PolyBezier(circle);
+          if (m_scene.view.Contains(circle[0])) DrawArrow(circle[11], circle[0], 13);
+        }
       }
+      m_canvas.SelectBrush(hatched);
+      m_canvas.Polygon(Shape({A, B, B2, A2}));
     }
-    m_canvas.SelectBrush(hatched);
-    m_canvas.Polygon(Shape({A, B, B2, A2}));
     if (m_scene.Has(kValueTexts)) {
       DrawValueText(A2, A2.y >= A.y ? kTopCenter : kBottomCenter, row->m_dLoadI);
       DrawValueText(B2, B2.y >= B.y ? kTopCenter : kBottomCenter, row->m_dLoadJ);

@@ -364,8 +364,39 @@ TEST(RasterPixels, GlyphsReachingPastTheDiscsOverTheirMiddlesShowAsDrawnInTurn) 
   }
 }
 
+// Distributed loads over a short span at their elements' first ends, under
+// mass discs about every node: a load whose arrows and band lie under a disc
+// is left out, and one whose arrows reach past it shows as drawn in turn.
+TEST(RasterPixels, DistributedLoadsReachingPastTheDiscsOverThemShowAsDrawnInTurn) {
+  TestApplication();
+  CMxDataMng model;
+  FillSectionGrid(model, 4, 3);
+  for (int e = 0; e < model.m_elements.GetRowCount(); ++e) {
+    auto* spread = new CMxPLoad();
+    spread->m_nLoad = 1, spread->m_nElem = model.m_elements.At(e)->m_nNo, spread->m_nDir = 3;
+    spread->m_dPosJ = 0.05;
+    spread->m_dLoadI = spread->m_dLoadJ = e % 2 ? 0.3 : 6.0;  // within a disc, or past it
+    model.m_pload.AddRow(spread);
+  }
+  for (int node = 1; node <= 4 * 3; ++node) {
+    auto* mass = new CMxMass();
+    mass->m_nNode = node, mass->m_nDirs = 0x07, mass->m_dMass = 1.0;
+    model.m_mass.AddRow(mass);
+  }
+  model.BindNodes();
+  model.BindProperties();
+  drawing::FigScene scene =
+      FittedScene(model, drawing::kElements | drawing::kMasses | drawing::kDistributedLoads, 1100, 800);
+  scene.symbols.massRadius = 60;
+  const auto [inParts, inTurn] = DrawnInPartsAndInTurn(scene);
+  EXPECT_TRUE(inParts == inTurn);
+  EXPECT_GT(LayerPixels(scene, inParts, drawing::kDistributedLoadColor), 50);
+  const PictureOnFailure kept(inParts, "structure", "loads-past-discs");
+}
+
 // Every layer at once, drawn from the last with each under those after it
-// (the masses' discs and the loads hiding most labels and glyphs), paints
+// (the masses' discs and the loads hiding most labels, glyphs and
+// distributed loads), paints
 // the pixels of the layers drawn in turn; and so does the drawing with the
 // shells' numbers, whose boxes only the screen's painter draws.
 TEST(RasterPixels, EveryLayerDrawnUnderTheLaterOnesPaintsThePixelsOfTheLayersDrawnInTurn) {
@@ -380,6 +411,10 @@ TEST(RasterPixels, EveryLayerDrawnUnderTheLaterOnesPaintsThePixelsOfTheLayersDra
       auto* force = new CMxForce();
       force->m_nLoad = 1, force->m_nNode = node + 1, force->m_nDir = 1 + node % 6, force->m_dValue = 0.5 + node % 4;
       model.m_forces.AddRow(force);
+      auto* spread = new CMxPLoad();
+      spread->m_nLoad = 1, spread->m_nElem = node, spread->m_nDir = node % 4 ? 3 : 5;
+      spread->m_dLoadI = 0.2 + node % 3, spread->m_dLoadJ = 0.1;
+      model.m_pload.AddRow(spread);
     }
     if (shells) {
       auto* shell = new CMxCQuad();
@@ -394,7 +429,7 @@ TEST(RasterPixels, EveryLayerDrawnUnderTheLaterOnesPaintsThePixelsOfTheLayersDra
     drawing::FigScene scene = FittedScene(model, every, 1100, 800);
     const auto [inParts, inTurn] = DrawnInPartsAndInTurn(scene);
     EXPECT_TRUE(inParts == inTurn) << shells;
-    for (const int layer : {drawing::kMassColor, drawing::kNodalLoadColor, drawing::kRebarColor})
+    for (const int layer : {drawing::kMassColor, drawing::kNodalLoadColor, drawing::kDistributedLoadColor, drawing::kRebarColor})
       EXPECT_GT(LayerPixels(scene, inParts, layer), 100) << shells << " layer colour " << layer;
     const PictureOnFailure kept(inParts, "structure", shells ? "every-layer-shells" : "every-layer");
   }
