@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -155,10 +156,29 @@ class FigPainter {
   struct RowLabels {
     std::string property, material;
     int lines = 0;  // with the element number's
+    // The box of the property and material lines' pixels about the middle of
+    // an item, where the canvas knows it.
+    std::optional<vorn::Rect> box;
   };
   void FindRowLabels(int propertyNumber, const std::string& propertyName, const CMxSection* section,
                      RowLabels& labels) const;
+  // The box of the label's property and material lines about an item's
+  // middle, with the canvas's font; none where the canvas does not know it.
+  std::optional<vorn::Rect> LabelLinesBox(const RowLabels& labels);
   void DrawElementLabels(vorn::Point a, vorn::Point b, const RowLabels& labels, int number);
+  // The labels of a line layer's rows by the records they are read from (the
+  // property and the section): rows mostly share them with rows before.
+  struct RecordPair {
+    const void *property, *section;
+    bool operator==(const RecordPair&) const = default;
+  };
+  struct RecordPairHash {
+    size_t operator()(const RecordPair& key) const {
+      const auto a = reinterpret_cast<uintptr_t>(key.property), b = reinterpret_cast<uintptr_t>(key.section);
+      return static_cast<size_t>((a * 0x9E3779B97F4A7C15ull) ^ (b * 0xC2B2AE3D27D4EB4Full));
+    }
+  };
+  std::unordered_map<RecordPair, RowLabels, RecordPairHash> m_labelsByRecords;
   // A layer's rows shared out over the workers: how many shares, and the
   // rows first .. end - 1 of share k.
   static int ShareCount(int rows);
@@ -270,7 +290,6 @@ class FigPainter {
   std::optional<double> m_lastValue;
   std::string m_lastValueText;
   std::string m_numberText;  // an element's number, written anew for each
-  RowLabels m_rowLabels;     // of the element row at hand
 };
 
 }  // namespace drawing

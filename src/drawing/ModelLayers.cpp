@@ -324,19 +324,46 @@ void FigPainter::FindRowLabels(int propertyNumber, const std::string& propertyNa
   }
 }
 
+std::optional<vorn::Rect> FigPainter::LabelLinesBox(const RowLabels& labels) {
+  m_canvas.SetTextAlign(kBottomCenter);
+  const int h = TextHeight();
+  int y = labels.lines * h / 2;
+  vorn::Rect box{};
+  for (const std::string* text : {&labels.property, &labels.material}) {
+    if (text->empty()) continue;
+    const std::optional<vorn::Rect> line = m_canvas.TextPixelBox(*text);
+    if (!line) return std::nullopt;
+    if (line->left < line->right && line->top < line->bottom) {
+      const vorn::Rect at{line->left, line->top + y, line->right, line->bottom + y};
+      box = box.left < box.right ? vorn::Rect{std::min(box.left, at.left), std::min(box.top, at.top),
+                                              std::max(box.right, at.right), std::max(box.bottom, at.bottom)}
+                                 : at;
+    }
+    y -= h;
+  }
+  return box;
+}
+
 void FigPainter::DrawElementLabels(Point a, Point b, const RowLabels& labels, int number) {
   if (labels.lines == 0) return;
   const int h = TextHeight();
-  const int x = (a.x + b.x) / 2;
-  int y = labels.lines * h / 2 + (a.y + b.y) / 2;
+  const int x = (a.x + b.x) / 2, middle = (a.y + b.y) / 2;
+  int y = labels.lines * h / 2 + middle;
   m_canvas.SetTextAlign(kBottomCenter);
   auto line = [&](vorn::Color color, const std::string& text) {
     m_canvas.SetTextColor(color);
     m_canvas.TextOut({x, y}, text);
     y -= h;
   };
-  if (!labels.property.empty()) line(m_scene.colors[kPropertyColor], labels.property);
-  if (!labels.material.empty()) line(m_scene.colors[kMaterialColor], labels.material);
+  // Under heavy overdraw the property and material lines mostly lie under
+  // the layers above: then they are passed over by their box alone.
+  const std::optional<vorn::Rect>& box = labels.box;
+  if (box && m_canvas.Hides({box->left + x, box->top + middle, box->right + x, box->bottom + middle})) {
+    y -= h * (int(!labels.property.empty()) + int(!labels.material.empty()));
+  } else {
+    if (!labels.property.empty()) line(m_scene.colors[kPropertyColor], labels.property);
+    if (!labels.material.empty()) line(m_scene.colors[kMaterialColor], labels.material);
+  }
   if (m_scene.Has(kElementNumbers)) {
     char digits[16];
     m_numberText.assign(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
@@ -354,6 +381,9 @@ const CMxSection* SectionOf(const CMxElement& row) {
 const CMxSection* SectionOf(const CMxCQLine& row) { return static_cast<const CMxSection*>(row.m_pSection); }
 void AxisOf(CMxElement& row, double v[3]) { row.GetAxisVector(v[0], v[1], v[2]); }
 void AxisOf(CMxCQLine& row, double v[3]) { row.GetSectionVector(v[0], v[1], v[2]); }
+// The record that a row's property number and name are read from.
+const void* PropertyRecordOf(const CMxElement& row) { return row.GetPropertyLink(row.GetBoundLink()); }
+const void* PropertyRecordOf(const CMxCQLine&) { return nullptr; }
 int PropertyNumberOf(CMxElement& row, const CMxSection*) { return row.GetPropertyNumber(); }
 int PropertyNumberOf(CMxCQLine&, const CMxSection* section) { return section ? section->m_nNo : 0; }
 std::string PropertyNameOf(CMxElement& row) { return row.GetPropertyName(); }
@@ -464,19 +494,27 @@ void FigPainter::DrawLineRows(Table& rows, int first, int end) {
   PainterState state(m_canvas);
   m_canvas.SelectPen(SolidPen(m_scene.colors[kElementColor]));
   m_canvas.SetTextColor(m_scene.colors[kElementColor]);
-  // The labels every item of the row shares, written once for the row.
-  RowLabels& rowLabels = m_rowLabels;
+  // The labels every item of the row shares, written once for the records
+  // they are read from.
+  m_labelsByRecords.clear();
+  const RowLabels* rowLabels = nullptr;
   ForEachLineItem(
       rows, first, end,
       [&](auto& row) {
         if (!labels) return;
         const CMxSection* section = SectionOf(row);
-        FindRowLabels(PropertyNumberOf(row, section), PropertyNameOf(row), section, rowLabels);
+        const auto [found, fresh] = m_labelsByRecords.try_emplace({PropertyRecordOf(row), section});
+        RowLabels& entry = found->second;
+        if (fresh) {
+          FindRowLabels(PropertyNumberOf(row, section), PropertyNameOf(row), section, entry);
+          entry.box = LabelLinesBox(entry);
+        }
+        rowLabels = &entry;
       },
       [&](int number, int, int, Point a, Point b) {
         m_canvas.MoveTo(a);
         m_canvas.LineTo(b);
-        if (labels) DrawElementLabels(a, b, rowLabels, number);
+        if (labels) DrawElementLabels(a, b, *rowLabels, number);
       });
 }
 

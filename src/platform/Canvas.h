@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -138,6 +139,10 @@ class Canvas {
   virtual bool Hides(const Rect&) const { return false; }
 
   virtual int TextWidth(const std::string& utf8) = 0;
+  // The box (right and bottom excluded) of the pixels the text paints
+  // written at (0, 0) with the font and alignment selected, where the canvas
+  // knows it without painting; else none.
+  virtual std::optional<Rect> TextPixelBox(const std::string&) { return std::nullopt; }
 
   virtual void SetClip(const Rect& r) = 0;
   virtual void ResetClip() = 0;

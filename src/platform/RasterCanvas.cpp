@@ -445,6 +445,15 @@ void RasterCanvas::TextOut(Point p, const std::string& utf8) {
   Other().TextOut(p, utf8);
 }
 
+std::optional<Rect> RasterCanvas::TextPixelBox(const std::string& utf8) {
+  Point origin;
+  const LaidText* laid = OwnText() ? LaidOut(m_font, m_nAlign, {0, 0}, utf8, origin) : nullptr;
+  if (!laid) return std::nullopt;
+  if (laid->top > laid->bottom) return Rect{};
+  return Rect{static_cast<int>(laid->left + origin.x), laid->top + origin.y, static_cast<int>(laid->right + origin.x + 1),
+              laid->bottom + origin.y + 1};
+}
+
 void RasterCanvas::NoteText(Point p, const std::string& utf8) {
   std::vector<Font>& fonts = m_partTexts->fonts;
   if (fonts.empty() || !(fonts.back() == m_font)) fonts.push_back(m_font);

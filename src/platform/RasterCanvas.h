@@ -61,6 +61,7 @@ class RasterCanvas : public Canvas {
   // tiles. Where a layer needs the other canvas or leaves the state changed,
   // the layers are drawn again in turn.
   void DrawLayers(int layers, const std::function<void(int)>& draw) override;
+  std::optional<Rect> TextPixelBox(const std::string& utf8) override;
   bool Hides(const Rect& box) const override { return Hidden(box.top, box.bottom - 1, box.left, box.right - 1); }
 
   Pen SelectPen(const Pen& pen) override;

@@ -11,7 +11,9 @@
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
+#include <climits>
 #include <functional>
+#include <optional>
 #include <random>
 #include <tuple>
 
@@ -178,6 +180,54 @@ TEST(ImageText, NumbersLieWithinTheReachFoundBeforeTheirLayout) {
     }
     for (const char* other : {"Node 12", "1 2", "特性:1", "x"}) EXPECT_FALSE(plain->Reach(other, {50, 40}, kBottomCenter)) << other;
   }
+}
+
+// The box the canvas gives of a text's pixels before it is written holds
+// every pixel the text then paints, and little more, in every alignment.
+TEST(ImageText, TheBoxOfATextsPixelsHoldsWhatItPaints) {
+  TestApplication();
+  const int aligns[] = {kBottomCenter, static_cast<int>(vorn::TextAlign::top) | static_cast<int>(vorn::TextAlign::right),
+                        static_cast<int>(vorn::TextAlign::baseline) | static_cast<int>(vorn::TextAlign::left)};
+  const vorn::Point at{100, 40};
+  for (const char* text : {"65536", "特性:12:断面 12", "x", "ｶﾅ 3", ""})
+    for (const int align : aligns) {
+      QImage image(200, 80, QImage::Format_RGB32);
+      image.fill(Qt::white);
+      std::optional<vorn::Rect> box;
+      {
+        vorn::ImageCanvas canvas(image);
+        canvas.canvas().SelectFont(kDrawingFont);
+        canvas.canvas().SetTextAlign(align);
+        canvas.canvas().TextOut({10, 10}, text);  // so that every glyph is known
+        box = canvas.canvas().TextPixelBox(text);
+      }
+      image.fill(Qt::white);
+      {
+        vorn::ImageCanvas canvas(image);
+        canvas.canvas().SelectFont(kDrawingFont);
+        canvas.canvas().SetTextAlign(align);
+        canvas.canvas().TextOut(at, text);
+      }
+      ASSERT_TRUE(box) << text << " " << align;
+      vorn::Rect painted{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+      for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+          if (image.pixel(x, y) != qRgb(255, 255, 255))
+            painted = {std::min(painted.left, x), std::min(painted.top, y), std::max(painted.right, x + 1),
+                       std::max(painted.bottom, y + 1)};
+      if (!*text) {
+        EXPECT_EQ(painted.left, INT_MAX);
+        EXPECT_TRUE(box->left >= box->right || box->top >= box->bottom);
+        continue;
+      }
+      const vorn::Rect moved{box->left + at.x, box->top + at.y, box->right + at.x, box->bottom + at.y};
+      EXPECT_LE(moved.left, painted.left) << text << " " << align;
+      EXPECT_LE(moved.top, painted.top) << text << " " << align;
+      EXPECT_GE(moved.right, painted.right) << text << " " << align;
+      EXPECT_GE(moved.bottom, painted.bottom) << text << " " << align;
+      EXPECT_LE(painted.left - moved.left + moved.right - painted.right, 4) << text << " " << align;
+      EXPECT_LE(painted.top - moved.top + moved.bottom - painted.bottom, 4) << text << " " << align;
+    }
 }
 
 // A label of kana and kanji shaped whole is kept as laid out the first time

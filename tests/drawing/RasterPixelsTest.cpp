@@ -327,6 +327,25 @@ TEST(RasterPixels, GlyphsTooLargeForAStampPaintThePixelsOfThemDrawnInPlace) {
 
 }  // namespace
 
+// A mass at a node of its own at the middle of each element, `rise` above it.
+static void AddMassesAtMiddles(CMxDataMng& model, double rise = 0) {
+  const int elements = model.m_elements.GetRowCount();
+  for (int e = 0; e < elements; ++e) {
+    const CMxElement& element = *model.m_elements.At(e);
+    const CMxNode& i = *model.m_nodes.At(element.m_nNodeI - 1);
+    const CMxNode& j = *model.m_nodes.At(element.m_nNodeJ - 1);
+    auto* middle = new CMxNode();
+    middle->m_nNo = 100 + e, middle->m_dX = (i.m_dX + j.m_dX) / 2, middle->m_dY = (i.m_dY + j.m_dY) / 2,
+    middle->m_dZ = (i.m_dZ + j.m_dZ) / 2 + rise;
+    model.m_nodes.AddRow(middle);
+    auto* mass = new CMxMass();
+    mass->m_nNode = 100 + e, mass->m_nDirs = 0x07, mass->m_dMass = 1.0;
+    model.m_mass.AddRow(mass);
+  }
+  model.BindNodes();
+  model.BindProperties();
+}
+
 // Each kind of glyph at elements whose middles large mass discs cover: drawn
 // from the last, a glyph under a disc is left out, and one reaching past it
 // (a section's edge, an axis's letter, a long vector) shows as in turn.
@@ -335,21 +354,7 @@ TEST(RasterPixels, GlyphsReachingPastTheDiscsOverTheirMiddlesShowAsDrawnInTurn) 
   CMxDataMng model;
   FillSectionGrid(model, 4, 3);
   model.m_sections.At(2)->m_dVx = 3, model.m_sections.At(2)->m_dVy = 4.5;
-  const int elements = model.m_elements.GetRowCount();
-  for (int e = 0; e < elements; ++e) {
-    const CMxElement& element = *model.m_elements.At(e);
-    const CMxNode& i = *model.m_nodes.At(element.m_nNodeI - 1);
-    const CMxNode& j = *model.m_nodes.At(element.m_nNodeJ - 1);
-    auto* middle = new CMxNode();
-    middle->m_nNo = 100 + e, middle->m_dX = (i.m_dX + j.m_dX) / 2, middle->m_dY = (i.m_dY + j.m_dY) / 2,
-    middle->m_dZ = (i.m_dZ + j.m_dZ) / 2;
-    model.m_nodes.AddRow(middle);
-    auto* mass = new CMxMass();
-    mass->m_nNode = 100 + e, mass->m_nDirs = 0x07, mass->m_dMass = 1.0;
-    model.m_mass.AddRow(mass);
-  }
-  model.BindNodes();
-  model.BindProperties();
+  AddMassesAtMiddles(model);
   for (const unsigned shown : {unsigned{drawing::kSections}, unsigned{drawing::kLocalAxes}, unsigned{drawing::kAxisVectors}}) {
     drawing::FigScene scene = FittedScene(model, drawing::kElements | drawing::kMasses | shown, 1100, 800);
     // Discs wider than an arrow of the local axes, narrower than a section or a vector.
@@ -362,6 +367,30 @@ TEST(RasterPixels, GlyphsReachingPastTheDiscsOverTheirMiddlesShowAsDrawnInTurn) 
     EXPECT_GT(LayerPixels(scene, inParts, layer), 50) << shown;
     const PictureOnFailure kept(inParts, "structure", QStringLiteral("glyphs-past-discs-%1").arg(shown, 0, 16).toStdString());
   }
+}
+
+// The labels of elements whose middles mass discs cover, the discs a little
+// above or below the middles: drawn from the last, the property and material
+// lines under a disc are left out, and those reaching past it show as drawn
+// in turn.
+TEST(RasterPixels, LabelsReachingPastTheDiscsOverTheirMiddlesShowAsDrawnInTurn) {
+  TestApplication();
+  const unsigned labels = drawing::kElementNumbers | drawing::kPropertyNumbers | drawing::kMaterialNumbers;
+  int shown = 0;
+  for (int rise = -8; rise <= 8; rise += 4) {
+    CMxDataMng model;
+    FillSectionGrid(model, 4, 3);
+    AddMassesAtMiddles(model, 0.1 * rise);
+    for (const int radius : {30, 40}) {
+      drawing::FigScene scene = FittedScene(model, drawing::kElements | drawing::kMasses | labels, 1100, 800);
+      scene.symbols.massRadius = radius;
+      const auto [inParts, inTurn] = DrawnInPartsAndInTurn(scene);
+      EXPECT_TRUE(inParts == inTurn) << rise << " " << radius;
+      shown += LayerPixels(scene, inParts, drawing::kPropertyColor) > 0;
+      const PictureOnFailure kept(inParts, "structure", "labels-past-discs-" + std::to_string(rise) + "-" + std::to_string(radius));
+    }
+  }
+  EXPECT_GT(shown, 0);
 }
 
 // Distributed loads over a short span at their elements' first ends, under
