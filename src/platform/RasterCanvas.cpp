@@ -360,10 +360,23 @@ void RasterCanvas::PolyBezier(const std::vector<Point>& points) {
 void RasterCanvas::PolyBeziers(const std::vector<Point>& points, const std::vector<int>& counts) {
   if (!OwnPen()) return Other().PolyBeziers(points, counts);
   ForEachRun(points, counts, [this](const Point* run, int count) {
-    // A curve lies within the box of its points, flattened or not.
+    // A curve lies within the box of its points, flattened or not, and so
+    // does each of its cubic pieces: the pieces that what is drawn already
+    // hides are left out, and each run of the others is flattened as the
+    // whole curve would be there.
     if (count < 4 || Hidden(run, count)) return;
-    FlattenBezier(run, count, 0.5, m_curve);
-    Add(PixelShape::Kind::polyline, m_curve.data(), static_cast<int>(m_curve.size()));
+    const int pieces = (count - 1) / 3;
+    for (int first = 0; first < pieces;) {
+      if (Hidden(run + 3 * first, 4)) {
+        ++first;
+        continue;
+      }
+      int end = first + 1;
+      while (end < pieces && !Hidden(run + 3 * end, 4)) ++end;
+      FlattenBezier(run + 3 * first, 3 * (end - first) + 1, 0.5, m_curve);
+      Add(PixelShape::Kind::polyline, m_curve.data(), static_cast<int>(m_curve.size()));
+      first = end;
+    }
   });
 }
 
