@@ -233,6 +233,9 @@ class FigPainter {
   vorn::Point AxisVectorEnd(vorn::Point mid, const double v[3]) const;
   void DrawLocalAxisArrow(vorn::Point mid, const double axis[2]);
   vorn::Point LocalAxisEnd(vorn::Point mid, const double axis[2]) const;
+  static const std::string kAxisLetters[3];
+  // The letters' box, on the drawing's own thread.
+  vorn::Rect LetterBox();
   // A glyph is drawn from its key: its kind, the section it shows and the
   // reals that shape it (the vector, the axis, or the local y and z axes).
   enum StampKind { kAxisVectorStamp = 1, kLocalAxisStamp, kSectionStamp };
@@ -290,6 +293,10 @@ class FigPainter {
   std::optional<double> m_lastValue;
   std::string m_lastValueText;
   std::string m_numberText;  // an element's number, written anew for each
+  // The box about a local axis's tip of the pixels of its letter, the
+  // letters' union: found once a drawing where the canvas knows it, else a
+  // square of twice the text's height.
+  vorn::Rect m_letterBox;
 };
 
 }  // namespace drawing

@@ -269,8 +269,22 @@ void FigPainter::MakeGlyphStamps(vorn::Canvas& canvas, size_t shares) {
   for (size_t k = 0; k < made.size(); ++k) made[k]->stamp = std::move(stamps[k]);
 }
 
+const std::string FigPainter::kAxisLetters[3] = {"x", "y", "z"};
+
+vorn::Rect FigPainter::LetterBox() {
+  const int h = 2 * std::abs(TextHeight());
+  const vorn::Rect square{-h, -h, h + 1, h + 1};
+  const int oldAlign = m_canvas.SetTextAlign(kBottomCenter);
+  std::optional<vorn::Rect> box = vorn::Rect{};
+  for (const std::string& letter : kAxisLetters) {
+    const std::optional<vorn::Rect> found = m_canvas.TextPixelBox(letter);
+    box = found && box ? std::optional(vorn::Enclosing(*box, *found)) : std::nullopt;
+  }
+  m_canvas.SetTextAlign(oldAlign);
+  return box.value_or(square);
+}
+
 void FigPainter::DrawPlacedGlyphs(FigScratch::GlyphShare& share) {
-  static const std::string kLetters[3] = {"x", "y", "z"};
   PainterState state(m_canvas);
   m_canvas.SetTextColor(m_scene.colors[kLocalAxesColor]);
   m_canvas.SetTextAlign(kBottomCenter);
@@ -278,7 +292,7 @@ void FigPainter::DrawPlacedGlyphs(FigScratch::GlyphShare& share) {
   const vorn::Rect& view = m_scene.view.rect;
   for (const auto& [what, at] : share.placed) {
     if (what < 0) {
-      m_canvas.TextOut(at, kLetters[-1 - what]);
+      m_canvas.TextOut(at, kAxisLetters[-1 - what]);
       continue;
     }
     const StampKey& key = share.keys[static_cast<size_t>(what)];
@@ -330,9 +344,10 @@ void FigPainter::PlaceGlyphs(Point mid, const double v[3], int nodeI, int nodeJ,
     for (int a = 0; a < 3; ++a) {
       const Point end = LocalAxisEnd(mid, axes[a]);
       if (MayShow({mid, end})) PlaceGlyph(kLocalAxisSlot + a, {kLocalAxisStamp, nullptr, {axes[a][0], axes[a][1]}}, mid);
-      // The letter stands on the tip, within twice the text's height of it.
-      const int h = 2 * std::abs(TextHeight());
-      if (!m_canvas.Hides({end.x - h, end.y - h, end.x + h + 1, end.y + h + 1})) m_glyphs->placed.push_back({-1 - a, end});
+      // The letter stands on the tip.
+      const vorn::Rect& box = m_letterBox;
+      if (!m_canvas.Hides({end.x + box.left, end.y + box.top, end.x + box.right, end.y + box.bottom}))
+        m_glyphs->placed.push_back({-1 - a, end});
     }
   if (m_scene.Has(kSections) && section) {
     const StampKey key{kSectionStamp, section, {axes[1][0], axes[1][1], axes[2][0], axes[2][1]}};

@@ -107,7 +107,8 @@ FigPainter::FigPainter(const FigPainter& whole, vorn::Canvas& canvas, std::vecto
       m_work(whole.m_work),
       m_shape(shape),
       m_curve(curve),
-      m_trig(whole.m_trig) {}
+      m_trig(whole.m_trig),
+      m_letterBox(whole.m_letterBox) {}
 
 int FigPainter::DrawnItems(const CDataTable& table, int row, int64_t items, int64_t& budget) const {
   const int64_t drawn = std::clamp<int64_t>(items, 0, std::min(kMostRowItems, budget));
@@ -333,12 +334,7 @@ std::optional<vorn::Rect> FigPainter::LabelLinesBox(const RowLabels& labels) {
     if (text->empty()) continue;
     const std::optional<vorn::Rect> line = m_canvas.TextPixelBox(*text);
     if (!line) return std::nullopt;
-    if (line->left < line->right && line->top < line->bottom) {
-      const vorn::Rect at{line->left, line->top + y, line->right, line->bottom + y};
-      box = box.left < box.right ? vorn::Rect{std::min(box.left, at.left), std::min(box.top, at.top),
-                                              std::max(box.right, at.right), std::max(box.bottom, at.bottom)}
-                                 : at;
-    }
+    box = vorn::Enclosing(box, {line->left, line->top + y, line->right, line->bottom + y});
     y -= h;
   }
   return box;
@@ -424,6 +420,7 @@ void FigPainter::DrawGlyphPass(Table& rows) {
     for (const auto& [section, reach] : reaches)
       if (section) m_work.sectionReach.emplace(section, reach);
   }
+  if (m_scene.Has(kLocalAxes)) m_letterBox = LetterBox();
   std::vector<FigScratch::GlyphShare>& shares = m_work.glyphShares;
   if (shares.size() < static_cast<size_t>(count)) shares.resize(static_cast<size_t>(count));
   vorn::ParallelFor(count, [&](int share) {

@@ -95,8 +95,11 @@ int FigPainter::GlyphReach(const double v[3], const CMxSection* section) const {
   // An arrow's head lies within its half width of its tip.
   if (m_scene.Has(kAxisVectors)) reach = scale * std::hypot(v[0], v[1], v[2]) + symbols.headHalfWidth;
   // A local axis and its letter, which stands on its tip.
-  if (m_scene.Has(kLocalAxes))
-    reach = std::max(reach, double(symbols.localAxisLength + symbols.headHalfWidth + 2 * std::abs(TextHeight())));
+  if (m_scene.Has(kLocalAxes)) {
+    const vorn::Rect& box = m_letterBox;
+    const int letter = std::max({-box.left, box.right, -box.top, box.bottom, symbols.headHalfWidth});
+    reach = std::max(reach, double(symbols.localAxisLength + letter));
+  }
   if (m_scene.Has(kSections) && section) {
     const auto found = m_work.sectionReach.find(section);
     reach = std::max(reach, found == m_work.sectionReach.end() ? HUGE_VAL : scale * found->second);

@@ -31,7 +31,16 @@ struct Point {
 struct Rect {
   int left = 0, top = 0, right = 0, bottom = 0;
   bool operator==(const Rect&) const = default;
+  bool Empty() const { return left >= right || top >= bottom; }
 };
+
+// The smallest box that holds both; an empty box holds nothing.
+inline Rect Enclosing(const Rect& a, const Rect& b) {
+  if (a.Empty()) return b;
+  if (b.Empty()) return a;
+  return {a.left < b.left ? a.left : b.left, a.top < b.top ? a.top : b.top, a.right > b.right ? a.right : b.right,
+          a.bottom > b.bottom ? a.bottom : b.bottom};
+}
 
 // 0x00BBGGRR, the colour word of the stored settings and colour files.
 using Color = uint32_t;
