@@ -31,6 +31,9 @@ bool PrintFigure(FigScene& scene, QPrinter& printer, vorn::Rect client);
 // The page as DrawFigurePage draws it on the print canvas, painted on a white
 // image of the page's size at the resolution; null when nothing was drawn.
 QImage FigurePageImage(FigScene& scene, vorn::Rect page, vorn::Rect client, int dotsPerInch);
+// The same drawn on `pixels`, a canvas of the page's picture `image`, white.
+bool DrawFigurePageOn(FigScene& scene, vorn::Canvas& pixels, QImage& image, vorn::Rect page, vorn::Rect client,
+                      int dotsPerInch);
 // Paints the page on the printer through a painter, as for a printer or the
 // print preview: the page's picture at 300 dots an inch, drawn in one call;
 // false when the printer cannot be opened or nothing could be drawn.

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <exception>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -274,6 +275,15 @@ class PageOnImage : public vorn::Canvas {
   int TextWidth(const std::string& utf8) override {
     return static_cast<int>(std::lround(m_target.TextWidth(utf8) / m_unit));
   }
+  // The box on the image in page units about the point, a unit wider all
+  // round for the rounding of the point's place.
+  std::optional<vorn::Rect> TextPixelBox(const std::string& utf8) override {
+    const std::optional<vorn::Rect> on = m_target.TextPixelBox(utf8);
+    if (!on || on->Empty()) return on;
+    auto below = [this](int pixels) { return static_cast<int>(std::floor(pixels / m_unit)) - 1; };
+    auto above = [this](int pixels) { return static_cast<int>(std::ceil(pixels / m_unit)) + 1; };
+    return vorn::Rect{below(on->left), below(-on->bottom), above(on->right), above(-on->top)};
+  }
   void SetClip(const vorn::Rect& r) override { m_target.SetClip(Map(r)); }
   void ResetClip() override { m_target.ResetClip(); }
 
@@ -326,6 +336,12 @@ constexpr int kPageImageDpi = 300;
 
 }  // namespace
 
+bool DrawFigurePageOn(FigScene& scene, vorn::Canvas& pixels, QImage& image, vorn::Rect page, vorn::Rect client,
+                      int dotsPerInch) {
+  PageOnImage canvas(pixels, dotsPerInch / 254.0, image);
+  return DrawFigurePage(scene, canvas, page, client);
+}
+
 QImage FigurePageImage(FigScene& scene, vorn::Rect page, vorn::Rect client, int dotsPerInch) {
   const double unit = dotsPerInch / 254.0;
   const QSize size(static_cast<int>(std::ceil(std::abs(page.right - page.left) * unit)),
@@ -345,8 +361,7 @@ QImage FigurePageImage(FigScene& scene, vorn::Rect page, vorn::Rect client, int 
   bool drawn = false;
   {
     vorn::ImageCanvas pixels(image);
-    PageOnImage canvas(pixels.canvas(), unit, image);
-    drawn = DrawFigurePage(scene, canvas, page, client);
+    drawn = DrawFigurePageOn(scene, pixels.canvas(), image, page, client, dotsPerInch);
   }
   if (!drawn) return {};
   spare = image;

@@ -9,6 +9,7 @@
 
 #include "drawing/BridgeModel.h"
 #include "drawing/FigBar.h"
+#include "drawing/FigOutput.h"
 #include "drawing/FigScene.h"
 #include "drawing/PicturePixels.h"
 #include "model/DataMng.h"
@@ -428,40 +429,79 @@ TEST(RasterPixels, DistributedLoadsReachingPastTheDiscsOverThemShowAsDrawnInTurn
 // distributed loads), paints
 // the pixels of the layers drawn in turn; and so does the drawing with the
 // shells' numbers, whose boxes only the screen's painter draws.
+// A grid of thousands of elements with masses, nodal loads of every
+// direction and distributed loads at every third node, and with shells where
+// asked.
+static void FillEveryLayerGrid(CMxDataMng& model, bool shells) {
+  FillSectionGrid(model, 64, 48);
+  for (int node = 1; node <= 64 * 48; node += 3) {
+    auto* mass = new CMxMass();
+    mass->m_nNode = node, mass->m_nDirs = 0x07, mass->m_dMass = 1.0 + node % 5;
+    model.m_mass.AddRow(mass);
+    auto* force = new CMxForce();
+    force->m_nLoad = 1, force->m_nNode = node + 1, force->m_nDir = 1 + node % 6, force->m_dValue = 0.5 + node % 4;
+    model.m_forces.AddRow(force);
+    auto* spread = new CMxPLoad();
+    spread->m_nLoad = 1, spread->m_nElem = node, spread->m_nDir = node % 4 ? 3 : 5;
+    spread->m_dLoadI = 0.2 + node % 3, spread->m_dLoadJ = 0.1;
+    model.m_pload.AddRow(spread);
+  }
+  if (shells) {
+    auto* shell = new CMxCQuad();
+    shell->m_nNo = 1, shell->m_nEnd = 40, shell->m_nInc = 1;
+    shell->m_nNode1 = 1, shell->m_nNode2 = 2, shell->m_nNode3 = 66, shell->m_nNode4 = 65;
+    model.m_cquad.AddRow(shell);
+  }
+  model.BindNodes();
+  model.BindProperties();
+}
+
+static unsigned EveryLayer() {
+  unsigned every = 0;
+  for (const CFigBar::Check& check : CFigBar::Checks()) every |= check.flag;
+  return every;
+}
+
 TEST(RasterPixels, EveryLayerDrawnUnderTheLaterOnesPaintsThePixelsOfTheLayersDrawnInTurn) {
   TestApplication();
   for (const bool shells : {false, true}) {
     CMxDataMng model;
-    FillSectionGrid(model, 64, 48);
-    for (int node = 1; node <= 64 * 48; node += 3) {
-      auto* mass = new CMxMass();
-      mass->m_nNode = node, mass->m_nDirs = 0x07, mass->m_dMass = 1.0 + node % 5;
-      model.m_mass.AddRow(mass);
-      auto* force = new CMxForce();
-      force->m_nLoad = 1, force->m_nNode = node + 1, force->m_nDir = 1 + node % 6, force->m_dValue = 0.5 + node % 4;
-      model.m_forces.AddRow(force);
-      auto* spread = new CMxPLoad();
-      spread->m_nLoad = 1, spread->m_nElem = node, spread->m_nDir = node % 4 ? 3 : 5;
-      spread->m_dLoadI = 0.2 + node % 3, spread->m_dLoadJ = 0.1;
-      model.m_pload.AddRow(spread);
-    }
-    if (shells) {
-      auto* shell = new CMxCQuad();
-      shell->m_nNo = 1, shell->m_nEnd = 40, shell->m_nInc = 1;
-      shell->m_nNode1 = 1, shell->m_nNode2 = 2, shell->m_nNode3 = 66, shell->m_nNode4 = 65;
-      model.m_cquad.AddRow(shell);
-    }
-    model.BindNodes();
-    model.BindProperties();
-    unsigned every = 0;
-    for (const CFigBar::Check& check : CFigBar::Checks()) every |= check.flag;
-    drawing::FigScene scene = FittedScene(model, every, 1100, 800);
+    FillEveryLayerGrid(model, shells);
+    drawing::FigScene scene = FittedScene(model, EveryLayer(), 1100, 800);
     const auto [inParts, inTurn] = DrawnInPartsAndInTurn(scene);
     EXPECT_TRUE(inParts == inTurn) << shells;
     for (const int layer : {drawing::kMassColor, drawing::kNodalLoadColor, drawing::kDistributedLoadColor, drawing::kRebarColor})
       EXPECT_GT(LayerPixels(scene, inParts, layer), 100) << shells << " layer colour " << layer;
     const PictureOnFailure kept(inParts, "structure", shells ? "every-layer-shells" : "every-layer");
   }
+}
+
+// The same on the page's picture: each layer under those after it, its
+// labels passed over by their boxes on the page, paints the pixels of the
+// layers drawn in turn. The elements' glyphs are left out: on the page a
+// glyph's stamp lands within a pixel of where it lands drawn in place.
+TEST(RasterPixels, EveryLayerOnThePagePaintsThePixelsOfTheLayersDrawnInTurn) {
+  TestApplication();
+  CMxDataMng model;
+  FillEveryLayerGrid(model, false);
+  const unsigned glyphs = drawing::kSections | drawing::kLocalAxes | drawing::kAxisVectors;
+  drawing::FigScene scene = FittedScene(model, EveryLayer() & ~glyphs, 1100, 800);
+  const vorn::Rect page{0, 0, 2100, -2970}, client{0, 0, 1100, 800};
+  constexpr int kDotsPerInch = 150;
+  // Drawn a second time, with every glyph known to the parts.
+  drawing::FigurePageImage(scene, page, client, kDotsPerInch);
+  const QImage layered = drawing::FigurePageImage(scene, page, client, kDotsPerInch).copy();
+  ASSERT_FALSE(layered.isNull());
+  QImage inTurn = layered.copy();
+  inTurn.fill(Qt::white);
+  {
+    vorn::ImageCanvas pixels(inTurn);
+    Forwarding forwarding(pixels.canvas());
+    ASSERT_TRUE(drawing::DrawFigurePageOn(scene, forwarding, inTurn, page, client, kDotsPerInch));
+  }
+  EXPECT_TRUE(layered == inTurn);
+  EXPECT_GT(LayerPixels(scene, layered, drawing::kMassColor), 100);
+  const PictureOnFailure kept(layered, "structure", "every-layer-page");
 }
 
 // Layers of discs, lines and labels piled on each other, drawn from the last
