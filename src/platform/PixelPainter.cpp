@@ -1240,9 +1240,11 @@ void PixelCover::Reset(PixelImage image, const Rect& area) {
   tiles.assign(static_cast<size_t>(tileColumns) * tileRows, 0);
   whole.assign(static_cast<size_t>(wholeWords) * tileRows, 0);
   notedCount = 0;
+  bare = true;
 }
 
 bool PixelCover::Hides(int64_t top, int64_t bottom, int64_t left, int64_t right) const {
+  if (bare) return bottom < clip.top || top >= clip.bottom || right < clip.left || left >= clip.right;
   return TilesWhole(whole.data(), wholeWords, 0, clip, top, bottom, left, right);
 }
 
@@ -1259,6 +1261,7 @@ PixelCover::Texts* PixelCover::NextTexts(size_t count) {
 
 void PaintShapesUnder(const PixelShapes& list, PixelImage image, PixelCover& cover) {
   PaintInBands(list, image, cover.clip, &cover);
+  cover.bare &= list.empty();
 }
 
 void BlendTextsUnder(PixelCover& cover, PixelImage image) {
