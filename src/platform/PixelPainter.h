@@ -188,11 +188,9 @@ struct PixelCover {
   // bottom, columns left .. right) shows: the box lies outside the clip, or
   // in tiles that are taken whole.
   bool Hides(int64_t top, int64_t bottom, int64_t left, int64_t right) const;
-  // Whether nothing is painted under it yet: then it hides only what lies
-  // outside the clip.
-  bool Bare() const { return bare; }
 
   Rect clip;
+  // Nothing is painted under it yet: it hides only what lies outside the clip.
   bool bare = true;
   int words = 0;  // of a mask row
   int tileColumns = 0, wholeWords = 0;

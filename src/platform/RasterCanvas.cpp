@@ -436,7 +436,7 @@ bool RasterCanvas::PlacePartTexts(const PartTexts& part, PixelShapes& list) {
 
 bool RasterCanvas::HiddenBeforeLayout(Point p, std::string_view utf8) {
   // Under a bare cover the box laid out is passed over as soon.
-  if (!m_cover || m_cover->Bare()) return false;
+  if (!m_cover || m_cover->bare) return false;
   if (!m_bPlainFound) {
     m_plain = m_glyphs->PlainLettersOf(m_font);
     m_bPlainFound = true;
