@@ -588,6 +588,8 @@ class BandPainter {
 
   void Line(Point a, Point b, uint32_t pixel) {
     if (std::max(a.y, b.y) < m_clip.top - 1 || std::min(a.y, b.y) > m_clip.bottom) return;
+    // A line piled under others mostly lies in tiles taken whole.
+    if (m_bMasked && Hidden(std::min(a.y, b.y), std::max(a.y, b.y), std::min(a.x, b.x), std::max(a.x, b.x))) return;
     const int64_t x1 = int64_t{a.x} * 64, y1 = int64_t{a.y} * 64, x2 = int64_t{b.x} * 64, y2 = int64_t{b.y} * 64;
     const bool steep = std::abs(x2 - x1) < std::abs(y2 - y1);
     const LineSteps steps = steep ? StepsOf(y1, x1, y2, x2, m_clip.top, m_clip.bottom, m_clip.left, m_clip.right)
@@ -761,6 +763,15 @@ class BandPainter {
     if (from > to) return;
     const std::vector<EllipseLine>* kept = EllipseLines(right - left, bottom - top);
     for (int64_t y = from; y <= to; ++y) {
+      // Under heavy overdraw most of a disc lies in tiles taken whole: they
+      // are passed over a row of tiles at a time.
+      if (m_bMasked && (y == from || ((y - m_nRowOrigin) & 7) == 0)) {
+        const int64_t tileEnd = std::min(to, y + 7 - ((y - m_nRowOrigin) & 7));
+        if (Hidden(y, tileEnd, left, right)) {
+          y = tileEnd;
+          continue;
+        }
+      }
       const EllipseLine line =
           kept ? (*kept)[static_cast<size_t>(y - top)] : EllipseLineOf(right - left, bottom - top, y - top);
       const int64_t first = line.span.first + left, last = line.span.last + left;
