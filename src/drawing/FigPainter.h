@@ -288,15 +288,21 @@ class FigPainter {
   // elements mostly place the same few.
   FigScratch::GlyphShare* m_glyphs = nullptr;
   std::array<std::array<int, kRecent>, kGlyphSlots> m_recentGlyphs{};
-  // The load value written last and its text: the items of a generated row
-  // share their value.
-  std::optional<double> m_lastValue;
-  std::string m_lastValueText;
+  // The load values written last and their texts, the latest first: the
+  // items of a generated row share their values, and a distributed load has
+  // one at each end.
+  struct WrittenValue {
+    std::optional<double> value;
+    std::string text;
+  };
+  std::array<WrittenValue, 2> m_writtenValues;
   std::string m_numberText;  // an element's number, written anew for each
   // The box about a local axis's tip of the pixels of its letter, the
   // letters' union: found once a drawing where the canvas knows it, else a
   // square of twice the text's height.
   vorn::Rect m_letterBox;
+  // How far from its tip an arrow's head may paint, and a pixel more.
+  int m_headReach;
 };
 
 }  // namespace drawing

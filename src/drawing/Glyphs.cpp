@@ -164,8 +164,7 @@ Point FigPainter::AxisVectorEnd(Point mid, const double v[3]) const {
 }
 
 bool FigPainter::MayShow(std::initializer_list<Point> points) const {
-  // An arrow's head lies within its length and half width of its tip.
-  const int pad = static_cast<int>(std::ceil(std::hypot(m_scene.symbols.headLength, m_scene.symbols.headHalfWidth))) + 1;
+  const int pad = m_headReach;
   vorn::Rect box{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
   for (const Point p : points)
     box = {std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x), std::max(box.bottom, p.y)};

@@ -65,11 +65,14 @@ bool FigPainter::DrawLoadLayersInParts(unsigned layers) {
 void FigPainter::DrawValueText(Point at, int align, double value) {
   m_canvas.SetTextAlign(align);
   // Compared bit for bit: 0 and -0 are written apart.
-  if (!m_lastValue || std::memcmp(&*m_lastValue, &value, sizeof value) != 0) {
-    m_lastValue = value;
-    m_lastValueText = ValueText(value);
+  auto same = [&value](const WrittenValue& written) {
+    return written.value && std::memcmp(&*written.value, &value, sizeof value) == 0;
+  };
+  if (!same(m_writtenValues[0])) {
+    std::swap(m_writtenValues[0], m_writtenValues[1]);
+    if (!same(m_writtenValues[0])) m_writtenValues[0] = {value, ValueText(value)};
   }
-  m_canvas.TextOut(at, m_lastValueText);
+  m_canvas.TextOut(at, m_writtenValues[0].text);
 }
 
 void FigPainter::DrawNodalLoads() {

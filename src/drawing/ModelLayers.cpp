@@ -28,7 +28,8 @@ constexpr int kPartsPerWorker = 6;
 
 FigPainter::FigPainter(const FigScene& scene, vorn::Canvas& canvas, FigScratch& work)
     : m_scene(scene), m_canvas(canvas), m_work(work), m_shape(work.shape), m_curve(work.curve),
-      m_trig(TrigOf(scene.angles)) {
+      m_trig(TrigOf(scene.angles)),
+      m_headReach(static_cast<int>(std::ceil(std::hypot(scene.symbols.headLength, scene.symbols.headHalfWidth))) + 1) {
   m_work.Clear();
   if (!scene.model) return;
   CNodesTable& nodes = scene.model->m_nodes;
@@ -108,7 +109,8 @@ FigPainter::FigPainter(const FigPainter& whole, vorn::Canvas& canvas, std::vecto
       m_shape(shape),
       m_curve(curve),
       m_trig(whole.m_trig),
-      m_letterBox(whole.m_letterBox) {}
+      m_letterBox(whole.m_letterBox),
+      m_headReach(whole.m_headReach) {}
 
 int FigPainter::DrawnItems(const CDataTable& table, int row, int64_t items, int64_t& budget) const {
   const int64_t drawn = std::clamp<int64_t>(items, 0, std::min(kMostRowItems, budget));
@@ -395,7 +397,7 @@ int64_t ItemCount(const Row& row) {
 
 template <class Table>
 void FigPainter::DrawGlyphLayer(Table& rows) {
-  if (m_scene.Has(kAxisVectors | kLocalAxes | kSections)) DrawGlyphPass(rows);
+  if (rows.GetRowCount() > 0 && m_scene.Has(kAxisVectors | kLocalAxes | kSections)) DrawGlyphPass(rows);
 }
 
 template <class Table>

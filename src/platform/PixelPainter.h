@@ -175,6 +175,36 @@ struct NotedText {
 };
 constexpr size_t kNoneTaken = ~size_t{0};
 
+// Whether every tile of 8 x 8 that holds a pixel of the box (rows top ..
+// bottom, columns left .. right) within the clip is whole, or none does: `whole`
+// holds a bit for each tile, in rows of `words` words, the first from row `origin`.
+inline bool TilesWhole(const uint64_t* whole, int words, int64_t origin, const Rect& clip, int64_t top, int64_t bottom,
+                int64_t left, int64_t right) {
+  top = std::max<int64_t>(top, clip.top);
+  bottom = std::min<int64_t>(bottom, clip.bottom - 1);
+  left = std::max<int64_t>(left, clip.left);
+  right = std::min<int64_t>(right, clip.right - 1);
+  if (top > bottom || left > right) return true;
+  const int64_t first = left >> 3, last = right >> 3;  // tile columns
+  const int64_t firstWord = first >> 6, lastWord = last >> 6;
+  const uint64_t firstBits = ~uint64_t{0} << (first & 63), lastBits = ~uint64_t{0} >> (63 - (last & 63));
+  const uint64_t* row = whole + ((top - origin) >> 3) * words;
+  const uint64_t* const end = whole + (((bottom - origin) >> 3) + 1) * words;
+  // Mostly a box's tiles lie in one word of each row.
+  if (firstWord == lastWord) {
+    const uint64_t bits = firstBits & lastBits;
+    for (; row != end; row += words)
+      if (bits & ~row[firstWord]) return false;
+    return true;
+  }
+  for (; row != end; row += words) {
+    if ((firstBits & ~row[firstWord]) || (lastBits & ~row[lastWord])) return false;
+    for (int64_t w = firstWord + 1; w < lastWord; ++w)
+      if (~row[w]) return false;
+  }
+  return true;
+}
+
 // What the lists painted so far cover, for lists painted under them: layers
 // drawn from the last to the first give the picture of the layers drawn in
 // turn. It holds a bit for each taken pixel, their count in tiles of 8 x 8
@@ -187,7 +217,10 @@ struct PixelCover {
   // Whether nothing painted under the cover within the box (rows top ..
   // bottom, columns left .. right) shows: the box lies outside the clip, or
   // in tiles that are taken whole.
-  bool Hides(int64_t top, int64_t bottom, int64_t left, int64_t right) const;
+  bool Hides(int64_t top, int64_t bottom, int64_t left, int64_t right) const {
+    if (bare) return bottom < clip.top || top >= clip.bottom || right < clip.left || left >= clip.right;
+    return TilesWhole(whole.data(), wholeWords, 0, clip, top, bottom, left, right);
+  }
 
   Rect clip;
   // Nothing is painted under it yet: it hides only what lies outside the clip.
