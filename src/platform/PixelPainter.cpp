@@ -286,24 +286,6 @@ class BandPainter {
     return anyTaken ? Taken::some : Taken::none;
   }
 
-  // How much of a box within the clip is taken.
-  Taken TakenOf(int64_t top, int64_t bottom, int64_t left, int64_t right) {
-    const int64_t firstWord = left >> 6, lastWord = right >> 6;
-    bool anyTaken = false, anyFree = false;
-    for (int64_t y = top; y <= bottom; ++y) {
-      const uint64_t* mask = MaskRow(y);
-      for (int64_t w = firstWord; w <= lastWord; ++w) {
-        uint64_t range = ~uint64_t{0};
-        if (w == firstWord) range &= ~uint64_t{0} << (left & 63);
-        if (w == lastWord) range &= ~uint64_t{0} >> (63 - (right & 63));
-        anyTaken |= (range & mask[w]) != 0;
-        anyFree |= (range & ~mask[w]) != 0;
-      }
-      if (anyTaken && anyFree) return Taken::some;
-    }
-    return anyTaken && anyFree ? Taken::some : anyFree ? Taken::none : Taken::all;
-  }
-
   // The pixels a text covers whole end in its ink whatever lies under them:
   // taken once it is noted, so that the shapes and the texts before it pass
   // them over. Labels piled on each other blend only where they show. Only
@@ -547,15 +529,6 @@ class BandPainter {
     }
   }
 
-  // Whether every pixel of x0 .. x1 on row y is taken already (never so unmasked).
-  bool Covered(int64_t y, int64_t x0, int64_t x1) {
-    if (!m_bMasked || y < m_clip.top || y >= m_clip.bottom) return false;
-    x0 = std::max<int64_t>(x0, m_clip.left);
-    x1 = std::min<int64_t>(x1, m_clip.right - 1);
-    if (x0 > x1) return true;
-    return TakenOf(y, y, x0, x1) == Taken::all;
-  }
-
   void Line(Point a, Point b, uint32_t pixel) {
     if (std::max(a.y, b.y) < m_clip.top - 1 || std::min(a.y, b.y) > m_clip.bottom) return;
     // A line piled under others mostly lies in tiles taken whole.
@@ -745,8 +718,18 @@ class BandPainter {
       const EllipseLine line =
           kept ? (*kept)[static_cast<size_t>(y - top)] : EllipseLineOf(right - left, bottom - top, y - top);
       const int64_t first = line.span.first + left, last = line.span.last + left;
-      if (line.span.empty() || Covered(y, first, last)) continue;
+      if (line.span.empty()) continue;
       const unsigned hatch = HatchRow(shape.brush, static_cast<int>(y));
+      if (m_bMasked) {
+        // The pen's pixels lie outside the inner part, the brush's inside.
+        int64_t in0 = first, in1 = last;
+        if (shape.outline) {
+          in0 = line.inner.empty() ? last + 1 : line.inner.first + left;
+          in1 = line.inner.empty() ? last : line.inner.last + left;
+        }
+        EllipseRow(y, first, last, in0, in1, shape, hatch);
+        continue;
+      }
       if (!shape.outline) {
         if (shape.brush != BrushStyle::none) Cover(y, first, last, shape.brushPixel, hatch);
       } else if (line.inner.empty()) {
@@ -757,6 +740,43 @@ class BandPainter {
         Cover(y, in1 + 1, last, shape.penPixel);
         if (shape.brush != BrushStyle::none) Cover(y, in0, in1, shape.brushPixel, hatch);
       }
+    }
+  }
+
+  // The bits of word w for the columns a .. b.
+  static uint64_t WordBits(int64_t w, int64_t a, int64_t b) {
+    a = std::max<int64_t>(a - 64 * w, 0);
+    b = std::min<int64_t>(b - 64 * w, 63);
+    return a > b ? 0 : (~uint64_t{0} >> (63 - b)) & (~uint64_t{0} << a);
+  }
+
+  // Pixels of the row under the mask: one span of a disc's row, first ..
+  // last, whose pen takes the free ones outside in0 .. in1 (where it
+  // outlines the shape) and whose brush those inside, in the hatch row:
+  // met a word at a time, once.
+  void EllipseRow(int64_t y, int64_t first, int64_t last, int64_t in0, int64_t in1, const PixelShape& shape,
+                  unsigned hatch) {
+    if (y < m_clip.top || y >= m_clip.bottom) return;
+    const int64_t x0 = std::max<int64_t>(first, m_clip.left), x1 = std::min<int64_t>(last, m_clip.right - 1);
+    if (x0 > x1) return;
+    const uint64_t pattern = shape.brush == BrushStyle::none ? 0 : uint64_t{hatch} * 0x0101010101010101ull;
+    uint64_t* mask = MaskRow(y);
+    uint32_t* row = m_image.bits + y * m_image.stride;
+    for (int64_t w = x0 >> 6; w <= x1 >> 6; ++w) {
+      const uint64_t range = WordBits(w, x0, x1), inner = WordBits(w, in0, in1);
+      const uint64_t pen = range & ~inner, brush = range & inner & pattern;
+      const uint64_t fresh = (pen | brush) & ~mask[w];
+      if (!fresh) continue;
+      mask[w] |= fresh;
+      NoteTaken(y, w, fresh);
+      uint32_t* at = row + w * 64;
+      const uint64_t freshPen = fresh & pen;
+      if (fresh == ~uint64_t{0} && (freshPen == 0 || freshPen == fresh)) {
+        std::fill(at, at + 64, freshPen ? shape.penPixel : shape.brushPixel);
+        continue;
+      }
+      for (uint64_t bits = freshPen; bits; bits &= bits - 1) at[std::countr_zero(bits)] = shape.penPixel;
+      for (uint64_t bits = fresh & ~freshPen; bits; bits &= bits - 1) at[std::countr_zero(bits)] = shape.brushPixel;
     }
   }
 
