@@ -135,7 +135,12 @@ int FigPainter::ShareCount(int rows) {
 }
 
 std::pair<int, int> FigPainter::ShareRows(int rows, int shares, int share) {
-  return {static_cast<int>(int64_t{rows} * share / shares), static_cast<int>(int64_t{rows} * (share + 1) / shares)};
+  // The shares are taken in order, the first the largest: share k's rows are
+  // as 2 * shares - k, so that the last, small ones even out what the
+  // threads took before while the others finish.
+  const int64_t s = shares, total = 2 * s * s - s * (s - 1) / 2;
+  auto before = [&](int64_t k) { return int64_t{rows} * (2 * s * k - k * (k - 1) / 2) / total; };
+  return {static_cast<int>(before(share)), static_cast<int>(before(share + 1))};
 }
 
 void FigPainter::AddRowParts(std::vector<Part>& parts, int rows,
