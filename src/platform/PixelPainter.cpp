@@ -43,6 +43,17 @@ constexpr size_t kLookBack = 8;
 // How far ahead of the painting the shapes, and their points, are asked from memory.
 constexpr size_t kAheadShapes = 16, kAheadPoints = 4;
 
+// The pixels of the word's set bits from `at` take the pixel, a run of
+// neighbouring bits at a time: a disc's row or a fill is mostly one run.
+void FillBits(uint32_t* at, uint64_t bits, uint32_t pixel) {
+  while (bits) {
+    const int first = std::countr_zero(bits), count = std::countr_one(bits >> first);
+    std::fill_n(at + first, count, pixel);
+    if (first + count == 64) return;
+    bits &= ~uint64_t{0} << (first + count);
+  }
+}
+
 // The eight rows of a hatch, bit k for the pixels whose x is k modulo 8; the
 // pattern starts at the device's origin, as on the screen. 0xFF for solid.
 unsigned HatchRow(BrushStyle style, int y) {
@@ -525,7 +536,7 @@ class BandPainter {
         std::fill(at, at + 64, pixel);
         continue;
       }
-      for (; fresh; fresh &= fresh - 1) at[std::countr_zero(fresh)] = pixel;
+      FillBits(at, fresh, pixel);
     }
   }
 
@@ -775,8 +786,8 @@ class BandPainter {
         std::fill(at, at + 64, freshPen ? shape.penPixel : shape.brushPixel);
         continue;
       }
-      for (uint64_t bits = freshPen; bits; bits &= bits - 1) at[std::countr_zero(bits)] = shape.penPixel;
-      for (uint64_t bits = fresh & ~freshPen; bits; bits &= bits - 1) at[std::countr_zero(bits)] = shape.brushPixel;
+      FillBits(at, freshPen, shape.penPixel);
+      FillBits(at, fresh & ~freshPen, shape.brushPixel);
     }
   }
 
