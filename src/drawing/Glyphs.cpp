@@ -164,11 +164,11 @@ Point FigPainter::AxisVectorEnd(Point mid, const double v[3]) const {
 }
 
 bool FigPainter::MayShow(std::initializer_list<Point> points) const {
-  const int pad = m_headReach;
   vorn::Rect box{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
   for (const Point p : points)
     box = {std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x), std::max(box.bottom, p.y)};
-  return !m_canvas.Hides({box.left - pad, box.top - pad, box.right + pad + 1, box.bottom + pad + 1});
+  return !m_canvas.Hides({box.left - m_headReach, box.top - m_headReach, box.right + m_headReach + 1,
+                          box.bottom + m_headReach + 1});
 }
 
 void FigPainter::DrawLocalAxisArrow(Point mid, const double axis[2]) {
@@ -249,7 +249,7 @@ void FigPainter::MakeGlyphStamps(vorn::Canvas& canvas, size_t shares) {
       const vorn::Rect& box = share.entries[static_cast<size_t>(what)]->box;
       share.shown[static_cast<size_t>(what)] =
           box.left < box.right &&
-          !canvas.Hides({at.x + box.left, at.y + box.top, at.x + box.right, at.y + box.bottom});
+          !canvas.Hides(vorn::Moved(box, at));
     }
   });
   std::vector<FigScratch::Stamp*> made;
@@ -344,14 +344,12 @@ void FigPainter::PlaceGlyphs(Point mid, const double v[3], int nodeI, int nodeJ,
       const Point end = LocalAxisEnd(mid, axes[a]);
       if (MayShow({mid, end})) PlaceGlyph(kLocalAxisSlot + a, {kLocalAxisStamp, nullptr, {axes[a][0], axes[a][1]}}, mid);
       // The letter stands on the tip.
-      const vorn::Rect& box = m_letterBox;
-      if (!m_canvas.Hides({end.x + box.left, end.y + box.top, end.x + box.right, end.y + box.bottom}))
-        m_glyphs->placed.push_back({-1 - a, end});
+      if (!m_canvas.Hides(vorn::Moved(m_letterBox, end))) m_glyphs->placed.push_back({-1 - a, end});
     }
   if (m_scene.Has(kSections) && section) {
     const StampKey key{kSectionStamp, section, {axes[1][0], axes[1][1], axes[2][0], axes[2][1]}};
     const std::optional<vorn::Rect> box = GlyphBoxByReach(key);
-    if (!box || !m_canvas.Hides({mid.x + box->left, mid.y + box->top, mid.x + box->right, mid.y + box->bottom}))
+    if (!box || !m_canvas.Hides(vorn::Moved(*box, mid)))
       PlaceGlyph(kSectionSlot, key, mid);
   }
 }

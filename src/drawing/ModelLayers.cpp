@@ -361,7 +361,7 @@ void FigPainter::DrawElementLabels(Point a, Point b, const RowLabels& labels, in
   // Under heavy overdraw the property and material lines mostly lie under
   // the layers above: then they are passed over by their box alone.
   const std::optional<vorn::Rect>& box = labels.box;
-  if (box && m_canvas.Hides({box->left + x, box->top + middle, box->right + x, box->bottom + middle})) {
+  if (box && m_canvas.Hides(vorn::Moved(*box, {x, middle}))) {
     y -= h * (int(!labels.property.empty()) + int(!labels.material.empty()));
   } else {
     if (!labels.property.empty()) line(m_scene.colors[kPropertyColor], labels.property);

@@ -42,6 +42,9 @@ inline Rect Enclosing(const Rect& a, const Rect& b) {
           a.bottom > b.bottom ? a.bottom : b.bottom};
 }
 
+// The box moved by d.
+inline Rect Moved(const Rect& r, Point d) { return {r.left + d.x, r.top + d.y, r.right + d.x, r.bottom + d.y}; }
+
 // 0x00BBGGRR, the colour word of the stored settings and colour files.
 using Color = uint32_t;
 constexpr Color MakeColor(int r, int g, int b) {

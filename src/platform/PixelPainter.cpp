@@ -520,24 +520,7 @@ class BandPainter {
         if (hatch >> (x & 7) & 1u) row[x] = pixel;
       return;
     }
-    uint64_t* mask = MaskRow(y);
-    const uint64_t pattern = uint64_t{hatch} * 0x0101010101010101ull;
-    const int64_t firstWord = x0 >> 6, lastWord = x1 >> 6;
-    for (int64_t w = firstWord; w <= lastWord; ++w) {
-      uint64_t range = pattern;
-      if (w == firstWord) range &= ~uint64_t{0} << (x0 & 63);
-      if (w == lastWord) range &= ~uint64_t{0} >> (63 - (x1 & 63));
-      uint64_t fresh = range & ~mask[w];
-      if (!fresh) continue;
-      mask[w] |= fresh;
-      NoteTaken(y, w, fresh);
-      uint32_t* at = row + w * 64;
-      if (fresh == ~uint64_t{0}) {
-        std::fill(at, at + 64, pixel);
-        continue;
-      }
-      FillBits(at, fresh, pixel);
-    }
+    TakeRow(y, x0, x1, x0, x1, pixel, pixel, uint64_t{hatch} * 0x0101010101010101ull);
   }
 
   void Line(Point a, Point b, uint32_t pixel) {
@@ -738,7 +721,8 @@ class BandPainter {
           in0 = line.inner.empty() ? last + 1 : line.inner.first + left;
           in1 = line.inner.empty() ? last : line.inner.last + left;
         }
-        EllipseRow(y, first, last, in0, in1, shape, hatch);
+        const uint64_t pattern = shape.brush == BrushStyle::none ? 0 : uint64_t{hatch} * 0x0101010101010101ull;
+        TakeRow(y, first, last, in0, in1, shape.penPixel, shape.brushPixel, pattern);
         continue;
       }
       if (!shape.outline) {
@@ -761,33 +745,24 @@ class BandPainter {
     return a > b ? 0 : (~uint64_t{0} >> (63 - b)) & (~uint64_t{0} << a);
   }
 
-  // Pixels of the row under the mask: one span of a disc's row, first ..
-  // last, whose pen takes the free ones outside in0 .. in1 (where it
-  // outlines the shape) and whose brush those inside, in the hatch row:
-  // met a word at a time, once.
-  void EllipseRow(int64_t y, int64_t first, int64_t last, int64_t in0, int64_t in1, const PixelShape& shape,
-                  unsigned hatch) {
+  // The free pixels of row y from first to last under the mask, met a word
+  // at a time once: those inside in0 .. in1 in the pattern (a hatch row in
+  // each byte) take `inner`, the others `outer`, as a disc's brush and pen.
+  void TakeRow(int64_t y, int64_t first, int64_t last, int64_t in0, int64_t in1, uint32_t outer, uint32_t inner,
+               uint64_t pattern) {
     if (y < m_clip.top || y >= m_clip.bottom) return;
     const int64_t x0 = std::max<int64_t>(first, m_clip.left), x1 = std::min<int64_t>(last, m_clip.right - 1);
     if (x0 > x1) return;
-    const uint64_t pattern = shape.brush == BrushStyle::none ? 0 : uint64_t{hatch} * 0x0101010101010101ull;
     uint64_t* mask = MaskRow(y);
     uint32_t* row = m_image.bits + y * m_image.stride;
     for (int64_t w = x0 >> 6; w <= x1 >> 6; ++w) {
-      const uint64_t range = WordBits(w, x0, x1), inner = WordBits(w, in0, in1);
-      const uint64_t pen = range & ~inner, brush = range & inner & pattern;
-      const uint64_t fresh = (pen | brush) & ~mask[w];
-      if (!fresh) continue;
-      mask[w] |= fresh;
-      NoteTaken(y, w, fresh);
-      uint32_t* at = row + w * 64;
-      const uint64_t freshPen = fresh & pen;
-      if (fresh == ~uint64_t{0} && (freshPen == 0 || freshPen == fresh)) {
-        std::fill(at, at + 64, freshPen ? shape.penPixel : shape.brushPixel);
-        continue;
-      }
-      FillBits(at, freshPen, shape.penPixel);
-      FillBits(at, fresh & ~freshPen, shape.brushPixel);
+      const uint64_t range = WordBits(w, x0, x1), inside = WordBits(w, in0, in1);
+      const uint64_t outside = range & ~inside & ~mask[w], within = range & inside & pattern & ~mask[w];
+      if (!(outside | within)) continue;
+      mask[w] |= outside | within;
+      NoteTaken(y, w, outside | within);
+      FillBits(row + w * 64, outside, outer);
+      FillBits(row + w * 64, within, inner);
     }
   }
 
