@@ -19,7 +19,11 @@ namespace {
 // the smallest in their order without a mask.
 constexpr size_t kBandedWork = 4096;
 constexpr size_t kMaskedWork = 256;
-constexpr int kBandsPerThread = 2;
+// A band meets every edge of a line that reaches it, wherever its pixels
+// lie, and only the rows of a disc or a text that lie in it: lists of
+// lines are painted in few bands a thread, lists of discs and texts in more,
+// which even out better.
+constexpr int kFewestBandsPerThread = 2, kMostBandsPerThread = 8;
 // The blend of the waiting texts is shared out finer: what a text costs is known less well.
 constexpr int kBlendSharesPerThread = 4;
 constexpr int kFewestBandRows = 16;
@@ -838,9 +842,10 @@ std::vector<int> LimitsOfWork(std::vector<double>& changes, int top, int bottom,
 }
 
 // Band limits with about as much work in each: the rows weighed by a rough
-// cost of what each shape paints on them. The shapes' first and last rows
-// within these are counted too.
-std::vector<int> BandLimits(const PixelShapes& list, int top, int bottom, double width, int bands, int align,
+// cost of what each shape paints on them, in a few bands for each of
+// `threads`, the fewer the more of the work lines take. The shapes' first
+// and last rows within these are counted too.
+std::vector<int> BandLimits(const PixelShapes& list, int top, int bottom, double width, int threads, int align,
                             BandScratch& scratch) {
   const int rows = bottom - top;
   const size_t stride = static_cast<size_t>(rows) + 1;
@@ -849,7 +854,10 @@ std::vector<int> BandLimits(const PixelShapes& list, int top, int bottom, double
   density.assign(stride * static_cast<size_t>(chunks), 0.0);
   scratch.firstRows.assign(stride * static_cast<size_t>(chunks), 0);
   scratch.lastRows.assign(stride * static_cast<size_t>(chunks), 0);
+  // Each run's work in all, and that of its lines.
+  std::vector<std::pair<double, double>> works(static_cast<size_t>(chunks));
   ParallelFor(chunks, [&](int chunk) {
+    double all = 0, lines = 0;
     const auto [first, end] = ChunkOf(list, chunks, chunk);
     double* weights = density.data() + stride * static_cast<size_t>(chunk);
     uint32_t* firstRows = scratch.firstRows.data() + stride * static_cast<size_t>(chunk);
@@ -885,8 +893,17 @@ std::vector<int> BandLimits(const PixelShapes& list, int top, int bottom, double
       }
       weights[y0 - top] += perRow;
       weights[y1 - top + 1] -= perRow;
+      const double shapeWork = perRow * static_cast<double>(y1 - y0 + 1);
+      all += shapeWork;
+      if (shape.kind == PixelShape::Kind::lines || shape.kind == PixelShape::Kind::polyline) lines += shapeWork;
     }
+    works[static_cast<size_t>(chunk)] = {all, lines};
   });
+  double all = 0, lines = 0;
+  for (const auto& [chunkAll, chunkLines] : works) all += chunkAll, lines += chunkLines;
+  const double lineShare = all > 0 ? lines / all : 0;
+  const int bands = threads * static_cast<int>(std::lround(kMostBandsPerThread -
+                                                           (kMostBandsPerThread - kFewestBandsPerThread) * lineShare));
   for (int chunk = 1; chunk < chunks; ++chunk)
     for (size_t r = 0; r < stride; ++r) density[r] += density[stride * static_cast<size_t>(chunk) + r];
   return LimitsOfWork(density, top, bottom, bands, align);
@@ -1193,7 +1210,7 @@ void PaintInBands(const PixelShapes& list, PixelImage image, Rect area, PixelCov
   // holds whole tiles, which no other band counts in.
   thread_local BandScratch scratch;
   const std::vector<int> limits = BandLimits(list, area.top, area.bottom, area.right - area.left,
-                                             kBandsPerThread * threads, cover ? 8 : 1, scratch);
+                                             threads, cover ? 8 : 1, scratch);
   ShapesByBand(list, limits, scratch);
   const std::vector<size_t>& starts = scratch.starts;
   const std::vector<uint32_t>& places = scratch.places;
