@@ -424,11 +424,6 @@ TEST(RasterPixels, DistributedLoadsReachingPastTheDiscsOverThemShowAsDrawnInTurn
   const PictureOnFailure kept(inParts, "structure", "loads-past-discs");
 }
 
-// Every layer at once, drawn from the last with each under those after it
-// (the masses' discs and the loads hiding most labels, glyphs and
-// distributed loads), paints
-// the pixels of the layers drawn in turn; and so does the drawing with the
-// shells' numbers, whose boxes only the screen's painter draws.
 // A grid of thousands of elements with masses, nodal loads of every
 // direction and distributed loads at every third node, and with shells where
 // asked.
@@ -456,12 +451,18 @@ static void FillEveryLayerGrid(CMxDataMng& model, bool shells) {
   model.BindProperties();
 }
 
+// The layers of every check box of the drawing's bar.
 static unsigned EveryLayer() {
   unsigned every = 0;
   for (const CFigBar::Check& check : CFigBar::Checks()) every |= check.flag;
   return every;
 }
 
+// Every layer at once, drawn from the last with each under those after it
+// (the masses' discs and the loads hiding most labels, glyphs and
+// distributed loads), paints the pixels of the layers drawn in turn; and so
+// does the drawing with the shells' numbers, whose boxes only the screen's
+// painter draws.
 TEST(RasterPixels, EveryLayerDrawnUnderTheLaterOnesPaintsThePixelsOfTheLayersDrawnInTurn) {
   TestApplication();
   for (const bool shells : {false, true}) {
