@@ -179,7 +179,7 @@ constexpr size_t kNoneTaken = ~size_t{0};
 // bottom, columns left .. right) within the clip is whole, or none does: `whole`
 // holds a bit for each tile, in rows of `words` words, the first from row `origin`.
 inline bool TilesWhole(const uint64_t* whole, int words, int64_t origin, const Rect& clip, int64_t top, int64_t bottom,
-                int64_t left, int64_t right) {
+                       int64_t left, int64_t right) {
   top = std::max<int64_t>(top, clip.top);
   bottom = std::min<int64_t>(bottom, clip.bottom - 1);
   left = std::max<int64_t>(left, clip.left);
