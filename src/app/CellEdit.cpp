@@ -1,6 +1,9 @@
 #include "app/CellEdit.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+
+#include "app/GridCommands.h"
 
 CCellEdit::CCellEdit(QWidget* parent) : QLineEdit(parent) {
   setObjectName(QStringLiteral("CCellEdit"));
@@ -70,6 +73,17 @@ void CCellEdit::keyPressEvent(QKeyEvent* event) {
 bool CommitCellEdits(QWidget* window) {
   if (!window) return true;
   for (CCellEdit* edit : window->findChildren<CCellEdit*>())
-    if (!edit->Commit()) return false;
+    if (!edit->Commit(CCellEdit::Move::stay)) return false;
   return true;
+}
+
+bool RunOnFocusedCellEdit(int command) {
+  auto* edit = qobject_cast<CCellEdit*>(QApplication::focusWidget());
+  if (!edit || edit->isHidden()) return false;
+  switch (command) {
+    case ID_EDIT_CUT: edit->cut(); return true;
+    case ID_EDIT_COPY: edit->copy(); return true;
+    case ID_EDIT_PASTE: edit->paste(); return true;
+    default: return false;
+  }
 }

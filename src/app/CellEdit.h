@@ -10,8 +10,10 @@
 class CCellEdit : public QLineEdit {
   Q_OBJECT
  public:
-  // Where the parent's cursor goes after the commit.
-  enum class Move { asEnter, nextColumn, previousColumn };
+  // Where the parent's cursor goes after the commit: a commit before a
+  // command leaves it on the cell, so that the command acts where the user
+  // was typing.
+  enum class Move { asEnter, nextColumn, previousColumn, stay };
 
   explicit CCellEdit(QWidget* parent = nullptr);
 
@@ -43,5 +45,12 @@ class CCellEdit : public QLineEdit {
 
 // Commits the edit under way in every cell editor inside the window (grids
 // and section views), each as Enter would. False when one refused its text:
-// it stays open for correction, and whatever was to follow must not.
+// it stays open for correction, and whatever was to follow must not. Every
+// command and button that reads or changes the model, or moves rows, calls
+// it first, so that a typed value never lands in a row moved under it.
 bool CommitCellEdits(QWidget* window);
+
+// The Edit menu's cut, copy and paste act on the text of the cell editor
+// that holds the keyboard focus, as its own keys do; true when one took the
+// command.
+bool RunOnFocusedCellEdit(int command);

@@ -314,22 +314,6 @@ const std::vector<CommandEntry>& CommandTable() {
   return table;
 }
 
-bool ReadsOrLeavesModel(int id) {
-  using namespace command;
-  static constexpr int kCommands[] = {
-      kFileNew, kFileOpen, kFileClose, kFileSave, kFileSaveAs, kAppExit,
-      57607, 57609,                 // print, print preview
-      32797, 32798, 32799,          // imports
-      32794, 32795, 32806, 32904,   // exports
-      32827, 32814, 32815, 32816,   // data checks
-      32802, 32824, 32812, 32803,   // analysis runs
-      32805,                        // structure drawing
-      32890, 32891,                 // loads into masses
-  };
-  if (id >= kFileRecent1 && id < kFileRecent1 + kRecentFileCount) return true;
-  return std::find(std::begin(kCommands), std::end(kCommands), id) != std::end(kCommands);
-}
-
 const CommandEntry* FindCommand(int id) {
   for (const CommandEntry& entry : CommandTable())
     if (entry.id == id) return &entry;

@@ -37,9 +37,6 @@ struct CommandEntry {
 
 const std::vector<CommandEntry>& CommandTable();
 const CommandEntry* FindCommand(int id);
-// Whether the command reads the model or leaves it (save, close, open, print,
-// export, check, run, drawing...): a cell being typed is committed first.
-bool ReadsOrLeavesModel(int id);
 
 // Command numbers the shell refers to by name.
 namespace command {

@@ -22,6 +22,7 @@
 
 class CDataTable;
 class CMxDataMng;
+class CMxRecord;
 class QPainter;
 
 // What the find dialog hands back.
@@ -201,6 +202,7 @@ class CFlexView : public QAbstractScrollArea, public CCommandTarget, public CGot
   void MoveAfterCommit(CCellEdit::Move move);
   void NotifyModified();
   bool RefuseUnencodable(const std::string& text, const char* message) const;
+  bool FollowEditedRow();
   int WriteBlock(const std::string& text, bool asText);
   // A row of pasted text: the comment it sets ("" for none) and its cells.
   struct PastedRow {
@@ -261,8 +263,11 @@ class CFlexView : public QAbstractScrollArea, public CCommandTarget, public CGot
   int m_nRowExtent = 0;
   CCellEdit m_edit;
   // The block the pending edit was opened on; its commit goes there.
+  // The cell an edit began on, and the row's record then (null for a row
+  // past the table's data), by which the edit follows its row.
   struct EditTarget {
     int row = 1, column = 1, rowExtent = 0, columnExtent = 0;
+    const CMxRecord* record = nullptr;
   };
   EditTarget m_editTarget;
   std::vector<std::string> m_aHelpLines;

@@ -448,8 +448,10 @@ bool CFlexView::event(QEvent* e) {
     keyPressEvent(static_cast<QKeyEvent*>(e));
     return true;
   }
-  // The grid's own keys win over menu shortcuts of the same chord.
-  if (e->type() == QEvent::ShortcutOverride) {
+  // The grid's own keys win over menu shortcuts of the same chord. While a
+  // cell is being typed the editor's keys are its own, and the menu's chords
+  // reach the menu, which enters the value first.
+  if (e->type() == QEvent::ShortcutOverride && m_edit.isHidden()) {
     auto* key = static_cast<QKeyEvent*>(e);
     if (CommandOfKey(*key) || IsGridKey(key->key())) {
       e->accept();

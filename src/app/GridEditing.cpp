@@ -15,6 +15,7 @@
 namespace {
 
 const char* const kUnencodableTyped = "シフトJISで表せない文字が含まれているため、入力できません。";
+const char* const kEditedRowGone = "入力中の行が削除されたため、入力した値は書き込まれませんでした。";
 const char* const kSeriesRowsAdded = "%d行が追加されます";
 const char* const kSeriesNotANumber = "連続入力の値が正しくないため、入力できません。";
 const char* const kSeriesPastLimit = "連続入力の%.0f行は行数の上限(%d行)を超えるため、入力できません。";
@@ -66,7 +67,7 @@ void CFlexView::BeginEdit(int row, int column, const std::string& text) {
   EnsureVisible(row, column);
   QRect cell;
   if (!GetCellRect(row, column, cell)) return;
-  m_editTarget = {row, column, m_nRowExtent, m_nColumnExtent};
+  m_editTarget = {row, column, m_nRowExtent, m_nColumnExtent, m_pTable->GetRow(row - 1)};
   m_edit.setText(QString::fromStdString(text));
   PlaceEditor(row, column);
   m_edit.show();
@@ -101,6 +102,10 @@ int CFlexView::OnCellEditCommit() {
     m_edit.setFocus();
     return -1;
   }
+  if (!FollowEditedRow()) {
+    vorn::CurrentPrompts().Message(kEditedRowGone, vorn::Buttons::ok, vorn::Icon::warning);
+    return 0;
+  }
   m_nCursorRow = m_editTarget.row;
   m_nCursorColumn = m_editTarget.column;
   m_nRowExtent = m_editTarget.rowExtent;
@@ -119,6 +124,21 @@ int CFlexView::OnCellEditCommit() {
   Redraw();
   setFocus();
   return result;
+}
+
+// Rows inserted or removed while the edit was under way (by another window)
+// move its record; the text goes to that record's row, never to the row now
+// standing where it was. False when its record is gone, or when a row past
+// the data is now taken by one.
+bool CFlexView::FollowEditedRow() {
+  if (m_pTable->GetRow(m_editTarget.row - 1) == m_editTarget.record) return true;
+  if (!m_editTarget.record) return false;
+  for (int i = 0; i < m_pTable->GetRowCount(); ++i)
+    if (m_pTable->GetRow(i) == m_editTarget.record) {
+      m_editTarget.row = i + 1;
+      return true;
+    }
+  return false;
 }
 
 int CFlexView::ClassifyInput(std::string_view text) {

@@ -100,6 +100,7 @@ void CFlexView::MoveAfterCommit(CCellEdit::Move move) {
         MoveCursorTo(m_nCursorRow + 1, 1);
       }
       break;
+    case CCellEdit::Move::stay: break;
   }
 }
 

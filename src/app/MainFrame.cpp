@@ -287,7 +287,7 @@ void CMainFrame::RunCommand(int id) {
   if (!entry) return;
   CommandContext ctx = Context();
   if (!StateOf(*entry, ctx).m_bEnabled) return;
-  if (ReadsOrLeavesModel(id) && !CommitCellEdits(this)) return;
+  if (RunOnFocusedCellEdit(id) || !CommitCellEdits(this)) return;
   bool handled = false;
   for (CCommandTarget* target : WindowTargets(ctx))
     if ((handled = target->OnCommand(id))) break;

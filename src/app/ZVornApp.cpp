@@ -16,6 +16,7 @@
 #include "app/ProgramPaths.h"
 #include "app/TextRoutines.h"
 #include "app/ZVornDoc.h"
+#include "io/ImportCommands.h"
 #include "model/DataMng.h"
 #include "model/Document.h"
 #include "platform/AtomicFile.h"
@@ -37,10 +38,6 @@ const char kDocumentExtension[] = ".fem";
 vorn::Prompts& Ask() { return vorn::CurrentPrompts(); }
 
 void Warn(const std::string& text) { Ask().Message(text, vorn::Buttons::ok, vorn::Icon::warning); }
-
-bool Confirmed(const std::string& question) {
-  return Ask().Message(question, vorn::Buttons::okCancel, vorn::Icon::information) == vorn::Answer::ok;
-}
 
 int LittleEndianInt32(const unsigned char* bytes) {
   uint32_t value = 0;
@@ -134,7 +131,7 @@ CZVornDoc* CZVornApp::OpenDocumentFile(const std::string& name) {
     Warn(refusal);
     return nullptr;
   }
-  if (g_bModified && !Confirmed("編集中のﾌｧｲﾙは変更されています.\n破棄してもよろしいですか？")) return nullptr;
+  if (g_bModified && !vorn::ConfirmedDiscard(Ask(), kDiscardChangesQuestion)) return nullptr;
 
   // The file is read into a new model before the open document is closed, so
   // that a damaged file leaves the open document as it was.
@@ -195,10 +192,10 @@ void CZVornApp::OnLastFrameClosed() {
 }
 
 bool CZVornApp::SaveAllModified() {
-  if (g_bModified && !Confirmed("編集中のﾌｧｲﾙは変更されています.\n保存せずに終了してもよろしいですか？"))
+  if (g_bModified && !vorn::ConfirmedDiscard(Ask(), "編集中のﾌｧｲﾙは変更されています.\n保存せずに終了してもよろしいですか？"))
     return false;
   if (g_bModified && !g_bAnalysisSaved &&
-      !Confirmed("解析データを保存せずに終了してもよろしいですか？\n解析データは<解析条件>ﾒﾆｭｰで保存できます。"))
+      !vorn::ConfirmedDiscard(Ask(), "解析データを保存せずに終了してもよろしいですか？\n解析データは<解析条件>ﾒﾆｭｰで保存できます。"))
     return false;
   // The edits were let go above; only the document's own mark is asked about.
   return SaveModified(false);

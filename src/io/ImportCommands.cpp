@@ -124,8 +124,7 @@ ImportOutcome ImportData(CMxDataMng& model, std::string_view kind, const ImportO
   const FileFormat* format = FindFileFormat(kind);
   if (!format || !format->openTitle) return {ImportResult::failed, {}};
   const bool replacing = !options || options->bReplace;
-  if (replacing && modified &&
-      Ask().Message(kDiscardChangesQuestion, vorn::Buttons::okCancel, vorn::Icon::information) != vorn::Answer::ok)
+  if (replacing && modified && !vorn::ConfirmedDiscard(Ask(), kDiscardChangesQuestion))
     return {ImportResult::declined, {}};
 
   const auto chosen = Ask().OpenFileName(format->openTitle, DialogFilter(format->filter), "");

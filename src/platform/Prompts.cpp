@@ -2,8 +2,10 @@
 
 namespace vorn {
 
-Answer ScriptedPrompts::Message(const std::string& text, Buttons buttons, Icon) {
+Answer ScriptedPrompts::Message(const std::string& text, Buttons buttons, Icon,
+                                std::optional<Answer> defaultButton) {
   shown.push_back(text);
+  defaults.push_back(defaultButton);
   if (answers.empty()) return buttons == Buttons::yesNo || buttons == Buttons::yesNoCancel ? Answer::yes : Answer::ok;
   Answer a = answers.front();
   answers.pop_front();
@@ -22,6 +24,10 @@ std::optional<std::string> ScriptedPrompts::OpenFileName(const std::string& titl
 std::optional<std::string> ScriptedPrompts::SaveFileName(const std::string& title, const std::string& filter,
                                                          const std::string& start) {
   return OpenFileName(title, filter, start);
+}
+
+bool ConfirmedDiscard(Prompts& prompts, const std::string& question) {
+  return prompts.Message(question, Buttons::okCancel, Icon::information, Answer::cancel) == Answer::ok;
 }
 
 namespace {

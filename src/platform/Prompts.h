@@ -15,7 +15,9 @@ enum class Buttons { ok, okCancel, yesNo, yesNoCancel };
 class Prompts {
  public:
   virtual ~Prompts() = default;
-  virtual Answer Message(const std::string& text, Buttons buttons = Buttons::ok, Icon icon = Icon::information) = 0;
+  // The default button (the one Enter presses) is OK or Yes unless another is named.
+  virtual Answer Message(const std::string& text, Buttons buttons = Buttons::ok, Icon icon = Icon::information,
+                         std::optional<Answer> defaultButton = std::nullopt) = 0;
   // A file name chosen by the user, or nothing when cancelled. The filter is
   // in the form "説明 (*.fem)".
   virtual std::optional<std::string> OpenFileName(const std::string& title, const std::string& filter,
@@ -30,13 +32,19 @@ class ScriptedPrompts : public Prompts {
   std::deque<Answer> answers;           // used by Message; ok when empty
   std::deque<std::optional<std::string>> fileNames;  // used by the file dialogs; cancel when empty
   std::vector<std::string> shown;
+  std::vector<std::optional<Answer>> defaults;  // the default button named with each message
 
-  Answer Message(const std::string& text, Buttons buttons, Icon icon) override;
+  Answer Message(const std::string& text, Buttons buttons = Buttons::ok, Icon icon = Icon::information,
+                 std::optional<Answer> defaultButton = std::nullopt) override;
   std::optional<std::string> OpenFileName(const std::string& title, const std::string& filter,
                                           const std::string& start) override;
   std::optional<std::string> SaveFileName(const std::string& title, const std::string& filter,
                                           const std::string& start) override;
 };
+
+// Asks a question whose OK lets the edits of the open model go; Cancel is the
+// default button, so that a reflexive Enter keeps them. True for OK.
+bool ConfirmedDiscard(Prompts& prompts, const std::string& question);
 
 // The prompts the model code uses when it must ask; the program sets them at
 // start-up, tests set scripted ones. Never null: a silent default answers ok.

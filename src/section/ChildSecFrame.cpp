@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/CellEdit.h"
 #include "app/ZVornDoc.h"
 #include "material/DialogBar.h"
 #include "model/DataMng.h"
@@ -143,6 +144,7 @@ CChildSecFrame::CChildSecFrame(CZVornDoc& doc, QWidget* parent)
       if (kindRow.barId >= 0) kinds->addItem(Q(g_SecKindLabels[kindRow.row]), kindRow.kind);
     kinds->setCurrentIndex(0);
     connect(bar, &CPropertyBar::command, this, [this](int id) {
+      if (!CommitTypedValues()) return;
       if (id == 1058) OnRegisterProperty();
       if (id == 1062) OnDeleteProperty();
       if (id == 1357) OnSectionInfo();
@@ -189,7 +191,10 @@ QWidget* CChildSecFrame::MakeMainBar() {
       button->setIcon(ToolIcon(picture));
     else
       button->setText(Q(text));
-    if (handler) connect(button, &QToolButton::clicked, this, handler);
+    if (handler)
+      connect(button, &QToolButton::clicked, this, [this, handler] {
+        if (CommitTypedValues()) (this->*handler)();
+      });
     column->addWidget(button);
     column->addSpacing(9);
     return button;
@@ -213,7 +218,10 @@ bool CChildSecFrame::IsSelectTool() const { return m_pSelectTool->isChecked(); }
 
 std::string CChildSecFrame::GetMaterialText() const { return Bar(kKindSection)->Text(1066); }
 
-void CChildSecFrame::OnKindChange() { ShowKind(Bar(m_nCurKind)->Combo(1064)->currentData().toInt()); }
+void CChildSecFrame::OnKindChange() {
+  CommitTypedValues();
+  ShowKind(Bar(m_nCurKind)->Combo(1064)->currentData().toInt());
+}
 
 void CChildSecFrame::ShowKind(int kind) {
   CPropertyBar* shown = Bar(kind);
@@ -240,10 +248,17 @@ void CChildSecFrame::ShowKind(int kind) {
 
 void CChildSecFrame::InvalidateRightPane() { m_pView->update(); }
 
+// A value typed in a balloon (or in a grid) and not yet entered is entered
+// first, as Enter would, before anything reads the items or replaces them;
+// nothing follows when it is refused.
+bool CChildSecFrame::CommitTypedValues() { return CommitCellEdits(window()); }
+
 // ---------------------------------------------------------------------------
 // Loading a chosen property.
 
 void CChildSecFrame::LoadProperty(int tableKind, int row) {
+  // The list's choice stands; a refused value goes with the items it was for, after its message.
+  CommitTypedValues();
   CDataTable* table = PropertyTable(Model(), tableKind);
   LoadRow(tableKind, table ? table->GetRow(row) : nullptr);
 }

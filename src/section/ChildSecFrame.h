@@ -95,6 +95,7 @@ class CChildSecFrame : public QMdiSubWindow, public CGotoErrorTarget, public CCo
 
  private:
   QWidget* MakeMainBar();
+  bool CommitTypedValues();
   void LoadRow(int kind, const CMxRecord* row);
   void FillFiberSection(const CMxSection& row, CPropertyBar& bar);
   void FillGProperty(const CMxGProperty& row, CPropertyBar& bar);

@@ -317,7 +317,8 @@ void CSecView::EditItem(vorn::Point p) {
 void CSecView::contextMenuEvent(QContextMenuEvent* event) {
   if (!rect().contains(event->pos())) return;
   const int chosen = ExecEditMenuPopup(this, event->globalPos(), [](int command) { return command == kEditCopy; });
-  if (chosen) OnCommand(chosen);
+  // The picture copied holds the value being typed in a balloon.
+  if (chosen && CommitCellEdits(window())) OnCommand(chosen);
 }
 
 void CSecView::OnEditCopy() {

@@ -1,8 +1,15 @@
 // The grid windows inside the program: opened by the window registry, edited
 // with keys, marking the model modified, and reached by the Edit menu.
+#include <QClipboard>
 #include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QScrollBar>
 #include <QTest>
+#include <deque>
+#include <functional>
+#include <optional>
 
 #include "ShellTestSupport.h"
 #include "app/ChildFrame.h"
@@ -10,6 +17,7 @@
 #include "app/MainFrame.h"
 #include "model/Document.h"
 #include "platform/FileRead.h"
+#include "platform/qt/QtPrompts.h"
 #include "records/MxNode.h"
 
 namespace {
@@ -17,8 +25,10 @@ namespace {
 class GridShellTest : public ShellTest {
  protected:
   // Starts the program on a model of two nodes; the node grid that opens first, or null.
-  CFlexView* StartOnTwoNodes() {
-    WriteBytes(folder_.File("m.fem"), ModelFileBytes(2));
+  CFlexView* StartOnTwoNodes() { return StartOnNodes(2); }
+  // Nodes 1, 2, ... at X 0, 1.5, ...
+  CFlexView* StartOnNodes(int count) {
+    WriteBytes(folder_.File("m.fem"), ModelFileBytes(count));
     if (!Start(folder_.File("m.fem"))) return nullptr;
     auto* frame = dynamic_cast<CChildFrame*>(Frame().GetOpenFrame(1));
     return frame ? qobject_cast<CFlexView*>(frame->ActivePane()) : nullptr;
@@ -41,6 +51,13 @@ class GridShellTest : public ShellTest {
       QTest::sendKeyEvent(QTest::Press, QApplication::focusWidget(), Qt::Key_unknown, ch, Qt::NoModifier);
       QTest::sendKeyEvent(QTest::Release, QApplication::focusWidget(), Qt::Key_unknown, ch, Qt::NoModifier);
     }
+  }
+  // The node of the number in the open model, wherever its row now is.
+  const CMxNode* NodeNumbered(int number) {
+    const CNodesTable& nodes = Doc()->DataMng().m_nodes;
+    for (int i = 0; i < nodes.GetRowCount(); ++i)
+      if (const CMxNode* node = nodes.At(i); node && node->m_nNo == number) return node;
+    return nullptr;
   }
   double SavedX(int row) {
     std::unique_ptr<CMxDataMng> saved = LoadDocument(folder_.File("m.fem"));
@@ -102,7 +119,7 @@ TEST_F(GridShellTest, CtrlSSavesTheValueInTheCellBeingTyped) {
   EXPECT_EQ(SavedX(1), 95.0);
   EXPECT_TRUE(grid->CellEditor().isHidden());
   EXPECT_EQ(g_bModified, 0);
-  EXPECT_EQ(grid->CursorRow(), 2);
+  EXPECT_EQ(grid->CursorRow(), 1) << "a command acts where the value was typed";
 
   // A text Enter would refuse stops the save: the file keeps 95, the text stays for correction.
   const std::string fileBefore = vorn::ReadWholeFile(folder_.File("m.fem"), 1 << 24);
@@ -148,6 +165,196 @@ TEST_F(GridShellTest, CommandsThatReadTheModelCommitTheCellBeingTypedFirst) {
     Settle();
     EXPECT_EQ(Doc()->DataMng().m_nodes.At(0)->m_dX, 95.0) << id;
     EXPECT_TRUE(grid->CellEditor().isHidden()) << id;
+    app_.reset();
+  }
+}
+
+// Nodes 1 to 4 stand at X 0, 1.5, 3 and 4.5, and 95 is typed into node 2's
+// X without Enter when a command of the Edit menu comes, from the menu or from
+// its keys. Each command first enters the value where it was typed and acts
+// on that cell, or (cut, copy and paste, and their keys) acts on the text
+// being typed; the value never reaches another row.
+TEST_F(GridShellTest, EveryEditCommandLeavesATypedValueInItsOwnRow) {
+  using Act = std::function<void(CMainFrame&)>;
+  auto menu = [](int id) { return Act([id](CMainFrame& frame) { frame.Action(id)->trigger(); }); };
+  auto keys = [](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    return Act([key, modifiers](CMainFrame&) { Press(key, modifiers); });
+  };
+  struct Case {
+    const char* name;
+    Act command;
+    QString editorAfter;            // the text being typed after the command; empty when it was entered
+    std::optional<double> node2X;   // once Enter has followed; none when node 2 is gone
+    int rows;
+  };
+  const Case cases[] = {
+      {"元に戻す", menu(57643), "", 1.5, 4},  // the value entered, then the step undone
+      {"やり直し (nothing to redo)", menu(57644), "95", 95, 4},
+      {"切り取り", menu(57635), "9", 9, 4},
+      {"ｺﾋﾟｰ", menu(57634), "95", 95, 4},
+      {"貼り付け", menu(57637), "957", 957, 4},
+      {"行挿入", menu(32771), "", 95, 5},
+      {"行削除", menu(32772), "", std::nullopt, 3},
+      {"検索", menu(57636), "", 95, 4},
+      {"次を検索", menu(32830), "", 95, 4},
+      {"Ctrl+X", keys(Qt::Key_X, Qt::ControlModifier), "9", 9, 4},
+      {"Ctrl+V", keys(Qt::Key_V, Qt::ControlModifier), "957", 957, 4},
+      {"Ctrl+F", keys(Qt::Key_F, Qt::ControlModifier), "", 95, 4},
+      {"F3 (the grid's own key, kept by the editor)", keys(Qt::Key_F3, Qt::NoModifier), "95", 95, 4},
+      {"Shift+Insert", keys(Qt::Key_Insert, Qt::ShiftModifier), "957", 957, 4},
+      {"Shift+Delete", keys(Qt::Key_Delete, Qt::ShiftModifier), "9", 9, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CFlexView* grid = StartOnNodes(4);
+    ASSERT_NE(grid, nullptr);
+    Frame().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+    grid->findPrompt = [](CFindRequest&) { return false; };
+    // One step to undo: node 4's X entered again.
+    ClickCell(*grid, 4, 2);
+    Type(QStringLiteral("4.5"));
+    Press(Qt::Key_Return);
+    Settle();  // the Edit menu follows
+
+    QApplication::clipboard()->setText(QStringLiteral("7"));
+    ClickCell(*grid, 2, 2);
+    Type(QStringLiteral("95"));
+    ASSERT_EQ(QApplication::focusWidget(), &grid->CellEditor());
+    // The last digit selected, for the cuts and copies.
+    if (c.editorAfter != QStringLiteral("957")) Press(Qt::Key_Left, Qt::ShiftModifier);
+    c.command(Frame());
+    Settle();
+    if (c.editorAfter.isEmpty()) {
+      EXPECT_TRUE(grid->CellEditor().isHidden());
+    } else {
+      ASSERT_FALSE(grid->CellEditor().isHidden());
+      EXPECT_EQ(grid->CellEditor().text(), c.editorAfter);
+      if (c.editorAfter.size() < 2) EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("5"));
+      QTest::keyClick(&grid->CellEditor(), Qt::Key_Return);
+    }
+
+    CMxDataMng& dm = Doc()->DataMng();
+    EXPECT_EQ(dm.m_nodes.GetRowCount(), c.rows);
+    const double others[] = {0, 1.5, 3, 4.5};
+    for (int number : {1, 3, 4}) {
+      const CMxNode* node = NodeNumbered(number);
+      ASSERT_NE(node, nullptr) << number;
+      EXPECT_EQ(node->m_dX, others[number - 1]) << number;
+    }
+    const CMxNode* node2 = NodeNumbered(2);
+    if (c.node2X) {
+      ASSERT_NE(node2, nullptr);
+      EXPECT_EQ(node2->m_dX, *c.node2X);
+    } else {
+      EXPECT_EQ(node2, nullptr);
+      // Undone, node 2 comes back with the value typed into it.
+      Frame().RunCommand(57643);
+      ASSERT_NE(NodeNumbered(2), nullptr);
+      EXPECT_EQ(NodeNumbered(2)->m_dX, 95.0);
+    }
+    app_.reset();
+  }
+}
+
+// Rows inserted or removed under an edit (by another window) take the edit
+// with their record; a row gone takes it nowhere, with a message.
+TEST_F(GridShellTest, AnEditFollowsItsRowMovedUnderIt) {
+  CFlexView* grid = StartOnNodes(4);
+  ASSERT_NE(grid, nullptr);
+  Frame().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+  CNodesTable& nodes = Doc()->DataMng().m_nodes;
+
+  ClickCell(*grid, 3, 2);
+  Type(QStringLiteral("95"));
+  nodes.DeleteRows(0, 1, 1);  // node 1 goes: node 3 now stands in row 2
+  QTest::keyClick(&grid->CellEditor(), Qt::Key_Return);
+  EXPECT_EQ(NodeNumbered(3)->m_dX, 95.0);
+  EXPECT_EQ(NodeNumbered(2)->m_dX, 1.5);
+  EXPECT_TRUE(prompts_.shown.empty());
+
+  ClickCell(*grid, 1, 2);
+  Type(QStringLiteral("96"));
+  nodes.DeleteRows(0, 1, 1);  // node 2, being typed into, goes
+  QTest::keyClick(&grid->CellEditor(), Qt::Key_Return);
+  ASSERT_EQ(prompts_.shown.size(), 1u);
+  EXPECT_EQ(prompts_.shown[0], "入力中の行が削除されたため、入力した値は書き込まれませんでした。");
+  EXPECT_TRUE(grid->CellEditor().isHidden());
+  EXPECT_EQ(NodeNumbered(3)->m_dX, 95.0);
+  EXPECT_EQ(NodeNumbered(4)->m_dX, 4.5);
+}
+
+// Qt's own message boxes, answered as they show: each one's text is noted,
+// then its OK clicked or Enter pressed, in the order given.
+class BoxAnswers {
+ public:
+  explicit BoxAnswers(std::deque<bool> clickOk) : m_clickOk(std::move(clickOk)) {
+    vorn::SetCurrentPrompts(&m_boxes);
+    QObject::connect(&m_poll, &QTimer::timeout, [this] { Answer(); });
+    m_poll.start(10);
+  }
+  QStringList asked;
+
+ private:
+  void Answer() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return;
+    asked << box->text();
+    const bool ok = !m_clickOk.empty() && m_clickOk.front();
+    if (!m_clickOk.empty()) m_clickOk.pop_front();
+    if (ok)
+      box->button(QMessageBox::Ok)->click();
+    else
+      QTest::keyClick(box, Qt::Key_Return);
+  }
+
+  vorn::QtPrompts m_boxes;
+  std::deque<bool> m_clickOk;
+  QTimer m_poll;
+};
+
+// Enter at a question whose OK lets the edits go presses Cancel: the program
+// stays open, on its model, with the value typed.
+TEST_F(GridShellTest, EnterAtAQuestionThatWouldLoseTheEditsKeepsThem) {
+  const QString leaving = QString::fromUtf8("編集中のﾌｧｲﾙは変更されています.\n保存せずに終了してもよろしいですか？");
+  const QString analysis =
+      QString::fromUtf8("解析データを保存せずに終了してもよろしいですか？\n解析データは<解析条件>ﾒﾆｭｰで保存できます。");
+  const QString opening = QString::fromUtf8("編集中のﾌｧｲﾙは変更されています.\n破棄してもよろしいですか？");
+  WriteBytes(folder_.File("other.fem"), ModelFileBytes(3));
+  struct Case {
+    const char* name;
+    std::deque<bool> clickOk;
+    QStringList asked;
+    bool opening;
+  };
+  const Case cases[] = {
+      {"the exit question", {}, {leaving}, false},
+      {"the analysis data's exit question", {true}, {leaving, analysis}, false},
+      {"opening another file", {}, {opening}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CFlexView* grid = StartOnTwoNodes();
+    ASSERT_NE(grid, nullptr);
+    Frame().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+    ClickCell(*grid, 1, 2);
+    Type(QStringLiteral("95"));
+    Press(Qt::Key_Return);
+    {
+      BoxAnswers boxes(c.clickOk);
+      if (c.opening)
+        EXPECT_EQ(App().OpenDocumentFile(folder_.File("other.fem")), nullptr);
+      else
+        EXPECT_FALSE(CloseMainWindow());
+      EXPECT_EQ(boxes.asked, c.asked);
+    }
+    vorn::SetCurrentPrompts(&prompts_);
+    ASSERT_NE(Doc(), nullptr);
+    EXPECT_EQ(Doc()->DataMng().m_nodes.GetRowCount(), 2);
+    EXPECT_EQ(Doc()->DataMng().m_nodes.At(0)->m_dX, 95.0);
+    EXPECT_EQ(g_bModified, 1);
     app_.reset();
   }
 }

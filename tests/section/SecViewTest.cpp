@@ -2,7 +2,10 @@
 // the colour file keys, the rubber-band frame and pictures of two sections.
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
 #include <QTimer>
 #include <QMimeData>
 #include <QImage>
@@ -11,6 +14,7 @@
 #include <QWheelEvent>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "app/CellEdit.h"
 #include "records/SteelBoxGenerator.h"
@@ -142,6 +146,74 @@ TEST_F(SectionEditorTest, AnInPlaceValueNoCardCanCarryIsRefused) {
   const CMxSecBlock& block = *Model().m_sections.At(0)->GetBlock(0);
   EXPECT_EQ(block.m_dThick, 3);
   EXPECT_EQ(block.m_dYj, 10);
+}
+
+// A block's thickness 2 is clicked in place and 4 typed, without Enter, when
+// a button of the bars or the copy of the picture comes: each enters the 4
+// first, so that what it reads or replaces holds it.
+TEST_F(SectionEditorTest, EveryBarButtonEntersTheValueTypedInPlaceFirst) {
+  using Act = std::function<void(CChildSecFrame&)>;
+  auto button = [](const char* name) {
+    return Act([name](CChildSecFrame& frame) {
+      QAbstractButton* pressed = frame.Bar(0)->findChild<QPushButton*>(QString::fromLatin1(name));
+      if (!pressed) pressed = frame.MainBar()->findChild<QToolButton*>(QString::fromLatin1(name));
+      ASSERT_NE(pressed, nullptr) << name;
+      // A dialog the button opens is cancelled.
+      QTimer::singleShot(0, [] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
+      });
+      QTest::mouseClick(pressed, Qt::LeftButton);
+    });
+  };
+  auto copyFromTheMenu = [](CChildSecFrame& frame) {
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&poll] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!menu || !menu->isVisible()) return;
+      poll.stop();
+      for (QAction* action : menu->actions())
+        if (action->isEnabled() && !action->isSeparator()) menu->setActiveAction(action);
+      QTest::keyClick(menu, Qt::Key_Return);
+    });
+    poll.start(10);
+    CSecView& view = *frame.View();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), view.mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(&view, &event);
+  };
+  const std::pair<const char*, Act> cases[] = {
+      {"登録", button("c1058")},       {"削除", button("c1062")}, {"断面情報...", button("c1357")},
+      {"BOX", button("c1174")},        {"CIRCLE", button("c1177")}, {"ﾘｽﾄ", button("c1178")},
+      {"ｺﾋﾟｰ", Act(copyFromTheMenu)},
+  };
+  for (const auto& [name, act] : cases) {
+    SCOPED_TRACE(name);
+    CChildSecFrame& frame = OpenFrame();
+    CSecView& view = *frame.View();
+    frame.m_WorkSection.AddBlock(StripBlock(0, 0, 10, 0, 2, 2, 10));
+    view.ReloadItems();
+    frame.Bar(0)->SetText(1153, "1");
+    Paint(view);
+    QTest::mouseClick(&view, Qt::LeftButton, {}, Centre(view));
+    Paint(view);
+    QTest::mouseClick(&view, Qt::LeftButton, {}, Middle(view.Items().GetAt(0)->m_Thick.m_rect));
+    CCellEdit& editor = *view.CellEdit();
+    ASSERT_TRUE(editor.isVisible());
+    editor.selectAll();
+    QTest::keyClicks(&editor, "4");
+
+    act(frame);
+    QApplication::processEvents();
+    EXPECT_FALSE(editor.isVisible());
+    ASSERT_EQ(view.Items().GetCount(), 1);
+    EXPECT_EQ(view.Items().GetAt(0)->m_Thick.m_dValue, 4);
+    if (std::string(name) == "登録") {
+      ASSERT_NE(Model().m_sections.At(0), nullptr);
+      EXPECT_EQ(Model().m_sections.At(0)->GetBlock(0)->m_dThick, 4);
+    }
+    if (std::string(name) == "ｺﾋﾟｰ") EXPECT_TRUE(QApplication::clipboard()->mimeData()->hasImage());
+    frame_.reset();
+    Model().m_sections.Clear();
+  }
 }
 
 TEST_F(SectionEditorTest, AClickSelectsTheSmallestItemAndEmptySpaceDeselects) {

@@ -29,10 +29,21 @@ QMessageBox::Icon ToIcon(Icon i) {
   return QMessageBox::Information;
 }
 
+QMessageBox::StandardButton ToButton(Answer a) {
+  switch (a) {
+    case Answer::cancel: return QMessageBox::Cancel;
+    case Answer::yes: return QMessageBox::Yes;
+    case Answer::no: return QMessageBox::No;
+    case Answer::ok: break;
+  }
+  return QMessageBox::Ok;
+}
+
 }  // namespace
 
-Answer QtPrompts::Message(const std::string& text, Buttons buttons, Icon icon) {
+Answer QtPrompts::Message(const std::string& text, Buttons buttons, Icon icon, std::optional<Answer> defaultButton) {
   QMessageBox box(ToIcon(icon), QApplication::applicationDisplayName(), Q(text), ToButtons(buttons), m_pParent);
+  if (defaultButton) box.setDefaultButton(ToButton(*defaultButton));
   switch (box.exec()) {
     case QMessageBox::Yes: return Answer::yes;
     case QMessageBox::No: return Answer::no;
