@@ -227,7 +227,7 @@ void BM_DrawFilteredView(benchmark::State& state) {
 
 // The walk of the layers alone, every shape dropped as the screen's canvas
 // takes them, one by one: what the drawing costs before a pixel is painted.
-class DroppingCanvas : public vorn::Canvas {
+class DroppingCanvas : public vorn::BasicCanvas {
  public:
   vorn::Pen SelectPen(const vorn::Pen& pen) override { return std::exchange(m_pen, pen); }
   vorn::Brush SelectBrush(const vorn::Brush& brush) override { return std::exchange(m_brush, brush); }

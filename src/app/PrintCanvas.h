@@ -10,7 +10,7 @@
 #include "platform/Canvas.h"
 #include "platform/qt/QtCanvas.h"
 
-class CPrintCanvas : public vorn::Canvas {
+class CPrintCanvas : public vorn::BasicCanvas {
  public:
   // The painter is already scaled so that one unit is 0.1 mm.
   explicit CPrintCanvas(QPainter& painter);

@@ -22,6 +22,7 @@
 #include "drawing/FigOutput.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileFailure.h"
+#include "platform/ForwardingCanvas.h"
 #include "platform/PdfFile.h"
 #include "platform/Prompts.h"
 #include "platform/qt/ImageCanvas.h"
@@ -100,9 +101,9 @@ namespace {
 
 // A canvas in front of another that turns every colour into its grey, as a
 // printer set to greys does.
-class GreyCanvas : public vorn::Canvas {
+class GreyCanvas : public vorn::ForwardingCanvas {
  public:
-  explicit GreyCanvas(vorn::Canvas& target) : m_target(target) {}
+  explicit GreyCanvas(vorn::Canvas& target) : ForwardingCanvas(target) {}
 
   static vorn::Color Grey(vorn::Color c) {
     const int grey = qGray(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF));
@@ -115,46 +116,32 @@ class GreyCanvas : public vorn::Canvas {
   vorn::Brush SelectBrush(const vorn::Brush& brush) override {
     return m_target.SelectBrush({brush.style, Grey(brush.color)});
   }
-  vorn::Font SelectFont(const vorn::Font& font) override { return m_target.SelectFont(font); }
-  vorn::RasterOp SetRasterOp(vorn::RasterOp op) override { return m_target.SetRasterOp(op); }
   vorn::Color SetTextColor(vorn::Color color) override { return m_target.SetTextColor(Grey(color)); }
-  int SetTextAlign(int align) override { return m_target.SetTextAlign(align); }
-  void MoveTo(vorn::Point p) override { m_target.MoveTo(p); }
-  void LineTo(vorn::Point p) override { m_target.LineTo(p); }
-  void Polyline(const std::vector<vorn::Point>& points) override { m_target.Polyline(points); }
-  void Polygon(const std::vector<vorn::Point>& points) override { m_target.Polygon(points); }
-  void Rectangle(const vorn::Rect& r) override { m_target.Rectangle(r); }
-  void Ellipse(const vorn::Rect& bounds) override { m_target.Ellipse(bounds); }
-  void Arc(const vorn::Rect& bounds, vorn::Point start, vorn::Point end) override { m_target.Arc(bounds, start, end); }
-  void PolyBezier(const std::vector<vorn::Point>& points) override { m_target.PolyBezier(points); }
-  void TextOut(vorn::Point p, const std::string& utf8) override { m_target.TextOut(p, utf8); }
-  void Lines(const std::vector<vorn::Point>& ends) override { m_target.Lines(ends); }
-  void Polylines(const std::vector<vorn::Point>& points, const std::vector<int>& counts) override {
-    m_target.Polylines(points, counts);
-  }
-  void Polygons(const std::vector<vorn::Point>& points, const std::vector<int>& counts) override {
-    m_target.Polygons(points, counts);
-  }
-  void PolyBeziers(const std::vector<vorn::Point>& points, const std::vector<int>& counts) override {
-    m_target.PolyBeziers(points, counts);
-  }
-  bool WantsBatches() const override { return m_target.WantsBatches(); }
+  // Stamps and parts are drawn in grey too.
   std::shared_ptr<const vorn::CanvasStamp> MakeStamp(
       const std::function<void(vorn::Canvas&, vorn::Point)>& draw) override {
-    return m_target.MakeStamp([&draw](vorn::Canvas& canvas, vorn::Point origin) {
-      GreyCanvas grey(canvas);
-      draw(grey, origin);
-    });
+    return m_target.MakeStamp(InGrey(draw));
   }
-  bool PlaceStamp(const std::shared_ptr<const vorn::CanvasStamp>& stamp, vorn::Point p) override {
-    return m_target.PlaceStamp(stamp, p);
+  std::vector<std::shared_ptr<const vorn::CanvasStamp>> MakeStamps(
+      const std::vector<std::function<void(vorn::Canvas&, vorn::Point)>>& draws) override {
+    std::vector<std::function<void(vorn::Canvas&, vorn::Point)>> inGrey;
+    inGrey.reserve(draws.size());
+    for (const auto& draw : draws) inGrey.push_back(InGrey(draw));
+    return m_target.MakeStamps(inGrey);
   }
-  int TextWidth(const std::string& utf8) override { return m_target.TextWidth(utf8); }
-  void SetClip(const vorn::Rect& r) override { m_target.SetClip(r); }
-  void ResetClip() override { m_target.ResetClip(); }
+  bool DrawParts(int parts, const std::function<void(vorn::Canvas&, int)>& draw) override {
+    return m_target.DrawParts(parts, InGrey(draw));
+  }
 
  private:
-  vorn::Canvas& m_target;
+  // What draw draws, drawn in grey on the canvas it is given.
+  template <class Place>
+  static std::function<void(vorn::Canvas&, Place)> InGrey(const std::function<void(vorn::Canvas&, Place)>& draw) {
+    return [draw](vorn::Canvas& canvas, Place at) {
+      GreyCanvas grey(canvas);
+      draw(grey, at);
+    };
+  }
 };
 
 // The page written as PDF by our own canvas: the same picture as the
@@ -181,16 +168,15 @@ bool WriteFigurePdf(FigScene& scene, QPrinter& printer, vorn::Rect client) {
 // in front of a canvas of an image of the page at `unit` pixels to 0.1 mm:
 // points, pens and fonts as the print canvas puts them on a printer of that
 // resolution.
-class PageOnImage : public vorn::Canvas {
+class PageOnImage : public vorn::ForwardingCanvas {
  public:
   PageOnImage(vorn::Canvas& target, double unit, QPaintDevice& device)
-      : m_target(target), m_unit(unit), m_device(device) {}
+      : ForwardingCanvas(target), m_unit(unit), m_device(device) {}
 
   vorn::Pen SelectPen(const vorn::Pen& pen) override {
     m_target.SelectPen({pen.style, static_cast<int>(std::lround(pen.width * m_unit)), pen.color});
     return std::exchange(m_pen, pen);
   }
-  vorn::Brush SelectBrush(const vorn::Brush& brush) override { return m_target.SelectBrush(brush); }
   // The family and the size the print canvas draws the font with.
   vorn::Font SelectFont(const vorn::Font& font) override {
     const auto key = std::make_pair(font.face, font.height);
@@ -213,9 +199,6 @@ class PageOnImage : public vorn::Canvas {
     m_target.SelectFont(scaled);
     return std::exchange(m_font, font);
   }
-  vorn::RasterOp SetRasterOp(vorn::RasterOp op) override { return m_target.SetRasterOp(op); }
-  vorn::Color SetTextColor(vorn::Color color) override { return m_target.SetTextColor(color); }
-  int SetTextAlign(int align) override { return m_target.SetTextAlign(align); }
   void MoveTo(vorn::Point p) override { m_target.MoveTo(Map(p)); }
   void LineTo(vorn::Point p) override { m_target.LineTo(Map(p)); }
   void Polyline(const std::vector<vorn::Point>& points) override { m_target.Polyline(Map(points)); }
@@ -238,7 +221,6 @@ class PageOnImage : public vorn::Canvas {
   void PolyBeziers(const std::vector<vorn::Point>& points, const std::vector<int>& counts) override {
     m_target.PolyBeziers(Map(points), counts);
   }
-  bool WantsBatches() const override { return m_target.WantsBatches(); }
   // A stamp drawn about the page's origin, on the image about the stamp's
   // origin: a point of it lands within a pixel of where it lands drawn in place.
   std::shared_ptr<const vorn::CanvasStamp> MakeStamp(
@@ -255,7 +237,6 @@ class PageOnImage : public vorn::Canvas {
   bool PlaceStamp(const std::shared_ptr<const vorn::CanvasStamp>& stamp, vorn::Point p) override {
     return m_target.PlaceStamp(stamp, Map(p));
   }
-  bool DrawsParts() const override { return m_target.DrawsParts(); }
   // Each part on a page of its own in front of the image's part.
   bool DrawParts(int parts, const std::function<void(vorn::Canvas&, int)>& draw) override {
     return m_target.DrawParts(parts, [this, &draw](vorn::Canvas& canvas, int part) {
@@ -265,8 +246,6 @@ class PageOnImage : public vorn::Canvas {
       draw(page, part);
     });
   }
-  // The layers are drawn here, on the image's canvas.
-  void DrawLayers(int layers, const std::function<void(int)>& draw) override { m_target.DrawLayers(layers, draw); }
   // The box on the image, a pixel wider all round for the rounding of what is drawn in it.
   bool Hides(const vorn::Rect& box) const override {
     const vorn::Rect on = Map(box);
@@ -285,7 +264,6 @@ class PageOnImage : public vorn::Canvas {
     return vorn::Rect{below(on->left), below(-on->bottom), above(on->right), above(-on->top)};
   }
   void SetClip(const vorn::Rect& r) override { m_target.SetClip(Map(r)); }
-  void ResetClip() override { m_target.ResetClip(); }
 
  private:
   // What draw draws about the page's origin, drawn about the image's origin
@@ -319,7 +297,6 @@ class PageOnImage : public vorn::Canvas {
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
   }
 
-  vorn::Canvas& m_target;
   double m_unit;
   QPaintDevice& m_device;
   vorn::Point m_origin;  // of the page on the image

@@ -26,7 +26,8 @@ constexpr char kDroppedBearingsText[] = "種類が 1 から 3 のいずれでも
 constexpr char kNothingReadText[] = "ﾌｧｲﾙには読み込めるデータがありません。編集中のデータはそのままです。";
 constexpr char kPassedOverHead[] = "次の行は読み込まれませんでした。";
 constexpr char kPassedOverMore[] = "ほか %d 行";
-constexpr const char* kPassReasonTexts[] = {"不明なキーワード", "セクションの外の行", "途中で切れたカード"};
+constexpr const char* kPassReasonTexts[] = {"不明なキーワード", "セクションの外の行", "途中で切れたカード",
+                                            "追加読み込みでは読まないセクション"};
 // The bytes of a line shown in the message.
 constexpr size_t kMostShownLineBytes = 40;
 
@@ -167,6 +168,7 @@ std::string PassedOverText(const CMxDataMng::TextReadReport& report) {
   for (const CMxDataMng::PassedLine& passed : report.passedOver) {
     text += vorn::StrFormat("\n%d 行目: %s", passed.line, kPassReasonTexts[static_cast<int>(passed.reason)]);
     if (!passed.text.empty()) text += "「" + ShownLine(passed.text) + "」";
+    if (!passed.made.empty()) text += "（" + passed.made + "）";
   }
   const int unlisted = report.passedOverCount - static_cast<int>(report.passedOver.size());
   if (unlisted > 0) text += "\n" + vorn::StrFormat(kPassedOverMore, unlisted);

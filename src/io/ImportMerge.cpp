@@ -87,18 +87,21 @@ void ForNumberedRows(Table& table, int from, int to, Fn fn) {
 }
 
 // The sections the merge does not read (waveforms, blocks, ...), passed
-// over whole: those that a replacing reading would read. A keyword that no
-// reading knows is left to the dispatch, which notes it.
+// over whole: those that a replacing reading would read. The dispatch notes
+// each, as it notes a keyword that no reading knows.
 TextReader PassOverSection(CMxDataMng& model) {
   auto opensSection = [known = SolverTextReaders(model)](const std::string& line) {
     return IsKeywordLine(line) &&
            std::any_of(known.begin(), known.end(), [&](const TextReader& reader) { return reader.accepts(line); });
   };
-  return {opensSection, [](vorn::CTextArchive& ar, std::string& line) {
-            while (ar.ReadLine(line))
-              if (IsKeywordLine(line)) return;
-            line.clear();
-          }};
+  return {.accepts = opensSection,
+          .read =
+              [](vorn::CTextArchive& ar, std::string& line) {
+                while (ar.ReadLine(line))
+                  if (IsKeywordLine(line)) return;
+                line.clear();
+              },
+          .passesOver = true};
 }
 
 // The tables whose rows carry an element-property number of their own, in

@@ -5,6 +5,7 @@
 #include <exception>
 #include <new>
 #include <numeric>
+#include <utility>
 
 #include "platform/LineBreaks.h"
 #include "platform/NumberText.h"
@@ -57,7 +58,7 @@ struct SectionAhead {
   std::string line;  // what the reader left in hand
   size_t readBytes = 0;
   int readLines = 0;
-  std::vector<int> cutShortCards;  // line numbers counted from the keyword line
+  std::vector<vorn::CTextArchive::CutShortCard> cutShortCards;  // lines counted from the keyword line
   bool guessHeld = false;
   bool taken = false;
 };
@@ -185,7 +186,7 @@ class SectionsAhead {
       DropRowsAhead(*ahead);
       return reader.read(ar, line);
     }
-    for (int card : ahead->cutShortCards) ar.NoteCutShortCard(ar.LineNumber() + card);
+    for (auto& card : ahead->cutShortCards) ar.NoteCutShortCard(ar.LineNumber() + card.line, std::move(card.made));
     ar.Skip(ahead->readBytes, ahead->readLines);
     line = std::move(ahead->line);
   }
@@ -207,13 +208,13 @@ class PassedOverList {
  public:
   void Note(int line, CMxDataMng::PassReason reason, std::string_view text) {
     ++m_nCount;
-    if (m_lines.size() < kMostPassedLinesListed) m_lines.push_back({line, reason, std::string(text)});
+    if (m_lines.size() < kMostPassedLinesListed) m_lines.push_back({line, reason, std::string(text), {}});
   }
   // Adds the cards the archive found cut short, each where its line falls.
-  void AddCutShortCards(const std::vector<int>& lines) {
-    m_nCount += static_cast<int>(lines.size());
-    for (size_t i = 0; i < lines.size() && i < kMostPassedLinesListed; ++i)
-      m_lines.push_back({lines[i], CMxDataMng::PassReason::cardCutShort, {}});
+  void AddCutShortCards(const std::vector<vorn::CTextArchive::CutShortCard>& cards) {
+    m_nCount += static_cast<int>(cards.size());
+    for (size_t i = 0; i < cards.size() && i < kMostPassedLinesListed; ++i)
+      m_lines.push_back({cards[i].line, CMxDataMng::PassReason::cardCutShort, {}, cards[i].made});
     std::stable_sort(m_lines.begin(), m_lines.end(), [](const auto& a, const auto& b) { return a.line < b.line; });
     if (m_lines.size() > kMostPassedLinesListed) m_lines.resize(kMostPassedLinesListed);
   }
@@ -252,7 +253,10 @@ void DispatchLines(vorn::CTextArchive& ar, const std::vector<TextReader>& reader
       }
     if (reader) {
       inUnknownSection = false;
-      if (!reader->table) ++report.blocksRead;
+      if (reader->passesOver)
+        passed.Note(ar.LineNumber(), CMxDataMng::PassReason::notMerged, line);
+      else if (!reader->table)
+        ++report.blocksRead;
       sections.Read(*reader, ar, line);
       leftByReader = !line.empty();
       if (leftByReader) continue;

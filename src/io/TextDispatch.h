@@ -21,6 +21,9 @@ struct TextReader {
   // table, and changes nothing else: it may go on at the same time as others.
   // (Such a reader accepts only lines that its table's keyword begins.)
   bool standsApart = false;
+  // The reader passes its section over whole, as a merge does with what it
+  // does not read; the dispatch notes the section's keyword line.
+  bool passesOver = false;
 };
 
 // A table's section (keyword match on the first five characters, or the
@@ -49,8 +52,8 @@ enum class LargeSections { inTurn, atOnce };
 // infinity, NaN) stops the reading with a DamagedTextError.
 // The report, when given, learns the blocks read and what was passed over:
 // keyword lines that no reader accepts (with the lines of their sections),
-// other lines outside any section ("$" and blank lines aside) and the cards
-// that the text cut short.
+// the keyword lines of the sections a reader passes over, other lines outside
+// any section ("$" and blank lines aside) and the cards that the text cut short.
 void ReadSections(vorn::CTextArchive& ar, const std::vector<TextReader>& readers,
                   LargeSections large = LargeSections::inTurn, CMxDataMng::TextReadReport* report = nullptr);
 

@@ -99,12 +99,15 @@ class CMxDataMng {
   void WriteDynamicInput(vorn::CTextArchive& ar);
   void WriteEigenInput(vorn::CTextArchive& ar);
   void WriteFullText(vorn::CTextArchive& ar);
-  // A line that a reading passed over, for the message after an import.
-  enum class PassReason { unknownKeyword, outsideSection, cardCutShort };
+  // A line that a reading passed over, for the message after an import:
+  // a keyword no reading knows, a line outside any section, a card cut
+  // short, or the keyword of a section that a merge does not read.
+  enum class PassReason { unknownKeyword, outsideSection, cardCutShort, notMerged };
   struct PassedLine {
     int line = 0;      // from 1
     PassReason reason = PassReason::outsideSection;
     std::string text;  // the line as in the file; empty for a card cut short
+    std::string made;  // what the reading made of a card cut short; empty when dropped
   };
   // What a reading did besides appending the rows of its sections.
   struct TextReadReport {

@@ -14,7 +14,7 @@ namespace vorn {
 // The box of the points a drawing draws through it; refused where it draws
 // a text, asks for a width, clips or paints other than by copying, which
 // no stamp holds.
-class BoundsCanvas : public Canvas {
+class BoundsCanvas : public BasicCanvas {
  public:
   bool refused = false;
   Rect box{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};

@@ -11,11 +11,11 @@ Point TextOrigin(Point p, int align, int width, int ascent, int descent) {
   return p;
 }
 
-std::shared_ptr<const CanvasStamp> Canvas::MakeStamp(const std::function<void(Canvas&, Point)>&) { return nullptr; }
+std::shared_ptr<const CanvasStamp> BasicCanvas::MakeStamp(const std::function<void(Canvas&, Point)>&) { return nullptr; }
 
-bool Canvas::PlaceStamp(const std::shared_ptr<const CanvasStamp>&, Point) { return false; }
+bool BasicCanvas::PlaceStamp(const std::shared_ptr<const CanvasStamp>&, Point) { return false; }
 
-std::vector<std::shared_ptr<const CanvasStamp>> Canvas::MakeStamps(
+std::vector<std::shared_ptr<const CanvasStamp>> BasicCanvas::MakeStamps(
     const std::vector<std::function<void(Canvas&, Point)>>& draws) {
   std::vector<std::shared_ptr<const CanvasStamp>> stamps;
   stamps.reserve(draws.size());
@@ -23,28 +23,28 @@ std::vector<std::shared_ptr<const CanvasStamp>> Canvas::MakeStamps(
   return stamps;
 }
 
-bool Canvas::DrawParts(int, const std::function<void(Canvas&, int)>&) { return false; }
+bool BasicCanvas::DrawParts(int, const std::function<void(Canvas&, int)>&) { return false; }
 
-void Canvas::DrawLayers(int layers, const std::function<void(int)>& draw) {
+void BasicCanvas::DrawLayers(int layers, const std::function<void(int)>& draw) {
   for (int layer = 0; layer < layers; ++layer) draw(layer);
 }
 
-void Canvas::Lines(const std::vector<Point>& ends) {
+void BasicCanvas::Lines(const std::vector<Point>& ends) {
   for (size_t i = 0; i + 1 < ends.size(); i += 2) {
     MoveTo(ends[i]);
     LineTo(ends[i + 1]);
   }
 }
 
-void Canvas::Polylines(const std::vector<Point>& points, const std::vector<int>& counts) {
+void BasicCanvas::Polylines(const std::vector<Point>& points, const std::vector<int>& counts) {
   ForEachRun(points, counts, [this](const Point* run, int count) { Polyline(std::vector<Point>(run, run + count)); });
 }
 
-void Canvas::Polygons(const std::vector<Point>& points, const std::vector<int>& counts) {
+void BasicCanvas::Polygons(const std::vector<Point>& points, const std::vector<int>& counts) {
   ForEachRun(points, counts, [this](const Point* run, int count) { Polygon(std::vector<Point>(run, run + count)); });
 }
 
-void Canvas::PolyBeziers(const std::vector<Point>& points, const std::vector<int>& counts) {
+void BasicCanvas::PolyBeziers(const std::vector<Point>& points, const std::vector<int>& counts) {
   ForEachRun(points, counts, [this](const Point* run, int count) { PolyBezier(std::vector<Point>(run, run + count)); });
 }
 

@@ -78,6 +78,9 @@ struct Font {
   bool operator==(const Font&) const = default;
 };
 
+// Every method is pure, so that a canvas that hands calls on to another
+// (ForwardingCanvas) hands on each one or does not compile. A canvas that
+// draws by itself derives from BasicCanvas, which gives the optional ones.
 class Canvas {
  public:
   virtual ~Canvas() = default;
@@ -107,57 +110,76 @@ class Canvas {
   // segment's two ends; `counts` the number of points of each shape in turn.
   // Each shape looks as its single call draws it, but where shapes overlap
   // an implementation may paint all fills before all outlines: callers batch
-  // only shapes whose pen and brush have one colour. These defaults make the
-  // single calls.
-  virtual void Lines(const std::vector<Point>& ends);
-  virtual void Polylines(const std::vector<Point>& points, const std::vector<int>& counts);
-  virtual void Polygons(const std::vector<Point>& points, const std::vector<int>& counts);
-  virtual void PolyBeziers(const std::vector<Point>& points, const std::vector<int>& counts);
+  // only shapes whose pen and brush have one colour.
+  virtual void Lines(const std::vector<Point>& ends) = 0;
+  virtual void Polylines(const std::vector<Point>& points, const std::vector<int>& counts) = 0;
+  virtual void Polygons(const std::vector<Point>& points, const std::vector<int>& counts) = 0;
+  virtual void PolyBeziers(const std::vector<Point>& points, const std::vector<int>& counts) = 0;
 
   // False where single calls cost no more than batched ones, so that a
   // drawing need not gather its shapes first.
-  virtual bool WantsBatches() const { return true; }
+  virtual bool WantsBatches() const = 0;
 
   // A glyph that many items share, painted once and put at each: MakeStamp
   // gives the picture of what draw(canvas, origin) draws about the origin
   // (shapes, no texts), painted as this canvas paints them; null where
   // this canvas paints no pixels of its own, or the picture would be large.
   // PlaceStamp puts it with its origin at p: the pixels of the drawing
-  // there. These defaults take no stamps.
-  virtual std::shared_ptr<const CanvasStamp> MakeStamp(const std::function<void(Canvas&, Point)>& draw);
-  virtual bool PlaceStamp(const std::shared_ptr<const CanvasStamp>& stamp, Point p);
+  // there.
+  virtual std::shared_ptr<const CanvasStamp> MakeStamp(const std::function<void(Canvas&, Point)>& draw) = 0;
+  virtual bool PlaceStamp(const std::shared_ptr<const CanvasStamp>& stamp, Point p) = 0;
   // The stamps of the draws, as MakeStamp makes them one after another.
   virtual std::vector<std::shared_ptr<const CanvasStamp>> MakeStamps(
-      const std::vector<std::function<void(Canvas&, Point)>>& draws);
+      const std::vector<std::function<void(Canvas&, Point)>>& draws) = 0;
 
   // Whether DrawParts may draw here: a canvas that gathers its shapes and
   // shares the drawing of many items out over the workers.
-  virtual bool DrawsParts() const { return false; }
+  virtual bool DrawsParts() const = 0;
   // Draws parts 0 .. parts - 1, each by draw(canvas, part) on a canvas of
   // its own that starts in this one's state, as if drawn here in turn; false,
   // with nothing drawn, where they are not (the caller then draws them in
-  // turn). This default draws none.
-  virtual bool DrawParts(int parts, const std::function<void(Canvas&, int)>& draw);
+  // turn).
+  virtual bool DrawParts(int parts, const std::function<void(Canvas&, int)>& draw) = 0;
   // Draws layers 0 .. layers - 1 here, each by draw(layer) over those before
-  // it, for the picture of the layers drawn in turn; which is what this
-  // default does. A canvas that gathers its shapes may draw the last first,
-  // each under those after it, and leave out what those hide. Each layer
-  // then starts in the state the layers were given and leaves it so, the
-  // pen's position excepted.
-  virtual void DrawLayers(int layers, const std::function<void(int)>& draw);
+  // it, for the picture of the layers drawn in turn. A canvas that gathers
+  // its shapes may draw the last first, each under those after it, and
+  // leave out what those hide. Each layer then starts in the state the
+  // layers were given and leaves it so, the pen's position excepted.
+  virtual void DrawLayers(int layers, const std::function<void(int)>& draw) = 0;
   // Whether the layers drawn already hide all that would be drawn
   // within the box (right and bottom excluded), so that a drawing may leave
-  // it out. Never, by default.
-  virtual bool Hides(const Rect&) const { return false; }
+  // it out.
+  virtual bool Hides(const Rect& box) const = 0;
 
   virtual int TextWidth(const std::string& utf8) = 0;
   // The box (right and bottom excluded) of the pixels the text paints
   // written at (0, 0) with the font and alignment selected, where the canvas
   // knows it without painting; else none.
-  virtual std::optional<Rect> TextPixelBox(const std::string&) { return std::nullopt; }
+  virtual std::optional<Rect> TextPixelBox(const std::string& utf8) = 0;
 
   virtual void SetClip(const Rect& r) = 0;
   virtual void ResetClip() = 0;
+};
+
+// A canvas that draws each shape by itself: batches are made as the single
+// calls, it takes no stamps and draws no parts, draws the layers in turn,
+// and finds nothing hidden and no text's box without painting.
+class BasicCanvas : public Canvas {
+ public:
+  void Lines(const std::vector<Point>& ends) override;
+  void Polylines(const std::vector<Point>& points, const std::vector<int>& counts) override;
+  void Polygons(const std::vector<Point>& points, const std::vector<int>& counts) override;
+  void PolyBeziers(const std::vector<Point>& points, const std::vector<int>& counts) override;
+  bool WantsBatches() const override { return true; }
+  std::shared_ptr<const CanvasStamp> MakeStamp(const std::function<void(Canvas&, Point)>& draw) override;
+  bool PlaceStamp(const std::shared_ptr<const CanvasStamp>& stamp, Point p) override;
+  std::vector<std::shared_ptr<const CanvasStamp>> MakeStamps(
+      const std::vector<std::function<void(Canvas&, Point)>>& draws) override;
+  bool DrawsParts() const override { return false; }
+  bool DrawParts(int parts, const std::function<void(Canvas&, int)>& draw) override;
+  void DrawLayers(int layers, const std::function<void(int)>& draw) override;
+  bool Hides(const Rect&) const override { return false; }
+  std::optional<Rect> TextPixelBox(const std::string&) override { return std::nullopt; }
 };
 
 // The left end of a text's baseline for the reference point of TextOut and

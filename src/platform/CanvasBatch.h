@@ -10,7 +10,7 @@
 
 namespace vorn {
 
-class CanvasBatch : public Canvas {
+class CanvasBatch : public BasicCanvas {
  public:
   explicit CanvasBatch(Canvas& target);
   ~CanvasBatch() override;

@@ -10,7 +10,7 @@
 
 namespace vorn {
 
-class CanvasRecord : public Canvas {
+class CanvasRecord : public BasicCanvas {
  public:
   // Draws on `through` too, which also measures the texts; it is used only
   // while the drawing is made, not by Play.

@@ -62,7 +62,7 @@ struct PdfPageFrame {
   double devicePixel = 0.2116667;    // one device pixel of the printer, in 0.1 mm
 };
 
-class PdfCanvas : public Canvas {
+class PdfCanvas : public BasicCanvas {
  public:
   // The glyphs may be null: texts are then measured as empty and not drawn.
   PdfCanvas(const PdfPageFrame& frame, GlyphOutlines* glyphs);

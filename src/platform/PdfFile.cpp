@@ -140,10 +140,11 @@ class PieceDeflater {
   std::vector<std::thread> m_threads;
 };
 
-// Writes numbered objects and keeps their places for the cross-reference table.
+// Writes numbered objects and keeps their places for the cross-reference
+// table; streams are compressed at the level given (0: written as they are).
 class ObjectWriter {
  public:
-  explicit ObjectWriter(const std::function<void(std::string_view)>& write) : m_write(write) {}
+  ObjectWriter(const std::function<void(std::string_view)>& write, int level) : m_write(write), m_nLevel(level) {}
 
   // Small pieces go out together.
   void Put(std::string_view bytes) {
@@ -165,9 +166,16 @@ class ObjectWriter {
     Put(body);
     Put("\nendobj\n");
   }
-  void Stream(int number, std::string dictionary, const std::string& bytes) {
+  // A stream of the bytes, compressed here.
+  void Stream(int number, const std::string& dictionary, const std::string& bytes) {
+    if (m_nLevel > 0) Packed(number, dictionary, Deflate(bytes, m_nLevel, m_buffer));
+    else Packed(number, dictionary, bytes);
+  }
+  // A stream of bytes compressed already at the writer's level.
+  void Packed(int number, const std::string& dictionary, const std::string& bytes) {
     Begin(number);
-    Put(dictionary + " /Length " + std::to_string(bytes.size()) + " >>\nstream\n");
+    Put(dictionary + (m_nLevel > 0 ? " /Filter /FlateDecode" : "") + " /Length " + std::to_string(bytes.size()) +
+        " >>\nstream\n");
     Put(bytes);
     Put("\nendstream\nendobj\n");
   }
@@ -194,6 +202,8 @@ class ObjectWriter {
 
   static constexpr size_t kHeldBytes = 64 * 1024;
   const std::function<void(std::string_view)>& m_write;
+  const int m_nLevel;
+  std::vector<Bytef> m_buffer;
   std::string m_strHeld;
   size_t m_nAt = 0;
   std::vector<size_t> m_aPlaces;
@@ -211,7 +221,7 @@ void WritePdf(PdfCanvas& page, const PdfInfo& info, int level, const std::functi
   constexpr int kFirstDefinition = 6;
   const int firstPiece = kFirstDefinition + static_cast<int>(definitions.size());
 
-  ObjectWriter out(write);
+  ObjectWriter out(write, level);
   out.Put("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n");
   out.Object(1, InfoDictionary(info));
   out.Object(2, "<< /Type /Catalog /Pages 3 0 R >>");
@@ -240,21 +250,19 @@ void WritePdf(PdfCanvas& page, const PdfInfo& info, int level, const std::functi
     out.Stream(kFirstDefinition + static_cast<int>(i), DefinitionDictionary(d, page), d.body);
   }
   for (size_t i = 0; i < pieces.size(); ++i)
-    out.Stream(firstPiece + static_cast<int>(i), level > 0 ? "<< /Filter /FlateDecode" : "<<",
-               level > 0 ? packed[i] : pieces[i]);
+    out.Packed(firstPiece + static_cast<int>(i), "<<", level > 0 ? packed[i] : pieces[i]);
   out.End();
 }
 
 void WritePdfPages(PdfCanvas& canvas, const PdfTextFonts* fonts, int pages, const std::function<void(int)>& draw,
                    const PdfInfo& info, int level, const std::function<void(std::string_view)>& write) {
   constexpr int kResources = 4, kState = 5, kFirstPage = 6;
-  ObjectWriter out(write);
+  ObjectWriter out(write, level);
   out.Put("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n");
   int next = kFirstPage;
   std::string kids;
   const PdfPageFrame& frame = canvas.Frame();
   const std::string mediaBox = "[0 0 " + PdfReal(frame.width) + " " + PdfReal(frame.height) + "]";
-  const char* const dictionary = level > 0 ? "<< /Filter /FlateDecode" : "<<";
 
   // The pieces are compressed as they are cut, while the page goes on, and
   // written in their order as they are done; few wait at any time.
@@ -263,7 +271,7 @@ void WritePdfPages(PdfCanvas& canvas, const PdfTextFonts* fonts, int pages, cons
   std::deque<int> waiting;  // the object numbers of the pieces in the deflater
   const auto writeDone = [&](bool all) {
     while (!waiting.empty() && (all || deflater.Queued() > mostWaiting || deflater.FirstDone())) {
-      out.Stream(waiting.front(), dictionary, deflater.TakeFirst());
+      out.Packed(waiting.front(), "<<", deflater.TakeFirst());
       waiting.pop_front();
     }
   };

@@ -17,11 +17,12 @@ struct PdfInfo {
   std::string created;  // "D:20240131120000Z"
 };
 
-// zlib's fastest level; 0 writes the page's operators as they are.
+// zlib's fastest level; 0 writes the streams as they are.
 inline constexpr int kPdfFastCompression = 1;
 
-// Writes the document through `write` in pieces. The page's operators are
-// compressed at `level` (0 to 9), their pieces side by side on the workers.
+// Writes the document through `write` in pieces. Its streams are compressed
+// at `level` (0 to 9), the pieces of the page's operators side by side on the
+// workers.
 void WritePdf(PdfCanvas& page, const PdfInfo& info, int level, const std::function<void(std::string_view)>& write);
 
 // Writes the document as the file at `path`, replaced whole or left as it
@@ -32,7 +33,7 @@ void SavePdf(const std::string& path, PdfCanvas& page, const PdfInfo& info, int 
 // drawn: `draw` draws page n (from 1) on the canvas, whose pages are then
 // compressed at `level`, several side by side on the workers. The canvas's
 // definitions and the fonts its texts used (fonts may be null) are shared
-// by every page and written at the end.
+// by every page and written at the end, compressed at `level` too.
 void WritePdfPages(PdfCanvas& canvas, const PdfTextFonts* fonts, int pages, const std::function<void(int)>& draw,
                    const PdfInfo& info, int level, const std::function<void(std::string_view)>& write);
 

@@ -24,7 +24,7 @@ PixelShapes& SpareShapes() {
 
 // The other canvas of a part drawn on a worker, which the part must not
 // need: it notes that it was called.
-class Refusing : public Canvas {
+class Refusing : public BasicCanvas {
  public:
   bool called = false;
 
@@ -127,13 +127,13 @@ bool RasterCanvas::RefuseUnder() {
 }
 
 void RasterCanvas::DrawLayers(int layers, const std::function<void(int)>& draw) {
-  if (layers < 2 || m_bPart || m_cover) return Canvas::DrawLayers(layers, draw);
+  if (layers < 2 || m_bPart || m_cover) return BasicCanvas::DrawLayers(layers, draw);
   // What lies under the layers is painted first: they paint over it.
   Flush();
   thread_local PixelCover cover;
   cover.Reset(m_image, m_clip);
   const Rect& area = cover.clip;
-  if (area.left >= area.right || area.top >= area.bottom) return Canvas::DrawLayers(layers, draw);
+  if (area.left >= area.right || area.top >= area.bottom) return BasicCanvas::DrawLayers(layers, draw);
   const Point at = m_at;
   const bool moved = m_bMoved;
   // Each layer's shapes, kept until its texts are blended.
@@ -174,7 +174,7 @@ void RasterCanvas::DrawLayers(int layers, const std::function<void(int)>& draw) 
   TakeState(given);
   m_at = at;
   m_bMoved = moved;
-  Canvas::DrawLayers(layers, draw);
+  BasicCanvas::DrawLayers(layers, draw);
 }
 
 bool RasterCanvas::DrawParts(int parts, const std::function<void(Canvas&, int)>& draw) {
@@ -329,7 +329,7 @@ void RasterCanvas::LineTo(Point p) {
 }
 
 void RasterCanvas::Lines(const std::vector<Point>& ends) {
-  if (!OwnPen()) return Canvas::Lines(ends);
+  if (!OwnPen()) return BasicCanvas::Lines(ends);
   Add(PixelShape::Kind::lines, ends.data(), static_cast<int>(ends.size() & ~size_t{1}));
   if (ends.size() >= 2) {
     m_at = ends[(ends.size() & ~size_t{1}) - 1];

@@ -32,7 +32,7 @@ class StampSource {
   virtual std::shared_ptr<const CanvasStamp> Paint(const std::function<void(Canvas&, Point)>& draw, const Rect& box) = 0;
 };
 
-class RasterCanvas : public Canvas {
+class RasterCanvas : public BasicCanvas {
  public:
   RasterCanvas(PixelImage image, Canvas& other, GlyphSource* glyphs = nullptr, StampSource* stamps = nullptr);
   ~RasterCanvas() override;

@@ -9,7 +9,7 @@
 
 namespace vorn {
 
-class RecordingCanvas : public Canvas {
+class RecordingCanvas : public BasicCanvas {
  public:
   std::vector<std::string> calls;
 

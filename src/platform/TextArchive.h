@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/FileRead.h"
@@ -67,9 +68,14 @@ class CTextArchive {
 
   // Cards that a reader began and that the text cut short: a keyword line or
   // the end of the text came before their last line. Each is the number of
-  // the line the card began on, for the message after an import.
-  void NoteCutShortCard(int line) { m_aCutShortCards.push_back(line); }
-  const std::vector<int>& CutShortCards() const { return m_aCutShortCards; }
+  // the line the card began on, with what the reader made of the card (empty
+  // when the card was dropped), for the message after an import.
+  struct CutShortCard {
+    int line = 0;
+    std::string made;
+  };
+  void NoteCutShortCard(int line, std::string made = {}) { m_aCutShortCards.push_back({line, std::move(made)}); }
+  const std::vector<CutShortCard>& CutShortCards() const { return m_aCutShortCards; }
 
   // Writes text whose "\n" line ends are kept (or turned into CRLF).
   void Write(std::string_view text);
@@ -123,7 +129,7 @@ class CTextArchive {
   std::string m_strPending;
   int m_nLineNumber = 0;
   bool m_bAtTextStart = false;  // a byte order mark may come next
-  std::vector<int> m_aCutShortCards;
+  std::vector<CutShortCard> m_aCutShortCards;
 };
 
 // Writes a text file through a CAtomicFile as the writer produces it: the file

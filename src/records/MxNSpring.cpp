@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <new>
 
+#include "platform/NumberText.h"
+
 namespace {
 
 using R = CMxNSpring;
@@ -86,7 +88,9 @@ void CMxNSpring::ReadSkeleton(vorn::CTextArchive& ar, std::string& line, int poi
   for (int64_t k = 0; k < lines; ++k) {
     if (!node.ReadCard(ar, line)) {
       if (IsKeywordLine(line)) ar.PushBack(line);
-      ar.NoteCutShortCard(firstLine);
+      ar.NoteCutShortCard(firstLine,
+                          vorn::StrFormat("非線形バネ %d は骨格 %lld 行のうち %lld 行しかなく、それだけで読み込みました",
+                                          m_nNo, static_cast<long long>(lines), static_cast<long long>(k)));
       return;
     }
     AddSkelNode(node);

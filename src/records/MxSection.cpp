@@ -119,6 +119,7 @@ int CMxSection::WriteCard(std::string& out) {
 }
 
 int CMxSection::ReadCard(vorn::CTextArchive& ar, std::string& line) {
+  const int firstLine = ar.LineNumber() + 1;
   if (!ar.ReadLine(line)) return 0;
   if (line.empty() || IsKeywordLine(line)) return 0;
   if (line[0] == '$') {
@@ -139,7 +140,10 @@ int CMxSection::ReadCard(vorn::CTextArchive& ar, std::string& line) {
   // Part cards cut short by the end of the input or by the next keyword:
   // the section keeps what it read, and the keyword line goes back to the
   // input so that the table reader meets it next.
-  auto cutShort = [&ar, &line] {
+  auto cutShort = [&] {
+    ar.NoteCutShortCard(firstLine, StrFormat("断面 %d はﾌﾞﾛｯｸ %d 個と鉄筋 %d 個のうちﾌﾞﾛｯｸ %d 個と鉄筋 %d 個しかなく、"
+                                             "それだけで読み込みました",
+                                             m_nNo, blockCount, rebarCount, GetBlockCount(), GetRebarCount()));
     if (!line.empty()) ar.PushBack(line);
     return 1;
   };

@@ -40,6 +40,15 @@ constexpr int kValueWidth = 10;
 
 bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
+// The value fields that a line reaches: those up to its last character other
+// than a blank. The fields after it are not on the line and read as 0.
+size_t FieldsOnLine(std::string_view data) {
+  const std::string_view held = Trim(data);
+  if (held.empty()) return 0;
+  const size_t end = static_cast<size_t>(held.data() - data.data()) + held.size();
+  return (end + kValueWidth - 1) / kValueWidth;
+}
+
 // Calls f on every value entry: all values, or the second of each pair.
 template <class F>
 void ForEachEntry(const CMxWave& wave, F f) {
@@ -87,6 +96,7 @@ int CMxWave::WriteCard(std::string& out) {
 }
 
 int CMxWave::ReadCard(vorn::CTextArchive& ar, std::string& line) {
+  const int firstLine = ar.LineNumber() + 1;
   auto next = [&ar, &line] {
     if (ar.ReadLine(line)) return true;
     line.clear();
@@ -146,6 +156,8 @@ int CMxWave::ReadCard(vorn::CTextArchive& ar, std::string& line) {
   const size_t points = count > 0 ? static_cast<size_t>(count) : 0;
 
   std::vector<double> values(pairs ? 2 * points : points, 0.0);
+  // The values that the lines hold; those missing from a line's end are 0.
+  size_t found = 0;
   // The value lines are read in place; only a line that ends the row is kept in `line`.
   for (size_t k = 0; k < values.size();) {
     std::string_view data;
@@ -158,9 +170,14 @@ int CMxWave::ReadCard(vorn::CTextArchive& ar, std::string& line) {
       line.assign(data);
       return 0;
     }
+    const size_t onLine = std::min<size_t>(kValuesPerLine, values.size() - k);
+    found += std::min(onLine, FieldsOnLine(data));
     for (int f = 0; f < kValuesPerLine && k < values.size(); ++f, ++k)
       values[k] = CardReal(data, {f * kValueWidth, kValueWidth});
   }
+  if (found < values.size())
+    ar.NoteCutShortCard(firstLine, StrFormat("波形 %d は値 %zu 個のうち %zu 個しかなく、残りを 0 としました", m_nNo,
+                                             values.size(), found));
   m_nPairs = pairs;
   m_dScale = scale;
   m_dDt = dt;

@@ -330,20 +330,21 @@ TEST_F(ShellTest, FailedSaveReportsAndKeepsTheEdits) {
 // A file the user may not write, chosen in the save dialog, is refused as
 // writing into it would be, and stays whole, although the folder may be written.
 TEST_F(ShellTest, SavingOverAFileWithoutWriteAccessIsRefused) {
-  WriteBytes(folder_.File("locked.fem"), "locked");
-  ASSERT_EQ(::chmod(folder_.File("locked.fem").c_str(), 0444), 0);
-  ASSERT_EQ(::chmod(folder_.Path().c_str(), 0777), 0);
+  OrdinaryUserFolder folder;
+  WriteBytes(folder.File("locked.fem"), "locked");
+  ASSERT_EQ(::chmod(folder.File("locked.fem").c_str(), 0444), 0);
+  ASSERT_EQ(::chmod(folder.Path().c_str(), 0777), 0);
   ASSERT_TRUE(Start());
   g_bModified = 1;
-  prompts_.fileNames.push_back(folder_.File("locked.fem"));
+  prompts_.fileNames.push_back(folder.File("locked.fem"));
   {
-    OrdinaryUser user;
+    OrdinaryUser user(folder.Path());
     if (!user.Holds()) GTEST_SKIP() << "run as root and cannot act as another user: permissions do not stop writes";
     Frame().RunCommand(57604);
   }
   EXPECT_EQ(prompts_.shown,
             (std::vector<std::string>{"名前を付けて保存", "データファイルを保存できませんでした\n\nﾌｧｲﾙｱｸｾｽ禁止"}));
-  EXPECT_EQ(vorn::ReadWholeFile(folder_.File("locked.fem")), "locked");
+  EXPECT_EQ(vorn::ReadWholeFile(folder.File("locked.fem")), "locked");
   EXPECT_EQ(g_bModified, 1);
   EXPECT_EQ(Doc()->GetTitle(), "NewFile1");
 }

@@ -140,7 +140,7 @@ TEST(ProgramFiles, TwoProgramsChangingOneLibraryKeepEachOthersEntries) {
 // A library change that cannot be made is said and changes neither the file
 // nor the library.
 TEST(ProgramFiles, ALibraryChangeThatFailsLeavesFileAndLibraryWhole) {
-  TempFolder folder;
+  OrdinaryUserFolder folder;
   const std::string dir = folder.Path() + "/";
   vorn::ScriptedPrompts prompts;
   CMaterialsTable library;
@@ -164,7 +164,7 @@ TEST(ProgramFiles, ALibraryChangeThatFailsLeavesFileAndLibraryWhole) {
   ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
   prompts.shown.clear();
   {
-    OrdinaryUser user;
+    OrdinaryUser user(folder.Path());
     if (!user.Holds()) GTEST_SKIP() << "run as root and cannot act as another user: permissions do not stop writes";
     EXPECT_FALSE(RemoveLibraryMaterial(library, dir, "A", prompts));
   }
@@ -177,7 +177,7 @@ TEST(ProgramFiles, ALibraryChangeThatFailsLeavesFileAndLibraryWhole) {
 // run.dat and the libraries in a folder that cannot be written, or in one
 // missing below such a folder, report the access, not the path.
 TEST(ProgramFiles, AFolderWithoutWriteAccessIsReportedAsSuch) {
-  TempFolder folder;
+  OrdinaryUserFolder folder;
   std::filesystem::create_directories(folder.File("ro"));
   ASSERT_EQ(::chmod(folder.Path().c_str(), 0755), 0);
   ASSERT_EQ(::chmod(folder.File("ro").c_str(), 0555), 0);
@@ -187,7 +187,7 @@ TEST(ProgramFiles, AFolderWithoutWriteAccessIsReportedAsSuch) {
     vorn::ScriptedPrompts prompts;
     std::string runDataFailure;
     {
-      OrdinaryUser user;
+      OrdinaryUser user(folder.Path());
       if (!user.Holds()) GTEST_SKIP() << "run as root and cannot act as another user: permissions do not stop writes";
       try {
         WriteRunData(dir + kRunDataFile, "/w/b.fem");

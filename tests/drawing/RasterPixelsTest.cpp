@@ -75,7 +75,7 @@ TEST(RasterPixels, ABridgeDiffersFromTheScreenPaintersInFewPixels) {
 
 // A canvas in front of another that hands on each call as it comes: the
 // drawing finds no canvas that gathers parts apart and draws its layers in turn.
-class Forwarding : public vorn::Canvas {
+class Forwarding : public vorn::BasicCanvas {
  public:
   explicit Forwarding(vorn::Canvas& to) : m_to(to) {}
   vorn::Pen SelectPen(const vorn::Pen& pen) override { return m_to.SelectPen(pen); }

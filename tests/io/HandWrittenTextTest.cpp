@@ -202,6 +202,54 @@ TEST_F(HandWrittenText, MessageListsWhatWasPassedOver) {
                                                  "ほか 1 行"});
 }
 
+// A card that the next keyword or the end of the file cut short is listed
+// with what was made of it: a waveform takes its missing values as 0, a
+// section or a nonlinear spring keeps the lines it has; the rows after it
+// are read.
+TEST_F(HandWrittenText, CutCardSaysWhatWasMadeOfIt) {
+  const std::string waveform = "/functions\n"
+                               "    7\n"
+                               "         4    0       1.000000  0.010000\n"
+                               "  0.100000  0.200000\n";
+  const std::string section = "/sections\n"
+                              "    3    1    2    1\n";
+  const std::string nodes = std::string("/nodes\n") + kNodeLine;
+  const char kWaveformMade[] = "途中で切れたカード（波形 7 は値 4 個のうち 2 個しかなく、残りを 0 としました）";
+  const char kSectionMade[] =
+      "途中で切れたカード（断面 3 はﾌﾞﾛｯｸ 2 個と鉄筋 1 個のうちﾌﾞﾛｯｸ 0 個と鉄筋 0 個しかなく、それだけで読み込みました）";
+  const struct {
+    const char* what;
+    std::string bytes, entry;
+  } cases[] = {
+      {"waveform cut by the next keyword", waveform + nodes, std::string("2 行目: ") + kWaveformMade},
+      {"waveform cut by the end of the file", nodes + waveform, std::string("4 行目: ") + kWaveformMade},
+      {"waveform with a short line among its values",
+       "/functions\n    7\n        16    0       1.000000  0.010000\n  0.100000  0.200000\n"
+       "  0.300000  0.400000  0.500000  0.600000  0.700000  0.800000  0.900000  1.000000\n" + nodes,
+       "2 行目: 途中で切れたカード（波形 7 は値 16 個のうち 10 個しかなく、残りを 0 としました）"},
+      {"section cut by the next keyword", section + nodes, std::string("2 行目: ") + kSectionMade},
+      {"section cut by the end of the file", nodes + section, std::string("4 行目: ") + kSectionMade},
+      {"nonlinear spring whose skeleton is cut by the next keyword",
+       "/nspring\n"
+       "    5    2100.0000002000.00000 10.000000    6\n"
+       "         0  1.000000  1.000000100.000000  1.000000  1.000000\n" + nodes,
+       "2 行目: 途中で切れたカード（非線形バネ 5 は骨格 3 行のうち 1 行しかなく、それだけで読み込みました）"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(Import(c.bytes).result, ImportResult::replaced) << c.what;
+    EXPECT_EQ(Messages(), std::vector<std::string>{"次の行は読み込まれませんでした。\n" + c.entry}) << c.what;
+    EXPECT_EQ(m_model.m_nodes.GetRowCount(), 1) << c.what;
+  }
+  ASSERT_EQ(Import(waveform + nodes).result, ImportResult::replaced);
+  ASSERT_EQ(m_model.m_functions.GetRowCount(), 1);
+  EXPECT_EQ(m_model.m_functions.At(0)->m_aValues, (std::vector<double>{0.1, 0.2, 0.0, 0.0}));
+  ASSERT_EQ(Import(section + nodes).result, ImportResult::replaced);
+  ASSERT_EQ(m_model.m_sections.GetRowCount(), 1);
+  EXPECT_EQ(m_model.m_sections.At(0)->m_nNo, 3);
+  EXPECT_EQ(m_model.m_sections.At(0)->GetBlockCount(), 0);
+  EXPECT_EQ(m_model.m_sections.At(0)->GetRebarCount(), 0);
+}
+
 // The program's own full export reads back byte for byte, passing over nothing.
 TEST_F(HandWrittenText, OwnExportPassesOverNothing) {
   for (int layout : {0, 1}) {
@@ -221,9 +269,41 @@ TEST_F(HandWrittenText, OwnExportPassesOverNothing) {
   }
 }
 
-// A merge passes over the sections it does not read without a word, and
-// notes what no reading knows.
-TEST_F(HandWrittenText, MergeNotesOnlyWhatNoReadingKnows) {
+// A merge lists the sections it does not read, each at its keyword line, as
+// it lists what no reading knows; the rows after them are read.
+TEST_F(HandWrittenText, MergeListsTheSectionsItDoesNotRead) {
+  const std::string text = std::string("/nodes\n") + kNodeLine +           // 1, 2
+                           "/damping\n"                                    // 3
+                           "  0.020000  1.000000  0.020000 10.000000\n"
+                           "/functions\n"                                  // 5
+                           "    1\n"
+                           "         4    0       1.000000  0.010000\n"
+                           "  0.100000  0.200000\n"
+                           "/quake\n"                                      // 9
+                           "    1    1    1  1.000000\n"
+                           "/elements\n" + kElementLine +                  // 11, 12
+                           "/sufload\n"                                    // 13
+                           "    1    0    0  1.000000\n"
+                           "/analysis\n"                                   // 15
+                           "   10    0  0.001000  0.001000\n";
+  CMxDataMng model;
+  vorn::CTextArchive ar = vorn::CTextArchive::ForReading(text);
+  CMxDataMng::TextReadReport report;
+  ASSERT_EQ(model.ImportMerge(ar, ImportOptions{}, &report), 1);
+  EXPECT_EQ(model.m_nodes.GetRowCount(), 1);
+  EXPECT_EQ(model.m_elements.GetRowCount(), 1);
+  EXPECT_EQ(model.m_functions.GetRowCount(), 0);
+  EXPECT_EQ(PassedOverText(report), "次の行は読み込まれませんでした。\n"
+                                    "3 行目: 追加読み込みでは読まないセクション「/damping」\n"
+                                    "5 行目: 追加読み込みでは読まないセクション「/functions」\n"
+                                    "9 行目: 追加読み込みでは読まないセクション「/quake」\n"
+                                    "13 行目: 追加読み込みでは読まないセクション「/sufload」\n"
+                                    "15 行目: 追加読み込みでは読まないセクション「/analysis」");
+}
+
+// Blocks and the sections the options leave out are listed in the file's
+// order with the keywords that no reading knows.
+TEST_F(HandWrittenText, MergeListsWhatItLeavesOutWithUnknownKeywords) {
   CMxDataMng model;
   vorn::CTextArchive ar = vorn::CTextArchive::ForReading(std::string("/title\nBridge\n/materials\n") +
                                                          "    1   -1         0         0         0200000.000\n" +
@@ -231,5 +311,9 @@ TEST_F(HandWrittenText, MergeNotesOnlyWhatNoReadingKnows) {
   CMxDataMng::TextReadReport report;
   ASSERT_EQ(model.ImportMerge(ar, ImportOptions{}, &report), 1);
   EXPECT_EQ(model.m_nodes.GetRowCount(), 1);
-  EXPECT_EQ(PassedOverText(report), "次の行は読み込まれませんでした。\n5 行目: 不明なキーワード「/NODES」");
+  EXPECT_EQ(model.m_materials.GetRowCount(), 0);
+  EXPECT_EQ(PassedOverText(report), "次の行は読み込まれませんでした。\n"
+                                    "1 行目: 追加読み込みでは読まないセクション「/title」\n"
+                                    "3 行目: 追加読み込みでは読まないセクション「/materials」\n"
+                                    "5 行目: 不明なキーワード「/NODES」");
 }

@@ -97,12 +97,12 @@ TEST(AtomicFile, SavesThroughLinksAndKeepsModeOwnerAndGroup) {
 // user may write: such a file is refused with the access cause and stays
 // whole, directly or through a link. A missing file is still made.
 TEST(AtomicFile, RefusesAnExistingFileTheUserMayNotWrite) {
-  TempFolder folder;
+  OrdinaryUserFolder folder;
   const std::string locked = folder.Write("locked.fem", "whole");
   ASSERT_EQ(::chmod(locked.c_str(), 0444), 0);
   ASSERT_EQ(::symlink("locked.fem", folder.File("link.fem").c_str()), 0);
   ASSERT_EQ(::chmod(folder.Path().c_str(), 0777), 0);
-  OrdinaryUser user;
+  OrdinaryUser user(folder.Path());
   if (!user.Holds()) GTEST_SKIP() << "run as root and cannot act as another user: permissions do not stop writes";
   for (const std::string& path : {locked, folder.File("link.fem")}) {
     SCOPED_TRACE(path);

@@ -16,15 +16,15 @@ class BatchSeen : public RecordingCanvas {
  public:
   void Lines(const std::vector<Point>& ends) override {
     calls.push_back("lines");
-    Canvas::Lines(ends);
+    RecordingCanvas::Lines(ends);
   }
   void Polygons(const std::vector<Point>& points, const std::vector<int>& counts) override {
     calls.push_back("polygons");
-    Canvas::Polygons(points, counts);
+    RecordingCanvas::Polygons(points, counts);
   }
   void PolyBeziers(const std::vector<Point>& points, const std::vector<int>& counts) override {
     calls.push_back("beziers");
-    Canvas::PolyBeziers(points, counts);
+    RecordingCanvas::PolyBeziers(points, counts);
   }
 };
 

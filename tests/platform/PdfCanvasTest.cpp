@@ -349,6 +349,22 @@ std::string Inflate(std::string_view packed) {
   return bytes;
 }
 
+// The bytes of the compressed stream whose object begins with `head` up to
+// its length, inflated.
+std::string InflatedStream(const std::string& bytes, const std::string& head) {
+  const size_t at = bytes.find("\n" + head);
+  if (at == std::string::npos) {
+    ADD_FAILURE() << "no object begins with " << head;
+    return {};
+  }
+  size_t digits = 0;
+  const size_t length = std::stoul(bytes.substr(at + 1 + head.size()), &digits);
+  const size_t start = at + 1 + head.size() + digits + 11;
+  EXPECT_EQ(bytes.substr(start - 11, 11), " >>\nstream\n") << head;
+  EXPECT_EQ(bytes.substr(start + length, 11), "\nendstream\n") << head;
+  return Inflate(std::string_view(bytes).substr(start, length));
+}
+
 }  // namespace
 
 TEST(PdfFile, AOneLinePageIsWrittenByteForByte) {
@@ -405,19 +421,45 @@ TEST(PdfFile, DefinitionsAndCompressedPiecesAreObjectsOfThePage) {
   EXPECT_NE(bytes.find("1 0 obj\n<< /Title <FEFF56F3D83DDE00> >>\nendobj\n"), std::string::npos);
   EXPECT_NE(bytes.find("/Pattern << /H0 6 0 R >>\n/XObject << /E0 7 0 R /G0 8 0 R >> >>\n/Contents [9 0 R] >>"),
             std::string::npos);
-  EXPECT_NE(bytes.find("6 0 obj\n<< /Type /Pattern /PatternType 1 /PaintType 2 /TilingType 1 /BBox [0 0 8 8] "
-                       "/XStep 8 /YStep 8 /Matrix [0.14173228346456693 0 0 -0.14173228346456693 10 180] "
-                       "/Resources << >> /Length 18 >>\nstream\n1 w\n0 4 m\n8 4 l\nS\n\nendstream\n"),
-            std::string::npos);
-  EXPECT_NE(bytes.find("7 0 obj\n<< /Type /XObject /Subtype /Form /BBox [-1 -1 3 3] /Length "), std::string::npos);
-  EXPECT_NE(bytes.find("8 0 obj\n<< /Type /XObject /Subtype /Form /BBox [0 0 6 8.5] /Length "), std::string::npos);
-  const std::string head = "9 0 obj\n<< /Filter /FlateDecode /Length ";
-  const size_t at = bytes.find(head);
-  ASSERT_NE(at, std::string::npos);
-  const size_t length = std::stoul(bytes.substr(at + head.size()));
-  const size_t start = bytes.find(">>\nstream\n", at) + 10;
-  EXPECT_EQ(bytes.substr(start + length, 11), "\nendstream\n");
-  EXPECT_EQ(Inflate(std::string_view(bytes).substr(start, length)), plain);
+  EXPECT_EQ(InflatedStream(bytes, "6 0 obj\n<< /Type /Pattern /PatternType 1 /PaintType 2 /TilingType 1 "
+                                   "/BBox [0 0 8 8] /XStep 8 /YStep 8 "
+                                   "/Matrix [0.14173228346456693 0 0 -0.14173228346456693 10 180] "
+                                   "/Resources << >> /Filter /FlateDecode /Length "),
+            "1 w\n0 4 m\n8 4 l\nS\n");
+  EXPECT_EQ(InflatedStream(bytes, "7 0 obj\n<< /Type /XObject /Subtype /Form /BBox [-1 -1 3 3] /Filter /FlateDecode "
+                                   "/Length "),
+            page.Definitions()[1].body);
+  EXPECT_EQ(InflatedStream(bytes, "8 0 obj\n<< /Type /XObject /Subtype /Form /BBox [0 0 6 8.5] /Filter /FlateDecode "
+                                   "/Length "),
+            "0 0 m\n6 0 l\n6 4 3 8.5 0 8 c\n0 0 l\nf\n");
+  EXPECT_EQ(InflatedStream(bytes, "9 0 obj\n<< /Filter /FlateDecode /Length "), plain);
+}
+
+// The fonts' glyph drawings and their maps to the characters are compressed
+// as the pages are.
+TEST(PdfFile, TheFontsDrawingsAndMapsAreCompressed) {
+  LetterGlyphs glyphs;
+  PdfTextFonts fonts(glyphs);
+  PdfCanvas canvas(kFrame, &glyphs, &fonts);
+  std::string bytes;
+  WritePdfPages(
+      canvas, &fonts, 1,
+      [&canvas](int) {
+        canvas.SelectFont({"x", 20});
+        canvas.TextOut({0, 0}, "a");
+      },
+      {}, kPdfFastCompression, [&bytes](std::string_view piece) { bytes += piece; });
+  EXPECT_NE(bytes.find("\n8 0 obj\n<< /Type /Font /Subtype /Type3 "), std::string::npos);
+  EXPECT_EQ(InflatedStream(bytes, "9 0 obj\n<< /Filter /FlateDecode /Length "),
+            "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
+            "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
+            "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n"
+            "1 begincodespacerange\n<00> <FF>\nendcodespacerange\n"
+            "1 beginbfchar\n<01> <0061>\nendbfchar\n"
+            "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n");
+  EXPECT_EQ(InflatedStream(bytes, "10 0 obj\n<< /Filter /FlateDecode /Length "), "500 0 0 0 0 0 d1\n");
+  EXPECT_EQ(InflatedStream(bytes, "11 0 obj\n<< /Filter /FlateDecode /Length "),
+            "500 0 0 0 300 425 d1\n0 0 m\n300 0 l\n300 200 150 425 0 400 c\n0 0 l\nf\n");
 }
 
 // A page of many pieces is written while it is drawn, each piece compressed
@@ -451,11 +493,7 @@ TEST(PdfFile, ALargePageIsWrittenWhileItIsDrawn) {
   for (int number, generation; objects >> number >> generation;) {
     std::string reference;
     objects >> reference;
-    const std::string head = "\n" + std::to_string(number) + " 0 obj\n<< /Filter /FlateDecode /Length ";
-    const size_t at = bytes.find(head);
-    ASSERT_NE(at, std::string::npos) << number;
-    const size_t length = std::stoul(bytes.substr(at + head.size()));
-    contents += Inflate(std::string_view(bytes).substr(bytes.find(">>\nstream\n", at) + 10, length));
+    contents += InflatedStream(bytes, std::to_string(number) + " 0 obj\n<< /Filter /FlateDecode /Length ");
   }
   EXPECT_TRUE(contents == plain) << contents.size() << " bytes for " << plain.size();
 }

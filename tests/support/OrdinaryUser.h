@@ -1,32 +1,59 @@
 #pragma once
 // While it lives the process acts as an ordinary user, so that permissions
-// hold for a test run as root as well. A test that needs them skips itself
-// when the user cannot be changed, or the ordinary user could not reach the
-// temporary folder (Holds() is false).
+// hold for a test run as root as well. A test that needs them makes its files
+// in an OrdinaryUserFolder, and skips itself when the user cannot be changed
+// or cannot reach that folder (Holds() is false).
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "support/TempFolder.h"
 
 class OrdinaryUser {
  public:
-  OrdinaryUser() : m_bChanged(::geteuid() == 0 && ::seteuid(65534) == 0) {
-    // The test's files lie in the temporary folder, which the user must reach.
-    if (m_bChanged && ::faccessat(AT_FDCWD, std::filesystem::temp_directory_path().c_str(), X_OK, AT_EACCESS) != 0) {
-      EXPECT_EQ(::seteuid(0), 0);
-      m_bChanged = false;
-    }
-  }
-  ~OrdinaryUser() {
-    if (m_bChanged) {
-      EXPECT_EQ(::seteuid(0), 0);
-    }
+  // The user must reach `folder`: every folder on its path lets it in.
+  explicit OrdinaryUser(const std::string& folder) {
+    if (::geteuid() != 0 || ::seteuid(kUser) != 0) return;
+    m_switch.bOn = true;
+    if (::faccessat(AT_FDCWD, folder.c_str(), X_OK, AT_EACCESS) != 0) m_switch.Restore();
   }
   OrdinaryUser(const OrdinaryUser&) = delete;
   OrdinaryUser& operator=(const OrdinaryUser&) = delete;
   bool Holds() const { return ::geteuid() != 0; }
 
  private:
-  bool m_bChanged;
+  static constexpr uid_t kUser = 65534;
+  // Root again when it goes, however the constructor ends.
+  struct Switch {
+    bool bOn = false;
+    void Restore() {
+      if (bOn) {
+        EXPECT_EQ(::seteuid(0), 0);
+      }
+      bOn = false;
+    }
+    ~Switch() { Restore(); }
+  };
+  Switch m_switch;
+};
+
+// A fresh folder, as TempFolder's, that the ordinary user can reach: under
+// the temporary directory where every folder on its path lets that user in,
+// else under the first of the other bases that does, which root may write.
+class OrdinaryUserFolder : public TempFolder {
+ public:
+  OrdinaryUserFolder() : TempFolder(Base()) {}
+
+ private:
+  static std::filesystem::path Base() {
+    std::error_code unset;
+    const std::filesystem::path bases[] = {std::filesystem::temp_directory_path(unset), "/var/tmp", "/"};
+    for (const std::filesystem::path& base : bases)
+      if (!base.empty() && OrdinaryUser(base.string()).Holds()) return base;
+    return std::filesystem::temp_directory_path();
+  }
 };

@@ -1,6 +1,7 @@
 #pragma once
-// A fresh folder of its own under the temporary directory for a test that
-// writes files, removed with everything in it when the test ends.
+// A fresh folder of its own under the temporary directory, or the base
+// given, for a test that writes files, removed with everything in it when
+// the test ends.
 #include <stdlib.h>
 
 #include <cerrno>
@@ -13,8 +14,8 @@
 
 class TempFolder {
  public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vorn-test-XXXXXX").string();
+  explicit TempFolder(const std::filesystem::path& base = std::filesystem::temp_directory_path()) {
+    std::string pattern = (base / "vorn-test-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr)
       throw std::filesystem::filesystem_error("cannot make a temporary folder", pattern,
                                               std::error_code(errno, std::generic_category()));

@@ -13,7 +13,7 @@ namespace vorn {
 QFont ToQFont(const Font& font);
 
 // The canvas over a QPainter: a widget, a printer, an SVG generator or an image.
-class QtCanvas : public Canvas {
+class QtCanvas : public BasicCanvas {
  public:
   explicit QtCanvas(QPainter& painter);
 

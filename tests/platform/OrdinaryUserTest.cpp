@@ -1,0 +1,29 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "support/OrdinaryUser.h"
+
+// Where the ordinary user cannot reach the folder the test runs as root
+// again at once, and it does whenever the user goes.
+TEST(OrdinaryUser, RootIsBackWhereTheFolderIsOutOfReachAndWhenTheUserGoes) {
+  if (::geteuid() != 0) GTEST_SKIP() << "run as an ordinary user already";
+  OrdinaryUserFolder folder;
+  std::filesystem::create_directory(folder.File("inner"));
+  ASSERT_EQ(::chmod(folder.Path().c_str(), 0700), 0);
+  {
+    OrdinaryUser user(folder.File("inner"));
+    EXPECT_FALSE(user.Holds());
+    EXPECT_EQ(::geteuid(), 0u);
+  }
+  EXPECT_EQ(::geteuid(), 0u);
+  ASSERT_EQ(::chmod(folder.Path().c_str(), 0755), 0);
+  {
+    OrdinaryUser user(folder.File("inner"));
+    if (!user.Holds()) GTEST_SKIP() << "cannot act as another user";
+    EXPECT_NE(::geteuid(), 0u);
+  }
+  EXPECT_EQ(::geteuid(), 0u);
+}
