@@ -26,6 +26,13 @@ class GridShellTest : public ShellTest {
  protected:
   // Starts the program on a model of two nodes; the node grid that opens first, or null.
   CFlexView* StartOnTwoNodes() { return StartOnNodes(2); }
+  // The same with the main window active, as the keys and the menu need it.
+  CFlexView* StartActive(int count) {
+    CFlexView* grid = StartOnNodes(count);
+    if (!grid) return nullptr;
+    Frame().activateWindow();
+    return QTest::qWaitForWindowActive(&Frame()) ? grid : nullptr;
+  }
   // Nodes 1, 2, ... at X 0, 1.5, ...
   CFlexView* StartOnNodes(int count) {
     WriteBytes(folder_.File("m.fem"), ModelFileBytes(count));
@@ -104,10 +111,8 @@ TEST_F(GridShellTest, TheNodeWindowIsAGridThatMarksTheModelModifiedAndTakesTheEd
 // Save, close and exit see the value in the cell being typed: each commits
 // it first as Enter would, and stops where Enter would refuse it.
 TEST_F(GridShellTest, CtrlSSavesTheValueInTheCellBeingTyped) {
-  CFlexView* grid = StartOnTwoNodes();
+  CFlexView* grid = StartActive(2);
   ASSERT_NE(grid, nullptr);
-  Frame().activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
   CMxDataMng& dm = Doc()->DataMng();
 
   // Ctrl+S while 95 is being typed into node 1's X.
@@ -133,10 +138,8 @@ TEST_F(GridShellTest, CtrlSSavesTheValueInTheCellBeingTyped) {
 }
 
 TEST_F(GridShellTest, FileCloseAsksAboutACellBeingTyped) {
-  CFlexView* grid = StartOnTwoNodes();
+  CFlexView* grid = StartActive(2);
   ASSERT_NE(grid, nullptr);
-  Frame().activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
   ASSERT_EQ(g_bModified, 0);
 
   // File/Close with 96 being typed asks the save question; cancelled, the model keeps 96.
@@ -155,10 +158,8 @@ TEST_F(GridShellTest, FileCloseAsksAboutACellBeingTyped) {
 // The data check, the structure drawing and an export see the value being typed.
 TEST_F(GridShellTest, CommandsThatReadTheModelCommitTheCellBeingTypedFirst) {
   for (const int id : {32814, 32805, 32806}) {
-    CFlexView* grid = StartOnTwoNodes();
+    CFlexView* grid = StartActive(2);
     ASSERT_NE(grid, nullptr);
-    Frame().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
     ClickCell(*grid, 1, 2);
     Type(QStringLiteral("95"));
     Frame().Action(id)->trigger();
@@ -206,10 +207,8 @@ TEST_F(GridShellTest, EveryEditCommandLeavesATypedValueInItsOwnRow) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    CFlexView* grid = StartOnNodes(4);
+    CFlexView* grid = StartActive(4);
     ASSERT_NE(grid, nullptr);
-    Frame().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
     grid->findPrompt = [](CFindRequest&) { return false; };
     // One step to undo: node 4's X entered again.
     ClickCell(*grid, 4, 2);
@@ -260,10 +259,8 @@ TEST_F(GridShellTest, EveryEditCommandLeavesATypedValueInItsOwnRow) {
 // Rows inserted or removed under an edit (by another window) take the edit
 // with their record; a row gone takes it nowhere, with a message.
 TEST_F(GridShellTest, AnEditFollowsItsRowMovedUnderIt) {
-  CFlexView* grid = StartOnNodes(4);
+  CFlexView* grid = StartActive(4);
   ASSERT_NE(grid, nullptr);
-  Frame().activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
   CNodesTable& nodes = Doc()->DataMng().m_nodes;
 
   ClickCell(*grid, 3, 2);
@@ -335,10 +332,8 @@ TEST_F(GridShellTest, EnterAtAQuestionThatWouldLoseTheEditsKeepsThem) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    CFlexView* grid = StartOnTwoNodes();
+    CFlexView* grid = StartActive(2);
     ASSERT_NE(grid, nullptr);
-    Frame().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
     ClickCell(*grid, 1, 2);
     Type(QStringLiteral("95"));
     Press(Qt::Key_Return);
@@ -361,10 +356,8 @@ TEST_F(GridShellTest, EnterAtAQuestionThatWouldLoseTheEditsKeepsThem) {
 
 // The main window's X asks too, and a refused text keeps the program open without a question.
 TEST_F(GridShellTest, TheMainWindowsCloseAsksAboutACellBeingTyped) {
-  CFlexView* grid = StartOnTwoNodes();
+  CFlexView* grid = StartActive(2);
   ASSERT_NE(grid, nullptr);
-  Frame().activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
   ASSERT_EQ(g_bModified, 0);
   ClickCell(*grid, 1, 2);
   Type(QStringLiteral("97"));
