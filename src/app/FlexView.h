@@ -201,6 +201,7 @@ class CFlexView : public QAbstractScrollArea, public CCommandTarget, public CGot
   int LastUsableRow() const;
   void MoveAfterCommit(CCellEdit::Move move);
   void NotifyModified();
+  void RunRowChange(const std::function<void()>& change);
   bool RefuseUnencodable(const std::string& text, const char* message) const;
   bool FollowEditedRow();
   int WriteBlock(const std::string& text, bool asText);

@@ -110,10 +110,12 @@ void CFlexView::OnEditCopy() {
 
 void CFlexView::OnEditCut() {
   if (!m_pTable) return;
-  OnEditCopy();
-  WriteValue(std::string());
-  UpdateScrollRanges();
-  Redraw();
+  RunRowChange([this] {
+    OnEditCopy();
+    WriteValue(std::string());
+    UpdateScrollRanges();
+    Redraw();
+  });
 }
 
 bool CFlexView::GetClipboardText(std::string& text) const {
@@ -182,7 +184,8 @@ bool CFlexView::RefuseNonValues(const std::vector<PastedRow>& rows, int row, int
 
 // The text goes in at the block's first cell, each line filling one row;
 // one copied cell fills the whole block. Pasting stops at the last row the
-// grid reaches. A text with a cell that typing would not take writes nothing.
+// grid reaches. A text with a cell that typing would not take writes nothing,
+// and so does a paste that an exception stops.
 void CFlexView::PasteText(const std::string& text) {
   if (!m_pTable || text.empty()) return;
   if (RefuseUnencodable(text, kUnencodablePasted)) return;
@@ -194,22 +197,23 @@ void CFlexView::PasteText(const std::string& text) {
   if (pasted <= 0) return;
   rows.resize(pasted);
   if (RefuseNonValues(rows, block.r1, block.c1)) return;
-  m_pTable->SaveUndo(block.r1 - 1, pasted, CUndoStep::modified);
-  NotifyModified();
-
-  for (int line = 0; line < pasted; ++line) {
-    PastedRow& pastedRow = rows[line];
-    const int row = block.r1 - 1 + line;
-    int column = block.c1 - 1;
-    if (!pastedRow.comment.empty()) {
-      m_pTable->SetCell(row, -1, std::move(pastedRow.comment));
-      ++column;
+  RunRowChange([&] {
+    m_pTable->SaveUndo(block.r1 - 1, pasted, CUndoStep::modified);
+    NotifyModified();
+    for (int line = 0; line < pasted; ++line) {
+      PastedRow& pastedRow = rows[line];
+      const int row = block.r1 - 1 + line;
+      int column = block.c1 - 1;
+      if (!pastedRow.comment.empty()) {
+        m_pTable->SetCell(row, -1, std::move(pastedRow.comment));
+        ++column;
+      }
+      for (std::string& cell : pastedRow.cells) m_pTable->SetCell(row, column++, std::move(cell));
     }
-    for (std::string& cell : pastedRow.cells) m_pTable->SetCell(row, column++, std::move(cell));
-  }
-  UpdateScrollRanges();
-  Redraw();
-  if (total > pasted) Message(vorn::StrFormat(kLinesNotPasted, EffectiveRowLimit(), total - pasted));
+    UpdateScrollRanges();
+    Redraw();
+    if (total > pasted) Message(vorn::StrFormat(kLinesNotPasted, EffectiveRowLimit(), total - pasted));
+  });
 }
 
 void CFlexView::AfterRowCommand() {
@@ -230,9 +234,11 @@ void CFlexView::OnInsertRows() {
     Message(vorn::StrFormat(kRowsNotInserted, limit));
     return;
   }
-  m_pTable->SaveUndo(start, count, CUndoStep::inserted);
-  m_pTable->InsertRows(start, count);
-  AfterRowCommand();
+  RunRowChange([&] {
+    m_pTable->SaveUndo(start, count, CUndoStep::inserted);
+    m_pTable->InsertRows(start, count);
+    AfterRowCommand();
+  });
 }
 
 void CFlexView::OnDeleteRows() {
@@ -241,9 +247,11 @@ void CFlexView::OnDeleteRows() {
   const int start = block.r1 - 1;
   const int count = std::min(block.r2 - block.r1 + 1, m_pTable->GetRowCount() - start);
   if (count <= 0) return;
-  m_pTable->SaveUndo(start, count, CUndoStep::deleted);
-  m_pTable->DeleteRows(start, count, 0);
-  AfterRowCommand();
+  RunRowChange([&] {
+    m_pTable->SaveUndo(start, count, CUndoStep::deleted);
+    m_pTable->DeleteRows(start, count, 0);
+    AfterRowCommand();
+  });
 }
 
 bool CFlexView::CanUndo() const { return m_pTable && m_pTable->CanUndo(); }

@@ -6,8 +6,10 @@
 
 #include "app/FlexView.h"
 #include "app/GridGlobals.h"
+#include "app/ZVornDoc.h"
 #include "history/UndoStep.h"
 #include "tables/DataTable.h"
+#include "tables/RecordedChange.h"
 #include "platform/Codec.h"
 #include "platform/NumberText.h"
 #include "platform/Prompts.h"
@@ -48,6 +50,19 @@ int CFlexView::LastUsableRow() const {
 }
 
 void CFlexView::NotifyModified() { emit modelChanged(); }
+
+// A change records its step in the table's history before it changes a row.
+// One that an exception stops leaves the rows, the history and the modified
+// mark as they were; the exception goes on to be reported.
+void CFlexView::RunRowChange(const std::function<void()>& change) {
+  const int modified = g_bModified;
+  try {
+    RunRecordedChange(*m_pTable, change);
+  } catch (...) {
+    g_bModified = modified;
+    throw;
+  }
+}
 
 bool CFlexView::RefuseUnencodable(const std::string& text, const char* message) const {
   if (vorn::IsCp932Encodable(text)) return false;
@@ -174,14 +189,16 @@ int CFlexView::ClassifyInput(std::string_view text) {
 int CFlexView::WriteBlock(const std::string& text, bool asText) {
   if (!m_pTable) return 0;
   const Block block = GetBlock();
-  m_pTable->SaveUndo(block.r1 - 1, block.r2 - block.r1 + 1, CUndoStep::modified);
-  NotifyModified();
   int changed = 0;
-  for (int r = block.r1; r <= block.r2; ++r)
-    for (int c = block.c1; c <= block.c2; ++c) {
-      const bool comment = asText && !IsTextColumn(c);
-      if (m_pTable->SetCell(r - 1, comment ? -1 : c - 1, text)) changed = 1;
-    }
+  RunRowChange([&] {
+    m_pTable->SaveUndo(block.r1 - 1, block.r2 - block.r1 + 1, CUndoStep::modified);
+    NotifyModified();
+    for (int r = block.r1; r <= block.r2; ++r)
+      for (int c = block.c1; c <= block.c2; ++c) {
+        const bool comment = asText && !IsTextColumn(c);
+        if (m_pTable->SetCell(r - 1, comment ? -1 : c - 1, text)) changed = 1;
+      }
+  });
   return changed;
 }
 
@@ -220,14 +237,16 @@ int CFlexView::WriteSeries(const std::string& text) {
     last = static_cast<int>(std::min<double>(block.r2, block.r1 + count - 1));
   }
 
-  m_pTable->SaveUndo(block.r1 - 1, last - block.r1 + 1, CUndoStep::modified);
-  NotifyModified();
   int changed = 0;
-  double value = start;
-  for (int r = block.r1; r <= last; ++r, value += step) {
-    const std::string valueText = vorn::StrFormat("%30.14f", value);
-    for (int c = block.c1; c <= block.c2; ++c)
-      if (m_pTable->SetCell(r - 1, c - 1, IsTextColumn(c) ? text : valueText)) changed = 1;
-  }
+  RunRowChange([&] {
+    m_pTable->SaveUndo(block.r1 - 1, last - block.r1 + 1, CUndoStep::modified);
+    NotifyModified();
+    double value = start;
+    for (int r = block.r1; r <= last; ++r, value += step) {
+      const std::string valueText = vorn::StrFormat("%30.14f", value);
+      for (int c = block.c1; c <= block.c2; ++c)
+        if (m_pTable->SetCell(r - 1, c - 1, IsTextColumn(c) ? text : valueText)) changed = 1;
+    }
+  });
   return changed;
 }

@@ -315,20 +315,18 @@ bool ConvertLoadsToMass(CMxDataMng& dm, bool distributed, QWidget* parent) {
   dlg.m_nDirections = 123;
   dlg.m_bCopyComments = 1;
   if (dlg.DoModal() != QDialog::Accepted) return false;
-  // The conversions only append rows and sum into the rows they appended.
-  const int rowsBefore = dm.m_mass.GetRowCount();
+  // A conversion adds its rows after the last row, into empty slots there too;
+  // one that fails leaves the masses as they were.
+  const int lastBefore = dm.m_mass.GetLastRow();
   try {
     if (distributed)
       dm.DistLoadToMass(dlg.m_nDirections, dlg.m_nLoad, dlg.m_bCopyComments);
     else
       dm.NodeLoadToMass(dlg.m_nLoad, dlg.m_nDirections, dlg.m_bCopyComments);
   } catch (const TableFullError& error) {
-    // A full table takes none of the conversion's rows.
-    dm.m_mass.DeleteRows(rowsBefore, dm.m_mass.GetRowCount() - rowsBefore, 1);
-    dm.m_mass.ClearHistory();
     vorn::CurrentPrompts().Message(error.what(), vorn::Buttons::ok, vorn::Icon::warning);
     return false;
   }
-  if (dm.m_mass.GetRowCount() != rowsBefore) g_bModified = 1;
+  if (dm.m_mass.GetLastRow() != lastBefore) g_bModified = 1;
   return true;
 }

@@ -37,12 +37,32 @@ bool CEditHistory::CanApply(const IRowSlots& slots, const CUndoStep& step, bool 
   return !opensRows || slots.CanOpenSlots(step.m_nFirst, step.m_nCount);
 }
 
+// Puts the rows into the run of count slots from first, in place of the rows
+// there, which are destroyed; a missing or null entry leaves its slot empty.
+// Nothing here allocates.
+void CEditHistory::PutRows(IRowSlots& slots, int first, int count, std::vector<std::unique_ptr<CMxRecord>>& rows) {
+  for (int i = 0; i < count; ++i) {
+    delete slots.GetSlot(first + i);
+    slots.SetSlot(first + i, i < static_cast<int>(rows.size()) ? rows[i].release() : nullptr);
+  }
+}
+
+// Every copy is made before a row changes, so that a lack of memory changes none.
 void CEditHistory::RestoreCopies(IRowSlots& slots, const CUndoStep& step) {
+  std::vector<std::unique_ptr<CMxRecord>> copies;
+  copies.reserve(step.m_aRows.size());
+  for (const std::unique_ptr<CMxRecord>& kept : step.m_aRows)
+    copies.emplace_back(kept ? slots.CopyRow(*kept) : nullptr);
+  PutRows(slots, step.m_nFirst, step.m_nCount, copies);
+}
+
+// The rows of a deletion go back into their slots, opened first when the
+// table had removed them; the rows belong to the table again.
+void CEditHistory::PutBackDeleted(IRowSlots& slots, CUndoStep& step, bool openSlots) {
+  if (openSlots) slots.OpenSlots(step.m_nFirst, step.m_nCount);
   for (int i = 0; i < step.m_nCount; ++i) {
-    const int r = step.m_nFirst + i;
-    delete slots.GetSlot(r);
-    const CMxRecord* kept = i < static_cast<int>(step.m_aRows.size()) ? step.m_aRows[i].get() : nullptr;
-    slots.SetSlot(r, kept ? slots.CopyRow(*kept) : nullptr);
+    std::unique_ptr<CMxRecord>* kept = i < static_cast<int>(step.m_aRows.size()) ? &step.m_aRows[i] : nullptr;
+    slots.SetSlot(step.m_nFirst + i, kept ? kept->release() : nullptr);
   }
 }
 
@@ -51,18 +71,18 @@ int CEditHistory::Undo(IRowSlots& slots, int& first) {
   CUndoStep& step = *m_aUndo[m_nUndoPos - 1];
   if (!CanApply(slots, step, true)) return -1;
   SaveRedo(slots, step.m_nFirst, step.m_nCount, step.m_nKind);
-  first = step.m_nFirst;
-  switch (step.m_nKind) {
-    case CUndoStep::modified: RestoreCopies(slots, step); break;
-    case CUndoStep::inserted: slots.RemoveSlots(step.m_nFirst, step.m_nCount); break;
-    case CUndoStep::deleted:
-      slots.OpenSlots(step.m_nFirst, step.m_nCount);
-      for (int i = 0; i < step.m_nCount; ++i) {
-        std::unique_ptr<CMxRecord>* kept = i < static_cast<int>(step.m_aRows.size()) ? &step.m_aRows[i] : nullptr;
-        slots.SetSlot(step.m_nFirst + i, kept ? kept->release() : nullptr);
-      }
-      break;
+  try {
+    switch (step.m_nKind) {
+      case CUndoStep::modified: RestoreCopies(slots, step); break;
+      case CUndoStep::inserted: slots.RemoveSlots(step.m_nFirst, step.m_nCount); break;
+      case CUndoStep::deleted: PutBackDeleted(slots, step, true); break;
+    }
+  } catch (...) {
+    // The undo did not happen: neither does its redo step.
+    TrimRedo(m_nRedoPos - 1);
+    throw;
   }
+  first = step.m_nFirst;
   --m_nUndoPos;
   return 1;
 }
@@ -79,11 +99,17 @@ int CEditHistory::Redo(IRowSlots& slots, int& first) {
       if (static_cast<int>(m_aUndo.size()) <= m_nUndoPos) return 0;
       CUndoStep& owner = *m_aUndo[m_nUndoPos];
       owner.m_aRows.clear();
+      owner.m_aRows.reserve(step.m_nCount);
       for (int i = 0; i < step.m_nCount; ++i) {
         owner.m_aRows.emplace_back(slots.GetSlot(step.m_nFirst + i));
         slots.SetSlot(step.m_nFirst + i, nullptr);
       }
-      slots.RemoveSlots(step.m_nFirst, step.m_nCount);
+      try {
+        slots.RemoveSlots(step.m_nFirst, step.m_nCount);
+      } catch (...) {
+        PutBackDeleted(slots, owner, false);
+        throw;
+      }
       break;
     }
   }
@@ -91,6 +117,19 @@ int CEditHistory::Redo(IRowSlots& slots, int& first) {
   --m_nRedoPos;
   ++m_nUndoPos;
   return 1;
+}
+
+void CEditHistory::Withdraw(IRowSlots& slots, bool rowsMoved) {
+  if (!CanUndo()) return;
+  CUndoStep& step = *m_aUndo[m_nUndoPos - 1];
+  switch (step.m_nKind) {
+    case CUndoStep::modified: PutRows(slots, step.m_nFirst, step.m_nCount, step.m_aRows); break;
+    case CUndoStep::inserted:
+      if (rowsMoved) slots.RemoveSlots(step.m_nFirst, step.m_nCount);
+      break;
+    case CUndoStep::deleted: PutBackDeleted(slots, step, rowsMoved); break;
+  }
+  TrimUndo(m_nUndoPos - 1);
 }
 
 void CEditHistory::Trim(StepList& list, int& position, int from) {

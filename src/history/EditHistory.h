@@ -54,7 +54,16 @@ class CEditHistory {
   // and the history are then unchanged. `first` receives the step's first row.
   int Undo(IRowSlots& slots, int& first);
   // Applies the step the redo list holds; 0 when there is none, -1 when it cannot.
+  // An undo or a redo that runs short of memory changes nothing either.
   int Redo(IRowSlots& slots, int& first);
+
+  // Takes back the newest undo step with the change it recorded, for a change
+  // that an exception stopped partway: a modification's run gets back the
+  // rows the step kept (those very rows: nothing is copied); an insertion's
+  // rows are removed and a deletion's rows come back into their slots, which
+  // are opened again when `rowsMoved` says the table had moved its rows.
+  // The step is dropped; the redo list stays as it is.
+  void Withdraw(IRowSlots& slots, bool rowsMoved);
 
   // The steps below the undo position are kept; the others are destroyed.
   void TrimUndo(int from) { Trim(m_aUndo, m_nUndoPos, from); }
@@ -72,6 +81,8 @@ class CEditHistory {
   static std::unique_ptr<CUndoStep> MakeStep(const IRowSlots& slots, int first, int count, int kind, bool keepDeleted);
   static bool CanApply(const IRowSlots& slots, const CUndoStep& step, bool undo);
   static void RestoreCopies(IRowSlots& slots, const CUndoStep& step);
+  static void PutRows(IRowSlots& slots, int first, int count, std::vector<std::unique_ptr<CMxRecord>>& rows);
+  static void PutBackDeleted(IRowSlots& slots, CUndoStep& step, bool openSlots);
   static void Trim(StepList& list, int& position, int from);
 
   StepList m_aUndo;

@@ -5,8 +5,8 @@
 #include <iterator>
 
 #include "io/ErrorText.h"
-#include "io/ReadingRollback.h"
 #include "io/TextDispatch.h"
+#include "tables/AppendRollback.h"
 
 void CMxDataMng::SerializeExchange(vorn::CTextArchive& ar) {
   CDataTable* const tables[] = {&m_nodes, &m_elements, &m_supports, &m_mass};
@@ -15,7 +15,7 @@ void CMxDataMng::SerializeExchange(vorn::CTextArchive& ar) {
       if (table->GetRowCount()) table->WriteTagged(ar);
     return;
   }
-  CReadingRollback rollback({std::begin(tables), std::end(tables)});
+  CAppendRollback rollback({std::begin(tables), std::end(tables)});
   rollback.Keep(m_damping);
   std::vector<TextReader> readers;
   for (CDataTable* table : tables)

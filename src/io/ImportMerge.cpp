@@ -17,7 +17,6 @@
 #include <unordered_set>
 #include <vector>
 
-#include "io/ReadingRollback.h"
 #include "io/SolverText.h"
 #include "io/TextDispatch.h"
 #include "platform/NumberText.h"
@@ -25,6 +24,7 @@
 #include "records/CardFormat.h"
 #include "records/MxGProperty.h"
 #include "records/MxSectionParts.h"
+#include "tables/AppendRollback.h"
 #include "tables/ElementImportMap.h"
 #include "tables/TableRemoveDuplicates.h"
 
@@ -457,7 +457,7 @@ int CMxDataMng::ImportMerge(vorn::CTextArchive& ar, const ImportOptions& o, Text
   RowsSetAside<CGSupportTable> earlierPinBearings(m_gsupportInput);
   ImportStarts start;
   for (CDataTable* table : touched) start.Remember(*table);
-  CReadingRollback rollback(touched);
+  CAppendRollback rollback(touched);
   rollback.OnFailure([&, form = g_nGPropertyForm] {
     earlierBearings.PutBack();
     earlierPinBearings.PutBack();

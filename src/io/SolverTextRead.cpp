@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "io/ErrorText.h"
-#include "io/ReadingRollback.h"
 #include "io/SolverText.h"
 #include "io/TextDispatch.h"
 #include "records/MxGProperty.h"
+#include "tables/AppendRollback.h"
 
 namespace {
 
 template <class... Blocks>
-void KeepBlocks(CReadingRollback& rollback, Blocks&... blocks) {
+void KeepBlocks(CAppendRollback& rollback, Blocks&... blocks) {
   (rollback.Keep(blocks), ...);
 }
 
@@ -102,7 +102,7 @@ CMxDataMng::TextReadReport CMxDataMng::ReadSolverText(vorn::CTextArchive& ar) {
                                     &m_fixedPins, &m_pivotBpb, &m_pres, &m_analysis.m_loadCases};
   for (const TextReader& reader : readers)
     if (reader.table) grown.push_back(reader.table);
-  CReadingRollback rollback(grown);
+  CAppendRollback rollback(grown);
   KeepBlocks(rollback, m_title, m_setspc, m_damping, m_gravity, m_base, m_initial1, m_restart1, m_ckpoint1, m_ckpoint2,
              m_dynamic, m_output, m_eigen);
   rollback.OnFailure([this, head = AnalysisHead::Of(m_analysis), form = g_nGPropertyForm] {

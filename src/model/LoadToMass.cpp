@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "model/DataMng.h"
+#include "tables/AppendRollback.h"
 
 namespace {
 
@@ -51,8 +52,11 @@ void StoreOrThrow(bool stored, const CDataTable& table) {
 
 }  // namespace
 
+// Both conversions only add rows after the mass table's last row and sum into
+// rows they added: one that fails is cut back to the table as it was, its
+// history kept. The rows they add are not in the history.
 void CMxDataMng::NodeLoadToMass(int loadCase, int directions, int copyComments) {
-  m_mass.ClearHistory();
+  CAppendRollback rollback({&m_mass});
   const int bits = DirectionBits(directions);
   for (int i = 0; i < m_forces.GetRowCount(); ++i) {
     const CMxForce* load = m_forces.At(i);
@@ -71,10 +75,12 @@ void CMxDataMng::NodeLoadToMass(int loadCase, int directions, int copyComments) 
     StoreOrThrow(m_mass.AddRow(mass.get()), m_mass);
     mass.release();
   }
+  rollback.Done();
+  m_mass.ClearHistory();
 }
 
 void CMxDataMng::DistLoadToMass(int directions, int loadCase, int copyComments) {
-  m_mass.ClearHistory();
+  CAppendRollback rollback({&m_mass});
   const int bits = DirectionBits(directions);
   const int searchFrom = m_mass.GetRowCount();
   for (int i = 0; i < m_pload.GetRowCount(); ++i) {
@@ -104,4 +110,6 @@ void CMxDataMng::DistLoadToMass(int directions, int loadCase, int copyComments) 
       StoreOrThrow(m_mass.AddMass(searchFrom, nodeJ, bits, std::fabs(share.j)), m_mass);
     }
   }
+  rollback.Done();
+  m_mass.ClearHistory();
 }

@@ -1,11 +1,14 @@
 // Initial stresses of elements without a fiber section become initial forces.
+#include <memory>
+
 #include "model/DataMng.h"
 #include "platform/Prompts.h"
+#include "tables/AppendRollback.h"
 
 namespace {
 
-CMxPres* PresFromPrestress(const CMxPrestress& stress) {
-  auto* pres = new CMxPres();
+std::unique_ptr<CMxPres> PresFromPrestress(const CMxPrestress& stress) {
+  auto pres = std::make_unique<CMxPres>();
   pres->m_nLoad = stress.m_nLset;
   pres->m_nElem = stress.m_nElem;
   pres->m_nEnd = stress.m_nEnd;
@@ -43,17 +46,37 @@ int CMxDataMng::MovePrestressToPres(int firstRow, int ask) {
     return -1;
   if (!m_pres.CanHold(toMove)) throw TableFullError(m_pres.m_strName);
 
-  // One pass: moved rows become initial forces in order, the others close up.
-  int kept = first;
+  // What needs memory comes first: a lack of it leaves both tables as they were.
+  std::vector<std::unique_ptr<CMxPres>> made;
+  std::vector<CMxPrestress*> stresses, kept;
+  made.reserve(toMove);
+  stresses.reserve(rows - first);
+  kept.reserve(rows - first - toMove);
   for (int i = first; i < rows; ++i) {
     CMxPrestress* stress = m_prestress.At(i);
-    if (moves[i - first]) {
-      m_pres.AddRow(PresFromPrestress(*stress));
-      delete stress;
-    } else {
-      m_prestress.SetRow(kept++, stress);
-    }
+    stresses.push_back(stress);
+    if (moves[i - first])
+      made.emplace_back(PresFromPrestress(*stress));
+    else
+      kept.push_back(stress);
   }
-  m_prestress.DeleteRows(kept, rows - kept, 0);
+  CAppendRollback presRollback({&m_pres});
+  for (std::unique_ptr<CMxPres>& pres : made) {
+    if (!m_pres.AddRow(pres.get())) throw TableFullError(m_pres.m_strName);
+    pres.release();
+  }
+  // The rows that stay close up. A slot that never held a row may need memory
+  // to take one; without it the rows go back where they were.
+  const int keptEnd = first + static_cast<int>(kept.size());
+  try {
+    for (int i = first; i < keptEnd; ++i) m_prestress.SetRow(i, kept[i - first]);
+  } catch (...) {
+    for (int i = first; i < rows; ++i) m_prestress.SetRow(i, stresses[i - first]);
+    throw;
+  }
+  m_prestress.DeleteRows(keptEnd, rows - keptEnd, 0);
+  presRollback.Done();
+  for (int i = first; i < rows; ++i)
+    if (moves[i - first]) delete stresses[i - first];
   return toMove;
 }

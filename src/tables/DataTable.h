@@ -51,6 +51,11 @@ class CDataTable : public CMxRecord {
   // Whether an undo or a redo step is waiting (the grid's Edit menu asks).
   virtual bool CanUndo() const { return false; }
   virtual bool CanRedo() const { return false; }
+  // The count of steps in force: each recorded change adds one.
+  virtual int GetUndoPosition() const { return 0; }
+  // Takes back the newest step with the change it recorded, for a change
+  // that an exception stopped (see CEditHistory::Withdraw).
+  virtual void WithdrawUndo(bool /*rowsMoved*/) {}
 
   // The table block of the document: row count, then a flag and the record of each row.
   virtual void Serialize(vorn::CArchive& ar) = 0;

@@ -52,13 +52,11 @@ double CMassTable::GetMaxMass(int first, int end) const {
   return largest;
 }
 
-bool CMassTable::StoreAfterLast(CMxMass* row) {
+bool CMassTable::StoreAfterLast(std::unique_ptr<CMxMass> stored) {
   const bool indexCurrent = m_addIndex.built && m_addIndex.generation == Generation();
   const int slot = GetLastRow() + 1;
-  if (slot >= kMaxRows || !SetRow(slot, row)) {
-    delete row;
-    return false;
-  }
+  if (slot >= kMaxRows || !SetRow(slot, stored.get())) return false;
+  CMxMass* row = stored.release();
   if (indexCurrent) {
     if (slot >= m_addIndex.firstRow && !row->IsComment() && !row->IsEmpty())
       m_addIndex.rowOfNode.try_emplace(row->m_nNode, slot);
@@ -91,13 +89,13 @@ bool CMassTable::AddMass(int firstRow, int node, int directions, double mass) {
   row->m_nNode = node;
   row->m_nDirs = directions;
   row->m_dMass = mass;
-  return StoreAfterLast(row.release());
+  return StoreAfterLast(std::move(row));
 }
 
 bool CMassTable::AddComment(const std::string& text) {
   auto row = std::make_unique<CMxMass>();
   row->SetComment(text);
-  return StoreAfterLast(row.release());
+  return StoreAfterLast(std::move(row));
 }
 
 int CMassTable::ImportRenumber(int firstImported) {

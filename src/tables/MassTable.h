@@ -1,6 +1,7 @@
 #pragma once
 // The nodal masses ("/mass", exchange "MASS"): rows of CMxMass; and the
 // legacy nodal-force table that documents still carry.
+#include <memory>
 #include <unordered_map>
 
 #include "tables/RowTable.h"
@@ -27,7 +28,7 @@ class CMassTable : public CRowTable<CMxMass> {
 
  private:
   // Stores a new row right after the last occupied slot.
-  bool StoreAfterLast(CMxMass* row);
+  bool StoreAfterLast(std::unique_ptr<CMxMass> row);
 
   // The first data row at each node from the first row that AddMass searches;
   // kept up to date by AddMass and AddComment, rebuilt after any other change.

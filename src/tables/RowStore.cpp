@@ -1,5 +1,7 @@
 #include "tables/RowStore.h"
 
+#include <algorithm>
+
 bool CRowStore::SetAtNewPage(int index, CMxRecord* row) {
   if (row) {
     std::unique_ptr<Page>& page = m_pages[index / kPageSize];
@@ -11,9 +13,24 @@ bool CRowStore::SetAtNewPage(int index, CMxRecord* row) {
   return true;
 }
 
+void CRowStore::MakePagesForMove(int first, int last, int shift) {
+  for (int page = first / kPageSize; first <= last && page <= last / kPageSize; ++page) {
+    // Nothing moves out of a page never stored into.
+    if (!m_pages[page]) continue;
+    const int from = std::max(first, page * kPageSize) + shift;
+    const int to = std::min(last, page * kPageSize + kPageSize - 1) + shift;
+    for (int target = from / kPageSize; target <= to / kPageSize; ++target) {
+      if (m_pages[target]) continue;
+      m_pages[target] = std::make_unique<Page>();
+      m_pages[target]->fill(nullptr);
+    }
+  }
+}
+
 int CRowStore::InsertAt(int start, int count) {
   if (count <= 0 || start < 0 || start >= m_nSize) return m_nSize;
   if (m_nSize + count > kMaxSlots) return m_nSize;
+  MakePagesForMove(start, m_nSize - 1, count);
   for (int i = m_nSize - 1; i >= start; --i) SetAt(i + count, GetAt(i));
   for (int i = start; i < start + count; ++i) SetAt(i, nullptr);
   return m_nSize;
@@ -22,6 +39,7 @@ int CRowStore::InsertAt(int start, int count) {
 int CRowStore::RemoveAt(int start, int count) {
   if (count <= 0 || start < 0 || start >= m_nSize) return m_nSize;
   if (start + count > m_nSize) count = m_nSize - start;
+  MakePagesForMove(start + count, m_nSize - 1, -count);
   for (int i = start; i < m_nSize - count; ++i) SetAt(i, GetAt(i + count));
   for (int i = m_nSize - count; i < m_nSize; ++i) SetAt(i, nullptr);
   m_nSize -= count;

@@ -34,6 +34,8 @@ class CRowStore {
   int GetSize() const { return m_nSize; }
   // Opens count empty slots at start (only below the slot count). Refused,
   // with the store unchanged, when rows would be pushed past the last slot.
+  // Both this and RemoveAt either move every row or, when memory for a page
+  // runs short, none.
   int InsertAt(int start, int count);
   int RemoveAt(int start, int count);
   void RemoveAll();
@@ -43,6 +45,9 @@ class CRowStore {
  private:
   // SetAt where the slot's page is not yet made.
   bool SetAtNewPage(int index, CMxRecord* row);
+  // Makes the pages that the rows of slots first .. last land in when they
+  // move by `shift` slots, before any of them moves.
+  void MakePagesForMove(int first, int last, int shift);
 
   using Page = std::array<CMxRecord*, kPageSize>;
   std::array<std::unique_ptr<Page>, kMaxSlots / kPageSize> m_pages;

@@ -73,8 +73,9 @@ class CRowTable : public CUndoTable<Row> {
     if (index < 0 || index >= CDataTable::kMaxRows) return 0;
     Row* row = At(index);
     if (!row) {
-      row = new Row();
-      this->SetRow(index, row);
+      auto fresh = std::make_unique<Row>();
+      this->SetRow(index, fresh.get());
+      row = fresh.release();
     }
     int result = row->SetField(column, std::move(text));
     if (row->IsEmpty()) {

@@ -2,6 +2,8 @@
 // A table that keeps its edit history, one instance per row class: the
 // table's slots as the history sees them, and the table operations of undo
 // and redo over the history engine.
+#include <memory>
+
 #include "history/EditHistory.h"
 #include "platform/Prompts.h"
 #include "tables/DataTable.h"
@@ -44,14 +46,19 @@ class CUndoTable : public CDataTable, private IRowSlots {
   void ClearHistory() override { m_history.Clear(); }
   bool CanUndo() const override { return m_history.CanUndo(); }
   bool CanRedo() const override { return m_history.CanRedo(); }
+  int GetUndoPosition() const override { return m_history.UndoPosition(); }
+  void WithdrawUndo(bool rowsMoved) override {
+    m_history.Withdraw(*this, rowsMoved);
+    Touch();
+  }
 
   const CEditHistory& History() const { return m_history; }
 
  protected:
   static Row* CopyOf(const CMxRecord* row) {
-    Row* copy = new Row();
+    auto copy = std::make_unique<Row>();
     HistoryCopy(*copy, static_cast<const Row&>(*row));
-    return copy;
+    return copy.release();
   }
 
  private:

@@ -1,11 +1,15 @@
 // An exception that leaves an event handler is reported, and the program
 // goes on: the window that threw, and every other, keeps working.
+#include <QClipboard>
 #include <QTest>
 #include <QWidget>
 #include <new>
 #include <stdexcept>
 
 #include "ShellTestSupport.h"
+#include "app/ChildFrame.h"
+#include "app/FlexView.h"
+#include "platform/Archive.h"
 
 namespace {
 
@@ -60,4 +64,70 @@ TEST_F(ShellTest, AnExceptionFromAnEventHandlerIsReportedAndTheProgramGoesOn) {
   EXPECT_EQ(widget.m_nKeys, 1) << "the window that threw still takes events";
   EXPECT_EQ(Doc()->DataMng().m_nodes.GetRowCount(), 3);
   EXPECT_EQ(g_bModified, 1) << "the model and its edits are kept";
+}
+
+namespace {
+
+// A node row whose cells a lack of memory stops it from taking.
+class CNodeOutOfMemory : public CMxNode {
+ public:
+  int SetField(int, std::string) override { throw std::bad_alloc(); }
+};
+
+// Scripted answers, but the message box of the given text cannot be shown for want of memory.
+class CPromptsOutOfMemory : public vorn::ScriptedPrompts {
+ public:
+  std::string failing;
+  vorn::Answer Message(const std::string& text, vorn::Buttons buttons, vorn::Icon icon) override {
+    if (text == failing) throw std::bad_alloc();
+    return ScriptedPrompts::Message(text, buttons, icon);
+  }
+};
+
+std::string TableBytes(CDataTable& table) {
+  vorn::CArchive ar;
+  table.Serialize(ar);
+  return ar.Bytes();
+}
+
+}  // namespace
+
+// A grid command that an exception stops leaves the rows, their history and
+// the modified mark as they were, so that the message saying the operation
+// was stopped is true: also when the rows were all written and only the
+// message after them failed.
+TEST_F(ShellTest, AGridCommandStoppedByAnExceptionLeavesTheModelAsItWas) {
+  WriteBytes(folder_.File("m.fem"), ModelFileBytes(3));
+  ASSERT_TRUE(Start(folder_.File("m.fem")));
+  CDataTable& nodes = Doc()->DataMng().m_nodes;
+  auto* grid = static_cast<CFlexView*>(static_cast<CChildFrame*>(Frame().GetOpenFrame(1))->ActivePane());
+  CPromptsOutOfMemory prompts;
+  prompts.failing = "行数の上限(20000行)を超えるため、1行は貼り付けられませんでした。";
+  vorn::SetCurrentPrompts(&prompts);
+  const struct {
+    const char* what;
+    const char* pasted;  // null: the block is cut
+    int row, rowExtent;
+  } cases[] = {
+      {"a paste stopped in its second row", "7\t1.5\r\n8\t2.5\r\n", 1, 0},
+      {"a paste stopped at its message after its rows", "7\r\n8\r\n9\r\n", 19999, 0},
+      {"a cut stopped in its second row", nullptr, 1, 1},
+  };
+  for (const auto& c : cases) {
+    auto* failing = new CNodeOutOfMemory();
+    failing->Copy(*static_cast<CMxNode*>(nodes.GetRow(1)));
+    delete nodes.GetRow(1);
+    nodes.SetRow(1, failing);
+    const std::string before = TableBytes(nodes);
+    g_bModified = 0;
+    prompts.shown.clear();
+    if (c.pasted) QGuiApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+    grid->MoveCursorTo(c.row, 1);
+    grid->SetExtent(c.rowExtent, 1);
+    QTest::keyClick(grid, c.pasted ? Qt::Key_V : Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(TableBytes(nodes), before) << c.what;
+    EXPECT_EQ(g_bModified, 0) << c.what;
+    EXPECT_FALSE(grid->CanUndo()) << c.what;
+    EXPECT_EQ(prompts.shown, std::vector<std::string>{CVornApplication::FailureText("ﾒﾓﾘ不足")}) << c.what;
+  }
 }

@@ -5,8 +5,12 @@
 #include "DlgTestSupport.h"
 #include "app/ModelDialogs.h"
 #include "model/DataMng.h"
+#include "platform/Archive.h"
+#include "records/MxElement.h"
 #include "records/MxForce.h"
 #include "records/MxMass.h"
+#include "records/MxNode.h"
+#include "records/MxPLoad.h"
 
 namespace {
 
@@ -165,6 +169,73 @@ TEST_F(ModelDlgTest, NodalLoadsOfOneCaseBecomeMasses) {
   EXPECT_FALSE(ConvertLoadsToMass(model, true, nullptr));
   EXPECT_EQ(model.m_mass.GetRowCount(), 1);
   EXPECT_EQ(g_bModified, 0);
+}
+
+// A conversion into masses is whole or not at all: one that fills up the
+// mass table takes none of its rows (also none of those it stored into the
+// empty slots after the last row), says why and leaves the model unmodified;
+// one whose rows all go into such slots marks it modified.
+TEST_F(ModelDlgTest, LoadsBecomeMassesWholeOrNotAtAll) {
+  for (int no = 1; no <= 2; ++no) {
+    auto* node = new CMxNode;
+    node->m_nNo = no;
+    node->m_dX = 3.0 * (no - 1);
+    model.m_nodes.AddRow(node);
+  }
+  auto* element = new CMxElement;
+  element->m_nNo = 1;
+  element->m_nNodeI = 1;
+  element->m_nNodeJ = 2;
+  model.m_elements.AddRow(element);
+  auto* girders = new CMxPLoad;
+  girders->SetComment("girders");
+  model.m_pload.AddRow(girders);
+  auto* load = new CMxPLoad;
+  load->m_nLoad = 1;
+  load->m_nElem = 1;
+  load->m_dLoadI = load->m_dLoadJ = 2.0;
+  load->m_dPosJ = 1.0;
+  model.m_pload.AddRow(load);
+  auto* bearings = new CMxForce;
+  bearings->SetComment("bearings");
+  model.m_forces.AddRow(bearings);
+  for (int node : {5, 6}) {
+    auto* force = new CMxForce;
+    force->m_nLoad = 1;
+    force->m_nNode = node;
+    force->m_dValue = 2.0;
+    model.m_forces.AddRow(force);
+  }
+  auto massBytes = [&] {
+    vorn::CArchive ar;
+    model.m_mass.Serialize(ar);
+    return ar.Bytes();
+  };
+  auto convert = [&](bool distributed) {
+    WhenShown<CLoadToMassDlg>([](CLoadToMassDlg& dlg) { Press(dlg, "ok"); });
+    return ConvertLoadsToMass(model, distributed, nullptr);
+  };
+
+  for (const bool distributed : {true, false}) {
+    model.m_mass.Clear();
+    model.m_mass.SetRow(CDataTable::kMaxRows - 3, new CMxMass);
+    model.m_mass.SetRow(CDataTable::kMaxRows - 2, nullptr);
+    const std::string before = massBytes();
+    prompts.shown.clear();
+    EXPECT_FALSE(convert(distributed)) << distributed;
+    EXPECT_TRUE(massBytes() == before) << distributed;
+    EXPECT_EQ(prompts.shown, std::vector<std::string>{"表「質量」の行数が上限の 65536 行を超えるため、読み込めません。"})
+        << distributed;
+    EXPECT_EQ(g_bModified, 0) << distributed;
+  }
+
+  model.m_mass.Clear();
+  model.m_mass.AddRow(new CMxMass);
+  model.m_mass.SetRow(3, nullptr);
+  EXPECT_TRUE(convert(true));
+  EXPECT_EQ(model.m_mass.GetRowCount(), 4);
+  EXPECT_NE(model.m_mass.GetRow(3), nullptr);
+  EXPECT_EQ(g_bModified, 1);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "model/DataMng.h"
+#include "platform/Archive.h"
+#include "support/FailingAllocation.h"
 
 namespace {
 
@@ -217,4 +219,76 @@ TEST_F(LoadToMass, NodalLoadsOneMassRowEach) {
   EXPECT_EQ(MassRows(m_model), (std::vector<MassRow>{{4, 4, 25}, {-1, 0, 10}, {4, 4, 5}, {6, 4, 3, 20, 2},
                                                     {8, 4, 1}, {0, 4, 0}}));
   EXPECT_EQ(m_model.m_forces.GetRowCount(), 7);
+}
+
+namespace {
+
+// The mass table as a document holds it, and whether its history can undo.
+std::string MassBytes(CMxDataMng& model) {
+  vorn::CArchive ar;
+  model.m_mass.Serialize(ar);
+  return ar.Bytes() + (model.m_mass.CanUndo() ? "+undo" : "");
+}
+
+struct Conversion {
+  const char* what;
+  void (*run)(CMxDataMng&);
+};
+const Conversion kConversions[] = {
+    {"distributed loads", [](CMxDataMng& m) { m.DistLoadToMass(123, 0, 1); }},
+    {"nodal loads", [](CMxDataMng& m) { m.NodeLoadToMass(0, 123, 1); }},
+};
+
+}  // namespace
+
+// Wherever a lack of memory stops a conversion, the mass table is as it was:
+// its rows, the empty slot after its last row and its history. The loads make
+// more mass rows than one page of slots holds, each at a node of its own.
+TEST_F(LoadToMass, AConversionStoppedByALackOfMemoryLeavesTheMassesAsTheyWere) {
+  CMxNode* nodes = AddNode(100, 0, 20);
+  nodes->m_nEnd = 500;
+  nodes->m_nInc = 1;
+  nodes->m_dDX = 1;
+  CMxElement* elements = AddElement(1000, 100, 101);
+  elements->m_nEnd = 1399;
+  elements->m_nInc = 1;
+  AddComment(m_model.m_pload, "loads of the main girders, all spans");
+  AddDistLoad(1000, 2, 2, 0, 1, 1399, 1);
+  AddComment(m_model.m_forces, "loads at the bearings of every pier");
+  for (int node = 100; node < 400; ++node) AddNodeLoad(1, node, 3, 5.0);
+
+  for (const Conversion& c : kConversions) {
+    m_model.m_mass.Clear();
+    AddMass(7, 1);
+    m_model.m_mass.AddRow(nullptr);
+    ASSERT_EQ(m_model.m_mass.SaveUndo(0, 1, 1), 1);
+    const std::string before = MassBytes(m_model);
+    const int stopped = test_support::RunWithEachAllocationFailing(
+        [&] { c.run(m_model); }, [&] { ASSERT_EQ(MassBytes(m_model), before) << c.what; });
+    EXPECT_GT(stopped, 1) << c.what;
+    EXPECT_GT(m_model.m_mass.GetRowCount(), 300) << c.what << ": the run without a failure converts";
+    EXPECT_FALSE(m_model.m_mass.CanUndo()) << c.what;
+  }
+}
+
+// A mass table that the conversion fills up takes none of its rows, also
+// none of those stored into the empty slots after its last row.
+TEST_F(LoadToMass, AConversionThatFillsTheMassTableLeavesItAsItWas) {
+  AddComment(m_model.m_pload, "girders");
+  AddDistLoad(1, 4, 4);
+  AddDistLoad(2, 4, 4);
+  AddComment(m_model.m_forces, "bearings");
+  AddNodeLoad(1, 4, 3, 1.0);
+  AddNodeLoad(1, 5, 3, 1.0);
+  for (const Conversion& c : kConversions) {
+    m_model.m_mass.Clear();
+    auto* last = new CMxMass();
+    last->m_nNode = 9;
+    m_model.m_mass.SetRow(CDataTable::kMaxRows - 3, last);
+    m_model.m_mass.SetRow(CDataTable::kMaxRows - 2, nullptr);
+    ASSERT_EQ(m_model.m_mass.SaveUndo(CDataTable::kMaxRows - 3, 1, 1), 1);
+    const std::string before = MassBytes(m_model);
+    EXPECT_THROW(c.run(m_model), TableFullError) << c.what;
+    EXPECT_TRUE(MassBytes(m_model) == before) << c.what;
+  }
 }

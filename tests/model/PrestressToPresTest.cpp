@@ -6,6 +6,7 @@
 #include "model/DataMng.h"
 #include "tables/ElementImportMap.h"
 #include "platform/Prompts.h"
+#include "support/FailingAllocation.h"
 #include "support/MergeFixture.h"
 
 namespace {
@@ -225,4 +226,24 @@ TEST_F(PrestressImportRenumber, WithoutDuplicatesTheRowComesBackWhole) {
   EXPECT_EQ(m_table.ImportRenumber(0), 0);
   EXPECT_EQ(Rows(0), (std::vector<Row>{{1, 10, 14, 2, -2, 0.0, {{1, 5.0}, {3, -2.5}}, ""},
                                        {1, 30, 18, -6, 0, 1.0, {}, ""}}));
+}
+
+// Wherever a lack of memory stops the move, both tables are as they were:
+// the forces gain none of their rows (more than a page of them), and the
+// stresses that stay are where they were, also the one that was to close up
+// into a page of slots not yet made.
+TEST_F(PrestressToPres, AMoveStoppedByALackOfMemoryLeavesBothTablesAsTheyWere) {
+  for (int i = 0; i < 300; ++i) m_model.m_prestress.AddRow(Stress(1, 2, i));
+  for (int i = 0; i < 800; ++i) m_model.m_prestress.AddRow(nullptr);
+  CMxPrestress* staying = Stress(1, 1, 5.0);
+  m_model.m_prestress.AddRow(staying);
+  const std::vector<CMxRecord*> stresses = StressRows();
+  const int stopped = test_support::RunWithEachAllocationFailing([&] { m_model.MovePrestressToPres(0, 0); }, [&] {
+    ASSERT_EQ(StressRows(), stresses);
+    ASSERT_EQ(m_model.m_pres.GetRowCount(), 0);
+  });
+  EXPECT_GT(stopped, 1);
+  EXPECT_EQ(m_model.m_pres.GetRowCount(), 300);
+  EXPECT_EQ(m_model.m_prestress.GetRowCount(), 801);
+  EXPECT_EQ(m_model.m_prestress.GetRow(800), staying);
 }

@@ -2,6 +2,7 @@
 
 #include "tables/RowStore.h"
 #include "records/MxRecord.h"
+#include "support/FailingAllocation.h"
 
 namespace {
 // Distinct addresses to stand for rows; the store never dereferences them.
@@ -60,4 +61,43 @@ TEST(RowStore, InsertAndRemove) {
   EXPECT_EQ(tail.RemoveAt(1, 10), 1);
   EXPECT_EQ(tail.GetAt(0), A);
   EXPECT_EQ(tail.GetAt(1), nullptr);
+}
+
+namespace {
+// The store holds the rows at their indexes and nothing else up to its size.
+void ExpectRows(const CRowStore& store, const std::vector<std::pair<int, CMxRecord*>>& rows, const char* what) {
+  std::vector<CMxRecord*> expected(store.GetSize(), nullptr);
+  for (auto [index, row] : rows)
+    if (index < store.GetSize()) expected[index] = row;
+  for (int i = 0; i < store.GetSize(); ++i) ASSERT_EQ(store.GetAt(i), expected[i]) << what << " at " << i;
+}
+}  // namespace
+
+// Rows that move after others into a page not yet made: when there is no
+// memory for it, no row moves; else every row lands where it belongs.
+TEST(RowStore, InsertAndRemoveMoveEveryRowOrNone) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int, CMxRecord*>> rows;
+    bool insert;
+    int start, count;
+    std::vector<std::pair<int, CMxRecord*>> after;
+  } cases[] = {
+      {"insert", {{0, A}, {250, B}, {600, C}}, true, 0, 10, {{10, A}, {260, B}, {610, C}}},
+      {"remove", {{0, A}, {300, B}, {900, C}}, false, 0, 200, {{100, B}, {700, C}}},
+  };
+  for (const Case& c : cases) {
+    CRowStore store;
+    for (auto [index, row] : c.rows) store.SetAt(index, row);
+    const int size = store.GetSize();
+    const int stopped = test_support::RunWithEachAllocationFailing(
+        [&] { c.insert ? store.InsertAt(c.start, c.count) : store.RemoveAt(c.start, c.count); },
+        [&] {
+          EXPECT_EQ(store.GetSize(), size) << c.what;
+          ExpectRows(store, c.rows, c.what);
+        });
+    EXPECT_GE(stopped, 1) << c.what;
+    EXPECT_EQ(store.GetSize(), size + (c.insert ? c.count : -c.count)) << c.what;
+    ExpectRows(store, c.after, c.what);
+  }
 }

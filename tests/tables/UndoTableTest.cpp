@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
+#include <stdexcept>
 #include <vector>
 
 #include "platform/Prompts.h"
+#include "support/FailingAllocation.h"
 #include "tables/NodesTable.h"
+#include "tables/RecordedChange.h"
 
 namespace {
 
@@ -207,5 +211,122 @@ TEST(UndoTable, UndoOfADeletionIntoAFullTableIsRefused) {
     EXPECT_EQ(table.GetRow(2)->GetFieldValue(0), "3");
   }
   vorn::SetCurrentPrompts(nullptr);
+  EXPECT_EQ(g_liveRows, liveBefore);
+}
+
+// An undo or a redo that runs short of memory while it copies rows changes
+// nothing: neither the rows nor the steps in force, and no row is lost or
+// left behind.
+TEST(UndoTable, AnUndoOrRedoThatRunsShortOfMemoryChangesNothing) {
+  const int liveBefore = g_liveRows;
+  {
+    CountedTable table;
+    for (int i = 0; i < 8; ++i) table.SetCell(i, -1, "the comment of row " + std::to_string(i + 1) + ", kept whole");
+    const auto before = Snapshot(table);
+    table.SaveUndo(2, 4, 1);
+    for (int i = 2; i < 6; ++i) table.SetCell(i, -1, "the new comment of row " + std::to_string(i + 1));
+    const auto after = Snapshot(table);
+    CellPos cell;
+    struct Case {
+      const char* what;
+      int (CDataTable::*apply)(CellPos&, int);
+      const std::vector<std::string>& stays;
+      const std::vector<std::string>& becomes;
+    } cases[] = {{"undo", &CDataTable::Undo, after, before}, {"redo", &CDataTable::Redo, before, after}};
+    for (const Case& c : cases) {
+      const bool couldUndo = table.CanUndo();
+      const int live = g_liveRows;
+      const int stopped = test_support::RunWithEachAllocationFailing([&] { (table.*c.apply)(cell, 0); }, [&] {
+        EXPECT_EQ(Snapshot(table), c.stays) << c.what;
+        EXPECT_EQ(table.CanUndo(), couldUndo) << c.what;
+        EXPECT_EQ(table.CanRedo(), !couldUndo) << c.what;
+        EXPECT_EQ(g_liveRows, live) << c.what;
+      });
+      EXPECT_GT(stopped, 1) << c.what;
+      EXPECT_EQ(Snapshot(table), c.becomes) << c.what;
+    }
+  }
+  EXPECT_EQ(g_liveRows, liveBefore);
+}
+
+// A change that an exception stops, wherever it stops, leaves the table as it
+// was: the rows it wrote, opened or removed (removed rows come back as the
+// same objects), the slots it added after the last row, and the history,
+// whose earlier step still undoes.
+TEST(UndoTable, ARecordedChangeThatFailsLeavesTheTableAsItWas) {
+  const int liveBefore = g_liveRows;
+  auto stop = [] { throw std::runtime_error("stopped"); };
+  struct Case {
+    const char* what;
+    std::function<void(CDataTable&)> change;
+  } cases[] = {
+      {"stopped before its step", [&](CDataTable&) { stop(); }},
+      {"cells written, past the last row too",
+       [&](CDataTable& t) {
+         t.SaveUndo(6, 4, 1);
+         t.SetCell(6, 0, "60");
+         t.SetCell(7, 0, "0");
+         t.SetCell(9, 0, "90");
+         stop();
+       }},
+      {"rows opened",
+       [&](CDataTable& t) {
+         t.SaveUndo(2, 3, 2);
+         t.InsertRows(2, 3);
+         stop();
+       }},
+      {"rows not yet opened",
+       [&](CDataTable& t) {
+         t.SaveUndo(2, 3, 2);
+         stop();
+       }},
+      {"rows removed",
+       [&](CDataTable& t) {
+         t.SaveUndo(2, 3, 3);
+         t.DeleteRows(2, 3, 0);
+         stop();
+       }},
+      {"rows taken out of their slots, not yet removed",
+       [&](CDataTable& t) {
+         t.SaveUndo(2, 3, 3);
+         for (int i = 2; i < 5; ++i) t.SetRow(i, nullptr);
+         stop();
+       }},
+  };
+  for (const Case& c : cases) {
+    CountedTable table;
+    for (int i = 0; i < 8; ++i) table.SetCell(i, 0, std::to_string(i + 1));
+    const auto original = Snapshot(table);
+    Modify(table, 0, "10");
+    const auto before = Snapshot(table);
+    std::vector<CMxRecord*> removable;
+    for (int i = 2; i < 5; ++i) removable.push_back(table.GetRow(i));
+    const int live = g_liveRows;
+    EXPECT_THROW(RunRecordedChange(table, [&] { c.change(table); }), std::runtime_error) << c.what;
+    EXPECT_EQ(Snapshot(table), before) << c.what;
+    for (int i = 2; i < 5; ++i) EXPECT_EQ(table.GetRow(i), removable[i - 2]) << c.what;
+    EXPECT_EQ(g_liveRows, live) << c.what;
+    CellPos cell;
+    EXPECT_EQ(table.Undo(cell), 1) << c.what;
+    EXPECT_EQ(Snapshot(table), original) << c.what;
+    EXPECT_FALSE(table.CanUndo()) << c.what;
+  }
+  EXPECT_EQ(g_liveRows, liveBefore);
+}
+
+// A cell written into an empty slot of a page not yet made takes a new row;
+// when there is no memory for the page, that row goes too.
+TEST(UndoTable, ACellThatRunsShortOfMemoryLeavesNoRowBehind) {
+  const int liveBefore = g_liveRows;
+  {
+    CountedTable table;
+    table.SetCell(0, 0, "1");
+    const int stopped = test_support::RunWithEachAllocationFailing([&] { table.SetCell(300, 0, "5"); }, [&] {
+      EXPECT_EQ(table.GetRow(300), nullptr);
+      EXPECT_EQ(g_liveRows, liveBefore + 1);
+    });
+    EXPECT_GE(stopped, 1);
+    EXPECT_EQ(table.GetRow(300)->GetFieldValue(0), "5");
+  }
   EXPECT_EQ(g_liveRows, liveBefore);
 }
