@@ -78,9 +78,11 @@ class CNodeOutOfMemory : public CMxNode {
 class CPromptsOutOfMemory : public vorn::ScriptedPrompts {
  public:
   std::string failing;
-  vorn::Answer Message(const std::string& text, vorn::Buttons buttons, vorn::Icon icon) override {
+  vorn::Answer Message(const std::string& text, vorn::Buttons buttons = vorn::Buttons::ok,
+                       vorn::Icon icon = vorn::Icon::information,
+                       std::optional<vorn::Answer> defaultButton = std::nullopt) override {
     if (text == failing) throw std::bad_alloc();
-    return ScriptedPrompts::Message(text, buttons, icon);
+    return ScriptedPrompts::Message(text, buttons, icon, defaultButton);
   }
 };
 
