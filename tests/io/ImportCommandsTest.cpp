@@ -148,6 +148,7 @@ TEST_F(ImportCommands, CancelAtTheModifiedQuestionChangesNothing) {
   m_prompts.fileNames = {m_folder.File("never.zdu")};
   EXPECT_EQ(ImportData(open, "zdu", nullptr, true).result, ImportResult::declined);
   EXPECT_EQ(m_prompts.shown, std::vector<std::string>{kDiscardChangesQuestion});
+  EXPECT_EQ(m_prompts.defaults.back(), vorn::Answer::cancel) << "Enter keeps the edits";
   EXPECT_EQ(DocumentBytes(open), bytes);
   EXPECT_TRUE(open.m_nodes.History().CanUndo());
 
