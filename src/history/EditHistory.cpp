@@ -3,6 +3,7 @@
 std::unique_ptr<CUndoStep> CEditHistory::MakeStep(const IRowSlots& slots, int first, int count, int kind,
                                                   bool keepDeleted) {
   auto step = std::make_unique<CUndoStep>(first, count, kind);
+  step->m_nSlotCount = slots.SlotCount();
   const bool keepsRows = kind == CUndoStep::modified || (kind == CUndoStep::deleted && keepDeleted);
   if (!keepsRows) return step;
   step->m_aRows.reserve(count);
@@ -16,9 +17,12 @@ std::unique_ptr<CUndoStep> CEditHistory::MakeStep(const IRowSlots& slots, int fi
   return step;
 }
 
+// The list has room for the step before a deleted row passes into it, and
+// nothing is dropped before the step is made.
 void CEditHistory::SaveUndo(const IRowSlots& slots, int first, int count, int kind) {
-  TrimRedo(0);
+  m_aUndo.reserve(m_nUndoPos + 1);
   auto step = MakeStep(slots, first, count, kind, true);
+  TrimRedo(0);
   TrimUndo(m_nUndoPos);
   m_aUndo.push_back(std::move(step));
   m_nUndoPos = static_cast<int>(m_aUndo.size());
@@ -54,6 +58,17 @@ void CEditHistory::RestoreCopies(IRowSlots& slots, const CUndoStep& step) {
   for (const std::unique_ptr<CMxRecord>& kept : step.m_aRows)
     copies.emplace_back(kept ? slots.CopyRow(*kept) : nullptr);
   PutRows(slots, step.m_nFirst, step.m_nCount, copies);
+  RemoveSlotsAdded(slots, step);
+}
+
+// Empty slots that a change opened after the last row (a value typed below
+// it) go when the rows are put back as they were; a row stored there since
+// in another way stays, with the slots before it.
+void CEditHistory::RemoveSlotsAdded(IRowSlots& slots, const CUndoStep& step) {
+  const int end = slots.SlotCount();
+  int keep = end;
+  while (keep > step.m_nSlotCount && !slots.GetSlot(keep - 1)) --keep;
+  if (keep < end) slots.RemoveSlots(keep, end - keep);
 }
 
 // The rows of a deletion go back into their slots, opened first when the

@@ -17,6 +17,7 @@ class CMxRecord;
 class IRowSlots {
  public:
   virtual CMxRecord* GetSlot(int index) const = 0;
+  virtual int SlotCount() const = 0;
   // Stores the row without destroying the one it replaces.
   virtual void SetSlot(int index, CMxRecord* row) = 0;
   // True when count empty slots can be opened at first.
@@ -45,7 +46,8 @@ class CEditHistory {
   const CUndoStep* NextRedo() const { return CanRedo() ? m_aRedo[m_nRedoPos - 1].get() : nullptr; }
 
   // Records the rows first .. first+count-1 before a change of the given kind;
-  // a new change drops the redo list.
+  // a new change drops the redo list. A step that cannot be made (memory runs
+  // short) changes nothing: the rows stay in the table and the redo list stays.
   void SaveUndo(const IRowSlots& slots, int first, int count, int kind);
   void SaveRedo(const IRowSlots& slots, int first, int count, int kind);
 
@@ -81,6 +83,7 @@ class CEditHistory {
   static std::unique_ptr<CUndoStep> MakeStep(const IRowSlots& slots, int first, int count, int kind, bool keepDeleted);
   static bool CanApply(const IRowSlots& slots, const CUndoStep& step, bool undo);
   static void RestoreCopies(IRowSlots& slots, const CUndoStep& step);
+  static void RemoveSlotsAdded(IRowSlots& slots, const CUndoStep& step);
   static void PutRows(IRowSlots& slots, int first, int count, std::vector<std::unique_ptr<CMxRecord>>& rows);
   static void PutBackDeleted(IRowSlots& slots, CUndoStep& step, bool openSlots);
   static void Trim(StepList& list, int& position, int from);

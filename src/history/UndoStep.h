@@ -15,4 +15,5 @@ class CUndoStep {
   int m_nFirst;
   int m_nCount;
   int m_nKind;
+  int m_nSlotCount = 0;  // the table's slots when the step was recorded
 };
