@@ -195,6 +195,8 @@ TEST(UndoTable, UndoOfADeletionIntoAFullTableIsRefused) {
     for (int i = 0; i < 3; ++i) table.SetCell(i, 0, std::to_string(i + 1));
     table.SaveUndo(0, 3, 3);
     table.DeleteRows(0, 3, 0);
+    // Rows added after the deletion, outside the history, fill the table again.
+    for (int i = 0; i < 3; ++i) table.AddRow(new CountedNode());
     Modify(table, CDataTable::kMaxRows - 1, "7");
     CellPos cell;
     ASSERT_EQ(table.Undo(cell), 1);  // the edit of the last row
