@@ -25,8 +25,10 @@ void CMxDataMng::SerializeExchange(vorn::CTextArchive& ar) {
                      [this](vorn::CTextArchive& a, std::string& line) { m_damping.ReadExchange(a, line); }});
   // A tag line that ends a section is offered again at once, also right
   // after the damping label.
-  ReadSections(ar, readers);
-  rollback.Done();
+  rollback.Run([&] {
+    ReadSections(ar, readers);
+    return true;
+  });
 }
 
 std::string SaveExchange(CMxDataMng& model, const std::string& path) {

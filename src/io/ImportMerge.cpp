@@ -468,62 +468,64 @@ int CMxDataMng::ImportMerge(vorn::CTextArchive& ar, const ImportOptions& o, Text
     BindProperties();
   });
 
-  // 3. The reading; 4. the legacy elastic beams; 5. the bearings by type.
-  ReadSections(ar, readers, LargeSections::inTurn, &result);
-  AdoptImportedLegacyBeams(m_oldGProperty, start(m_oldGProperty), m_gproperty, start(m_gproperty));
-  result.droppedBearings =
-      DistributeCountingDropped(m_hsupportInput, m_movableBearings, m_fixedBearings, m_collisionSprings);
-  result.droppedPinBearings = DistributeCountingDropped(m_gsupportInput, m_pinRollers, m_fixedPins, m_pivotBpb);
+  const bool merged = rollback.Run([&] {
+    // 3. The reading; 4. the legacy elastic beams; 5. the bearings by type.
+    ReadSections(ar, readers, LargeSections::inTurn, &result);
+    AdoptImportedLegacyBeams(m_oldGProperty, start(m_oldGProperty), m_gproperty, start(m_gproperty));
+    result.droppedBearings =
+        DistributeCountingDropped(m_hsupportInput, m_movableBearings, m_fixedBearings, m_collisionSprings);
+    result.droppedPinBearings = DistributeCountingDropped(m_gsupportInput, m_pinRollers, m_fixedPins, m_pivotBpb);
 
-  // What refuses the merge is decided before any row changes: the reference
-  // nodes and directions of the placement, and numbers that the offset would
-  // carry beyond their columns.
-  std::optional<Placement> placement;
-  if (o.bTransform && !(placement = FindPlacement(*this, start, o))) return 0;
-  std::optional<int> offset;
-  if (o.bRenumber && !(offset = CheckedOffset(*this, start, o))) return 0;
+    // What refuses the merge is decided before any row changes: the reference
+    // nodes and directions of the placement, and numbers that the offset would
+    // carry beyond their columns.
+    std::optional<Placement> placement;
+    if (o.bTransform && !(placement = FindPlacement(*this, start, o))) return false;
+    std::optional<int> offset;
+    if (o.bRenumber && !(offset = CheckedOffset(*this, start, o))) return false;
 
-  // 6. Only the initial stresses of this file are offered for moving.
-  if (m_prestress.GetRowCount() > start(m_prestress))
-    result.movedStresses = MovePrestressToPres(start(m_prestress), 1);
+    // 6. Only the initial stresses of this file are offered for moving.
+    if (m_prestress.GetRowCount() > start(m_prestress))
+      result.movedStresses = MovePrestressToPres(start(m_prestress), 1);
 
-  // 7. Placement; 8. renumbering.
-  if (placement) Place(*this, start, *placement);
-  if (offset) ForEachRenumbered(*this, start, o, [&](int& number) { number += *offset; });
-  for (CDataTable* table : touched) table->Touch();
+    // 7. Placement; 8. renumbering.
+    if (placement) Place(*this, start, *placement);
+    if (offset) ForEachRenumbered(*this, start, o, [&](int& number) { number += *offset; });
+    for (CDataTable* table : touched) table->Touch();
 
-  // 9. Duplicate nodes and elements.
-  if (o.bDropDuplicates) {
-    const auto [nodes, elements] = DropDuplicateNodesAndElements(*this, start, o.dTolerance);
-    vorn::CurrentPrompts().Message(vorn::StrFormat(kImportDuplicatesText, nodes, elements), vorn::Buttons::ok,
-                                   vorn::Icon::information);
-  }
+    // 9. Duplicate nodes and elements.
+    if (o.bDropDuplicates) {
+      const auto [nodes, elements] = DropDuplicateNodesAndElements(*this, start, o.dTolerance);
+      vorn::CurrentPrompts().Message(vorn::StrFormat(kImportDuplicatesText, nodes, elements), vorn::Buttons::ok,
+                                     vorn::Icon::information);
+    }
 
-  // 10. Materials and properties whose numbers exist already.
-  if (o.bReadMaterials && !o.bKeepMaterials) TableRemoveDuplicates(m_materials, start(m_materials));
-  if (o.bReadSections && !o.bKeepSections) {
-    TableRemoveDuplicates(m_sections, start(m_sections));
-    TableRemoveDuplicates(m_scalar, start(m_scalar));
-    TableRemoveDuplicates(m_gproperty, start(m_gproperty));
-    TableRemoveDuplicates(m_gap, start(m_gap));
-    TableRemoveDuplicates(m_nspring, start(m_nspring));
-    TableRemoveDuplicates(m_nsp2, start(m_nsp2));
-    for (CHSupportTable* table : {&m_movableBearings, &m_fixedBearings, &m_collisionSprings})
-      TableRemoveDuplicates(*table, start(*table));
-    for (CPcCableTable* table : {&m_cables, &m_pivotBearings}) TableRemoveDuplicates(*table, start(*table));
-    for (CGSupportTable* table : {&m_pinRollers, &m_fixedPins, &m_pivotBpb})
-      TableRemoveDuplicates(*table, start(*table));
-    TableRemoveDuplicates(m_rbcks, start(m_rbcks));
-    TableRemoveDuplicates(m_rigid, start(m_rigid));
-  }
+    // 10. Materials and properties whose numbers exist already.
+    if (o.bReadMaterials && !o.bKeepMaterials) TableRemoveDuplicates(m_materials, start(m_materials));
+    if (o.bReadSections && !o.bKeepSections) {
+      TableRemoveDuplicates(m_sections, start(m_sections));
+      TableRemoveDuplicates(m_scalar, start(m_scalar));
+      TableRemoveDuplicates(m_gproperty, start(m_gproperty));
+      TableRemoveDuplicates(m_gap, start(m_gap));
+      TableRemoveDuplicates(m_nspring, start(m_nspring));
+      TableRemoveDuplicates(m_nsp2, start(m_nsp2));
+      for (CHSupportTable* table : {&m_movableBearings, &m_fixedBearings, &m_collisionSprings})
+        TableRemoveDuplicates(*table, start(*table));
+      for (CPcCableTable* table : {&m_cables, &m_pivotBearings}) TableRemoveDuplicates(*table, start(*table));
+      for (CGSupportTable* table : {&m_pinRollers, &m_fixedPins, &m_pivotBpb})
+        TableRemoveDuplicates(*table, start(*table));
+      TableRemoveDuplicates(m_rbcks, start(m_rbcks));
+      TableRemoveDuplicates(m_rigid, start(m_rigid));
+    }
 
-  // The edit history of the tables whose imported rows were rebuilt or
-  // renumbered no longer matches their slots. It is given up only now, so
-  // that a refused merge keeps it.
-  for (CDataTable* table : std::initializer_list<CDataTable*>{
-           &m_nodes, &m_elements, &m_supports, &m_forces, &m_endisp, &m_pload, &m_mass, &m_dforce, &m_quake,
-           &m_creep, &m_strain, &m_ndequal, &m_pres, &m_pshell, &m_cquad, &m_cqline})
-    table->ClearHistory();
-  rollback.Done();
-  return 1;
+    // The edit history of the tables whose imported rows were rebuilt or
+    // renumbered no longer matches their slots. It is given up only now, so
+    // that a refused merge keeps it.
+    for (CDataTable* table : std::initializer_list<CDataTable*>{
+             &m_nodes, &m_elements, &m_supports, &m_forces, &m_endisp, &m_pload, &m_mass, &m_dforce, &m_quake,
+             &m_creep, &m_strain, &m_ndequal, &m_pres, &m_pshell, &m_cquad, &m_cqline})
+      table->ClearHistory();
+    return true;
+  });
+  return merged ? 1 : 0;
 }

@@ -113,20 +113,22 @@ CMxDataMng::TextReadReport CMxDataMng::ReadSolverText(vorn::CTextArchive& ar) {
     m_oldGProperty.Clear();
   });
 
-  std::vector<int> rowsBefore;
-  for (const TextReader& reader : readers)
-    if (reader.table) rowsBefore.push_back(reader.table->GetRowCount());
-  ReadSections(ar, readers, LargeSections::atOnce, &report);
-  for (size_t i = 0, k = 0; i < readers.size(); ++i)
-    if (readers[i].table) report.rowsRead += readers[i].table->GetRowCount() - rowsBefore[k++];
+  rollback.Run([&] {
+    std::vector<int> rowsBefore;
+    for (const TextReader& reader : readers)
+      if (reader.table) rowsBefore.push_back(reader.table->GetRowCount());
+    ReadSections(ar, readers, LargeSections::atOnce, &report);
+    for (size_t i = 0, k = 0; i < readers.size(); ++i)
+      if (readers[i].table) report.rowsRead += readers[i].table->GetRowCount() - rowsBefore[k++];
 
-  AdoptLegacyElasticBeams(m_oldGProperty, m_gproperty);
-  report.droppedBearings =
-      DistributeCountingDropped(m_hsupportInput, m_movableBearings, m_fixedBearings, m_collisionSprings);
-  report.droppedPinBearings = DistributeCountingDropped(m_gsupportInput, m_pinRollers, m_fixedPins, m_pivotBpb);
-  // Only the stresses this text brought are offered for the move.
-  if (m_prestress.GetRowCount() > firstStress) report.movedStresses = MovePrestressToPres(firstStress, 1);
-  rollback.Done();
+    AdoptLegacyElasticBeams(m_oldGProperty, m_gproperty);
+    report.droppedBearings =
+        DistributeCountingDropped(m_hsupportInput, m_movableBearings, m_fixedBearings, m_collisionSprings);
+    report.droppedPinBearings = DistributeCountingDropped(m_gsupportInput, m_pinRollers, m_fixedPins, m_pivotBpb);
+    // Only the stresses this text brought are offered for the move.
+    if (m_prestress.GetRowCount() > firstStress) report.movedStresses = MovePrestressToPres(firstStress, 1);
+    return true;
+  });
   return report;
 }
 

@@ -57,59 +57,63 @@ void StoreOrThrow(bool stored, const CDataTable& table) {
 // history kept. The rows they add are not in the history.
 void CMxDataMng::NodeLoadToMass(int loadCase, int directions, int copyComments) {
   CAppendRollback rollback({&m_mass});
-  const int bits = DirectionBits(directions);
-  for (int i = 0; i < m_forces.GetRowCount(); ++i) {
-    const CMxForce* load = m_forces.At(i);
-    if (!load) continue;
-    if (load->IsComment()) {
-      if (copyComments) StoreOrThrow(m_mass.AddComment(load->GetComment()), m_mass);
-      continue;
+  rollback.Run([&] {
+    const int bits = DirectionBits(directions);
+    for (int i = 0; i < m_forces.GetRowCount(); ++i) {
+      const CMxForce* load = m_forces.At(i);
+      if (!load) continue;
+      if (load->IsComment()) {
+        if (copyComments) StoreOrThrow(m_mass.AddComment(load->GetComment()), m_mass);
+        continue;
+      }
+      if (loadCase >= 1 && load->m_nLoad != loadCase) continue;
+      auto mass = std::make_unique<CMxMass>();
+      mass->m_nNode = load->m_nNode;
+      mass->m_nEnd = load->m_nEnd;
+      mass->m_nInc = load->m_nInc;
+      mass->m_nDirs = bits;
+      mass->m_dMass = std::fabs(load->m_dValue);
+      StoreOrThrow(m_mass.AddRow(mass.get()), m_mass);
+      mass.release();
     }
-    if (loadCase >= 1 && load->m_nLoad != loadCase) continue;
-    auto mass = std::make_unique<CMxMass>();
-    mass->m_nNode = load->m_nNode;
-    mass->m_nEnd = load->m_nEnd;
-    mass->m_nInc = load->m_nInc;
-    mass->m_nDirs = bits;
-    mass->m_dMass = std::fabs(load->m_dValue);
-    StoreOrThrow(m_mass.AddRow(mass.get()), m_mass);
-    mass.release();
-  }
-  rollback.Done();
+    return true;
+  });
   m_mass.ClearHistory();
 }
 
 void CMxDataMng::DistLoadToMass(int directions, int loadCase, int copyComments) {
   CAppendRollback rollback({&m_mass});
-  const int bits = DirectionBits(directions);
-  const int searchFrom = m_mass.GetRowCount();
-  for (int i = 0; i < m_pload.GetRowCount(); ++i) {
-    const CMxPLoad* load = m_pload.At(i);
-    if (!load) continue;
-    if (load->IsComment()) {
-      if (copyComments) StoreOrThrow(m_mass.AddComment(load->GetComment()), m_mass);
-      continue;
+  rollback.Run([&] {
+    const int bits = DirectionBits(directions);
+    const int searchFrom = m_mass.GetRowCount();
+    for (int i = 0; i < m_pload.GetRowCount(); ++i) {
+      const CMxPLoad* load = m_pload.At(i);
+      if (!load) continue;
+      if (load->IsComment()) {
+        if (copyComments) StoreOrThrow(m_mass.AddComment(load->GetComment()), m_mass);
+        continue;
+      }
+      if (loadCase >= 1 && load->m_nLoad != loadCase) continue;
+      const int64_t first = load->m_nElem;
+      const int64_t step = load->m_nInc == 0 ? 1 : load->m_nInc;
+      for (int64_t k = 0, count = DistLoadElementCount(*load); k < count; ++k) {
+        const int64_t number = first + k * step;
+        int nodeI = 0, nodeJ = 0;
+        if (!m_elements.FindElement(static_cast<int>(number), nodeI, nodeJ)) continue;
+        const CMxNode* rowI = m_nodes.FindNode(nodeI);
+        const CMxNode* rowJ = m_nodes.FindNode(nodeJ);
+        if (!rowI || !rowJ) continue;
+        double xi = 0, yi = 0, zi = 0, xj = 0, yj = 0, zj = 0;
+        rowI->GetCoordinates(nodeI, xi, yi, zi);
+        rowJ->GetCoordinates(nodeJ, xj, yj, zj);
+        const double length = std::sqrt((xj - xi) * (xj - xi) + (yj - yi) * (yj - yi) + (zj - zi) * (zj - zi));
+        const EndShares share =
+            SplitLoad(length, load->m_dPosI * length, load->m_dPosJ * length, load->m_dLoadI, load->m_dLoadJ);
+        StoreOrThrow(m_mass.AddMass(searchFrom, nodeI, bits, std::fabs(share.i)), m_mass);
+        StoreOrThrow(m_mass.AddMass(searchFrom, nodeJ, bits, std::fabs(share.j)), m_mass);
+      }
     }
-    if (loadCase >= 1 && load->m_nLoad != loadCase) continue;
-    const int64_t first = load->m_nElem;
-    const int64_t step = load->m_nInc == 0 ? 1 : load->m_nInc;
-    for (int64_t k = 0, count = DistLoadElementCount(*load); k < count; ++k) {
-      const int64_t number = first + k * step;
-      int nodeI = 0, nodeJ = 0;
-      if (!m_elements.FindElement(static_cast<int>(number), nodeI, nodeJ)) continue;
-      const CMxNode* rowI = m_nodes.FindNode(nodeI);
-      const CMxNode* rowJ = m_nodes.FindNode(nodeJ);
-      if (!rowI || !rowJ) continue;
-      double xi = 0, yi = 0, zi = 0, xj = 0, yj = 0, zj = 0;
-      rowI->GetCoordinates(nodeI, xi, yi, zi);
-      rowJ->GetCoordinates(nodeJ, xj, yj, zj);
-      const double length = std::sqrt((xj - xi) * (xj - xi) + (yj - yi) * (yj - yi) + (zj - zi) * (zj - zi));
-      const EndShares share =
-          SplitLoad(length, load->m_dPosI * length, load->m_dPosJ * length, load->m_dLoadI, load->m_dLoadJ);
-      StoreOrThrow(m_mass.AddMass(searchFrom, nodeI, bits, std::fabs(share.i)), m_mass);
-      StoreOrThrow(m_mass.AddMass(searchFrom, nodeJ, bits, std::fabs(share.j)), m_mass);
-    }
-  }
-  rollback.Done();
+    return true;
+  });
   m_mass.ClearHistory();
 }

@@ -61,21 +61,23 @@ int CMxDataMng::MovePrestressToPres(int firstRow, int ask) {
       kept.push_back(stress);
   }
   CAppendRollback presRollback({&m_pres});
-  for (std::unique_ptr<CMxPres>& pres : made) {
-    if (!m_pres.AddRow(pres.get())) throw TableFullError(m_pres.m_strName);
-    pres.release();
-  }
-  // The rows that stay close up. A slot that never held a row may need memory
-  // to take one; without it the rows go back where they were.
-  const int keptEnd = first + static_cast<int>(kept.size());
-  try {
-    for (int i = first; i < keptEnd; ++i) m_prestress.SetRow(i, kept[i - first]);
-  } catch (...) {
-    for (int i = first; i < rows; ++i) m_prestress.SetRow(i, stresses[i - first]);
-    throw;
-  }
-  m_prestress.DeleteRows(keptEnd, rows - keptEnd, 0);
-  presRollback.Done();
+  presRollback.Run([&] {
+    for (std::unique_ptr<CMxPres>& pres : made) {
+      if (!m_pres.AddRow(pres.get())) throw TableFullError(m_pres.m_strName);
+      pres.release();
+    }
+    // The rows that stay close up. A slot that never held a row may need memory
+    // to take one; without it the rows go back where they were.
+    const int keptEnd = first + static_cast<int>(kept.size());
+    try {
+      for (int i = first; i < keptEnd; ++i) m_prestress.SetRow(i, kept[i - first]);
+    } catch (...) {
+      for (int i = first; i < rows; ++i) m_prestress.SetRow(i, stresses[i - first]);
+      throw;
+    }
+    m_prestress.DeleteRows(keptEnd, rows - keptEnd, 0);
+    return true;
+  });
   for (int i = first; i < rows; ++i)
     if (moves[i - first]) delete stresses[i - first];
   return toMove;

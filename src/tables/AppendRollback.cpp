@@ -5,8 +5,9 @@ CAppendRollback::CAppendRollback(const std::vector<CDataTable*>& tables) {
   for (CDataTable* table : tables) m_ends.push_back({table, table->GetLastRow(), table->GetRowCount()});
 }
 
-CAppendRollback::~CAppendRollback() {
-  if (m_bDone) return;
+// Cutting a table back moves no row and needs no memory; putting a block
+// back may, so each restore runs whatever the ones before it did.
+void CAppendRollback::GiveBack() {
   for (const TableEnd& end : m_ends) {
     CDataTable& table = *end.table;
     // Rows added into the empty slots after the last row go with the rest.
@@ -14,5 +15,13 @@ CAppendRollback::~CAppendRollback() {
     if (table.GetRowCount() > added) table.DeleteRows(added, table.GetRowCount() - added, 1);
     if (end.rowCount > added) table.SetRow(end.rowCount - 1, nullptr);
   }
-  for (auto& restore : m_restores) restore();
+  std::exception_ptr failure;
+  for (auto& restore : m_restores) {
+    try {
+      restore();
+    } catch (...) {
+      if (!failure) failure = std::current_exception();
+    }
+  }
+  if (failure) std::rethrow_exception(failure);
 }

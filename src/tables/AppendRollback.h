@@ -3,6 +3,7 @@
 // conversion into a table), kept so that a change that fails leaves the
 // model as it was. Rows are added only after a table's last row, so each
 // table is cut back to its rows and its slot count; blocks are copied.
+#include <exception>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -14,8 +15,6 @@ class CAppendRollback {
   explicit CAppendRollback(const std::vector<CDataTable*>& tables);
   CAppendRollback(const CAppendRollback&) = delete;
   CAppendRollback& operator=(const CAppendRollback&) = delete;
-  // Gives the model back unless the change was completed.
-  ~CAppendRollback();
 
   // Keeps a copy of a block, put back when the change fails.
   template <class Block>
@@ -24,9 +23,28 @@ class CAppendRollback {
   }
   // Runs the action when the change fails.
   void OnFailure(std::function<void()> restore) { m_restores.push_back(std::move(restore)); }
-  void Done() { m_bDone = true; }
+
+  // Runs the change, which returns whether it stands. One that returns
+  // false, or throws, is taken back before Run returns false or the
+  // exception goes on; when taking it back fails itself (memory running
+  // short while a block is copied back), every other part is still given
+  // back and that failure goes on in place of the change's.
+  template <class Change>
+  bool Run(Change&& change) {
+    bool stands = false;
+    try {
+      stands = std::forward<Change>(change)();
+    } catch (...) {
+      GiveBack();
+      throw;
+    }
+    if (!stands) GiveBack();
+    return stands;
+  }
 
  private:
+  void GiveBack();
+
   struct TableEnd {
     CDataTable* table;
     int lastRow;   // the last slot that held a row
@@ -34,5 +52,4 @@ class CAppendRollback {
   };
   std::vector<TableEnd> m_ends;
   std::vector<std::function<void()>> m_restores;
-  bool m_bDone = false;
 };
