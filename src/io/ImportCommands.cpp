@@ -24,7 +24,7 @@ constexpr FileFormat kFormats[] = {
 
 constexpr char kDroppedBearingsText[] = "種類が 1 から 3 のいずれでもない支承データ %d 行は読み込まれませんでした。";
 constexpr char kNothingReadText[] = "ﾌｧｲﾙには読み込めるデータがありません。編集中のデータはそのままです。";
-constexpr char kPassedOverHead[] = "次の行は読み込まれませんでした。";
+constexpr char kPassedOverHead[] = "次の行はそのままでは読み込めませんでした。";
 constexpr char kPassedOverMore[] = "ほか %d 行";
 constexpr const char* kPassReasonTexts[] = {"不明なキーワード", "セクションの外の行", "途中で切れたカード",
                                             "追加読み込みでは読まないセクション"};

@@ -140,10 +140,20 @@ int CMxSection::ReadCard(vorn::CTextArchive& ar, std::string& line) {
   // Part cards cut short by the end of the input or by the next keyword:
   // the section keeps what it read, and the keyword line goes back to the
   // input so that the table reader meets it next.
+  // A kind whose count in the header is below 0 has no part to read and
+  // is not named.
   auto cutShort = [&] {
-    ar.NoteCutShortCard(firstLine, StrFormat("断面 %d はﾌﾞﾛｯｸ %d 個と鉄筋 %d 個のうちﾌﾞﾛｯｸ %d 個と鉄筋 %d 個しかなく、"
-                                             "それだけで読み込みました",
-                                             m_nNo, blockCount, rebarCount, GetBlockCount(), GetRebarCount()));
+    std::string wanted, found;
+    auto add = [&](const char* kind, int count, int read) {
+      if (count < 0) return;
+      const char* joint = wanted.empty() ? "" : "と";
+      wanted += StrFormat("%s%s %d 個", joint, kind, count);
+      found += StrFormat("%s%s %d 個", joint, kind, read);
+    };
+    add("ﾌﾞﾛｯｸ", blockCount, GetBlockCount());
+    add("鉄筋", rebarCount, GetRebarCount());
+    ar.NoteCutShortCard(firstLine,
+                        StrFormat("断面 %d は", m_nNo) + wanted + "のうち" + found + "しかなく、それだけで読み込みました");
     if (!line.empty()) ar.PushBack(line);
     return 1;
   };

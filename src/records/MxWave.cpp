@@ -144,9 +144,14 @@ int CMxWave::ReadCard(vorn::CTextArchive& ar, std::string& line) {
     return 1;
   }
 
-  if (!next()) return 0;
+  // A waveform that the text cuts short before its last value line is not
+  // taken; the message names it.
+  auto notTaken = [&](std::string what) {
+    ar.NoteCutShortCard(firstLine, StrFormat("波形 %d は", m_nNo) + what + "、読み込みませんでした");
+    return 0;
+  };
   // A keyword in place of the header stays for the caller.
-  if (IsKeywordLine(line)) return 0;
+  if (!next() || IsKeywordLine(line)) return notTaken("値の個数の行がなく");
   const int count = CardInt(line, {5, 5});
   const int pairs = CardInt(line, {10, 5});
   double scale = CardReal(line, {20, 10});
@@ -157,21 +162,24 @@ int CMxWave::ReadCard(vorn::CTextArchive& ar, std::string& line) {
 
   std::vector<double> values(pairs ? 2 * points : points, 0.0);
   // The values that the lines hold; those missing from a line's end are 0.
+  // A blank line holds zeros for all its fields.
   size_t found = 0;
+  auto cutShort = [&] { return notTaken(StrFormat("値 %zu 個のうち %zu 個しかなく", values.size(), found)); };
   // The value lines are read in place; only a line that ends the row is kept in `line`.
   for (size_t k = 0; k < values.size();) {
     std::string_view data;
     if (!ar.ReadLineInPlace(data)) {
       line.clear();
-      return 0;
+      return cutShort();
     }
     if (!data.empty() && data[0] == '$') continue;
     if (IsKeywordLine(data)) {
       line.assign(data);
-      return 0;
+      return cutShort();
     }
     const size_t onLine = std::min<size_t>(kValuesPerLine, values.size() - k);
-    found += std::min(onLine, FieldsOnLine(data));
+    const size_t held = FieldsOnLine(data);
+    found += held == 0 ? onLine : std::min(onLine, held);
     for (int f = 0; f < kValuesPerLine && k < values.size(); ++f, ++k)
       values[k] = CardReal(data, {f * kValueWidth, kValueWidth});
   }

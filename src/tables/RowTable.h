@@ -132,7 +132,7 @@ class CRowTable : public CUndoTable<Row> {
       // A data line read in place leaves `line` as it is; a blank line empties it.
       line.assign(1, ' ');
       if (!readOne(*row, ar, line)) {
-        if (HoldsDataApartFromName(*row)) ar.NoteCutShortCard(firstLine);
+        if (HoldsDataApartFromName(*row) && !NotedBy(ar, firstLine)) ar.NoteCutShortCard(firstLine);
         break;
       }
       const bool maybeBlankLine = line.empty() && ar.LineNumber() == firstLine;
@@ -143,6 +143,10 @@ class CRowTable : public CUndoTable<Row> {
   }
 
  private:
+  // Whether the card noted itself, with what became of it.
+  static bool NotedBy(const vorn::CTextArchive& ar, int firstLine) {
+    return !ar.CutShortCards().empty() && ar.CutShortCards().back().line == firstLine;
+  }
   // Whether a row whose card was cut short holds more than the name that
   // its "$" lines gave it (the row is dropped either way).
   static bool HoldsDataApartFromName(Row& row) {

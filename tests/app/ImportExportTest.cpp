@@ -130,7 +130,7 @@ TEST_F(ShellTest, ReplacingImportSaysWhatItDidNotRead) {
   ASSERT_FALSE(prompts_.shown.empty());
   EXPECT_EQ(prompts_.shown.back(),
             "ﾌｧｲﾙには読み込めるデータがありません。編集中のデータはそのままです。\n\n"
-            "次の行は読み込まれませんでした。\n1 行目: 不明なキーワード「/NODES」");
+            "次の行はそのままでは読み込めませんでした。\n1 行目: 不明なキーワード「/NODES」");
   EXPECT_EQ(DocumentBytes(Doc()->DataMng()), bytes);
   EXPECT_EQ(Doc()->GetPathName(), folder_.File("open"));
   EXPECT_TRUE(Doc()->IsModified());
@@ -141,7 +141,7 @@ TEST_F(ShellTest, ReplacingImportSaysWhatItDidNotRead) {
   AnswerImportDialog({});
   Frame().RunCommand(32799);
   ASSERT_FALSE(prompts_.shown.empty());
-  EXPECT_EQ(prompts_.shown.back(), "次の行は読み込まれませんでした。\n1 行目: セクションの外の行「stray」");
+  EXPECT_EQ(prompts_.shown.back(), "次の行はそのままでは読み込めませんでした。\n1 行目: セクションの外の行「stray」");
   ASSERT_EQ(Doc()->DataMng().m_nodes.GetRowCount(), 1);
   EXPECT_EQ(Doc()->DataMng().m_nodes.At(0)->m_nNo, 7);
   EXPECT_EQ(Doc()->GetPathName(), folder_.File("stray"));

@@ -153,10 +153,10 @@ TEST_F(HandWrittenText, FileWithNothingToReadKeepsTheOpenModel) {
   } cases[] = {
       {"empty", "", kNothingRead},
       {"binary", std::string("\x00\x01GIF89a\xFF\x1A", 10),
-       std::string(kNothingRead) + "\n\n次の行は読み込まれませんでした。\n1 行目: セクションの外の行「GIF89a\uF7FF」"},
+       std::string(kNothingRead) + "\n\n次の行はそのままでは読み込めませんでした。\n1 行目: セクションの外の行「GIF89a\uF7FF」"},
       {"no section", "$ comment\n\nnodes 1 2 3\n/NODES\n" + std::string(kNodeLine),
        std::string(kNothingRead) +
-           "\n\n次の行は読み込まれませんでした。\n3 行目: セクションの外の行「nodes 1 2 3」\n4 行目: 不明なキーワード「/NODES」"},
+           "\n\n次の行はそのままでは読み込めませんでした。\n3 行目: セクションの外の行「nodes 1 2 3」\n4 行目: 不明なキーワード「/NODES」"},
       {"a section without rows", "/nodes\n\n", kNothingRead},
   };
   for (const auto& c : cases) {
@@ -193,7 +193,7 @@ TEST_F(HandWrittenText, MessageListsWhatWasPassedOver) {
   // The first material took the second's header as its parameters; the
   // parameter line, read as a header, was cut short by the next keyword.
   EXPECT_EQ(m_model.m_materials.GetRowCount(), 1);
-  EXPECT_EQ(Messages(), std::vector<std::string>{"次の行は読み込まれませんでした。\n"
+  EXPECT_EQ(Messages(), std::vector<std::string>{"次の行はそのままでは読み込めませんでした。\n"
                                                  "2 行目: セクションの外の行「stray line」\n"
                                                  "5 行目: 不明なキーワード「/Elements」\n"
                                                  "7 行目: 不明なキーワード「/damping  (減衰)」\n"
@@ -214,6 +214,9 @@ TEST_F(HandWrittenText, CutCardSaysWhatWasMadeOfIt) {
   const std::string section = "/sections\n"
                               "    3    1    2    1\n";
   const std::string nodes = std::string("/nodes\n") + kNodeLine;
+  const std::string waveformCutBeforeItsLastLine =
+      "/functions\n    7\n        16    0       1.000000  0.010000\n"
+      "  0.100000  0.200000  0.300000  0.400000  0.500000  0.600000  0.700000  0.800000\n";
   const char kWaveformMade[] = "途中で切れたカード（波形 7 は値 4 個のうち 2 個しかなく、残りを 0 としました）";
   const char kSectionMade[] =
       "途中で切れたカード（断面 3 はﾌﾞﾛｯｸ 2 個と鉄筋 1 個のうちﾌﾞﾛｯｸ 0 個と鉄筋 0 個しかなく、それだけで読み込みました）";
@@ -227,7 +230,19 @@ TEST_F(HandWrittenText, CutCardSaysWhatWasMadeOfIt) {
        "/functions\n    7\n        16    0       1.000000  0.010000\n  0.100000  0.200000\n"
        "  0.300000  0.400000  0.500000  0.600000  0.700000  0.800000  0.900000  1.000000\n" + nodes,
        "2 行目: 途中で切れたカード（波形 7 は値 16 個のうち 10 個しかなく、残りを 0 としました）"},
+      {"waveform cut by the next keyword before its last value line", waveformCutBeforeItsLastLine + nodes,
+       "2 行目: 途中で切れたカード（波形 7 は値 16 個のうち 8 個しかなく、読み込みませんでした）"},
+      {"waveform cut by the end of the file before its value lines",
+       nodes + "/functions\n    7\n         4    0       1.000000  0.010000\n",
+       "4 行目: 途中で切れたカード（波形 7 は値 4 個のうち 0 個しかなく、読み込みませんでした）"},
+      {"waveform cut by the next keyword before its header", "/functions\n    9\n" + nodes,
+       "2 行目: 途中で切れたカード（波形 9 は値の個数の行がなく、読み込みませんでした）"},
+      {"waveform with a blank line among its values and a short last line",
+       "/functions\n    7\n        12    0       1.000000  0.010000\n\n  0.900000\n" + nodes,
+       "2 行目: 途中で切れたカード（波形 7 は値 12 個のうち 9 個しかなく、残りを 0 としました）"},
       {"section cut by the next keyword", section + nodes, std::string("2 行目: ") + kSectionMade},
+      {"section whose header counts blocks below 0", "/sections\n    3    1   -1    1\n" + nodes,
+       "2 行目: 途中で切れたカード（断面 3 は鉄筋 1 個のうち鉄筋 0 個しかなく、それだけで読み込みました）"},
       {"section cut by the end of the file", nodes + section, std::string("4 行目: ") + kSectionMade},
       {"nonlinear spring whose skeleton is cut by the next keyword",
        "/nspring\n"
@@ -237,17 +252,38 @@ TEST_F(HandWrittenText, CutCardSaysWhatWasMadeOfIt) {
   };
   for (const auto& c : cases) {
     ASSERT_EQ(Import(c.bytes).result, ImportResult::replaced) << c.what;
-    EXPECT_EQ(Messages(), std::vector<std::string>{"次の行は読み込まれませんでした。\n" + c.entry}) << c.what;
+    EXPECT_EQ(Messages(), std::vector<std::string>{"次の行はそのままでは読み込めませんでした。\n" + c.entry}) << c.what;
     EXPECT_EQ(m_model.m_nodes.GetRowCount(), 1) << c.what;
   }
   ASSERT_EQ(Import(waveform + nodes).result, ImportResult::replaced);
   ASSERT_EQ(m_model.m_functions.GetRowCount(), 1);
   EXPECT_EQ(m_model.m_functions.At(0)->m_aValues, (std::vector<double>{0.1, 0.2, 0.0, 0.0}));
+  // Only the waveforms whose values the text reaches are taken.
+  ASSERT_EQ(Import(waveformCutBeforeItsLastLine + nodes).result, ImportResult::replaced);
+  EXPECT_EQ(m_model.m_functions.GetRowCount(), 0);
   ASSERT_EQ(Import(section + nodes).result, ImportResult::replaced);
   ASSERT_EQ(m_model.m_sections.GetRowCount(), 1);
   EXPECT_EQ(m_model.m_sections.At(0)->m_nNo, 3);
   EXPECT_EQ(m_model.m_sections.At(0)->GetBlockCount(), 0);
   EXPECT_EQ(m_model.m_sections.At(0)->GetRebarCount(), 0);
+}
+
+// A blank line among a waveform's values gives zeros for its fields; the
+// values are all read, and nothing is listed.
+TEST_F(HandWrittenText, BlankLineAmongWaveformValuesIsReadAsZeros) {
+  const std::string values = "  0.100000  0.200000  0.300000  0.400000  0.500000  0.600000  0.700000  0.800000\n";
+  ASSERT_EQ(Import("/functions\n    7\n        24    0       1.000000  0.010000\n" + values + "\n" + values +
+                   "/nodes\n" + kNodeLine)
+                .result,
+            ImportResult::replaced);
+  EXPECT_EQ(Messages(), std::vector<std::string>{});
+  ASSERT_EQ(m_model.m_functions.GetRowCount(), 1);
+  const std::vector<double>& read = m_model.m_functions.At(0)->m_aValues;
+  ASSERT_EQ(read.size(), 24u);
+  EXPECT_EQ(read[7], 0.8);
+  EXPECT_EQ(read[8], 0.0);
+  EXPECT_EQ(read[15], 0.0);
+  EXPECT_EQ(read[16], 0.1);
 }
 
 // The program's own full export reads back byte for byte, passing over nothing.
@@ -293,7 +329,7 @@ TEST_F(HandWrittenText, MergeListsTheSectionsItDoesNotRead) {
   EXPECT_EQ(model.m_nodes.GetRowCount(), 1);
   EXPECT_EQ(model.m_elements.GetRowCount(), 1);
   EXPECT_EQ(model.m_functions.GetRowCount(), 0);
-  EXPECT_EQ(PassedOverText(report), "次の行は読み込まれませんでした。\n"
+  EXPECT_EQ(PassedOverText(report), "次の行はそのままでは読み込めませんでした。\n"
                                     "3 行目: 追加読み込みでは読まないセクション「/damping」\n"
                                     "5 行目: 追加読み込みでは読まないセクション「/functions」\n"
                                     "9 行目: 追加読み込みでは読まないセクション「/quake」\n"
@@ -312,7 +348,7 @@ TEST_F(HandWrittenText, MergeListsWhatItLeavesOutWithUnknownKeywords) {
   ASSERT_EQ(model.ImportMerge(ar, ImportOptions{}, &report), 1);
   EXPECT_EQ(model.m_nodes.GetRowCount(), 1);
   EXPECT_EQ(model.m_materials.GetRowCount(), 0);
-  EXPECT_EQ(PassedOverText(report), "次の行は読み込まれませんでした。\n"
+  EXPECT_EQ(PassedOverText(report), "次の行はそのままでは読み込めませんでした。\n"
                                     "1 行目: 追加読み込みでは読まないセクション「/title」\n"
                                     "3 行目: 追加読み込みでは読まないセクション「/materials」\n"
                                     "5 行目: 不明なキーワード「/NODES」");
