@@ -246,6 +246,13 @@ void CTitleDlg::accept() {
     m_pTitle->setFocus();
     return;
   }
+  // Such a line would read back as a comment or a keyword.
+  if (!CMxTitle::ReadsBack(typed)) {
+    vorn::CurrentPrompts().Message("「$」または「/」で始まるタイトルは使用できません。", vorn::Buttons::ok,
+                                   vorn::Icon::warning);
+    m_pTitle->setFocus();
+    return;
+  }
   m_strTitle = typed;
   QDialog::accept();
 }

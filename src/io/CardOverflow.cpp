@@ -66,6 +66,12 @@ std::string FindSectionOverflow(CMxDataMng& model) {
   return {};
 }
 
+// A title that the card's line would give back as a comment or a keyword.
+std::string FindTitleRefusal(CMxDataMng& model) {
+  if (CMxTitle::ReadsBack(model.m_title.m_strTitle)) return {};
+  return "タイトル「" + model.m_title.m_strTitle + "」は「$」または「/」で始まるため、ﾌｧｲﾙを書き出せません。";
+}
+
 // Each kind of value with the modes whose text carries it.
 struct OverflowRule {
   bool (*written)(int mode);
@@ -75,6 +81,7 @@ struct OverflowRule {
 const OverflowRule kRules[] = {
     {[](int mode) { return mode == 1 || mode == -1; }, FindWaveformOverflow},
     {[](int) { return true; }, FindSectionOverflow},
+    {[](int) { return true; }, FindTitleRefusal},
 };
 
 std::string FindRuleOverflow(CMxDataMng& model, int mode) {

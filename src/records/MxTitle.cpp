@@ -2,6 +2,7 @@
 
 #include "platform/Codec.h"
 #include "platform/NumberText.h"
+#include "records/CardFormat.h"
 
 int CMxTitle::WriteCard(std::string& out) {
   if (m_strTitle.empty()) return 0;
@@ -34,6 +35,10 @@ int CMxTitle::SetTitle(const std::string& title) {
   if (!vorn::IsCp932Encodable(title)) return 0;
   m_strTitle = title;
   return 1;
+}
+
+bool CMxTitle::ReadsBack(std::string_view title) {
+  return !((!title.empty() && title[0] == '$') || IsKeywordLine(title));
 }
 
 int CMxSetspc::WriteCard(std::string& out) {

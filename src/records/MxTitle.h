@@ -1,5 +1,7 @@
 #pragma once
 // The title block "/title" and the global constraint block "/setspc".
+#include <string_view>
+
 #include "records/MxBlock.h"
 
 class CMxTitle : public CMxBlockRecord {
@@ -15,6 +17,10 @@ class CMxTitle : public CMxBlockRecord {
   // Takes a title entered by the user; refuses (0) one that code page 932
   // cannot hold.
   int SetTitle(const std::string& title);
+  // Whether the title, written as the card's line, reads back as the title:
+  // a line that begins with "$" is a comment, and one whose first character
+  // other than a blank is "/" a keyword.
+  static bool ReadsBack(std::string_view title);
 
   std::string m_strTitle;  // UTF-8
 };

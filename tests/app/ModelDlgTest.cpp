@@ -42,6 +42,33 @@ TEST_F(ModelDlgTest, TheTitle) {
   EXPECT_EQ(g_bModified, 1);
 }
 
+// A title that the solver text would give back as a comment or a keyword is
+// refused where it is typed; the dialog stays open with the typed text.
+TEST_F(ModelDlgTest, ATitleBeginningWithACommentOrKeywordMarkIsRefused) {
+  for (const char* typed : {"$橋脚", "/橋脚", "  /title"}) {
+    SCOPED_TRACE(typed);
+    model.m_title.m_strTitle = "橋脚A";
+    prompts.shown.clear();
+    WhenShown<CTitleDlg>([typed, this](CTitleDlg& dlg) {
+      Type(dlg, "title", QString::fromUtf8(typed));
+      Press(dlg, "ok");
+      EXPECT_TRUE(dlg.isVisible());
+      EXPECT_EQ(FieldText(dlg, "title"), QString::fromUtf8(typed));
+      EXPECT_EQ(prompts.shown, std::vector<std::string>{"「$」または「/」で始まるタイトルは使用できません。"});
+      Press(dlg, "cancel");
+    });
+    EXPECT_FALSE(EditModelTitle(model, nullptr));
+    EXPECT_EQ(model.m_title.m_strTitle, "橋脚A");
+    EXPECT_EQ(g_bModified, 0);
+  }
+  WhenShown<CTitleDlg>([](CTitleDlg& dlg) {
+    Type(dlg, "title", QStringLiteral("橋脚 $1/2"));
+    Press(dlg, "ok");
+  });
+  EXPECT_TRUE(EditModelTitle(model, nullptr));
+  EXPECT_EQ(model.m_title.m_strTitle, "橋脚 $1/2");
+}
+
 TEST_F(ModelDlgTest, TheRestraintWordAndItsChecks) {
   model.m_setspc.m_nRestraint = 101010;
   WhenShown<CGlobalRestraintDlg>([](CGlobalRestraintDlg& dlg) {

@@ -272,6 +272,34 @@ TEST(CardOverflow, ValuesThatNoLayoutHoldsNameNone) {
   }
 }
 
+// A title whose line would read back as a comment or a keyword (one from an
+// older document, say) refuses the text; any other title reads back as it was.
+TEST(CardOverflow, ATitleThatWouldNotReadBackIsRefused) {
+  const struct {
+    std::string title, refusal;
+  } cases[] = {
+      {"$P1", "タイトル「$P1」は「$」または「/」で始まるため、ﾌｧｲﾙを書き出せません。"},
+      {"/title", "タイトル「/title」は「$」または「/」で始まるため、ﾌｧｲﾙを書き出せません。"},
+      {" \t/P1", "タイトル「 \t/P1」は「$」または「/」で始まるため、ﾌｧｲﾙを書き出せません。"},
+      {" $P1", ""},
+      {"P1/$", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    CMxDataMng model;
+    model.m_title.m_strTitle = c.title;
+    EXPECT_EQ(FindCardOverflow(model, 0), c.refusal);
+    if (!c.refusal.empty()) continue;
+    vorn::CTextArchive out;
+    WriteCheckedSolverText(model, out, 0);
+    EXPECT_NE(out.Text().find("/title\n" + c.title + "\n"), std::string::npos);
+    CMxDataMng back;
+    vorn::CTextArchive in = vorn::CTextArchive::ForReading(out.Text());
+    back.ReadSolverText(in);
+    EXPECT_EQ(back.m_title.m_strTitle, c.title);
+  }
+}
+
 // The cards of a model that uses every table and block fit their fields in
 // both layouts: the check refuses nothing that fits.
 TEST(CardOverflow, AFullModelIsWrittenWhole) {
