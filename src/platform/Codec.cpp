@@ -43,6 +43,10 @@ int EscapedByte(std::string_view utf8) {
   return static_cast<int>(cp - kEscapeBase);
 }
 
+// True when the byte, not being ASCII, can close a double-byte character
+// after a lead byte.
+bool IsCp932UpperTrailByte(unsigned char c) { return c >= 0x80 && c <= 0xFC; }
+
 size_t Utf8SequenceLength(char lead) {
   unsigned char c = static_cast<unsigned char>(lead);
   if (c >= 0xF0) return 4;
@@ -184,9 +188,20 @@ class Cp932Decoder {
       m_pairs.emplace_back();
       for (int t = 0; t < 256; ++t) {
         const char pair[2] = {byte, static_cast<char>(t)};
-        // A lead byte before a byte that cannot follow it stands alone.
-        if (converter.ConvertWhole(std::string_view(pair, 2), out) == Converter::Whole::converted)
+        // A lead byte before a byte that cannot follow it stands alone, and so
+        // it does before an ASCII byte. A pair with a trail byte above ASCII
+        // to which the code page assigns no character is kept as the escapes
+        // of both its bytes: were the trail byte read on its own, it could
+        // open a character with the byte after it, which writing may give
+        // other bytes, and the next reading would pair them otherwise.
+        if (converter.ConvertWhole(std::string_view(pair, 2), out) == Converter::Whole::converted) {
           m_pairs.back()[t] = Entry(out);
+        } else if (IsCp932UpperTrailByte(static_cast<unsigned char>(t))) {
+          out.clear();
+          AppendEscape(static_cast<unsigned char>(b), out);
+          AppendEscape(static_cast<unsigned char>(t), out);
+          m_pairs.back()[t] = Entry(out);
+        }
       }
     }
   }
@@ -206,9 +221,10 @@ class Cp932Decoder {
   }
 
  private:
-  // Up to three bytes; length 0 for no entry, kTooLong for one the table cannot hold.
+  // Up to six bytes (a character, or the escapes of a pair's two bytes);
+  // length 0 for no entry, kTooLong for one the table cannot hold.
   struct Utf8 {
-    char bytes[3] = {};
+    char bytes[6] = {};
     uint8_t length = 0;
   };
   static constexpr uint8_t kTooLong = 0xFF;
@@ -257,10 +273,15 @@ std::string FromCp932(std::string_view cp932) {
   if (decoder.Decode(cp932, out)) return out;
   // A byte that starts no character (a lone lead byte, a lead byte before a
   // byte that cannot follow it, 0x80, 0xA0, 0xFD-0xFF) is kept as its escape;
-  // decoding goes on at the next byte.
+  // decoding goes on at the next byte. A lead byte and a trail byte above
+  // ASCII that make no character are kept as two escapes, as the table keeps them.
   FromCp932Converter().Convert(cp932, out, [](std::string_view rest, std::string& out) {
-    AppendEscape(static_cast<unsigned char>(rest.front()), out);
-    return Replaced{1, false};
+    const auto lead = static_cast<unsigned char>(rest.front());
+    AppendEscape(lead, out);
+    if (rest.size() < 2 || !IsCp932LeadByte(lead) || !IsCp932UpperTrailByte(static_cast<unsigned char>(rest[1])))
+      return Replaced{1, false};
+    AppendEscape(static_cast<unsigned char>(rest[1]), out);
+    return Replaced{2, false};
   });
   return out;
 }

@@ -6,6 +6,7 @@
 #include "io/InspectionFile.h"
 #include "platform/AtomicFile.h"
 #include "platform/Codec.h"
+#include "platform/TextArchive.h"
 #include "support/TestBytes.h"
 
 namespace {
@@ -86,4 +87,28 @@ TEST(InspectionFile, SavedAsAFile) {
             std::string(kHead) + "# 路線名\r\n# 高架橋名\r\n# 上部構造名\r\n" + kEnd);
   std::filesystem::remove(path);
   EXPECT_NE(SaveInspectionFile(model, ::testing::TempDir() + "missing/inspection.chk"), "");
+}
+
+// The name of an inspection row holding bytes that are no character of the
+// code page is written with the bytes it was read with, again and again.
+TEST(InspectionFile, ANameOfBytesOutsideTheCodePageKeepsItsBytes) {
+  auto cycle = [](const std::string& text) {
+    CMxDataMng model;
+    vorn::CTextArchive in = vorn::CTextArchive::ForReading(text);
+    model.ReadSolverText(in);
+    vorn::CTextArchive out;
+    model.WriteFullText(out);
+    return out.Text();
+  };
+  const char* names[] = {
+      "\xEE\xED\x78",      // a pair that is no character, before a byte that pairs with its second
+      "\xEE\xEE\x78\xED",  // the same, with a lone lead byte at the end
+      "A\x81 \x80\xFD",    // a lead byte before a byte that cannot follow it; single bytes of no character
+  };
+  for (const std::string name : names) {
+    SCOPED_TRACE(testing::PrintToString(name));
+    const std::string written = cycle("/tenken-h\r\n         1" + name + "\r\n");
+    EXPECT_NE(written.find("/tenken-h\n         1" + name + "\r\n"), std::string::npos) << written;
+    EXPECT_EQ(cycle(written), written);
+  }
 }

@@ -12,7 +12,8 @@ namespace {
 
 // The decoding by the system's converter, text by text: what FromCp932 must
 // give. A byte where the converter stops is kept as its escape (U+F700 + the
-// byte) and decoding goes on at the next byte.
+// byte) and decoding goes on at the next byte; a lead byte and a trail byte
+// above ASCII there (a pair that is no character) are kept as two escapes.
 class ReferenceDecoder {
  public:
   ReferenceDecoder() : m_cd(iconv_open("UTF-8", "CP932")) {}
@@ -29,14 +30,35 @@ class ReferenceDecoder {
       const size_t rc = iconv(m_cd, &src, &left, &dst, &room);
       out.append(buffer, dst - buffer);
       if (rc != static_cast<size_t>(-1)) continue;
-      const char32_t kept = 0xF700 + static_cast<unsigned char>(*src);
-      out += static_cast<char>(0xE0 | (kept >> 12));
-      out += static_cast<char>(0x80 | ((kept >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (kept & 0x3F));
-      ++src;
-      --left;
+      const auto trail = left > 1 ? static_cast<unsigned char>(src[1]) : 0;
+      const bool pair = OpensCharacter(*src) && trail >= 0x80 && trail <= 0xFC;
+      for (size_t k = 0; k < (pair ? 2u : 1u); ++k) {
+        Keep(static_cast<unsigned char>(*src), out);
+        ++src;
+        --left;
+      }
     }
     return out;
+  }
+
+  // Whether the converter takes the byte for the start of a character.
+  bool OpensCharacter(char byte) {
+    char* src = &byte;
+    size_t left = 1;
+    char buffer[8];
+    char* dst = buffer;
+    size_t room = sizeof buffer;
+    iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
+    const bool opens = iconv(m_cd, &src, &left, &dst, &room) == static_cast<size_t>(-1) && errno == EINVAL;
+    iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
+    return opens;
+  }
+
+  static void Keep(unsigned char byte, std::string& out) {
+    const char32_t kept = 0xF700 + byte;
+    out += static_cast<char>(0xE0 | (kept >> 12));
+    out += static_cast<char>(0x80 | ((kept >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (kept & 0x3F));
   }
 
  private:
@@ -133,6 +155,22 @@ TEST(Codec, EveryOneAndTwoByteTextSurvivesARoundTrip) {
     }
   }
   EXPECT_LT(duplicates, 1000);
+}
+
+// Read, written and read again, every text of a pair of bytes and a byte
+// after it is written with the bytes of its first writing: a pair that is no
+// character is kept whole, so that its second byte never opens a character
+// with the byte after it whose bytes writing could change.
+TEST(Codec, AWrittenTextReadsAndWritesBackToItsOwnBytes) {
+  for (int first = 0x80; first < 256; ++first)
+    for (int second = 0x40; second < 256; ++second)
+      for (int third : {0x40, 0x5C, 0x78, 0x95, 0xA1, 0xFC}) {
+        const std::string bytes{static_cast<char>(first), static_cast<char>(second), static_cast<char>(third)};
+        const std::string written = ToCp932(FromCp932(bytes));
+        ASSERT_EQ(ToCp932(FromCp932(written)), written) << first << " " << second << " " << third;
+      }
+  EXPECT_EQ(FromCp932("\xEE\xED"), "\xEF\x9F\xAE\xEF\x9F\xAD");
+  EXPECT_EQ(ToCp932(FromCp932("\xEE\xEDx")), "\xEE\xEDx");
 }
 
 TEST(Codec, SafeLengthNeverSplitsADoubleByteCharacter) {
