@@ -43,7 +43,10 @@ class OrdinaryUser {
 
 // A fresh folder, as TempFolder's, that the ordinary user can reach: under
 // the temporary directory where every folder on its path lets that user in,
-// else under the first of the other bases that does, which root may write.
+// else under /var/tmp where it does. Where neither does, the folder is made
+// under the temporary directory all the same (never at the root of the file
+// system), and a test that needs the user there skips itself with the reason:
+// OrdinaryUser(folder.Path()).Holds() is then false.
 class OrdinaryUserFolder : public TempFolder {
  public:
   OrdinaryUserFolder() : TempFolder(Base()) {}
@@ -51,7 +54,7 @@ class OrdinaryUserFolder : public TempFolder {
  private:
   static std::filesystem::path Base() {
     std::error_code unset;
-    const std::filesystem::path bases[] = {std::filesystem::temp_directory_path(unset), "/var/tmp", "/"};
+    const std::filesystem::path bases[] = {std::filesystem::temp_directory_path(unset), "/var/tmp"};
     for (const std::filesystem::path& base : bases)
       if (!base.empty() && OrdinaryUser(base.string()).Holds()) return base;
     return std::filesystem::temp_directory_path();
