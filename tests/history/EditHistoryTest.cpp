@@ -44,20 +44,31 @@ std::vector<std::string> Snapshot(const CDataTable& table) {
 // table's (a deletion's rows pass into the step only once it is listed).
 TEST(EditHistory, AStepThatCannotBeMadeKeepsTheRedoListAndTheRows) {
   const int liveBefore = g_liveRows;
+  // A history with a step undone, and one without steps, whose list has to grow.
   const struct {
     const char* what;
     int kind;
-  } cases[] = {{"modified", CUndoStep::modified}, {"inserted", CUndoStep::inserted}, {"deleted", CUndoStep::deleted}};
+    bool withRedo;
+  } cases[] = {
+      {"modified, with a redo step", CUndoStep::modified, true},
+      {"inserted, with a redo step", CUndoStep::inserted, true},
+      {"deleted, with a redo step", CUndoStep::deleted, true},
+      {"modified, first step", CUndoStep::modified, false},
+      {"deleted, first step", CUndoStep::deleted, false},
+  };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     CountedTable table;
     for (int i = 0; i < 6; ++i) table.SetCell(i, 0, std::to_string(i + 1));
-    table.SaveUndo(0, 1, CUndoStep::modified);
-    table.SetCell(0, 0, "10");
-    table.SaveUndo(1, 1, CUndoStep::modified);
-    table.SetCell(1, 0, "20");
-    CellPos cell;
-    ASSERT_EQ(table.Undo(cell), 1);
+    if (c.withRedo) {
+      table.SaveUndo(0, 1, CUndoStep::modified);
+      table.SetCell(0, 0, "10");
+      table.SaveUndo(1, 1, CUndoStep::modified);
+      table.SetCell(1, 0, "20");
+      CellPos cell;
+      ASSERT_EQ(table.Undo(cell), 1);
+    }
+    const int position = table.GetUndoPosition();
     const auto before = Snapshot(table);
     std::vector<CMxRecord*> rows;
     for (int i = 0; i < 6; ++i) rows.push_back(table.GetRow(i));
@@ -68,13 +79,13 @@ TEST(EditHistory, AStepThatCannotBeMadeKeepsTheRedoListAndTheRows) {
           ASSERT_EQ(g_liveRows, live);
           for (int i = 0; i < 6; ++i) ASSERT_EQ(table.GetRow(i), rows[i]);
           EXPECT_EQ(Snapshot(table), before);
-          EXPECT_TRUE(table.CanRedo());
-          EXPECT_EQ(table.GetUndoPosition(), 1);
+          EXPECT_EQ(table.CanRedo(), c.withRedo);
+          EXPECT_EQ(table.GetUndoPosition(), position);
         });
     EXPECT_GE(stopped, 1);
     // Made at last, the step drops the redo list as a new change does.
     EXPECT_FALSE(table.CanRedo());
-    EXPECT_EQ(table.GetUndoPosition(), 2);
+    EXPECT_EQ(table.GetUndoPosition(), position + 1);
     if (c.kind == CUndoStep::deleted) table.DeleteRows(2, 3, 0);
   }
   EXPECT_EQ(g_liveRows, liveBefore);
