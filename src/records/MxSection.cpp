@@ -139,9 +139,8 @@ int CMxSection::ReadCard(vorn::CTextArchive& ar, std::string& line) {
 
   // Part cards cut short by the end of the input or by the next keyword:
   // the section keeps what it read, and the keyword line goes back to the
-  // input so that the table reader meets it next.
-  // A kind whose count in the header is below 0 has no part to read and
-  // is not named.
+  // input so that the table reader meets it next. A kind whose count in the
+  // header is below 0 has no part to read and is not named.
   auto cutShort = [&] {
     std::string wanted, found;
     auto add = [&](const char* kind, int count, int read) {
