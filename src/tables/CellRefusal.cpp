@@ -28,7 +28,8 @@ CellRefusal CCellEntryCheck::Ask(int column, const std::string& text) {
   CMxRecord* row = m_table.GetRow(m_nRow);
   // An empty slot takes what a new row of the table takes.
   CellRefusal why = row ? row->RefusalOf(column, text) : m_table.RefusalOf(column, text);
-  if (why == CellRefusal::commentRow && m_bCommentCleared) why = CellRefusal::none;
+  // Its comment cleared, the row takes what a row without one takes.
+  if (why == CellRefusal::commentRow && m_bCommentCleared) why = m_table.RefusalOf(column, text);
   if (why != CellRefusal::none) return why;
   if (column < 0) m_bCommentCleared = text.empty();
   if (column == 0 && !text.starts_with('$')) m_bCommentCleared = true;
@@ -38,7 +39,9 @@ CellRefusal CCellEntryCheck::Ask(int column, const std::string& text) {
 std::string CellRefusalMessage(const CDataTable& table, int row, int column, const std::string& text,
                                CellRefusal why, CellEntry entry) {
   const char* cannot = entry == CellEntry::typed ? "入力できません" : "貼り付けできません";
-  const std::string title = Trimmed(table.GetColumnTitle(column));
+  std::string title = Trimmed(table.GetColumnTitle(column));
+  // A cell the grid does not show is named by its place (a pasted line may run past the titles).
+  if (title.empty()) title = vorn::StrFormat("%d列目", column + 1);
   for (const RefusalText& refusal : kRefusalTexts)
     if (refusal.why == why)
       return vorn::StrFormat(refusal.format, row + 1, title.c_str(), Trimmed(text).c_str(), cannot);

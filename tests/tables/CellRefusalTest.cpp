@@ -35,7 +35,7 @@ TEST(CellRefusal, CellsAreAskedInTheOrderOfTheirWrites) {
       {"data row", 0, {{0, "5", R::none}, {1, "1e400", R::outOfRange}}},
       {"empty slot past the data", 5, {{0, "123456789012", R::outOfRange}, {1, "2.5", R::none}}},
       {"comment row", 1, {{1, "5", R::commentRow}, {2, "", R::none}}},
-      {"comment row from its number on", 1, {{0, "5", R::none}, {1, "5", R::none}}},
+      {"comment row from its number on", 1, {{0, "5", R::none}, {1, "5", R::none}, {2, "1e400", R::outOfRange}}},
       {"comment row from a new comment on", 1, {{0, "$other", R::none}, {1, "5", R::commentRow}}},
   };
   for (const Case& c : cases) {
