@@ -250,6 +250,20 @@ int CFlexView::WriteSeries(const std::string& text) {
     last = static_cast<int>(std::min<double>(block.r2, block.r1 + count - 1));
   }
 
+  // Every cell is asked first, with the value it is to get, so a refused value writes nothing.
+  double asked = start;
+  for (int r = block.r1; r <= last; ++r, asked += step) {
+    const std::string valueText = vorn::StrFormat("%30.14f", asked);
+    CCellEntryCheck check(*m_pTable, r - 1);
+    for (int c = block.c1; c <= block.c2; ++c) {
+      const std::string& cell = IsTextColumn(c) ? text : valueText;
+      if (const CellRefusal why = check.Ask(c - 1, cell); why != CellRefusal::none) {
+        Message(CellRefusalMessage(*m_pTable, r - 1, c - 1, cell, why, CellEntry::typed));
+        return -1;
+      }
+    }
+  }
+
   int changed = 0;
   RunRowChange([&] {
     m_pTable->SaveUndo(block.r1 - 1, last - block.r1 + 1, CUndoStep::modified);

@@ -121,6 +121,31 @@ TEST_F(GridValueRefusal, ABlockIsAskedCellByCellBeforeAnyIsWritten) {
   EXPECT_EQ(g_bModified, 1);
 }
 
+TEST_F(GridValueRefusal, ASeriesWithAValueItsRowCannotHoldWritesNothing) {
+  FillNodes();
+  OpenGrid(1);
+  const std::string before = Snapshot(data.m_nodes);
+  g_bModified = 0;
+  Goto(1, 1);
+  Type(QStringLiteral("2147483645,2147483650"));
+  Key(Qt::Key_Return);
+  ASSERT_EQ(prompts.shown.size(), 1u);
+  EXPECT_EQ(prompts.shown[0],
+            "4行目「節点番号」の「2147483648.00000000000000」は扱える数値の範囲を超えるため、入力できません。");
+  EXPECT_EQ(Snapshot(data.m_nodes), before);
+  EXPECT_EQ(g_bModified, 0);
+  EXPECT_FALSE(view->CellEditor().isHidden());
+
+  // A series over a comment row's coordinate names that row.
+  Key(Qt::Key_Escape);
+  Goto(1, 2);
+  Type(QStringLiteral("1,3"));
+  Key(Qt::Key_Return);
+  ASSERT_EQ(prompts.shown.size(), 2u);
+  EXPECT_EQ(prompts.shown[1], "2行目はコメント行のため、「X 座標」に「2.00000000000000」は入力できません。");
+  EXPECT_EQ(Snapshot(data.m_nodes), before);
+}
+
 TEST_F(GridValueRefusal, APasteWithACellItsRowCannotHoldWritesNothing) {
   FillNodes();
   OpenGrid(1);
