@@ -16,6 +16,7 @@
 #include "app/GridGlobals.h"
 #include "app/EditMenuPopup.h"
 #include "history/UndoStep.h"
+#include "tables/CellRefusal.h"
 #include "tables/DataTable.h"
 #include "platform/LineBreaks.h"
 #include "platform/NumberText.h"
@@ -165,14 +166,20 @@ void CFlexView::FillBlock(std::vector<PastedRow>& rows) const {
 }
 
 // A cell takes what typing the same text into it would take: a text column
-// any text, any other column a value. True, with a message naming it, when a
-// cell would not.
+// any text, any other column a value its row can hold. True, with a message
+// naming it, when a cell would not.
 bool CFlexView::RefuseNonValues(const std::vector<PastedRow>& rows, int row, int column) const {
   for (const PastedRow& pasted : rows) {
+    CCellEntryCheck check(*m_pTable, row - 1);
+    if (!pasted.comment.empty()) check.Ask(-1, pasted.comment);
     int c = column + (pasted.comment.empty() ? 0 : 1);
     for (const std::string& cell : pasted.cells) {
       if (c <= ColumnCount() && !IsTextColumn(c) && ClassifyInput(cell) != inputValue) {
         Message(vorn::StrFormat(kNotAValuePasted, row, m_pTable->GetColumnTitle(c - 1).c_str(), cell.c_str()));
+        return true;
+      }
+      if (const CellRefusal why = check.Ask(c - 1, cell); why != CellRefusal::none) {
+        Message(CellRefusalMessage(*m_pTable, row - 1, c - 1, cell, why, CellEntry::pasted));
         return true;
       }
       ++c;

@@ -8,6 +8,7 @@
 #include "app/GridGlobals.h"
 #include "app/ZVornDoc.h"
 #include "history/UndoStep.h"
+#include "tables/CellRefusal.h"
 #include "tables/DataTable.h"
 #include "tables/RecordedChange.h"
 #include "platform/Codec.h"
@@ -131,7 +132,10 @@ int CFlexView::OnCellEditCommit() {
     case inputValue: result = WriteValue(text); break;
     default: result = WriteSeries(text); break;
   }
-  NotifyModified();
+  if (result < 0) {
+    m_edit.setFocus();
+    return -1;
+  }
   if (m_nRowExtent < 1 && m_nColumnExtent < 1) MoveAfterCommit(m_edit.CommitMove());
   if (result == 1) UpdateScrollRanges();
   EnsureCursorVisible();
@@ -186,18 +190,27 @@ int CFlexView::ClassifyInput(std::string_view text) {
   return commas > 0 ? inputSeries : inputValue;
 }
 
+// Returns 1 when a cell changed, 0 when none did, -1 when a cell refused the
+// text: every cell is asked first, so a refused text writes nothing.
 int CFlexView::WriteBlock(const std::string& text, bool asText) {
   if (!m_pTable) return 0;
   const Block block = GetBlock();
+  const auto columnOf = [&](int c) { return asText && !IsTextColumn(c) ? -1 : c - 1; };
+  for (int r = block.r1; r <= block.r2; ++r) {
+    CCellEntryCheck check(*m_pTable, r - 1);
+    for (int c = block.c1; c <= block.c2; ++c)
+      if (const CellRefusal why = check.Ask(columnOf(c), text); why != CellRefusal::none) {
+        Message(CellRefusalMessage(*m_pTable, r - 1, columnOf(c), text, why, CellEntry::typed));
+        return -1;
+      }
+  }
   int changed = 0;
   RunRowChange([&] {
     m_pTable->SaveUndo(block.r1 - 1, block.r2 - block.r1 + 1, CUndoStep::modified);
-    NotifyModified();
     for (int r = block.r1; r <= block.r2; ++r)
-      for (int c = block.c1; c <= block.c2; ++c) {
-        const bool comment = asText && !IsTextColumn(c);
-        if (m_pTable->SetCell(r - 1, comment ? -1 : c - 1, text)) changed = 1;
-      }
+      for (int c = block.c1; c <= block.c2; ++c)
+        if (m_pTable->SetCell(r - 1, columnOf(c), text)) changed = 1;
+    if (changed) NotifyModified();
   });
   return changed;
 }
@@ -235,6 +248,20 @@ int CFlexView::WriteSeries(const std::string& text) {
       return 0;
   } else {
     last = static_cast<int>(std::min<double>(block.r2, block.r1 + count - 1));
+  }
+
+  // Every cell is asked first, with the value it is to get, so a refused value writes nothing.
+  double asked = start;
+  for (int r = block.r1; r <= last; ++r, asked += step) {
+    const std::string valueText = vorn::StrFormat("%30.14f", asked);
+    CCellEntryCheck check(*m_pTable, r - 1);
+    for (int c = block.c1; c <= block.c2; ++c) {
+      const std::string& cell = IsTextColumn(c) ? text : valueText;
+      if (const CellRefusal why = check.Ask(c - 1, cell); why != CellRefusal::none) {
+        Message(CellRefusalMessage(*m_pTable, r - 1, c - 1, cell, why, CellEntry::typed));
+        return -1;
+      }
+    }
   }
 
   int changed = 0;

@@ -16,3 +16,4 @@ const RowLayout<CMxCp>& CMxCp::Layout() {
 }
 
 int CMxCp::SetField(int column, std::string text) { return SetPlainRowField(*this, Layout(), column, text); }
+CellRefusal CMxCp::RefusalOf(int column, const std::string& text) { return CellRefusalOf(Layout(), column, text); }

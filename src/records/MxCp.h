@@ -10,6 +10,7 @@ class CMxCp : public CMxGridRow<CMxCp> {
   int ReadCard(vorn::CTextArchive& ar, std::string& line) override { return RecordNoExchangeRead(ar, line); }
   int ReadExchange(vorn::CTextArchive& ar, std::string& line) override { return RecordNoExchangeRead(ar, line); }
   int SetField(int column, std::string text) override;
+  CellRefusal RefusalOf(int column, const std::string& text) override;
 
   int m_nNo = 0;
   int m_nNode = 0;

@@ -20,6 +20,7 @@ int SetPlainRowComment(CMxRecord& row, const std::string& text) {
 }
 
 int CMxLe::SetField(int column, std::string text) { return SetPlainRowField(*this, Layout(), column, text); }
+CellRefusal CMxLe::RefusalOf(int column, const std::string& text) { return CellRefusalOf(Layout(), column, text); }
 
 void CMxLe::Serialize(vorn::CArchive& ar) {
   SerializeInt(ar, m_nNo);

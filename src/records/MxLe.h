@@ -13,6 +13,7 @@ class CMxLe : public CMxGridRow<CMxLe> {
   int ReadCard(vorn::CTextArchive& ar, std::string& line) override { return RecordNoExchangeRead(ar, line); }
   int ReadExchange(vorn::CTextArchive& ar, std::string& line) override { return RecordNoExchangeRead(ar, line); }
   int SetField(int column, std::string text) override;
+  CellRefusal RefusalOf(int column, const std::string& text) override;
 
   // The data part only: the comment is not kept.
   void Serialize(vorn::CArchive& ar);
@@ -32,7 +33,8 @@ int SetPlainRowComment(CMxRecord& row, const std::string& text);
 template <class Row>
 int SetPlainRowField(Row& row, const RowLayout<Row>& layout, int column, const std::string& text) {
   if (column < 0) return SetPlainRowComment(row, text);
-  if (column >= static_cast<int>(layout.cells.size()) || CellRefuses(layout, column, text)) return 0;
+  if (column >= static_cast<int>(layout.cells.size()) || CellRefusalOf(layout, column, text) != CellRefusal::none)
+    return 0;
   row.SetComment(std::string());
   return SetCellText(row, layout, column, text);
 }

@@ -16,6 +16,7 @@ std::string CMxRecord::GetFieldValue(int) { return RecordFieldValueEmpty(); }
 int CMxRecord::SetField(int, std::string) { return RecordSetFieldRefused(); }
 int CMxRecord::IsEmpty() { return RecordNeverEmpty(); }
 int CMxRecord::GetCount() { return RecordCountOne(); }
+CellRefusal CMxRecord::RefusalOf(int, const std::string&) { return CellRefusal::none; }
 
 int CMxRecord::WriteExchangeLines(vorn::CTextArchive& ar) {
   std::string out;
@@ -62,6 +63,11 @@ int CMxRecord::ApplyCommentRule(int column, const std::string& text) {
   }
   m_strComment.clear();
   return -1;
+}
+
+CellRefusal CMxRecord::CommentRuleRefusal(int column, const std::string& text) const {
+  if (column <= 0 || !IsComment()) return CellRefusal::none;
+  return text.find_first_not_of(" \t\r\n") == std::string::npos ? CellRefusal::none : CellRefusal::commentRow;
 }
 
 CMxRecord::CardLine CMxRecord::ReadCardLine(vorn::CTextArchive& ar, std::string& line, std::string_view& data) {

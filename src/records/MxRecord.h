@@ -20,6 +20,15 @@ class CMxItem {
   int m_nStored = 0;   // stored with every record and read back; nothing else sets it
 };
 
+// Why a row would not take a text typed into one of its cells.
+enum class CellRefusal {
+  none,        // taken
+  commentRow,  // a cell of a comment row other than its comment
+  outOfRange,  // a number beyond what its field can hold
+  notANumber,  // a word taken for infinity or NaN
+  notAFlag,    // a flag other than 0 or 1
+};
+
 class CMxRecord : public CMxItem {
  public:
   CMxRecord() = default;
@@ -53,6 +62,11 @@ class CMxRecord : public CMxItem {
   virtual int IsEmpty();
   virtual int GetCount();
 
+  // Why SetField would refuse the text for the column, asked before anything
+  // is written; CellRefusal::none when it would take it. The body here
+  // refuses nothing.
+  virtual CellRefusal RefusalOf(int column, const std::string& text);
+
   // Writes the row's exchange lines into a storing archive and returns what
   // WriteExchange returns. The body here goes through WriteExchange; a row
   // that stands for many items writes its lines one at a time instead, so
@@ -82,6 +96,9 @@ class CMxRecord : public CMxItem {
   // fields. Returns the result when the rule settled the cell; returns -1 when
   // the caller is to parse its field (the comment has then been cleared).
   int ApplyCommentRule(int column, const std::string& text);
+  // What the rule refuses: a text in a cell of a comment row other than
+  // column 0 (a blank text, which the rule leaves alone, is not refused).
+  CellRefusal CommentRuleRefusal(int column, const std::string& text) const;
 
   // What a line-per-row ReadCard does first. Reads the next line: a data line
   // is left in place in `data` (valid until the next read) and `line` keeps

@@ -199,6 +199,11 @@ std::string CMxWave::GetFieldValue(int column) {
   return StrFormat("%10.4f", m_aValues[column]);
 }
 
+CellRefusal CMxWave::RefusalOf(int column, const std::string& text) {
+  if (column < 0 || column >= GetValueCount()) return CellRefusal::none;
+  return RealCellRefusal(text);
+}
+
 int CMxWave::SetField(int column, std::string text) {
   if (column < 0) return ApplyCommentRule(column, text);
   if (column >= GetValueCount()) return 1;

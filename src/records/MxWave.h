@@ -41,6 +41,7 @@ class CMxWave : public CMxRecord {
   std::string GetFieldText(int column, int) override { return RecordFieldTextDefault(*this, column); }
   std::string GetFieldValue(int column) override;
   int SetField(int column, std::string text) override;
+  CellRefusal RefusalOf(int column, const std::string& text) override;
   int IsEmpty() override;
 
   void Serialize(vorn::CArchive& ar);

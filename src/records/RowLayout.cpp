@@ -1,21 +1,41 @@
 #include "records/RowLayout.h"
 
 #include <cctype>
+#include <climits>
 #include <cmath>
 
 #include "platform/Codec.h"
 
 namespace {
 
+bool IsBlank(char ch) { return ch == ' ' || (ch >= '\t' && ch <= '\r'); }
+
+// Where the number begins after blanks and a sign; `negative` tells the sign.
+size_t NumberStart(std::string_view text, bool& negative) {
+  size_t i = 0;
+  while (i < text.size() && IsBlank(text[i])) ++i;
+  negative = i < text.size() && text[i] == '-';
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  return i;
+}
+
 // True when the text after blanks and a sign begins with the word.
 bool BeginsWithWord(std::string_view text, std::string_view word) {
-  size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  bool negative = false;
+  const size_t i = NumberStart(text, negative);
   if (text.size() - i < word.size()) return false;
   for (size_t k = 0; k < word.size(); ++k)
     if (std::tolower(static_cast<unsigned char>(text[i + k])) != word[k]) return false;
   return true;
+}
+
+// The real of the text and why a cell refuses it; one parse, as card
+// readers take every real of a file through here.
+CellRefusal ReadCellReal(std::string_view text, double& parsed) {
+  if (vorn::ReadLeadingReal(text, parsed)) return std::isfinite(parsed) ? CellRefusal::none : CellRefusal::outOfRange;
+  // A word such as "inf" or "nan" has no digits and reads as 0.
+  if (BeginsWithWord(text, "inf") || BeginsWithWord(text, "nan")) return CellRefusal::notANumber;
+  return CellRefusal::none;
 }
 
 }  // namespace
@@ -33,17 +53,44 @@ void SetFlagBit(int& bits, int bit, std::string_view text) {
 
 int ParseCellInt(std::string_view text) { return vorn::TextToInt(text); }
 
+bool ParseCellInt(std::string_view text, int& value) {
+  if (IntCellRefusal(text) != CellRefusal::none) return false;
+  value = vorn::TextToInt(text);
+  return true;
+}
+
 bool ParseCellReal(std::string_view text, double& value) {
   double parsed = 0.0;
-  if (vorn::ReadLeadingReal(text, parsed)) {
-    if (!std::isfinite(parsed)) return false;
-  } else if (BeginsWithWord(text, "inf") || BeginsWithWord(text, "nan")) {
-    // A word such as "inf" or "nan" has no digits and reads as 0.
-    return false;
-  }
+  if (ReadCellReal(text, parsed) != CellRefusal::none) return false;
   value = parsed;
   return true;
 }
+
+CellRefusal IntCellRefusal(std::string_view text) {
+  bool negative = false;
+  size_t i = NumberStart(text, negative);
+  // Stops growing past the largest magnitude an int holds, so never overflows.
+  const uint64_t largest = static_cast<uint64_t>(INT_MAX) + (negative ? 1 : 0);
+  uint64_t magnitude = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    magnitude = magnitude * 10 + static_cast<uint64_t>(text[i] - '0');
+    if (magnitude > largest) return CellRefusal::outOfRange;
+  }
+  return CellRefusal::none;
+}
+
+CellRefusal RealCellRefusal(std::string_view text) {
+  double parsed = 0.0;
+  return ReadCellReal(text, parsed);
+}
+
+CellRefusal FlagCellRefusal(std::string_view text) {
+  double value = 0.0;
+  if (const CellRefusal real = ReadCellReal(text, value); real != CellRefusal::none) return real;
+  return value == 0.0 || value == 1.0 ? CellRefusal::none : CellRefusal::notAFlag;
+}
+
+bool FlagCellSet(std::string_view text) { return vorn::TextToReal(text) == 1.0; }
 
 NamedCardStart ReadNamedCardStart(CMxRecord& row, vorn::CTextArchive& ar, std::string& line, std::string& card) {
   if (!ar.ReadLine(line)) return NamedCardStart::stop;

@@ -28,10 +28,20 @@ std::string FlagCellText(int bits, int bit);
 void SetFlagBit(int& bits, int bit, std::string_view text);
 // An integer typed into a cell, by atoi's rules (no number gives 0).
 int ParseCellInt(std::string_view text);
+// The same, false with `value` left alone when the digits lie beyond the
+// range of an int ("123456789012"): such a number is refused, never cut.
+bool ParseCellInt(std::string_view text, int& value);
 // A real typed into a cell, by atof's rules (no number gives 0). False, with
 // `value` left alone, for what no card or file can carry: a value beyond the
 // range of a double ("1e999") and the words atof takes for infinity or NaN.
 bool ParseCellReal(std::string_view text, double& value);
+// Why an integer, a real or a flag cell refuses the text (none: taken). A
+// flag takes a number that reads as 0 or 1 by atof's rules ("", "0", "1").
+CellRefusal IntCellRefusal(std::string_view text);
+CellRefusal RealCellRefusal(std::string_view text);
+CellRefusal FlagCellRefusal(std::string_view text);
+// Whether a flag text FlagCellRefusal takes sets the bit (it reads as 1).
+bool FlagCellSet(std::string_view text);
 
 // ---------------------------------------------------------------------------
 // A field: an integer or a real member of a row.
@@ -519,13 +529,18 @@ std::string CellText(const Row& row, const RowLayout<Row>& layout, int column, i
   return c.formatter ? c.formatter(item) : vorn::StrFormat(c.format, item);
 }
 
-// True when the column would refuse the text: a real ParseCellReal refuses.
+// Why the column would refuse the text: an integer beyond an int, a real
+// ParseCellReal refuses, a flag other than 0 or 1. A column the row does not
+// have refuses nothing (it takes nothing either).
 template <class Row>
-bool CellRefuses(const RowLayout<Row>& layout, int column, std::string_view text) {
-  if (column < 0 || static_cast<size_t>(column) >= layout.cells.size()) return false;
-  if (layout.cells[column].kind != Cell<Row>::real) return false;
-  double value = 0.0;
-  return !ParseCellReal(text, value);
+CellRefusal CellRefusalOf(const RowLayout<Row>& layout, int column, std::string_view text) {
+  if (column < 0 || static_cast<size_t>(column) >= layout.cells.size()) return CellRefusal::none;
+  switch (layout.cells[column].kind) {
+    case Cell<Row>::real: return RealCellRefusal(text);
+    case Cell<Row>::flag: return FlagCellRefusal(text);
+    case Cell<Row>::onOff: return CellRefusal::none;
+    default: return IntCellRefusal(text);
+  }
 }
 
 // Sets the field of a grid column from its text: 1 when taken, 0 for a
@@ -533,12 +548,18 @@ bool CellRefuses(const RowLayout<Row>& layout, int column, std::string_view text
 template <class Row>
 int SetCellText(Row& row, const RowLayout<Row>& layout, int column, std::string_view text) {
   if (column < 0 || static_cast<size_t>(column) >= layout.cells.size()) return 0;
+  if (CellRefusalOf(layout, column, text) != CellRefusal::none) return 0;
   const Cell<Row>& c = layout.cells[column];
   switch (c.kind) {
-    case Cell<Row>::flag: SetFlagBit(row.*c.intField, c.bit, text); return 1;
+    case Cell<Row>::flag: {
+      const int bit = 1 << c.bit;
+      int& bits = row.*c.intField;
+      bits = FlagCellSet(text) ? bits | bit : bits & ~bit;
+      return 1;
+    }
     case Cell<Row>::onOff: row.*c.intField = ParseCellInt(text) != 0 ? 1 : 0; return 1;
     case Cell<Row>::real: return ParseCellReal(text, row.*c.realField) ? 1 : 0;
-    default: row.*c.intField = ParseCellInt(text); return 1;
+    default: return ParseCellInt(text, row.*c.intField) ? 1 : 0;
   }
 }
 
@@ -661,18 +682,28 @@ class CMxGridRow : public CMxLayoutRow<Row, Base> {
   std::string GetFieldValue(int column) override { return CellText(this->Self(), Row::Layout(), column, 0, false); }
 
   int SetField(int column, std::string text) override {
-    const RowLayout<Row>& layout = Row::Layout();
     // A refused text must leave the row as it was, its comment too.
-    if (CellRefuses(layout, column, text)) return 0;
+    if (GridRowRefusal(column, text) != CellRefusal::none) return 0;
     const int rule = this->ApplyCommentRule(column, text);
     if (rule >= 0) return rule;
-    return SetCellText(this->Self(), layout, column, text);
+    return SetCellText(this->Self(), Row::Layout(), column, text);
   }
+
+  CellRefusal RefusalOf(int column, const std::string& text) override { return GridRowRefusal(column, text); }
 
   int GetCount() override {
     const Series<Row>& series = Row::Layout().series;
     if (!series.number) return RecordCountOne();
     const Row& row = this->Self();
     return NumberSeries::Generated(row.*series.number, row.*series.end, row.*series.inc).CountInt();
+  }
+
+ private:
+  // The comment rule first: a comment row refuses its other cells, and a
+  // "$" entry in column 0 is a comment, not a number.
+  CellRefusal GridRowRefusal(int column, const std::string& text) const {
+    if (const CellRefusal rule = this->CommentRuleRefusal(column, text); rule != CellRefusal::none) return rule;
+    if (column == 0 && text.starts_with('$')) return CellRefusal::none;
+    return CellRefusalOf(Row::Layout(), column, text);
   }
 };

@@ -86,6 +86,13 @@ class CRowTable : public CUndoTable<Row> {
     return result;
   }
 
+  // A table answers for the row that a cell written into an empty slot
+  // makes: what a new row would refuse.
+  CellRefusal RefusalOf(int column, const std::string& text) override {
+    Row fresh;
+    return fresh.RefusalOf(column, text);
+  }
+
   int DeleteRows(int start, int count, int deleteRecords) override {
     for (int i = start; i < start + count; ++i) {
       if (deleteRecords) delete At(i);

@@ -1,10 +1,12 @@
-// Reals typed into the cells of every row class with a grid: one parse, which
-// refuses what no card or file could carry.
+// Numbers typed into the cells of every row class with a grid: one parse,
+// which refuses what no card or file could carry and what a field cannot
+// hold, rather than bending it into another value.
 #include <gtest/gtest.h>
 
 #include "records/MxCp.h"
 #include "records/MxCreep.h"
 #include "records/MxDForce.h"
+#include "records/MxElement.h"
 #include "records/MxForce.h"
 #include "records/MxLe.h"
 #include "records/MxMass.h"
@@ -15,6 +17,7 @@
 #include "records/MxPrestress.h"
 #include "records/MxQuake.h"
 #include "records/MxSufLoad.h"
+#include "records/MxSupport.h"
 #include "records/MxWave.h"
 #include "records/RowLayout.h"
 #include "support/CellEntryCheck.h"
@@ -64,4 +67,118 @@ TEST(CellEntry, NonFiniteRealsLeaveEveryRowUnchanged) {
                         }),
   };
   for (const CellEntryCase& c : cases) ExpectNonFiniteRealsRefused(c);
+}
+
+TEST(CellEntry, IntegersBeyondAnIntAndFlagsOtherThanZeroOrOneAreRefused) {
+  struct Case {
+    const char* text;
+    CellRefusal integer;
+    int value;  // taken as an integer
+    CellRefusal flag;
+  };
+  using R = CellRefusal;
+  const Case cases[] = {
+      {"2147483647", R::none, 2147483647, R::notAFlag},
+      {"-2147483648", R::none, -2147483647 - 1, R::notAFlag},
+      {"2147483648", R::outOfRange, 0, R::notAFlag},
+      {"123456789012", R::outOfRange, 0, R::notAFlag},
+      {"-2147483649", R::outOfRange, 0, R::notAFlag},
+      {"99999999999999999999999", R::outOfRange, 0, R::notAFlag},
+      {" 000000000000042", R::none, 42, R::notAFlag},
+      {"7.9", R::none, 7, R::notAFlag},
+      {"abc", R::none, 0, R::none},
+      {"", R::none, 0, R::none},
+      {"0", R::none, 0, R::none},
+      {"1", R::none, 1, R::none},
+      {" +1.0", R::none, 1, R::none},
+      {"5", R::none, 5, R::notAFlag},
+      {"10", R::none, 10, R::notAFlag},
+      {"-1", R::none, -1, R::notAFlag},
+      {"0.5", R::none, 0, R::notAFlag},
+      {"1e400", R::none, 1, R::outOfRange},
+      {"nan", R::none, 0, R::notANumber},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(IntCellRefusal(c.text), c.integer);
+    int value = -5;
+    EXPECT_EQ(ParseCellInt(c.text, value), c.integer == R::none);
+    EXPECT_EQ(value, c.integer == R::none ? c.value : -5);
+    EXPECT_EQ(FlagCellRefusal(c.text), c.flag);
+  }
+}
+
+namespace {
+
+CMxNode CommentedNode() {
+  CMxNode node;
+  node.SetField(0, "3");
+  node.SetField(-1, "note");
+  return node;
+}
+
+}  // namespace
+
+TEST(CellEntry, RowsSayWhyTheyRefuseATextAndStayAsTheyWere) {
+  struct Case {
+    const char* what;
+    std::function<std::unique_ptr<CMxRecord>()> make;
+    int column;
+    const char* text;
+    CellRefusal why;
+    const char* shown;  // the cell after a taken text
+  };
+  using R = CellRefusal;
+  auto make = [](auto row) {
+    return [row] { return std::unique_ptr<CMxRecord>(new decltype(row)(row)); };
+  };
+  CMxNode node;
+  node.SetField(0, "3");
+  CMxSupport support;
+  support.SetField(0, "3");
+  const auto wave = [] {
+    auto row = std::make_unique<CMxWave>();
+    row->m_aValues = {1.0, 2.0};
+    return std::unique_ptr<CMxRecord>(std::move(row));
+  };
+  CMxLe le;
+  le.SetField(-1, "note");
+  const Case cases[] = {
+      {"node number", make(node), 0, "123456789012", R::outOfRange, nullptr},
+      {"node number at the limit", make(node), 0, "2147483647", R::none, "2147483647"},
+      {"coordinate", make(node), 1, "1e400", R::outOfRange, nullptr},
+      {"coordinate word", make(node), 2, "-inf", R::notANumber, nullptr},
+      {"element End", make(CMxElement()), 4, "3000000000", R::outOfRange, nullptr},
+      {"restraint 5", make(support), 1, "5", R::notAFlag, nullptr},
+      {"restraint 10", make(support), 2, "10", R::notAFlag, nullptr},
+      {"restraint 1 after a blank", make(support), 3, " 1", R::none, "1"},
+      {"restraint 0", make(support), 4, "0", R::none, "0"},
+      {"comment row's coordinate", make(CommentedNode()), 1, "5", R::commentRow, nullptr},
+      {"comment row's blank cell", make(CommentedNode()), 2, "", R::none, nullptr},
+      {"comment row's number", make(CommentedNode()), 0, "12", R::none, "12"},
+      {"comment row's number beyond an int", make(CommentedNode()), 0, "123456789012", R::outOfRange, nullptr},
+      {"/le comment row", make(le), 1, "5", R::none, "  5.0000"},
+      {"/le number", make(le), 0, "123456789012", R::outOfRange, nullptr},
+      {"waveform value", wave, 1, "1e400", R::outOfRange, nullptr},
+      {"waveform value taken", wave, 1, "-3", R::none, "   -3.0000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::unique_ptr<CMxRecord> row = c.make();
+    EXPECT_EQ(row->RefusalOf(c.column, c.text), c.why);
+    const auto state = [&row] {
+      std::string cells = row->GetComment() + "#";
+      for (int column = 0; column < 9; ++column) cells += row->GetFieldValue(column) + "|";
+      return cells;
+    };
+    const std::string before = state();
+    const int taken = row->SetField(c.column, c.text);
+    if (c.why != R::none) {
+      EXPECT_EQ(taken, 0);
+      EXPECT_EQ(state(), before);
+    } else if (c.shown) {
+      EXPECT_EQ(taken, 1);
+      EXPECT_EQ(row->GetFieldValue(c.column), c.shown);
+    }
+  }
 }
