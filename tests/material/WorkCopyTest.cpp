@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -18,6 +20,7 @@
 #include "material/DialogBar.h"
 #include "material/FuncListView.h"
 #include "material/MatListView2.h"
+#include "platform/qt/QtPrompts.h"
 #include "section/ChildSecFrame.h"
 #include "section/PropertyBar.h"
 #include "section/SecListView.h"
@@ -273,4 +276,24 @@ TEST_F(ShellTest, AReplacingImportLeavesNothingOfTheOldModelInTheEditors) {
   Settle();
   EXPECT_EQ(Doc(), nullptr);
   EXPECT_TRUE(prompts_.shown.empty());
+}
+
+// The question on screen: its buttons read 登録 and 破棄 beside Cancel, which
+// Enter presses; nothing is registered then, and the copy is kept.
+TEST_F(EditorTest, TheRegisterQuestionsEnterKeepsTheWorkCopy) {
+  vorn::QtPrompts boxes;
+  vorn::SetCurrentPrompts(&boxes);
+  QStringList buttons;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    for (QMessageBox::StandardButton b : {QMessageBox::Yes, QMessageBox::No})
+      buttons << (box->button(b) ? box->button(b)->text() : QString());
+    EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::Cancel));
+    QTest::keyClick(box, Qt::Key_Return);
+  });
+  bool registered = false;
+  EXPECT_FALSE(AskToRegisterWorkCopy(UnregisteredWorkQuestion("材料", "3"), [&] { return registered = true; }));
+  EXPECT_FALSE(registered);
+  EXPECT_EQ(buttons, QStringList({QStringLiteral("登録"), QStringLiteral("破棄")}));
 }
