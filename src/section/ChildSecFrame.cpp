@@ -268,26 +268,39 @@ bool CChildSecFrame::CommitTypedValues() { return CommitCellEdits(window()); }
 
 namespace {
 
-bool TableHolds(const CDataTable& table, const CMxRecord* row) {
-  for (int slot = 0; slot < table.GetRowCount(); ++slot)
-    if (table.GetRow(slot) == row) return true;
-  return false;
+// The number of the row in a slot of a kind's table; false when the slot holds none.
+bool NumberAt(CMxDataMng& model, int kind, int slot, int& number) {
+  bool held = false;
+  VisitPropertyTable(model, kind, [&](auto& table) {
+    if (const auto* row = table.At(slot)) held = true, number = row->m_nNo;
+  });
+  return held;
+}
+
+// The row of a kind with the number, in its slot when it is still there.
+CMxRecord* FindProperty(CMxDataMng& model, int kind, int slot, int number) {
+  CMxRecord* found = nullptr;
+  VisitPropertyTable(model, kind, [&](auto& table) {
+    auto* row = table.At(slot);
+    found = row && row->m_nNo == number ? row : table.FindByNumber(number);
+  });
+  return found;
 }
 
 }  // namespace
 
 void CChildSecFrame::LoadProperty(int tableKind, int slot) {
   ++m_nChoices;
-  CDataTable* table = PropertyTable(Model(), tableKind);
-  CMxRecord* chosen = table ? table->GetRow(slot) : nullptr;
-  if (!chosen || !Bar(tableKind)) return;
+  int number = 0;
+  if (!NumberAt(Model(), tableKind, slot, number) || !Bar(tableKind)) return;
   if (!CommitTypedValues() || !LetGoOfWork(tableKind)) {
     m_pList->UndoChoice();
     return;
   }
-  // A registration at the question refilled the list; the chosen row is
-  // looked for again, as the registration may have taken over its number.
-  if (!TableHolds(*table, chosen)) return;
+  // A registration at the question refilled the list, and may have taken
+  // the number over from the chosen row: the row is found again by it.
+  CMxRecord* chosen = FindProperty(Model(), tableKind, slot, number);
+  if (!chosen) return;
   LoadRow(tableKind, chosen);
   m_pList->SelectRow(chosen);
 }
