@@ -18,6 +18,7 @@ void FinishImport(CZVornDoc& doc, const ImportOutcome& outcome) {
       g_bModified = 0;
       g_bAnalysisSaved = 0;
       doc.SetModifiedFlag(false);
+      emit doc.ModelReplaced();
       break;
     case ImportResult::merged:
       g_bModified = 1;

@@ -15,6 +15,7 @@
 #include "app/MainFrame.h"
 #include "app/ProgramPaths.h"
 #include "app/TextRoutines.h"
+#include "app/WorkCopyOwner.h"
 #include "app/ZVornDoc.h"
 #include "io/ImportCommands.h"
 #include "model/DataMng.h"
@@ -131,6 +132,7 @@ CZVornDoc* CZVornApp::OpenDocumentFile(const std::string& name) {
     Warn(refusal);
     return nullptr;
   }
+  if (!LetGoOfAllWorkCopies()) return nullptr;
   if (g_bModified && !vorn::ConfirmedDiscard(Ask(), kDiscardChangesQuestion)) return nullptr;
 
   // The file is read into a new model before the open document is closed, so
@@ -182,6 +184,7 @@ void CZVornApp::CloseDocument() {
 
 bool CZVornApp::CanCloseFrame(QMdiSubWindow* frame) {
   if (m_bClosingDocument || !m_pDoc) return true;
+  if (!LetGoOfWorkCopies({frame})) return false;
   const auto windows = m_pMainFrame->MdiArea()->subWindowList();
   const bool last = windows.size() == 1 && windows.front() == frame;
   return !last || SaveModified(true);
@@ -191,7 +194,12 @@ void CZVornApp::OnLastFrameClosed() {
   if (m_pDoc && m_pMainFrame->MdiArea()->subWindowList().isEmpty()) CloseDocument();
 }
 
+bool CZVornApp::LetGoOfAllWorkCopies() {
+  return !m_pDoc || !m_pMainFrame || LetGoOfWorkCopies(m_pMainFrame->MdiArea()->subWindowList());
+}
+
 bool CZVornApp::SaveAllModified() {
+  if (!LetGoOfAllWorkCopies()) return false;
   if (g_bModified && !vorn::ConfirmedDiscard(Ask(), "編集中のﾌｧｲﾙは変更されています.\n保存せずに終了してもよろしいですか？"))
     return false;
   if (g_bModified && !g_bAnalysisSaved &&
@@ -213,7 +221,7 @@ bool CZVornApp::SaveModified(bool anyEdit) {
 
 void CZVornApp::OnFileNew(bool inPlace) {
   // An edited model is asked about first, as when it is closed.
-  if (m_pDoc && !SaveModified(true)) return;
+  if (m_pDoc && !(LetGoOfAllWorkCopies() && SaveModified(true))) return;
   if (inPlace && m_pDoc) {
     m_pDoc->OnFileNew();
     return;
@@ -229,7 +237,7 @@ void CZVornApp::OnFileOpen() {
 }
 
 void CZVornApp::OnFileClose() {
-  if (m_pDoc && SaveModified(true)) CloseDocument();
+  if (m_pDoc && LetGoOfAllWorkCopies() && SaveModified(true)) CloseDocument();
 }
 
 void CZVornApp::OnFileSave() {

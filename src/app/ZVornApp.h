@@ -70,8 +70,9 @@ class CZVornApp : public QObject {
   // Closes every window of the document and the document, asking nothing;
   // its edits go with it.
   void CloseDocument();
-  // Whether the child window may close: the save question when it is the
-  // document's last window and the model was edited.
+  // Whether the child window may close: the questions about its unregistered
+  // work copies, then the save question when it is the document's last
+  // window and the model was edited.
   bool CanCloseFrame(QMdiSubWindow* frame);
   // The last window of the document has gone: the document goes with it.
   void OnLastFrameClosed();
@@ -82,6 +83,9 @@ class CZVornApp : public QObject {
   void LoadQtTranslations();
   // Installs the document and shows it in a node grid window.
   void ShowDocument(std::unique_ptr<CZVornDoc> doc);
+  // The editors' questions before their unregistered work copies go with the
+  // document; false when one is kept.
+  bool LetGoOfAllWorkCopies();
   // The question whether to save the document before it goes: asked when its
   // own modified mark is set, or with anyEdit also after any edit of the model.
   bool SaveModified(bool anyEdit);

@@ -57,6 +57,7 @@ void CZVornDoc::OnFileNew() {
   m_pDataMng->m_strDocDir.clear();
   m_strPathName = kNewDocumentName;
   SetTitle(kNewDocumentName);
+  emit ModelReplaced();
   UpdateAllViews();
   g_bModified = 0;
   g_bAnalysisSaved = 0;

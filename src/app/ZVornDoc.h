@@ -93,6 +93,10 @@ class CZVornDoc : public QObject {
 
  signals:
   void ViewsNeedUpdate();
+  // The model's rows were replaced by other ones (File/New in place, a
+  // replacing import): windows let go of what they hold of the old model.
+  // ViewsNeedUpdate follows.
+  void ModelReplaced();
   void TitleChanged();
 
  private:

@@ -21,6 +21,7 @@
 #include "material/NewWaveDlg.h"
 #include "material/SpectrumPeriods.h"
 #include "model/DataMng.h"
+#include "platform/Archive.h"
 #include "platform/Codec.h"
 #include "platform/NumberText.h"
 #include "platform/Prompts.h"
@@ -87,6 +88,8 @@ CChildFuncFrame::CChildFuncFrame(CZVornDoc& doc, QWidget* parent) : QMdiSubWindo
   m_pBar->Combo(kUnit)->setCurrentIndex(0);
   InitBar();
   m_pList->FillList();
+  MarkRegistered();
+  connect(&doc, &CZVornDoc::ModelReplaced, this, &CChildFuncFrame::OnModelReplaced);
   connect(&doc, &CZVornDoc::ViewsNeedUpdate, m_pList, &CFuncListView::FillList);
 }
 
@@ -211,7 +214,31 @@ void CChildFuncFrame::OnWaveSelected() {
   if (CMxWave* selected = m_pList->GetSelectedWave()) {
     m_wave.Copy(*selected);
     ShowWave();
+    MarkRegistered();
   }
+}
+
+std::string CChildFuncFrame::ShownState() {
+  vorn::CArchive bytes;
+  m_wave.Serialize(bytes);
+  return bytes.Bytes() + '\n' + m_pBar->Text(kNumber) + '\n' + m_pBar->Text(kName);
+}
+
+bool CChildFuncFrame::HasUnregisteredWork() { return ShownState() != m_strRegistered; }
+
+bool CChildFuncFrame::LetGoOfWork() {
+  return !HasUnregisteredWork() ||
+         AskToRegisterWorkCopy(UnregisteredWorkQuestion("波形", m_pBar->Text(kNumber)), [this] { return OnRegister(); });
+}
+
+void CChildFuncFrame::OnModelReplaced() {
+  const CMxWave none;
+  m_wave.Copy(none);
+  FillValueList();
+  for (int id : {kNumber, kName, kFile, kCount, kScale, kMax, kMin, kStep}) m_pBar->SetText(id, "");
+  SetMode(0);
+  m_pGraph->SetWave(&m_wave, CFuncView::kInput, UnitIndex());
+  MarkRegistered();
 }
 
 void CChildFuncFrame::RefreshList(int index) { m_pList->RefreshKeepSelection(index); }
@@ -241,20 +268,20 @@ void CChildFuncFrame::OnUnitSelChange() {
   m_pGraph->SetAxisUnits(-1, unit > 0, -1, unit);
 }
 
-void CChildFuncFrame::OnRegister() {
+bool CChildFuncFrame::OnRegister() {
   const std::string name = m_pBar->Text(kName);
   if (name.empty()) {
     Warn("名称を入力してください。");
-    return;
+    return false;
   }
   if (!vorn::IsCp932Encodable(name)) {
     Warn(vorn::kNotCp932Text);
-    return;
+    return false;
   }
   const int number = vorn::TextToInt(m_pBar->Text(kNumber));
   if (number == 0) {
     Warn("波形番号を入力してください。");
-    return;
+    return false;
   }
   m_wave.SetComment(name);
   m_wave.m_nNo = number;
@@ -263,11 +290,11 @@ void CChildFuncFrame::OnRegister() {
   if (row) {
     if (vorn::CurrentPrompts().Message("登録済のﾃﾞｰﾀを書き換えてもよろしいですか?", vorn::Buttons::okCancel,
                                        vorn::Icon::question) != vorn::Answer::ok)
-      return;
+      return false;
   } else if (!table.CanHold(1) || !table.AddRow(row = new CMxWave)) {
     delete row;
     Warn("波形をこれ以上登録できません。");
-    return;
+    return false;
   }
   row->Copy(m_wave);
   table.Touch();
@@ -275,8 +302,10 @@ void CChildFuncFrame::OnRegister() {
   PutLibraryWave(g_WaveLibrary, g_strDataDir, m_wave, vorn::CurrentPrompts());
 
   g_bModified = 1;
+  MarkRegistered();
   m_pList->FillList();
   m_pList->SelectNumber(number);
+  return true;
 }
 
 void CChildFuncFrame::OnDelete() {

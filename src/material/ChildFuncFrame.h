@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include "app/CommandTarget.h"
+#include "app/WorkCopyOwner.h"
 #include "records/MxWave.h"
 
 class CDialogBar;
@@ -16,7 +17,7 @@ class CNewWaveDlg;
 class CZVornDoc;
 class QSplitter;
 
-class CChildFuncFrame : public QMdiSubWindow, public CCommandTarget {
+class CChildFuncFrame : public QMdiSubWindow, public CCommandTarget, public CWorkCopyOwner {
   Q_OBJECT
  public:
   static constexpr int kWindowKind = 14;
@@ -46,7 +47,8 @@ class CChildFuncFrame : public QMdiSubWindow, public CCommandTarget {
   void PresetNewWave(CNewWaveDlg& dlg);
   bool ApplyNewWave(const CNewWaveDlg& dlg);
 
-  void OnRegister();
+  // True when the work waveform is registered.
+  bool OnRegister();
   void OnDelete();
   void OnShowInput();
   void OnShowSpectrum();
@@ -54,6 +56,15 @@ class CChildFuncFrame : public QMdiSubWindow, public CCommandTarget {
   void OnNameSelChange(int index);
   void OnUnitSelChange();
   int UnitIndex() const;
+
+  // Whether the work waveform, its number or its name differ from what was
+  // last loaded or registered.
+  bool HasUnregisteredWork();
+  // Asks about the unregistered work; false when it is kept.
+  bool LetGoOfWork();
+  bool LetGoOfWorkCopies() override { return LetGoOfWork(); }
+  // The model was replaced: no waveform, as in a new window.
+  void OnModelReplaced();
 
   bool OnCommand(int id) override;
   bool OnUpdateCommand(CCmdUI& ui) override;
@@ -64,6 +75,8 @@ class CChildFuncFrame : public QMdiSubWindow, public CCommandTarget {
   void FillValueList();
   void ShowFields();
   void SetMode(int mode);
+  std::string ShownState();
+  void MarkRegistered() { m_strRegistered = ShownState(); }
 
   CZVornDoc& m_doc;
   CDialogBar* m_pBar = nullptr;
@@ -73,6 +86,8 @@ class CChildFuncFrame : public QMdiSubWindow, public CCommandTarget {
   CFuncListView* m_pList = nullptr;
   CFuncView* m_pGraph = nullptr;
   bool m_bLibraryProblemShown = false;
+  // ShownState when the waveform was last loaded or registered.
+  std::string m_strRegistered;
 };
 
 // The open waveform editor, or null.

@@ -103,6 +103,8 @@ CChildMatFrame2::CChildMatFrame2(CZVornDoc& doc, QWidget* parent) : QMdiSubWindo
   ShowModelBar(kInitialType);
   OnInitFrame();
   m_pList->Refill();
+  MarkRegistered();
+  connect(&doc, &CZVornDoc::ModelReplaced, this, &CChildMatFrame2::OnModelReplaced);
   connect(&doc, &CZVornDoc::ViewsNeedUpdate, m_pList, &CMatListView2::OnUpdate);
 }
 
@@ -315,17 +317,20 @@ void CChildMatFrame2::OnModelChange() {
   RefreshGraph();
 }
 
-void CChildMatFrame2::OnRegister() {
+bool CChildMatFrame2::OnRegister() {
   CMxMaterial work;
-  if (!ReadForStoring(work)) return;
+  if (!ReadForStoring(work)) return false;
   if (work.m_nNo < 1) {
     Tell(RefusedNumberMessage("材料番号"));
-    return;
+    return false;
   }
   CMaterialsTable& table = m_doc.DataMng().m_materials;
   if (CMxMaterial* found = table.FindByNumber(work.m_nNo)) {
-    if (found->IsEqual(&work)) return;
-    if (Ask(kOverwrite, vorn::Icon::question) != vorn::Answer::ok) return;
+    if (found->IsEqual(&work)) {
+      MarkRegistered();
+      return true;
+    }
+    if (Ask(kOverwrite, vorn::Icon::question) != vorn::Answer::ok) return false;
     found->Assign(&work);
     table.Touch();
   } else {
@@ -334,11 +339,33 @@ void CChildMatFrame2::OnRegister() {
     if (!table.CanHold(1) || !table.AddRow(row)) {
       delete row;
       vorn::CurrentPrompts().Message("材料をこれ以上登録できません", vorn::Buttons::ok, vorn::Icon::warning);
-      return;
+      return false;
     }
   }
   g_bModified = 1;
+  MarkRegistered();
   m_pList->Refill();
+  return true;
+}
+
+std::string CChildMatFrame2::ShownState() const {
+  const CDialogBar* shown = VisibleModelBar();
+  return m_pTopBar->FieldState() + (shown ? shown->FieldState() : std::string());
+}
+
+bool CChildMatFrame2::HasUnregisteredWork() const { return ShownState() != m_strRegistered; }
+
+bool CChildMatFrame2::LetGoOfWork() {
+  return !HasUnregisteredWork() ||
+         AskToRegisterWorkCopy(UnregisteredWorkQuestion("材料", m_pTopBar->Text(kNumber)), [this] { return OnRegister(); });
+}
+
+void CChildMatFrame2::OnModelReplaced() {
+  m_pTopBar->ClearFields();
+  for (CDialogBar* bar : m_aModelBars) bar->ClearFields();
+  ShowModelBar(kInitialType);
+  m_pGraph->OnRefresh(nullptr);
+  MarkRegistered();
 }
 
 void CChildMatFrame2::OnDelete() {
@@ -369,6 +396,7 @@ int CChildMatFrame2::OnMaterialSelected(CMxMaterial* material) {
   LoadBars(*material, true);
   ShowModelBar(material->m_nType);
   m_pGraph->OnRefresh(material);
+  MarkRegistered();
   return 1;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/CommandTarget.h"
+#include "app/WorkCopyOwner.h"
 #include "material/MaterialModels.h"
 
 class CDialogBar;
@@ -17,7 +18,7 @@ class CMxMaterial;
 class CZVornDoc;
 class QSplitter;
 
-class CChildMatFrame2 : public QMdiSubWindow, public CCommandTarget, public CGotoErrorTarget {
+class CChildMatFrame2 : public QMdiSubWindow, public CCommandTarget, public CGotoErrorTarget, public CWorkCopyOwner {
   Q_OBJECT
  public:
   static constexpr int kWindowKind = 16;
@@ -45,7 +46,8 @@ class CChildMatFrame2 : public QMdiSubWindow, public CCommandTarget, public CGot
 
   void UpdateStiffness();
   void OnModelChange();
-  void OnRegister();
+  // True when the bars' material is registered (or was already).
+  bool OnRegister();
   void OnDelete();
   int OnMaterialSelected(CMxMaterial* material);
   int OnDeleteMaterial(CMxMaterial* material);
@@ -57,6 +59,14 @@ class CChildMatFrame2 : public QMdiSubWindow, public CCommandTarget, public CGot
   void OnLibraryRegister();
   void OnLibraryDelete();
 
+  // Whether the bars differ from what was last loaded or registered.
+  bool HasUnregisteredWork() const;
+  // Asks about the bars' unregistered work; false when it is kept.
+  bool LetGoOfWork();
+  bool LetGoOfWorkCopies() override { return LetGoOfWork(); }
+  // The model was replaced: the bars empty, as in a new window.
+  void OnModelReplaced();
+
   void OnGotoError() override;
   bool OnCommand(int id) override;
   bool OnUpdateCommand(CCmdUI& ui) override;
@@ -67,6 +77,9 @@ class CChildMatFrame2 : public QMdiSubWindow, public CCommandTarget, public CGot
   void RefreshGraph();
   // Reads the bars for storing; false, with the message shown, when they cannot be stored.
   bool ReadForStoring(CMxMaterial& material);
+  // What the top bar and the bar on show hold.
+  std::string ShownState() const;
+  void MarkRegistered() { m_strRegistered = ShownState(); }
 
   CZVornDoc& m_doc;
   CDialogBar* m_pTopBar = nullptr;
@@ -75,6 +88,8 @@ class CChildMatFrame2 : public QMdiSubWindow, public CCommandTarget, public CGot
   CMatListView2* m_pList = nullptr;
   CMatView2* m_pGraph = nullptr;
   bool m_bLibraryProblemShown = false;
+  // ShownState when the bars were last loaded or registered.
+  std::string m_strRegistered;
 };
 
 // The open material editor, or null.

@@ -29,6 +29,14 @@ std::string RefusedNumberMessage(std::string_view label) {
   return std::string(label) + "は1以上の整数を指定してください";
 }
 
+std::string InputState(const QWidget& control) {
+  if (auto* edit = qobject_cast<const QLineEdit*>(&control)) return edit->text().toStdString();
+  if (auto* combo = qobject_cast<const QComboBox*>(&control)) return combo->currentText().toStdString();
+  if (auto* button = qobject_cast<const QAbstractButton*>(&control); button && button->isCheckable())
+    return button->isChecked() ? "1" : "0";
+  return {};
+}
+
 int LineEditWidthFor(const QLineEdit& edit, const QString& text) {
   QStyleOptionFrame option;
   option.initFrom(&edit);
@@ -201,4 +209,24 @@ void CDialogBar::SetChecked(int id, bool on) {
 
 void CDialogBar::Enable(int id, bool on) {
   if (QWidget* control = Control(id)) control->setEnabled(on);
+}
+
+std::string CDialogBar::FieldState() const {
+  std::string state;
+  for (const auto& [id, control] : m_controls) state += InputState(*control) + '\n';
+  return state;
+}
+
+void CDialogBar::ClearFields() {
+  for (const auto& [id, control] : m_controls) {
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) edit->clear();
+    if (auto* combo = qobject_cast<QComboBox*>(control)) {
+      if (combo->isEditable())
+        combo->setEditText(QString());
+      else
+        combo->setCurrentIndex(-1);
+    }
+  }
+  for (QButtonGroup* group : findChildren<QButtonGroup*>())
+    if (!group->buttons().isEmpty()) group->buttons().front()->setChecked(true);
 }

@@ -25,6 +25,10 @@ std::string RefusedRealMessage(std::string_view label);
 // number field reads 0 and is refused with this message, which names the field.
 std::string RefusedNumberMessage(std::string_view label);
 
+// What the user can change in one control, as text: a line edit's or combo
+// box's text, a check or radio button's state; "" for any other control.
+std::string InputState(const QWidget& control);
+
 // The width of a line edit that shows the text whole, frame and margins included.
 int LineEditWidthFor(const QLineEdit& edit, const QString& text);
 
@@ -79,6 +83,11 @@ class CDialogBar : public QWidget {
   bool IsChecked(int id) const;
   void SetChecked(int id, bool on);
   void Enable(int id, bool on);
+  // Everything the fields hold, as one text: equal texts, nothing changed.
+  std::string FieldState() const;
+  // Empties every field and choice, the first radio button of each group
+  // checked, as the bar stands when made.
+  void ClearFields();
 
  private:
   void Place(const char* label, QWidget* control);

@@ -15,7 +15,38 @@ CFuncListView::CFuncListView(CChildFuncFrame& frame, QWidget* parent) : QListWid
   setIconSize(QSize(16, 16));
   // Fixed-pitch, so that the right-aligned numbers line up.
   setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-  connect(this, &QListWidget::itemSelectionChanged, this, [this] { m_frame.OnWaveSelected(); });
+  connect(this, &QListWidget::itemSelectionChanged, this, &CFuncListView::OnSelectionChanged);
+}
+
+void CFuncListView::OnSelectionChanged() {
+  if (m_bQuiet) return;
+  const QList<QListWidgetItem*> selected = selectedItems();
+  const int number = selected.isEmpty() ? 0 : ItemNumber(selected.front()->text().toStdString());
+  if (GetSelectedWave()) {
+    const int fills = m_nFills;
+    if (!m_frame.LetGoOfWork()) {
+      SelectQuietly(m_nChosenRow);
+      return;
+    }
+    // A registration at the question filled the list anew: the waveform is chosen again.
+    if (m_nFills != fills) {
+      SelectNumber(number);
+      return;
+    }
+  }
+  m_nChosenRow = selected.isEmpty() ? -1 : row(selected.front());
+  m_frame.OnWaveSelected();
+}
+
+void CFuncListView::SelectQuietly(int at) {
+  m_bQuiet = true;
+  if (QListWidgetItem* found = item(at)) {
+    setCurrentItem(found);
+    found->setSelected(true);
+  } else {
+    clearSelection();
+  }
+  m_bQuiet = false;
 }
 
 CFunctionsTable& CFuncListView::Table() const { return m_frame.Document().DataMng().m_functions; }
@@ -31,6 +62,8 @@ int CFuncListView::ItemNumber(const std::string& text) {
 }
 
 void CFuncListView::FillList() {
+  ++m_nFills;
+  m_nChosenRow = -1;
   clear();
   CFunctionsTable& table = Table();
   for (int i = 0; i < table.GetRowCount(); ++i) {

@@ -30,6 +30,15 @@ class CFuncListView : public QListWidget {
  private:
   CFunctionsTable& Table() const;
   void SelectRow(int row);
+  // A waveform chosen is loaded into the frame once its unregistered work is
+  // let go; kept, the selection goes back to the row chosen before.
+  void OnSelectionChanged();
+  void SelectQuietly(int row);
 
   CChildFuncFrame& m_frame;
+  // The row whose waveform the frame loaded, -1 none.
+  int m_nChosenRow = -1;
+  // Counts the fillings, so that a choice knows whether the list was filled anew under it.
+  int m_nFills = 0;
+  bool m_bQuiet = false;
 };

@@ -27,8 +27,7 @@ CMatListView2::CMatListView2(CChildMatFrame2& frame, QWidget* parent) : QListWid
   // Fixed-pitch, so that the right-aligned numbers line up.
   setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   g_pMatListView2 = this;
-  connect(this, &QListWidget::itemSelectionChanged, this,
-          [this] { m_frame.OnMaterialSelected(GetSelectedMaterial()); });
+  connect(this, &QListWidget::itemSelectionChanged, this, &CMatListView2::OnSelectionChanged);
 }
 
 CMatListView2::~CMatListView2() {
@@ -54,6 +53,7 @@ int CMatListView2::TypeImage(int type) {
 
 void CMatListView2::Refill() {
   const QSignalBlocker quiet(this);
+  m_nChosenRow = -1;
   clear();
   CMaterialsTable& table = Table();
   for (int i = 0; i < table.GetRowCount(); ++i) {
@@ -72,6 +72,41 @@ void CMatListView2::SelectRow(int at) {
   setCurrentItem(found);
   found->setSelected(true);
   scrollToItem(found);
+}
+
+void CMatListView2::OnSelectionChanged() {
+  if (m_bQuiet) return;
+  CMxMaterial* material = GetSelectedMaterial();
+  if (material && !m_frame.LetGoOfWork()) {
+    SelectQuietly(m_nChosenRow);
+    return;
+  }
+  // A registration at the question refilled the list.
+  if (material) ShowSelected(material);
+  const QList<QListWidgetItem*> selected = selectedItems();
+  m_nChosenRow = selected.isEmpty() ? -1 : row(selected.front());
+  m_frame.OnMaterialSelected(material);
+}
+
+void CMatListView2::SelectQuietly(int at) {
+  m_bQuiet = true;
+  if (QListWidgetItem* found = item(at)) {
+    setCurrentItem(found);
+    found->setSelected(true);
+  } else {
+    clearSelection();
+  }
+  m_bQuiet = false;
+}
+
+bool CMatListView2::ShowSelected(const CMxMaterial* material) {
+  for (int i = 0; i < count(); ++i) {
+    if (MaterialOf(item(i)) == material) {
+      if (!item(i)->isSelected()) SelectQuietly(i);
+      return true;
+    }
+  }
+  return false;
 }
 
 void CMatListView2::RefillAndSelect(int position) {

@@ -31,6 +31,8 @@ class CMatListView2 : public QListWidget {
   CMxMaterial* GetSelectedItem(std::string& text, int& position) const;
   // Selects the row of the material the pending finding names.
   void OnGotoError();
+  // Selects the material's row without choosing it; false when no row shows it.
+  bool ShowSelected(const CMxMaterial* material);
 
   CChildMatFrame2& GetFrame() { return m_frame; }
 
@@ -42,8 +44,15 @@ class CMatListView2 : public QListWidget {
   // The row's material while it is still a row of the table; null once it has gone.
   CMxMaterial* MaterialOf(const QListWidgetItem* item) const;
   void SelectRow(int row);
+  // A material chosen is loaded into the frame's bars once their unregistered
+  // work is let go; kept, the selection goes back to the row chosen before.
+  void OnSelectionChanged();
+  void SelectQuietly(int row);
 
   CChildMatFrame2& m_frame;
+  // The row whose material the bars were loaded from, -1 none.
+  int m_nChosenRow = -1;
+  bool m_bQuiet = false;
 };
 
 // The list pane of the open material editor, the target of material jumps; null when none is open.

@@ -6,7 +6,10 @@ Answer ScriptedPrompts::Message(const std::string& text, Buttons buttons, Icon,
                                 std::optional<Answer> defaultButton) {
   shown.push_back(text);
   defaults.push_back(defaultButton);
-  if (answers.empty()) return buttons == Buttons::yesNo || buttons == Buttons::yesNoCancel ? Answer::yes : Answer::ok;
+  if (answers.empty())
+    return buttons == Buttons::yesNo || buttons == Buttons::yesNoCancel || buttons == Buttons::registerDiscardCancel
+               ? Answer::yes
+               : Answer::ok;
   Answer a = answers.front();
   answers.pop_front();
   return a;

@@ -10,7 +10,8 @@ namespace vorn {
 
 enum class Answer { ok, cancel, yes, no };
 enum class Icon { information, warning, error, question };
-enum class Buttons { ok, okCancel, yesNo, yesNoCancel };
+// registerDiscardCancel: 登録 / 破棄 / キャンセル, answered as yes / no / cancel.
+enum class Buttons { ok, okCancel, yesNo, yesNoCancel, registerDiscardCancel };
 
 class Prompts {
  public:

@@ -14,6 +14,7 @@
 #include "app/ZVornDoc.h"
 #include "material/DialogBar.h"
 #include "model/DataMng.h"
+#include "platform/Archive.h"
 #include "platform/NumberText.h"
 #include "platform/Prompts.h"
 #include "section/PropertyBar.h"
@@ -161,6 +162,9 @@ CChildSecFrame::CChildSecFrame(CZVornDoc& doc, QWidget* parent)
   setWindowTitle(Q("特性"));
   g_pSecFrame = this;
   InitBars();
+  for (const SecKindRow& kindRow : g_SecKinds)
+    if (kindRow.barId >= 0) MarkRegistered(kindRow.kind);
+  connect(&doc, &CZVornDoc::ModelReplaced, this, &CChildSecFrame::OnModelReplaced);
   auto* info = new CSecInfoDlg(this);
   connect(this, &CChildSecFrame::sectionInfoChanged, info, &CSecInfoDlg::ShowValues);
   SetInfoWindow(info);
@@ -218,9 +222,15 @@ bool CChildSecFrame::IsSelectTool() const { return m_pSelectTool->isChecked(); }
 
 std::string CChildSecFrame::GetMaterialText() const { return Bar(kKindSection)->Text(1066); }
 
+// A value typed and refused keeps the kind it belongs to on show, and the
+// kind combo goes back to it.
 void CChildSecFrame::OnKindChange() {
-  CommitTypedValues();
-  ShowKind(Bar(m_nCurKind)->Combo(1064)->currentData().toInt());
+  QComboBox* kinds = Bar(m_nCurKind)->Combo(1064);
+  if (!CommitTypedValues()) {
+    kinds->setCurrentIndex(GetSecKindComboIndex(m_nCurKind));
+    return;
+  }
+  ShowKind(kinds->currentData().toInt());
 }
 
 void CChildSecFrame::ShowKind(int kind) {
@@ -256,17 +266,50 @@ bool CChildSecFrame::CommitTypedValues() { return CommitCellEdits(window()); }
 // ---------------------------------------------------------------------------
 // Loading a chosen property.
 
-void CChildSecFrame::LoadProperty(int tableKind, int row) {
-  // The list's choice stands; a refused value goes with the items it was for, after its message.
-  CommitTypedValues();
-  CDataTable* table = PropertyTable(Model(), tableKind);
-  LoadRow(tableKind, table ? table->GetRow(row) : nullptr);
+namespace {
+
+// The number of the row in a slot of a kind's table; false when the slot holds none.
+bool NumberAt(CMxDataMng& model, int kind, int slot, int& number) {
+  bool held = false;
+  VisitPropertyTable(model, kind, [&](auto& table) {
+    if (const auto* row = table.At(slot)) held = true, number = row->m_nNo;
+  });
+  return held;
+}
+
+// The row of a kind with the number, in its slot when it is still there.
+CMxRecord* FindProperty(CMxDataMng& model, int kind, int slot, int number) {
+  CMxRecord* found = nullptr;
+  VisitPropertyTable(model, kind, [&](auto& table) {
+    auto* row = table.At(slot);
+    found = row && row->m_nNo == number ? row : table.FindByNumber(number);
+  });
+  return found;
+}
+
+}  // namespace
+
+void CChildSecFrame::LoadProperty(int tableKind, int slot) {
+  ++m_nChoices;
+  int number = 0;
+  if (!NumberAt(Model(), tableKind, slot, number) || !Bar(tableKind)) return;
+  if (!CommitTypedValues() || !LetGoOfWork(tableKind)) {
+    m_pList->UndoChoice();
+    return;
+  }
+  // A registration at the question refilled the list, and may have taken
+  // the number over from the chosen row: the row is found again by it.
+  CMxRecord* chosen = FindProperty(Model(), tableKind, slot, number);
+  if (!chosen) return;
+  LoadRow(tableKind, chosen);
+  m_pList->SelectRow(chosen);
 }
 
 void CChildSecFrame::LoadSelection() {
   int kind = -1, position = -1;
   std::string text;
   const CMxRecord* row = m_pList->GetSelectedProperty(kind, text, position);
+  if (!row || !Bar(kind) || !CommitTypedValues() || !LetGoOfWork(kind)) return;
   LoadRow(kind, row);
 }
 
@@ -276,9 +319,12 @@ void CChildSecFrame::LoadRow(int kind, const CMxRecord* row) {
   if (kind != m_nCurKind) ShowKind(kind);
 }
 
+// A finding of another entry loads it as the list's choice does; one of the
+// entry chosen already loads it afresh.
 void CChildSecFrame::OnGotoError() {
+  const int choices = m_nChoices;
   m_pList->OnGotoError();
-  LoadSelection();
+  if (m_nChoices == choices) LoadSelection();
 }
 
 std::string CChildSecFrame::MaterialComboText(int number) {
@@ -296,7 +342,60 @@ int CChildSecFrame::FillBar(int kind, const CMxRecord& row) {
     case kKindNSpring: FillNSpring(static_cast<const CMxNSpring&>(row), *bar); break;
     case kKindRigid: FillRigid(static_cast<const CMxRigid&>(row), *bar); break;
   }
+  MarkRegistered(kind);
   return FindSecKindRow(kind);
+}
+
+std::string CChildSecFrame::ShownState(int kind) {
+  std::string state = Bar(kind)->FieldState();
+  if (kind == kKindSection) {
+    CMxSection parts;
+    parts.Copy(m_Work.section);
+    StoreEditorItems(m_pView->Items(), parts);
+    vorn::CArchive bytes;
+    parts.Serialize(bytes);
+    state += bytes.Bytes();
+  }
+  return state;
+}
+
+void CChildSecFrame::MarkRegistered(int kind) { m_Registered[FindSecKindRow(kind)] = ShownState(kind); }
+
+bool CChildSecFrame::HasUnregisteredWork(int kind) {
+  return Bar(kind) && ShownState(kind) != m_Registered[FindSecKindRow(kind)];
+}
+
+bool CChildSecFrame::LetGoOfWork(int kind) {
+  if (!HasUnregisteredWork(kind)) return true;
+  const int shown = m_nCurKind;
+  ShowKind(kind);
+  bool refused = false;
+  const bool letGo = AskToRegisterWorkCopy(UnregisteredWorkQuestion("断面", Bar(kind)->Text(1153)), [&] {
+    refused = RegisterProperty() < 0;
+    return !refused;
+  });
+  // Kept at the question: the bar on show as it was. A refused registration
+  // leaves the bar whose field it names.
+  if (!letGo && !refused) ShowKind(shown);
+  return letGo;
+}
+
+bool CChildSecFrame::LetGoOfWorkCopies() {
+  const int shown = m_nCurKind;
+  if (!CommitTypedValues() || !LetGoOfWork(shown)) return false;
+  for (const SecKindRow& kindRow : g_SecKinds)
+    if (kindRow.barId >= 0 && kindRow.kind != shown && !LetGoOfWork(kindRow.kind)) return false;
+  return true;
+}
+
+void CChildSecFrame::OnModelReplaced() {
+  ClearWorkRecords(m_Work);
+  for (CPropertyBar* bar : m_KindBars)
+    if (bar) bar->ClearFields();
+  m_pView->ReloadItems();
+  for (const SecKindRow& kindRow : g_SecKinds)
+    if (kindRow.barId >= 0) MarkRegistered(kindRow.kind);
+  InvalidateRightPane();
 }
 
 void CChildSecFrame::FillFiberSection(const CMxSection& row, CPropertyBar& bar) {
@@ -371,6 +470,7 @@ int CChildSecFrame::RegisterProperty() {
 int CChildSecFrame::StoreAndRefresh() {
   const int number = StoreWorkRecord(Model(), m_nCurKind, m_Work, vorn::CurrentPrompts());
   if (number < 0) return -1;
+  MarkRegistered(m_nCurKind);
   RefreshList(-1);
   g_bModified = 1;
   return number;

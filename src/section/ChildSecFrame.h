@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/CommandTarget.h"
+#include "app/WorkCopyOwner.h"
 #include "section/PropertyRegistration.h"
 #include "section/SectionInfo.h"
 
@@ -21,7 +22,7 @@ class QAbstractButton;
 class QScrollArea;
 class QSplitter;
 
-class CChildSecFrame : public QMdiSubWindow, public CGotoErrorTarget, public CCommandTarget {
+class CChildSecFrame : public QMdiSubWindow, public CGotoErrorTarget, public CCommandTarget, public CWorkCopyOwner {
   Q_OBJECT
  public:
   explicit CChildSecFrame(CZVornDoc& doc, QWidget* parent = nullptr);
@@ -46,7 +47,8 @@ class CChildSecFrame : public QMdiSubWindow, public CGotoErrorTarget, public CCo
   // Shows the bar of an offered kind alone, its kind combo on the kind, and
   // makes it the kind that "登録" stores.
   void ShowKind(int kind);
-  // Loads the property selected in the list into the bar of its kind.
+  // Loads the property selected in the list into the bar of its kind, after
+  // the question about an unregistered change of that bar.
   void LoadSelection();
   // Copies the row into its kind's work record and bar; the kind's row in
   // the kind table, or -1 for a kind without a bar.
@@ -76,6 +78,17 @@ class CChildSecFrame : public QMdiSubWindow, public CGotoErrorTarget, public CCo
   QWidget* InfoWindow() const { return m_pInfoDlg; }
   void InvalidateRightPane();
 
+  // Whether the fields of the kind's bar (and the fiber section's parts)
+  // differ from what was last loaded or registered.
+  bool HasUnregisteredWork(int kind);
+  // Asks about the unregistered work of the kind (shown for the question);
+  // false when it is kept.
+  bool LetGoOfWork(int kind);
+  // Every bar's unregistered work, the bar on show first.
+  bool LetGoOfWorkCopies() override;
+  // The model was replaced: every bar empty, as in a new window.
+  void OnModelReplaced();
+
   void OnGotoError() override;
   bool OnCommand(int id) override;
   bool OnUpdateCommand(CCmdUI& ui) override;
@@ -86,7 +99,8 @@ class CChildSecFrame : public QMdiSubWindow, public CGotoErrorTarget, public CCo
   CMxSection& m_WorkSection = m_Work.section;
 
  public slots:
-  // The list chose the property in a slot of a kind's table.
+  // The list chose the property in a slot of a kind's table. A value typed
+  // and refused, or the work of the bar kept at the question, undoes the choice.
   void LoadProperty(int tableKind, int row);
 
  signals:
@@ -109,6 +123,10 @@ class CChildSecFrame : public QMdiSubWindow, public CGotoErrorTarget, public CCo
   int RegisterRigid(CPropertyBar& bar);
   int StoreAndRefresh();
   std::string MaterialComboText(int number);
+  // What the kind's bar holds, with the fiber section's parts.
+  std::string ShownState(int kind);
+  // What the bar holds now is what is registered.
+  void MarkRegistered(int kind);
 
   CZVornDoc& m_doc;
   QSplitter* m_pSplitter = nullptr;
@@ -120,6 +138,10 @@ class CChildSecFrame : public QMdiSubWindow, public CGotoErrorTarget, public CCo
   QAbstractButton* m_pSelectTool = nullptr;
   QPointer<QWidget> m_pInfoDlg;
   SectionInfo m_Info;
+  // ShownState of each bar when it was last loaded or registered.
+  std::array<std::string, 17> m_Registered;
+  // Counts the list's choices, so that a jump knows whether it made one.
+  int m_nChoices = 0;
 };
 
 // The open section editor; set while its drawing exists.

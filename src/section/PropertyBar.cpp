@@ -120,9 +120,7 @@ CPropertyBar::CPropertyBar(const BarSpec& spec, QWidget* parent)
       form->addRow(Q(field.label), control);
   }
   column->addStretch(1);
-  // The first radio of each group starts checked, as a new record reads 0.
-  for (int id : {1282, 1118})
-    if (m_controls.count(id)) SetChecked(id, true);
+  ClearFields();
 }
 
 QWidget* CPropertyBar::MakeControl(const BarField& field) {
@@ -236,4 +234,23 @@ void CPropertyBar::SetMaterialText(const std::string& text) {
   combo->clear();
   combo->addItem(Q(text));
   combo->setCurrentIndex(0);
+}
+
+std::string CPropertyBar::FieldState() const {
+  std::string state;
+  for (const auto& [id, control] : m_controls)
+    if (id != 1064) state += InputState(*control) + '\n';
+  return state;
+}
+
+void CPropertyBar::ClearFields() {
+  for (const auto& [id, control] : m_controls) {
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) edit->clear();
+    if (id == 1153) Combo(id)->setEditText(QString());
+    if (id == 1066) Combo(id)->clear();
+    if (id == 1065) Combo(id)->setCurrentIndex(-1);
+  }
+  // The first radio of each group checked, as a new record reads 0.
+  for (int id : {1282, 1118})
+    if (m_controls.count(id)) SetChecked(id, true);
 }

@@ -68,6 +68,11 @@ class CPropertyBar : public QWidget {
   int MaterialNumber() const;
   // Leaves exactly this text in the material combo, selected.
   void SetMaterialText(const std::string& text);
+  // Everything the fields of the property hold, as one text (the kind combo,
+  // which follows the bar on show, is not a field): equal texts, nothing changed.
+  std::string FieldState() const;
+  // Empties the fields, as the bar stands when made.
+  void ClearFields();
 
  signals:
   // A push button: 1058 register, 1062 delete, 1357 section information.

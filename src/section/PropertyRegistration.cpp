@@ -58,6 +58,14 @@ bool LoadWorkRecord(CSecWorkRecords& work, int kind, const CMxRecord& row) {
   }
 }
 
+void ClearWorkRecords(CSecWorkRecords& work) {
+  CopyRow(work.section, CMxSection());
+  CopyRow(work.gproperty, CMxGProperty());
+  CopyRow(work.scalar, CMxScalar());
+  CopyRow(work.nspring, CMxNSpring());
+  CopyRow(work.rigid, CMxRigid());
+}
+
 bool ClaimNumber(CMxDataMng& model, int number, int kind, const std::string& itemText, vorn::Prompts& prompts) {
   const PropertyRef found = ResolvePropertyNumber(model, number);
   if (!found.row || found.kind == kind) return true;

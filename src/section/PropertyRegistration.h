@@ -26,6 +26,8 @@ struct CSecWorkRecords {
 
 // Copies a row of an offered kind into the work record of its kind; false for another kind.
 bool LoadWorkRecord(CSecWorkRecords& work, int kind, const CMxRecord& row);
+// Every work record as a new row of its kind.
+void ClearWorkRecords(CSecWorkRecords& work);
 
 // Makes the number free for the kind: a property of another kind that holds
 // it is deleted after the question naming its list text (`itemText`). False

@@ -194,7 +194,18 @@ int CSecListView::OnGotoError() {
   return 1;
 }
 
-void CSecListView::OnSelectionChanged() {
+void CSecListView::UndoChoice() {
+  m_bUndoing = true;
+  if (m_nPrevious >= 0 && m_nPrevious < GetItemCount())
+    SelectPosition(m_nPrevious);
+  else
+    selectionModel()->clear();
+  m_bUndoing = false;
+}
+
+void CSecListView::OnSelectionChanged(const QItemSelection&, const QItemSelection& deselected) {
+  if (m_bUndoing) return;
+  m_nPrevious = deselected.indexes().isEmpty() ? -1 : deselected.indexes().first().row();
   const QModelIndexList selected = selectionModel()->selectedIndexes();
   if (selected.isEmpty()) return;
   const PropertyRef found = EntryProperty(m_doc.DataMng(), m_entries[selected.first().row()]);

@@ -33,6 +33,9 @@ class CSecListView : public QListView {
   int SelectRow(const CMxRecord* row);
   // Selects the entry of the row the pending data-check finding names.
   int OnGotoError();
+  // Puts the selection back where it was before the last choice, which the
+  // frame did not take; nothing is chosen by that.
+  void UndoChoice();
 
   int GetItemCount() const { return static_cast<int>(m_entries.size()); }
   const PropertyEntry& GetEntry(int position) const { return m_entries[position]; }
@@ -44,10 +47,13 @@ class CSecListView : public QListView {
  private:
   void OnUpdate();
   void SelectPosition(int position);
-  void OnSelectionChanged();
+  void OnSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
 
   class Model;
   CZVornDoc& m_doc;
   std::vector<PropertyEntry> m_entries;
   Model* m_pModel;
+  // The entry selected before the last choice, -1 none.
+  int m_nPrevious = -1;
+  bool m_bUndoing = false;
 };

@@ -26,6 +26,8 @@ int g_bColorByMaterial = 0;
 namespace {
 
 constexpr int kEditCopy = 57634;
+constexpr int kEditCut = 57635;
+constexpr int kEditPaste = 57637;
 
 vorn::Point ToPoint(const QPoint& p) { return {p.x(), p.y()}; }
 
@@ -362,6 +364,9 @@ bool CSecView::OnCommand(int id) {
 bool CSecView::OnUpdateCommand(CCmdUI& ui) {
   switch (ui.m_nID) {
     case kEditCopy: ui.Enable(); return true;
+    // On the text of the balloon being typed in, as its own keys would.
+    case kEditCut:
+    case kEditPaste: ui.Enable(m_CellEdit->isVisible() && m_CellEdit->hasFocus()); return true;
     case 32847: ui.Enable(); ui.SetCheck(g_bOutlineOnly != 0); return true;
     case 32842:
     case 32843:

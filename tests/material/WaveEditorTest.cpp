@@ -200,8 +200,11 @@ TEST_F(WaveEditor, ElCentroReadGraphedRegisteredAndKeptInTheLibrary) {
   EXPECT_EQ(table.GetRowCount(), 1);
 
   // Deleting the selected waveform empties the list; the work waveform stays.
+  // Choosing it lets the unregistered library choice go (破棄).
   frame->List().clearSelection();
+  prompts.answers = {vorn::Answer::no};
   frame->List().SelectNumber(7);
+  EXPECT_EQ(prompts.shown.back(), "波形 0 の変更が登録されていません。登録しますか？");
   EXPECT_TRUE(frame->WorkWave().HasDampingSource());
   prompts.answers = {vorn::Answer::ok};
   Click(1062);

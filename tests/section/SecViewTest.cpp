@@ -210,7 +210,9 @@ TEST_F(SectionEditorTest, EveryBarButtonEntersTheValueTypedInPlaceFirst) {
       ASSERT_NE(Model().m_sections.At(0), nullptr);
       EXPECT_EQ(Model().m_sections.At(0)->GetBlock(0)->m_dThick, 4);
     }
-    if (std::string(name) == "ｺﾋﾟｰ") EXPECT_TRUE(QApplication::clipboard()->mimeData()->hasImage());
+    if (std::string(name) == "ｺﾋﾟｰ") {
+      EXPECT_TRUE(QApplication::clipboard()->mimeData()->hasImage());
+    }
     frame_.reset();
     Model().m_sections.Clear();
   }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace vorn {
 namespace {
@@ -13,7 +14,8 @@ QMessageBox::StandardButtons ToButtons(Buttons b) {
   switch (b) {
     case Buttons::okCancel: return QMessageBox::Ok | QMessageBox::Cancel;
     case Buttons::yesNo: return QMessageBox::Yes | QMessageBox::No;
-    case Buttons::yesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case Buttons::yesNoCancel:
+    case Buttons::registerDiscardCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     case Buttons::ok: break;
   }
   return QMessageBox::Ok;
@@ -44,6 +46,10 @@ QMessageBox::StandardButton ToButton(Answer a) {
 Answer QtPrompts::Message(const std::string& text, Buttons buttons, Icon icon, std::optional<Answer> defaultButton) {
   QMessageBox box(ToIcon(icon), QApplication::applicationDisplayName(), Q(text), ToButtons(buttons), m_pParent);
   if (defaultButton) box.setDefaultButton(ToButton(*defaultButton));
+  if (buttons == Buttons::registerDiscardCancel) {
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("登録"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("破棄"));
+  }
   switch (box.exec()) {
     case QMessageBox::Yes: return Answer::yes;
     case QMessageBox::No: return Answer::no;

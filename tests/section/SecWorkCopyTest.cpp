@@ -1,0 +1,149 @@
+// The section editor's work: a value refused in a balloon holds the kind and
+// the list's entry it belongs to, each bar's unregistered work is asked
+// about with its bar shown, and the Edit menu cuts and pastes in a balloon.
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+#include "app/CellEdit.h"
+#include "section/SecListView.h"
+#include "section/SecTestSupport.h"
+
+namespace {
+
+QPoint Middle(const vorn::Rect& r) { return QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2); }
+
+// Selects the view's only block and opens its thickness balloon, as the mouse does.
+CCellEdit& OpenThicknessBalloon(CSecView& view) {
+  (void)view.grab();
+  QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(view.width() / 2, view.height() / 2));
+  (void)view.grab();
+  QTest::mouseClick(&view, Qt::LeftButton, {}, Middle(view.Items().GetAt(0)->m_Thick.m_rect));
+  return *view.CellEdit();
+}
+
+void ClickEntry(CSecListView& list, int position) {
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(list.model()->index(position, 0)).center());
+}
+
+int SelectedEntry(CSecListView& list) {
+  const QModelIndexList selected = list.selectionModel()->selectedIndexes();
+  return selected.isEmpty() ? -1 : selected.first().row();
+}
+
+}  // namespace
+
+// "1e400" typed as a block's thickness is refused; the kind chosen with the
+// keys and the entry clicked in the list then do not happen, and the balloon
+// stays over its block for correction. Corrected, the kind changes, and 登録
+// of that kind is not held up by the thickness.
+TEST_F(SectionEditorTest, ARefusedBalloonValueKeepsItsKindAndTheListsEntry) {
+  AddProperty<CMxSection>(Model().m_sections, 3, "three");
+  CChildSecFrame& frame = OpenFrame();
+  CSecView& view = *frame.View();
+  frame.m_WorkSection.AddBlock(StripBlock(0, 0, 10, 0, 2, 2, 10));
+  view.ReloadItems();
+  CCellEdit& editor = OpenThicknessBalloon(view);
+  ASSERT_TRUE(editor.isVisible());
+  editor.selectAll();
+  QTest::keyClicks(&editor, "1e400");
+
+  QComboBox* kinds = frame.Bar(0)->Combo(1064);
+  QTest::keyClick(kinds, Qt::Key_Down);
+  EXPECT_EQ(prompts_.shown, std::vector<std::string>{"厚さの値が大きすぎます"});
+  EXPECT_EQ(frame.m_nCurKind, 0);
+  EXPECT_EQ(kinds->currentData().toInt(), 0);
+  EXPECT_TRUE(frame.Bar(0)->isVisible());
+  EXPECT_TRUE(editor.isVisible());
+  EXPECT_EQ(editor.text(), QStringLiteral("1e400"));
+
+  prompts_.shown.clear();
+  ClickEntry(*frame.ListPane(), 0);
+  EXPECT_EQ(prompts_.shown, std::vector<std::string>{"厚さの値が大きすぎます"});
+  EXPECT_EQ(SelectedEntry(*frame.ListPane()), -1);
+  EXPECT_EQ(frame.Bar(0)->Text(1153), "");
+  ASSERT_EQ(view.Items().GetCount(), 1);
+  EXPECT_TRUE(editor.isVisible());
+
+  prompts_.shown.clear();
+  editor.selectAll();
+  QTest::keyClicks(&editor, "3");
+  QTest::keyClick(kinds, Qt::Key_Down);
+  EXPECT_EQ(frame.m_nCurKind, 4);
+  EXPECT_FALSE(editor.isVisible());
+  EXPECT_EQ(view.Items().GetAt(0)->m_Thick.m_dValue, 3);
+  frame.Bar(4)->SetText(1153, "8");
+  QTest::mouseClick(frame.Bar(4)->Control(1058), Qt::LeftButton);
+  EXPECT_TRUE(prompts_.shown.empty());
+  EXPECT_NE(Model().m_gproperty.FindByNumber(8), nullptr);
+}
+
+// A spring typed into the scalar bar, then the fiber bar shown again: before
+// the window goes the spring is asked about with its own bar shown. キャンセル
+// keeps the bar that was on show; 登録 registers the spring, and then nothing
+// is left to ask about.
+TEST_F(SectionEditorTest, EachBarsUnregisteredWorkIsAskedAboutWithItsBarShown) {
+  CChildSecFrame& frame = OpenFrame();
+  QTest::keyClick(frame.Bar(0)->Combo(1064), Qt::Key_Down);
+  QTest::keyClick(frame.Bar(4)->Combo(1064), Qt::Key_Down);
+  ASSERT_EQ(frame.m_nCurKind, 1);
+  CPropertyBar& scalar = *frame.Bar(1);
+  QTest::keyClicks(scalar.Combo(1153)->lineEdit(), "6");
+  QTest::keyClicks(qobject_cast<QLineEdit*>(scalar.Control(1124)), "5");
+  QTest::keyClick(scalar.Combo(1064), Qt::Key_Home);
+  ASSERT_EQ(frame.m_nCurKind, 0);
+
+  prompts_.answers = {vorn::Answer::cancel};
+  EXPECT_FALSE(frame.LetGoOfWorkCopies());
+  EXPECT_EQ(prompts_.shown, std::vector<std::string>{"断面 6 の変更が登録されていません。登録しますか？"});
+  EXPECT_EQ(frame.m_nCurKind, 0);
+  EXPECT_EQ(Model().m_scalar.GetRowCount(), 0);
+
+  prompts_.shown.clear();
+  prompts_.answers = {vorn::Answer::yes};
+  EXPECT_TRUE(frame.LetGoOfWorkCopies());
+  EXPECT_EQ(prompts_.shown, std::vector<std::string>{"断面 6 の変更が登録されていません。登録しますか？"});
+  EXPECT_EQ(frame.m_nCurKind, 1);
+  ASSERT_NE(Model().m_scalar.FindByNumber(6), nullptr);
+  EXPECT_EQ(Model().m_scalar.FindByNumber(6)->m_dKx, 5);
+  prompts_.shown.clear();
+  EXPECT_TRUE(frame.LetGoOfWorkCopies());
+  EXPECT_TRUE(prompts_.shown.empty());
+}
+
+// Edit/切り取り and 貼り付け, enabled while a balloon holds the focus, act on
+// the text being typed there; the block takes the value only when it is entered.
+TEST_F(ShellTest, CutAndPasteActOnTheBalloonBeingTyped) {
+  ASSERT_TRUE(Start());
+  Frame().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+  Frame().OpenWindow(10);
+  Settle();
+  auto* frame = dynamic_cast<CChildSecFrame*>(Frame().GetOpenFrame(10));
+  ASSERT_NE(frame, nullptr);
+  CSecView& view = *frame->View();
+  frame->m_WorkSection.AddBlock(StripBlock(0, 0, 10, 0, 2, 2, 10));
+  view.ReloadItems();
+  CCellEdit& editor = OpenThicknessBalloon(view);
+  ASSERT_TRUE(editor.isVisible());
+  ASSERT_EQ(QApplication::focusWidget(), &editor);
+  editor.selectAll();
+  QTest::keyClicks(&editor, "12");
+  editor.selectAll();
+
+  Frame().UpdateCommandUI();
+  ASSERT_TRUE(Frame().Action(57635)->isEnabled());
+  Frame().Action(57635)->trigger();
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("12"));
+  EXPECT_EQ(editor.text(), QString());
+  EXPECT_TRUE(editor.isVisible());
+
+  Frame().UpdateCommandUI();
+  ASSERT_TRUE(Frame().Action(57637)->isEnabled());
+  Frame().Action(57637)->trigger();
+  EXPECT_EQ(editor.text(), QStringLiteral("12"));
+  EXPECT_EQ(view.Items().GetAt(0)->m_Thick.m_dValue, 2);
+  QTest::keyClick(&editor, Qt::Key_Return);
+  EXPECT_EQ(view.Items().GetAt(0)->m_Thick.m_dValue, 12);
+}
