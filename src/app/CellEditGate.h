@@ -1,0 +1,26 @@
+#pragma once
+// The one rule for every way into the model: a value typed into a cell and
+// not yet entered is entered before any other input reaches the program (a
+// click, a double click, a key, a context menu or a shortcut, in any window
+// but in its editor). When the value is refused, that input is dropped: the
+// command it would start never runs and the text stays for correction.
+#include <QObject>
+
+class CCellEditGate : public QObject {
+ public:
+  // Watches every input of the application while it lives. The actions that
+  // are children of `routedActions` enter the value in their own command
+  // route, which first lets the Edit menu act on the editor's text.
+  explicit CCellEditGate(QObject* routedActions);
+  ~CCellEditGate() override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool StartsInput(const QObject* receiver, const QEvent& event) const;
+
+  QObject* m_pRoutedActions;
+  // A commit's own message box runs events of its own, which pass.
+  bool m_bCommitting = false;
+};
