@@ -5,11 +5,17 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <algorithm>
 
 #include "app/GridCommands.h"
 
 namespace {
+
+int& CommitDepth() {
+  static int depth = 0;
+  return depth;
+}
 
 std::vector<CCellEdit*>& Registry() {
   static std::vector<CCellEdit*> open;
@@ -55,6 +61,7 @@ void CCellEdit::Finish() {
 bool CCellEdit::Commit(Move move) {
   if (isHidden()) return true;
   m_move = move;
+  const QScopedValueRollback committing(CommitDepth(), CommitDepth() + 1);
   const bool taken = !onCommit || onCommit();
   m_move = Move::asEnter;
   if (taken) Finish();
@@ -136,6 +143,8 @@ void CCellEdit::focusOutEvent(QFocusEvent* event) {
 }
 
 const std::vector<CCellEdit*>& OpenCellEdits() { return Registry(); }
+
+bool CellEditCommitRunning() { return CommitDepth() > 0; }
 
 namespace {
 

@@ -54,6 +54,8 @@ class CCellEdit : public QLineEdit {
 
 // The cell editors with an edit under way, in the order they opened.
 const std::vector<CCellEdit*>& OpenCellEdits();
+// True while a commit runs: its messages and questions take input of their own.
+bool CellEditCommitRunning();
 
 // Commits the edit under way in every cell editor inside the window (grids
 // and section views), each as a command's commit does (the cursor stays).

@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScopedValueRollback>
 #include <QScrollBar>
 
 #include "app/CellEdit.h"
@@ -58,8 +57,7 @@ bool CCellEditGate::StartsInput(const QObject* receiver, const QEvent& event) co
 }
 
 bool CCellEditGate::eventFilter(QObject* watched, QEvent* event) {
-  if (m_bCommitting || OpenCellEdits().empty() || !StartsInput(watched, *event)) return false;
-  const QScopedValueRollback committing(m_bCommitting, true);
+  if (CellEditCommitRunning() || OpenCellEdits().empty() || !StartsInput(watched, *event)) return false;
   if (CommitOpenCellEdits()) return false;
   event->accept();
   return true;

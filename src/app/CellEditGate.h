@@ -4,6 +4,7 @@
 // click, a double click, a key, a context menu or a shortcut, in any window
 // but in its editor). When the value is refused, that input is dropped: the
 // command it would start never runs and the text stays for correction.
+// Input while a commit runs (to its own message box) passes.
 #include <QObject>
 
 class CCellEditGate : public QObject {
@@ -21,6 +22,4 @@ class CCellEditGate : public QObject {
   bool StartsInput(const QObject* receiver, const QEvent& event) const;
 
   QObject* m_pRoutedActions;
-  // A commit's own message box runs events of its own, which pass.
-  bool m_bCommitting = false;
 };

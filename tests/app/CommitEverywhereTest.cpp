@@ -7,6 +7,8 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -18,6 +20,9 @@
 #include "app/ErrorListView.h"
 #include "app/FlexView.h"
 #include "app/MainFrame.h"
+#include "platform/qt/QtPrompts.h"
+#include "drawing/FigView.h"
+#include "material/MatListView2.h"
 #include "records/MxNode.h"
 
 namespace {
@@ -68,6 +73,21 @@ TEST_F(CommitEverywhere, EveryWayIntoTheModelFindsTheTypedValueInItsRow) {
     ASSERT_NE(box, nullptr);
     QTest::mouseClick(box, Qt::LeftButton);
   };
+  const Act drawingContextMenu = [](TypingShellTest& t) {
+    PopupAnswer close;
+    t.Frame().OpenWindow(15);
+    auto* view = t.Frame().GetOpenFrame(15)->findChild<CFigView*>();
+    ASSERT_NE(view, nullptr);
+    const QPoint at = view->rect().center();
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, at, view->mapToGlobal(at));
+    QApplication::sendEvent(view, &menu);
+  };
+  const Act materialListDelete = [](TypingShellTest& t) {
+    t.Frame().OpenWindow(16);
+    auto* list = t.Frame().GetOpenFrame(16)->findChild<CMatListView2*>();
+    ASSERT_NE(list, nullptr);
+    QTest::keyClick(list, Qt::Key_Delete);
+  };
   const Act errorListDoubleClick = [](TypingShellTest& t) {
     t.Frame().OnRunDataCheck(1);
     Settle();
@@ -95,6 +115,8 @@ TEST_F(CommitEverywhere, EveryWayIntoTheModelFindsTheTypedValueInItsRow) {
       {"Shift+Delete", chord(Qt::Key_Delete, Qt::ShiftModifier), 0, 95, std::nullopt, 9, 3},
       {"the grid's context menu", contextPaste, 0, 95, 7},
       {"a check box of the drawing window", drawingCheckBox},
+      {"the drawing's context menu", drawingContextMenu},
+      {"the material list's Delete key", materialListDelete},
       {"a double click in the error list", errorListDoubleClick},
   };
   for (const bool refused : {false, true}) {
@@ -169,6 +191,38 @@ TEST_F(CommitEverywhere, EveryButtonOfTheMainWindowIsPressedAfterTheValueIsEnter
     Settle();
   }
   EXPECT_GT(pressed, 0);
+}
+
+// The message that refuses a value is a window of its own: a click on its OK
+// closes it, and is not taken for a click elsewhere that enters the value again.
+TEST_F(CommitEverywhere, TheRefusalsMessageIsAnsweredByOneClick) {
+  CFlexView* grid = StartActive(2);
+  ASSERT_NE(grid, nullptr);
+  vorn::QtPrompts boxes;
+  vorn::SetCurrentPrompts(&boxes);
+  QStringList shown;
+  QTimer answer;
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return;
+    shown << box->text();
+    // A box that came back is closed without a click, so that the test ends.
+    if (shown.size() > 3) {
+      box->done(QMessageBox::Ok);
+      return;
+    }
+    // Clicked once this poll is over, so that the poll goes on under a box the click may open.
+    QTimer::singleShot(0, box, [box] { QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton); });
+  });
+  answer.start(10);
+  TypeInto(*grid, 1, 2, QString::fromUtf8("9😀"));
+  QTest::keyClick(&grid->CellEditor(), Qt::Key_Return);
+  answer.stop();
+  vorn::SetCurrentPrompts(&prompts_);
+  ASSERT_EQ(shown.size(), 1);
+  EXPECT_EQ(shown[0], QString::fromUtf8(kUnencodable));
+  EXPECT_FALSE(grid->CellEditor().isHidden());
+  EXPECT_EQ(grid->CellEditor().text(), QString::fromUtf8("9😀"));
 }
 
 }  // namespace
