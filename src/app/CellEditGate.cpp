@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QToolButton>
 
 #include "app/CellEdit.h"
 
@@ -33,6 +34,8 @@ CCellEditGate::CCellEditGate(QObject* routedActions) : QObject(routedActions), m
 
 CCellEditGate::~CCellEditGate() { qApp->removeEventFilter(this); }
 
+bool CCellEditGate::IsRouted(const QAction* action) const { return action && action->parent() == m_pRoutedActions; }
+
 bool CCellEditGate::StartsInput(const QObject* receiver, const QEvent& event) const {
   bool key = false;
   switch (event.type()) {
@@ -46,10 +49,12 @@ bool CCellEditGate::StartsInput(const QObject* receiver, const QEvent& event) co
       key = true;
       break;
     case QEvent::Shortcut:
-      if (qobject_cast<const QAction*>(receiver) && receiver->parent() == m_pRoutedActions) return false;
+      if (IsRouted(qobject_cast<const QAction*>(receiver))) return false;
       break;
     default: return false;
   }
+  if (const auto* button = qobject_cast<const QToolButton*>(receiver); button && IsRouted(button->defaultAction()))
+    return false;
   if (receiver->isWidgetType() && OnlyLeads(static_cast<const QWidget*>(receiver))) return false;
   for (const CCellEdit* edit : OpenCellEdits())
     if (edit->OwnsInput(receiver, key)) return false;

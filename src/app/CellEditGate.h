@@ -7,6 +7,8 @@
 // Input while a commit runs (to its own message box) passes.
 #include <QObject>
 
+class QAction;
+
 class CCellEditGate : public QObject {
  public:
   // Watches every input of the application while it lives. The actions that
@@ -20,6 +22,8 @@ class CCellEditGate : public QObject {
 
  private:
   bool StartsInput(const QObject* receiver, const QEvent& event) const;
+  // An action of the command route, by its shortcut or its toolbar button.
+  bool IsRouted(const QAction* action) const;
 
   QObject* m_pRoutedActions;
 };

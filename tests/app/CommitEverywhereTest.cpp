@@ -9,6 +9,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -164,8 +166,7 @@ TEST_F(CommitEverywhere, EveryWayIntoTheModelFindsTheTypedValueInItsRow) {
   }
 }
 
-// Every button of every window (toolbar, grids, drawings, editors, error
-// list) finds the typed value entered when it is pressed, before it could
+// Every button of every window (grids, drawings, editors, error list) finds the typed value entered when it is pressed, before it could
 // act; so does one added later. Each is released off itself, so none acts.
 TEST_F(CommitEverywhere, EveryButtonOfTheMainWindowIsPressedAfterTheValueIsEntered) {
   CFlexView* grid = StartActive(4);
@@ -181,6 +182,10 @@ TEST_F(CommitEverywhere, EveryButtonOfTheMainWindowIsPressedAfterTheValueIsEnter
     bool inMenuBar = false;
     for (QWidget* w = button; w; w = w->parentWidget()) inMenuBar = inMenuBar || qobject_cast<QMenuBar*>(w);
     if (inMenuBar) continue;
+    // So do the toolbar's commands, whose cut, copy and paste act on the text being typed.
+    if (auto* tool = qobject_cast<QToolButton*>(button); tool && tool->defaultAction() &&
+                                                         tool->defaultAction()->parent() == &Frame())
+      continue;
     SCOPED_TRACE(button->metaObject()->className() + (" " + button->objectName() + " " + button->text()).toStdString());
     const double value = 100 + pressed++;
     TypeInto(*grid, 2, 2, QString::number(value));

@@ -5,6 +5,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QToolBar>
+#include <functional>
 
 #include "TypingTestSupport.h"
 
@@ -52,27 +54,49 @@ TEST_F(TypingEditMenu, UndoAndRedoActOnTheTextBeingTypedAndKeepTheGridsSteps) {
   EXPECT_EQ(XOf(2), 1.5);
 }
 
-// Alt+E opens the Edit menu and T chooses 切り取り, C ｺﾋﾟｰ: each acts on the
-// digits selected in the editor, which stay selected while the menu is open.
-TEST_F(TypingEditMenu, CutAndCopyReachedByTheKeyboardActOnTheSelectedText) {
+// Alt+E opens the Edit menu and T chooses 切り取り, C ｺﾋﾟｰ; the toolbar has
+// the same commands. Each acts on the digit selected in the editor, which
+// stays selected while the menu is open.
+TEST_F(TypingEditMenu, CutAndCopyReachedByTheKeyboardOrTheToolbarActOnTheSelectedText) {
+  using Act = std::function<void(TypingEditMenu&)>;
+  auto menuKey = [](Qt::Key item) {
+    return Act([item](TypingEditMenu& t) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      ASSERT_NE(menu, nullptr);
+      EXPECT_EQ(t.Pane(0)->CellEditor().selectedText(), QStringLiteral("5"));
+      QTest::keyClick(menu, item);
+    });
+  };
+  auto toolbar = [](int id) {
+    return Act([id](TypingEditMenu& t) {
+      QWidget* button = t.Frame().ToolBar()->widgetForAction(t.Frame().Action(id));
+      ASSERT_NE(button, nullptr);
+      QTest::mouseClick(button, Qt::LeftButton);
+    });
+  };
   struct Case {
-    Qt::Key item;
+    const char* name;
+    Act act;
     QString textAfter;
   };
-  for (const Case& c : {Case{Qt::Key_T, QStringLiteral("9")}, Case{Qt::Key_C, QStringLiteral("95")}}) {
-    SCOPED_TRACE(c.textAfter.toStdString());
+  const Case cases[] = {
+      {"Alt+E, T", menuKey(Qt::Key_T), QStringLiteral("9")},
+      {"Alt+E, C", menuKey(Qt::Key_C), QStringLiteral("95")},
+      {"the toolbar's 切り取り", toolbar(57635), QStringLiteral("9")},
+      {"the toolbar's ｺﾋﾟｰ", toolbar(57634), QStringLiteral("95")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     CFlexView* grid = StartActive(4);
     ASSERT_NE(grid, nullptr);
     QApplication::clipboard()->setText(QStringLiteral("7"));
     TypeInto(*grid, 2, 2, QStringLiteral("95"));
     QTest::keyClick(&grid->CellEditor(), Qt::Key_Left, Qt::ShiftModifier);
     ASSERT_EQ(grid->CellEditor().selectedText(), QStringLiteral("5"));
+    Settle();  // the toolbar follows the editor
 
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(grid->CellEditor().selectedText(), QStringLiteral("5"));
-    QTest::keyClick(menu, c.item);
+    c.act(*this);
     Settle();
 
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("5"));
