@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <functional>
 #include <optional>
+#include <set>
 
 #include "TypingTestSupport.h"
 #include "app/ChildErrFrm.h"
@@ -196,6 +197,62 @@ TEST_F(CommitEverywhere, EveryButtonOfTheMainWindowIsPressedAfterTheValueIsEnter
     Settle();
   }
   EXPECT_GT(pressed, 0);
+}
+
+// Every action reachable in the main window (menus, toolbar, shortcuts)
+// triggered while a value that will be refused is being
+// typed: the refusal is all that happens. No command runs on the model as
+// it was, nothing else is asked or opened, and the text stays; the Edit
+// menu's commands that act on the text may change it.
+TEST_F(CommitEverywhere, NoActionRunsWhileTheValueTypedIsRefused) {
+  CFlexView* grid = StartActive(4);
+  ASSERT_NE(grid, nullptr);
+  for (const int kind : {15, 16}) Frame().OpenWindow(kind);
+  Frame().OnRunDataCheck(1);
+  Settle();
+  CZVornDoc* doc = Doc();
+  const int windows = WindowCount();
+  QStringList opened;
+  QTimer closeModals;
+  QObject::connect(&closeModals, &QTimer::timeout, [&] {
+    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      opened << modal->metaObject()->className();
+      modal->close();
+    }
+  });
+  closeModals.start(10);
+  const QString typed = QString::fromUtf8("9😀");
+  const std::set<int> onTheText = {57643, 57644, 57635, 57634, 57637};
+  int triggered = 0;
+  for (QAction* action : Frame().findChildren<QAction*>()) {
+    if (action->isSeparator() || action->menu()) continue;
+    // A window's own menu moves, sizes and closes it; a close enters the value as the window's X does.
+    if (auto* menu = qobject_cast<QMenu*>(action->parent()); menu && qobject_cast<QMdiSubWindow*>(menu->parent()))
+      continue;
+    SCOPED_TRACE(action->text().toStdString());
+    if (grid->CellEditor().isHidden()) TypeInto(*grid, 2, 2, typed);
+    grid->CellEditor().setFocus();
+    grid->CellEditor().setText(typed);
+    g_bModified = 0;
+    prompts_.shown.clear();
+    action->trigger();
+    Settle();
+    ++triggered;
+    for (const std::string& shown : prompts_.shown) EXPECT_EQ(shown, kUnencodable);
+    EXPECT_TRUE(opened.isEmpty()) << opened.join(QLatin1Char(' ')).toStdString();
+    opened.clear();
+    ASSERT_EQ(Doc(), doc);
+    EXPECT_EQ(WindowCount(), windows);
+    EXPECT_EQ(g_bModified, 0);
+    EXPECT_EQ(Doc()->DataMng().m_nodes.GetRowCount(), 4);
+    EXPECT_EQ(XOf(2), 1.5);
+    ASSERT_FALSE(grid->CellEditor().isHidden());
+    bool onText = false;
+    for (const int id : onTheText) onText = onText || action == Frame().Action(id);
+    if (!onText) EXPECT_EQ(grid->CellEditor().text(), typed);
+  }
+  EXPECT_GT(triggered, 0);
 }
 
 // The message that refuses a value is a window of its own: a click on its OK
