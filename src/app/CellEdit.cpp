@@ -134,6 +134,7 @@ void CCellEdit::keyPressEvent(QKeyEvent* event) {
 // Edit menu's cut and copy act on it.
 void CCellEdit::focusOutEvent(QFocusEvent* event) {
   if (event->reason() != Qt::MenuBarFocusReason) {
+    if (MenuBarTarget() == this && event->reason() != Qt::PopupFocusReason) MenuBarTarget() = nullptr;
     QLineEdit::focusOutEvent(event);
     return;
   }

@@ -230,7 +230,9 @@ TEST_F(GridShellTest, EveryEditCommandLeavesATypedValueInItsOwnRow) {
     } else {
       ASSERT_FALSE(grid->CellEditor().isHidden());
       EXPECT_EQ(grid->CellEditor().text(), c.editorAfter);
-      if (c.cut) EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("5"));
+      if (c.cut) {
+        EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("5"));
+      }
       QTest::keyClick(&grid->CellEditor(), Qt::Key_Return);
     }
 
