@@ -9,24 +9,18 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QToolBar>
-#include <QToolButton>
 #include <QTest>
+#include <QToolButton>
 #include <QTimer>
 #include <functional>
 #include <optional>
 #include <set>
 
 #include "TypingTestSupport.h"
-#include "app/ChildErrFrm.h"
-#include "app/ChildFrame.h"
 #include "app/ErrorListView.h"
-#include "app/FlexView.h"
-#include "app/MainFrame.h"
-#include "platform/qt/QtPrompts.h"
 #include "drawing/FigView.h"
 #include "material/MatListView2.h"
-#include "records/MxNode.h"
+#include "platform/qt/QtPrompts.h"
 
 namespace {
 
@@ -34,7 +28,7 @@ const char kUnencodable[] = "シフトJISで表せない文字が含まれてい
 
 class CommitEverywhere : public TypingShellTest {};
 
-// Closes whatever popup menu opens, after pressing the key given (none: Esc).
+// Answers whatever popup menu opens with the key given (Esc: closes it).
 class PopupAnswer {
  public:
   explicit PopupAnswer(Qt::Key key = Qt::Key_Escape) : m_key(key) {
@@ -250,7 +244,9 @@ TEST_F(CommitEverywhere, NoActionRunsWhileTheValueTypedIsRefused) {
     ASSERT_FALSE(grid->CellEditor().isHidden());
     bool onText = false;
     for (const int id : onTheText) onText = onText || action == Frame().Action(id);
-    if (!onText) EXPECT_EQ(grid->CellEditor().text(), typed);
+    if (!onText) {
+      EXPECT_EQ(grid->CellEditor().text(), typed);
+    }
   }
   EXPECT_GT(triggered, 0);
 }
