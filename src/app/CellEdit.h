@@ -3,7 +3,8 @@
 // its parent view places over a cell. Enter, Up and Down, Left at the start
 // and Right at the end of the text hand the text to the parent's commit, and
 // so do Tab and Shift+Tab, which ask the parent to move one column right or
-// left; Esc drops the edit. A hidden editor means no edit is under way.
+// left; Esc drops the edit. Shift+Ins and Shift+Del are left to the menu's
+// row commands. A hidden editor means no edit is under way.
 #include <QLineEdit>
 #include <functional>
 #include <vector>
