@@ -1,14 +1,56 @@
 #include "app/CellEdit.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
+#include <QMenuBar>
+#include <QPointer>
+#include <QScopedValueRollback>
+#include <algorithm>
 
 #include "app/GridCommands.h"
+
+namespace {
+
+int& CommitDepth() {
+  static int depth = 0;
+  return depth;
+}
+
+std::vector<CCellEdit*>& Registry() {
+  static std::vector<CCellEdit*> open;
+  return open;
+}
+
+// The editor that held the focus when the menu bar took it by the keyboard.
+QPointer<CCellEdit>& MenuBarTarget() {
+  static QPointer<CCellEdit> target;
+  return target;
+}
+
+// The chords the Edit menu shows for its row commands: while typing they
+// insert or delete rows as the menu says, never paste or cut text.
+bool IsRowCommandKey(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers mods = event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+  return mods == Qt::ShiftModifier && (event.key() == Qt::Key_Insert || event.key() == Qt::Key_Delete);
+}
+
+}  // namespace
 
 CCellEdit::CCellEdit(QWidget* parent) : QLineEdit(parent) {
   setObjectName(QStringLiteral("CCellEdit"));
   setFrame(false);
   hide();
+}
+
+CCellEdit::~CCellEdit() { std::erase(Registry(), this); }
+
+void CCellEdit::setVisible(bool visible) {
+  QLineEdit::setVisible(visible);
+  auto& open = Registry();
+  const bool listed = std::find(open.begin(), open.end(), this) != open.end();
+  if (!isHidden() && !listed) open.push_back(this);
+  if (isHidden() && listed) std::erase(open, this);
 }
 
 void CCellEdit::Finish() {
@@ -19,10 +61,18 @@ void CCellEdit::Finish() {
 bool CCellEdit::Commit(Move move) {
   if (isHidden()) return true;
   m_move = move;
+  const QScopedValueRollback committing(CommitDepth(), CommitDepth() + 1);
   const bool taken = !onCommit || onCommit();
   m_move = Move::asEnter;
   if (taken) Finish();
   return taken;
+}
+
+bool CCellEdit::OwnsInput(const QObject* receiver, bool key) const {
+  if (key && focusBack && receiver == focusBack) return true;
+  for (auto* widget = qobject_cast<const QWidget*>(receiver); widget; widget = widget->parentWidget())
+    if (widget == this) return true;
+  return false;
 }
 
 bool CCellEdit::IsCommitKey(const QKeyEvent& event) const {
@@ -50,6 +100,12 @@ bool CCellEdit::event(QEvent* event) {
       return true;
     }
   }
+  // The row commands' chords are left to the menu, as the chords the line
+  // edit has no use for are.
+  if (event->type() == QEvent::ShortcutOverride && IsRowCommandKey(*static_cast<QKeyEvent*>(event))) {
+    event->ignore();
+    return false;
+  }
   return QLineEdit::event(event);
 }
 
@@ -65,25 +121,86 @@ void CCellEdit::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
+  if (IsRowCommandKey(*event)) {
+    event->accept();
+    return;
+  }
   // A key the line edit leaves alone does not reach the grid behind it.
   QLineEdit::keyPressEvent(event);
   event->accept();
 }
 
+// The menu bar taken by the keyboard (Alt) leaves the text selected: the
+// Edit menu's cut and copy act on it.
+void CCellEdit::focusOutEvent(QFocusEvent* event) {
+  if (event->reason() != Qt::MenuBarFocusReason) {
+    if (MenuBarTarget() == this && event->reason() != Qt::PopupFocusReason) MenuBarTarget() = nullptr;
+    QLineEdit::focusOutEvent(event);
+    return;
+  }
+  MenuBarTarget() = this;
+  QFocusEvent asPopup(QEvent::FocusOut, Qt::PopupFocusReason);
+  QLineEdit::focusOutEvent(&asPopup);
+}
+
+const std::vector<CCellEdit*>& OpenCellEdits() { return Registry(); }
+
+bool CellEditCommitRunning() { return CommitDepth() > 0; }
+
+namespace {
+
+bool CommitAll(const QList<QPointer<CCellEdit>>& edits) {
+  bool allTaken = true;
+  for (const QPointer<CCellEdit>& edit : edits)
+    if (edit && !edit->Commit(CCellEdit::Move::stay)) allTaken = false;
+  return allTaken;
+}
+
+}  // namespace
+
 bool CommitCellEdits(QWidget* window) {
   if (!window) return true;
-  for (CCellEdit* edit : window->findChildren<CCellEdit*>())
-    if (!edit->Commit(CCellEdit::Move::stay)) return false;
-  return true;
+  QList<QPointer<CCellEdit>> edits;
+  for (CCellEdit* edit : window->findChildren<CCellEdit*>()) edits.append(edit);
+  return CommitAll(edits);
+}
+
+bool CommitOpenCellEdits() {
+  // A commit may close or open other editors: each open one is asked once.
+  QList<QPointer<CCellEdit>> edits;
+  for (CCellEdit* edit : Registry()) edits.append(edit);
+  return CommitAll(edits);
+}
+
+CCellEdit* EditMenuCellEdit() {
+  QWidget* focus = QApplication::focusWidget();
+  CCellEdit* edit = qobject_cast<CCellEdit*>(focus);
+  if (!edit && qobject_cast<QMenuBar*>(focus)) edit = MenuBarTarget();
+  return edit && !edit->isHidden() ? edit : nullptr;
 }
 
 bool RunOnFocusedCellEdit(int command) {
-  auto* edit = qobject_cast<CCellEdit*>(QApplication::focusWidget());
-  if (!edit || edit->isHidden()) return false;
+  CCellEdit* edit = EditMenuCellEdit();
+  if (!edit) return false;
   switch (command) {
+    case ID_EDIT_UNDO: edit->undo(); return true;
+    case ID_EDIT_REDO: edit->redo(); return true;
     case ID_EDIT_CUT: edit->cut(); return true;
     case ID_EDIT_COPY: edit->copy(); return true;
     case ID_EDIT_PASTE: edit->paste(); return true;
+    default: return false;
+  }
+}
+
+bool CellEditCommandState(int command, bool& enabled) {
+  const CCellEdit* edit = EditMenuCellEdit();
+  if (!edit) return false;
+  switch (command) {
+    case ID_EDIT_UNDO: enabled = edit->isUndoAvailable(); return true;
+    case ID_EDIT_REDO: enabled = edit->isRedoAvailable(); return true;
+    case ID_EDIT_CUT:
+    case ID_EDIT_COPY: enabled = edit->hasSelectedText(); return true;
+    case ID_EDIT_PASTE: enabled = !QApplication::clipboard()->text().isEmpty(); return true;
     default: return false;
   }
 }

@@ -3,9 +3,11 @@
 // its parent view places over a cell. Enter, Up and Down, Left at the start
 // and Right at the end of the text hand the text to the parent's commit, and
 // so do Tab and Shift+Tab, which ask the parent to move one column right or
-// left; Esc drops the edit. A hidden editor means no edit is under way.
+// left; Esc drops the edit. Shift+Ins and Shift+Del are left to the menu's
+// row commands. A hidden editor means no edit is under way.
 #include <QLineEdit>
 #include <functional>
+#include <vector>
 
 class CCellEdit : public QLineEdit {
   Q_OBJECT
@@ -16,6 +18,7 @@ class CCellEdit : public QLineEdit {
   enum class Move { asEnter, nextColumn, previousColumn, stay };
 
   explicit CCellEdit(QWidget* parent = nullptr);
+  ~CCellEdit() override;
 
   // The parent's commit: reads text() and stores it. Returns false to keep
   // the text in the editor for correction (a value the model refuses).
@@ -33,9 +36,16 @@ class CCellEdit : public QLineEdit {
   // Empties and hides the editor.
   void Finish();
 
+  // True when the input is this editor's own: the editor, what it opens
+  // (its context menu), and for keys the view that hands them to it.
+  bool OwnsInput(const QObject* receiver, bool key) const;
+
+  void setVisible(bool visible) override;
+
  protected:
   bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   bool IsCommitKey(const QKeyEvent& event) const;
@@ -43,14 +53,26 @@ class CCellEdit : public QLineEdit {
   Move m_move = Move::asEnter;
 };
 
-// Commits the edit under way in every cell editor inside the window (grids
-// and section views), each as Enter would. False when one refused its text:
-// it stays open for correction, and whatever was to follow must not. Every
-// command and button that reads or changes the model, or moves rows, calls
-// it first, so that a typed value never lands in a row moved under it.
-bool CommitCellEdits(QWidget* window);
+// The cell editors with an edit under way, in the order they opened.
+const std::vector<CCellEdit*>& OpenCellEdits();
+// True while a commit runs: its messages and questions take input of their own.
+bool CellEditCommitRunning();
 
-// The Edit menu's cut, copy and paste act on the text of the cell editor
-// that holds the keyboard focus, as its own keys do; true when one took the
-// command.
+// Commits the edit under way in every cell editor inside the window (grids
+// and section views), each as a command's commit does (the cursor stays).
+// False when one refused its text: it stays open for correction, and
+// whatever was to follow must not. The others are committed all the same.
+bool CommitCellEdits(QWidget* window);
+// The same for every open cell editor of the program.
+bool CommitOpenCellEdits();
+
+// The cell editor the Edit menu acts on: the one holding the keyboard focus,
+// or the one that held it when the menu bar took it.
+CCellEdit* EditMenuCellEdit();
+
+// The Edit menu's undo, redo, cut, copy and paste act on the text of that
+// editor, as its own keys do; true when one took the command.
 bool RunOnFocusedCellEdit(int command);
+// The state of such a command while the editor takes it; false when the
+// command is not the editor's.
+bool CellEditCommandState(int command, bool& enabled);

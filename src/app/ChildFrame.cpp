@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QSplitter>
 
@@ -26,6 +27,9 @@ CChildFrame::CChildFrame(CZVornDoc& doc, PaneFactory paneFactory, QWidget* paren
   setWidget(m_rows);
   m_focusWatch =
       connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { OnFocusChanged(now); });
+  connect(this, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates before, Qt::WindowStates now) {
+    if ((before ^ now) & Qt::WindowActive) RepaintPanes();
+  });
 }
 
 CChildFrame::~CChildFrame() { disconnect(m_focusWatch); }
@@ -56,7 +60,7 @@ void CChildFrame::ToggleSplit() {
     for (QWidget* pane : Panes())
       if (pane != first) delete pane;
     delete m_rows->widget(1);
-    m_activePane = first;
+    SetActivePane(first);
     first->setFocus();
     return;
   }
@@ -83,13 +87,28 @@ void CChildFrame::ActivateNextPane(bool previous) {
   const int count = static_cast<int>(visible.size());
   const int index = at == visible.end() ? 0 : static_cast<int>(at - visible.begin());
   QWidget* next = visible[(index + (previous ? count - 1 : 1)) % count];
-  m_activePane = next;
+  SetActivePane(next);
   next->setFocus();
 }
 
 void CChildFrame::OnFocusChanged(QWidget* now) {
   for (QWidget* pane : Panes())
-    if (now && (now == pane || pane->isAncestorOf(now))) m_activePane = pane;
+    if (now && (now == pane || pane->isAncestorOf(now))) SetActivePane(pane);
+}
+
+void CChildFrame::SetActivePane(QWidget* pane) {
+  if (m_activePane == pane) return;
+  m_activePane = pane;
+  RepaintPanes();
+}
+
+void CChildFrame::RepaintPanes() {
+  for (QWidget* pane : Panes()) {
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(pane))
+      area->viewport()->update();
+    else
+      pane->update();
+  }
 }
 
 void CChildFrame::OnGotoError() {

@@ -1,6 +1,8 @@
 #pragma once
 // The child window of a grid: up to two rows and two columns of panes, each a
-// view of the same table, in splitters.
+// view of the same table, in splitters. The pane that last held the focus is
+// the active one; its cursor alone shows as active, and only while this
+// window is the current one.
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <vector>
@@ -32,6 +34,9 @@ class CChildFrame : public QMdiSubWindow, public CGotoErrorTarget {
  private:
   QWidget* AddPane(QSplitter* row);
   void OnFocusChanged(QWidget* now);
+  // Makes the pane the active one; every pane shows whether it is.
+  void SetActivePane(QWidget* pane);
+  void RepaintPanes();
 
   CZVornDoc& m_doc;
   PaneFactory m_paneFactory;

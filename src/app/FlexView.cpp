@@ -2,6 +2,7 @@
 #include "app/FlexView.h"
 
 #include <QApplication>
+#include <QMdiArea>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/ChildFrame.h"
 #include "app/GridGlobals.h"
 #include "model/DataMng.h"
 #include "platform/Prompts.h"
@@ -72,6 +74,19 @@ std::pair<int, int> DrawnLineExtent(const QFont& font, const QString& text) {
   const QTextLine line = layout.createLine();
   layout.endLayout();
   return {qRound(line.ascent()), qRound(line.descent())};
+}
+
+// The grid whose cursor shows as the active one: the pane of its window that
+// last held the focus, in the window that is current. A grid in no window of
+// panes is its own.
+bool ShowsActiveCursor(const QWidget& view) {
+  const QWidget* window = view.parentWidget();
+  while (window && !qobject_cast<const QMdiSubWindow*>(window)) window = window->parentWidget();
+  const auto* frame = dynamic_cast<const CChildFrame*>(window);
+  if (!frame) return true;
+  if (frame->ActivePane() != &view) return false;
+  const QMdiArea* area = frame->mdiArea();
+  return !area || !area->currentSubWindow() || area->currentSubWindow() == frame;
 }
 
 const char* const kFontFailed = "CreateFont was unsuccessful";
@@ -469,7 +484,8 @@ void CFlexView::DrawHelpLines(QPainter& painter, const QRect& rect) const {
 }
 
 // The block, its row numbers and its column titles show inverted; the cursor
-// cell keeps its colours inside an inverted frame two pixels wide.
+// cell keeps its colours inside an inverted frame two pixels wide. A pane
+// whose cursor is not the active one shows only a thin frame round its cell.
 void CFlexView::InvertSelection(QPainter& painter, int dataLeft, int pageToWindow) const {
   const Block block = GetBlock();
   painter.save();
@@ -477,6 +493,15 @@ void CFlexView::InvertSelection(QPainter& painter, int dataLeft, int pageToWindo
   const QColor white(255, 255, 255);
   QRect cell;
   const int height = viewport()->height();
+  if (!ShowsActiveCursor(*this)) {
+    painter.setClipRect(dataLeft, 0, viewport()->width() - dataLeft, height);
+    painter.translate(pageToWindow, 0);
+    painter.setPen(QPen(white, 1));
+    painter.setBrush(Qt::NoBrush);
+    if (GetCellRect(m_nCursorRow, m_nCursorColumn, cell)) painter.drawRect(cell.adjusted(0, 0, -1, -1));
+    painter.restore();
+    return;
+  }
   const int lastRow = std::min(block.r2, m_nFirstRow + height / std::max(1, m_nRowHeight) + 1);
   painter.setClipRect(0, 0, dataLeft, height);
   for (int r = std::max(block.r1, m_nFirstRow); r <= lastRow; ++r)

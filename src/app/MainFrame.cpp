@@ -21,6 +21,7 @@
 
 #include "app/AppSettings.h"
 #include "app/CellEdit.h"
+#include "app/CellEditGate.h"
 #include "app/ChildFrame.h"
 #include "app/MainMenus.h"
 #include "app/ProgramPaths.h"
@@ -73,6 +74,8 @@ CMainFrame::CMainFrame(CZVornApp& app, vorn::Settings& settings)
   connect(&m_updateTimer, &QTimer::timeout, this, &CMainFrame::UpdateCommandUI);
   connect(m_pMdiArea, &QMdiArea::subWindowActivated, this, [this] { ScheduleCommandUpdate(); });
   qApp->installEventFilter(this);
+  // A value being typed is entered before any input that could start a command.
+  new CCellEditGate(this);
   UpdateTitle();
   UpdateCommandUI();
 }
@@ -273,6 +276,11 @@ std::vector<CCommandTarget*> WindowTargets(const CommandContext& ctx) {
 
 CCmdUI CMainFrame::StateOf(const CommandEntry& entry, CommandContext& ctx) {
   CCmdUI ui(entry.id);
+  bool enabled = false;
+  if (CellEditCommandState(entry.id, enabled)) {
+    ui.Enable(enabled);
+    return ui;
+  }
   for (CCommandTarget* target : WindowTargets(ctx))
     if (target->OnUpdateCommand(ui)) return ui;
   if (entry.update)
@@ -287,7 +295,7 @@ void CMainFrame::RunCommand(int id) {
   if (!entry) return;
   CommandContext ctx = Context();
   if (!StateOf(*entry, ctx).m_bEnabled) return;
-  if (RunOnFocusedCellEdit(id) || !CommitCellEdits(this)) return;
+  if (RunOnFocusedCellEdit(id) || !CommitOpenCellEdits()) return;
   bool handled = false;
   for (CCommandTarget* target : WindowTargets(ctx))
     if ((handled = target->OnCommand(id))) break;
@@ -381,7 +389,7 @@ void CMainFrame::RestoreBarState() {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
-  if (!CommitCellEdits(this)) {
+  if (!CommitOpenCellEdits()) {
     event->ignore();
     return;
   }
@@ -413,7 +421,7 @@ void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
 void CMainFrame::dropEvent(QDropEvent* event) {
   const QList<QUrl> urls = event->mimeData()->urls();
   event->acceptProposedAction();
-  if (!CommitCellEdits(this)) return;
+  if (!CommitOpenCellEdits()) return;
   activateWindow();
   for (const QUrl& url : urls)
     if (url.isLocalFile()) m_app.OpenDocumentFile(url.toLocalFile().toStdString());

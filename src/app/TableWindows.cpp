@@ -131,7 +131,11 @@ QWidget* CreateTableWindow(int nKind, CMxDataMng& data, QWidget* parent) {
 QWidget* CreateTableWindow(int nKind, CZVornDoc& doc, QWidget* parent) {
   auto* view = static_cast<CFlexView*>(CreateTableWindow(nKind, doc.DataMng(), parent));
   if (!view) return nullptr;
-  QObject::connect(view, &CFlexView::modelChanged, view, [] { g_bModified = 1; });
+  QObject::connect(view, &CFlexView::modelChanged, view, [&doc] {
+    g_bModified = 1;
+    doc.NotifyTableChanged();
+  });
   QObject::connect(&doc, &CZVornDoc::ViewsNeedUpdate, view, &CFlexView::OnUpdate);
+  QObject::connect(&doc, &CZVornDoc::TablesChanged, view, &CFlexView::OnUpdate);
   return view;
 }

@@ -28,6 +28,6 @@ const TableWindowKind* FindTableWindowKind(int nKind);
 // A grid window (a CFlexView) on the kind's table of the model, titled and
 // ready to show; null for a number that is no table window kind. The
 // document's variant (app/TableWindowFactory.h) also marks the document
-// modified on every write and redraws the grid when the document updates
-// its views.
+// modified on every write, and redraws the grid when the document updates
+// its views and after any grid window of the document wrote to the model.
 QWidget* CreateTableWindow(int nKind, CMxDataMng& data, QWidget* parent = nullptr);

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <QTimer>
+
 #include "app/ProgramPaths.h"
 #include "app/TextRoutines.h"
 #include "model/DataMng.h"
@@ -65,3 +67,13 @@ void CZVornDoc::OnFileNew() {
 }
 
 void CZVornDoc::UpdateAllViews() { emit ViewsNeedUpdate(); }
+
+// A write announces itself before it is done: the windows follow once it is.
+void CZVornDoc::NotifyTableChanged() {
+  if (m_bTablesChangePending) return;
+  m_bTablesChangePending = true;
+  QTimer::singleShot(0, this, [this] {
+    m_bTablesChangePending = false;
+    emit TablesChanged();
+  });
+}

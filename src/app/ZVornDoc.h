@@ -66,6 +66,9 @@ class CZVornDoc : public QObject {
   void OnFileNew();
   // Every window of the document shows the model afresh.
   void UpdateAllViews();
+  // A table was written through one of its windows: once the command is
+  // over, every grid window and pane shows its table afresh.
+  void NotifyTableChanged();
 
   // File/Import and File/Export (app/ImportExport.cpp): the solver text, the
   // exchange formats and the inspection-point file, by the file kind "dat",
@@ -98,10 +101,12 @@ class CZVornDoc : public QObject {
   // ViewsNeedUpdate follows.
   void ModelReplaced();
   void TitleChanged();
+  void TablesChanged();
 
  private:
   std::unique_ptr<CMxDataMng> m_pDataMng;
   std::string m_strPathName;
   std::string m_strTitle;
   bool m_bDocModified = false;
+  bool m_bTablesChangePending = false;
 };

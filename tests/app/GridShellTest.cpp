@@ -173,8 +173,8 @@ TEST_F(GridShellTest, CommandsThatReadTheModelCommitTheCellBeingTypedFirst) {
 // Nodes 1 to 4 stand at X 0, 1.5, 3 and 4.5, and 95 is typed into node 2's
 // X without Enter when a command of the Edit menu comes, from the menu or from
 // its keys. Each command first enters the value where it was typed and acts
-// on that cell, or (cut, copy and paste, and their keys) acts on the text
-// being typed; the value never reaches another row.
+// on that cell, or (undo, redo, cut, copy and paste, and their keys) acts on
+// the text being typed; the value never reaches another row.
 TEST_F(GridShellTest, EveryEditCommandLeavesATypedValueInItsOwnRow) {
   using Act = std::function<void(CMainFrame&)>;
   auto menu = [](int id) { return Act([id](CMainFrame& frame) { frame.Action(id)->trigger(); }); };
@@ -187,23 +187,24 @@ TEST_F(GridShellTest, EveryEditCommandLeavesATypedValueInItsOwnRow) {
     QString editorAfter;            // the text being typed after the command; empty when it was entered
     std::optional<double> node2X;   // once Enter has followed; none when node 2 is gone
     int rows;
+    bool cut = false;               // the selected digit goes to the clipboard
   };
   const Case cases[] = {
-      {"元に戻す", menu(57643), "", 1.5, 4},  // the value entered, then the step undone
+      {"元に戻す (the typing undone)", menu(57643), "9", 9, 4},
       {"やり直し (nothing to redo)", menu(57644), "95", 95, 4},
-      {"切り取り", menu(57635), "9", 9, 4},
+      {"切り取り", menu(57635), "9", 9, 4, true},
       {"ｺﾋﾟｰ", menu(57634), "95", 95, 4},
       {"貼り付け", menu(57637), "957", 957, 4},
       {"行挿入", menu(32771), "", 95, 5},
       {"行削除", menu(32772), "", std::nullopt, 3},
       {"検索", menu(57636), "", 95, 4},
       {"次を検索", menu(32830), "", 95, 4},
-      {"Ctrl+X", keys(Qt::Key_X, Qt::ControlModifier), "9", 9, 4},
+      {"Ctrl+X", keys(Qt::Key_X, Qt::ControlModifier), "9", 9, 4, true},
       {"Ctrl+V", keys(Qt::Key_V, Qt::ControlModifier), "957", 957, 4},
       {"Ctrl+F", keys(Qt::Key_F, Qt::ControlModifier), "", 95, 4},
       {"F3 (the grid's own key, kept by the editor)", keys(Qt::Key_F3, Qt::NoModifier), "95", 95, 4},
-      {"Shift+Insert", keys(Qt::Key_Insert, Qt::ShiftModifier), "957", 957, 4},
-      {"Shift+Delete", keys(Qt::Key_Delete, Qt::ShiftModifier), "9", 9, 4},
+      {"Shift+Insert (行挿入)", keys(Qt::Key_Insert, Qt::ShiftModifier), "", 95, 5},
+      {"Shift+Delete (行削除)", keys(Qt::Key_Delete, Qt::ShiftModifier), "", std::nullopt, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -229,7 +230,9 @@ TEST_F(GridShellTest, EveryEditCommandLeavesATypedValueInItsOwnRow) {
     } else {
       ASSERT_FALSE(grid->CellEditor().isHidden());
       EXPECT_EQ(grid->CellEditor().text(), c.editorAfter);
-      if (c.editorAfter.size() < 2) EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("5"));
+      if (c.cut) {
+        EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("5"));
+      }
       QTest::keyClick(&grid->CellEditor(), Qt::Key_Return);
     }
 

@@ -1,0 +1,29 @@
+#pragma once
+// The one rule for every way into the model: a value typed into a cell and
+// not yet entered is entered before any other input reaches the program (a
+// click, a double click, a key, a context menu or a shortcut, in any window
+// but in its editor). When the value is refused, that input is dropped: the
+// command it would start never runs and the text stays for correction.
+// Input while a commit runs (to its own message box) passes.
+#include <QObject>
+
+class QAction;
+
+class CCellEditGate : public QObject {
+ public:
+  // Watches every input of the application while it lives. The actions that
+  // are children of `routedActions` enter the value in their own command
+  // route, which first lets the Edit menu act on the editor's text.
+  explicit CCellEditGate(QObject* routedActions);
+  ~CCellEditGate() override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool StartsInput(const QObject* receiver, const QEvent& event) const;
+  // An action of the command route, by its shortcut or its toolbar button.
+  bool IsRouted(const QAction* action) const;
+
+  QObject* m_pRoutedActions;
+};
