@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tables/RowAnchor.h"
 #include "tables/RowStore.h"
 #include "records/MxRecord.h"
 
@@ -77,6 +78,9 @@ class CDataTable : public CMxRecord {
   int InsertRows(int start, int count);
   bool CanHold(int extraRows) const { return GetRowCount() + extraRows <= kMaxRows; }
   int GetLastRow() const { return m_rows.GetLast(); }
+  // Holds the row of the index (or the slot, past the last row) through
+  // whatever rows are inserted or removed meanwhile.
+  void HoldRow(CRowAnchor& anchor, int index) { anchor.Hold(m_rows, index); }
   int FindBlockEdge(int row, int upward) const;
 
   // Grid columns.
