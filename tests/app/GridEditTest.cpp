@@ -174,9 +174,13 @@ TEST_F(GridEdit, LongSeriesAskFirstAndABlockBoundsTheSeries) {
   EXPECT_EQ(prompts.shown[0], "20行が追加されます");
   EXPECT_EQ(data.m_nodes.GetRowCount(), 0);
   EXPECT_FALSE(view->CanUndo());
+  // Cancelled, the series stays in its editor; Enter asks again.
+  ASSERT_FALSE(view->CellEditor().isHidden());
+  EXPECT_EQ(view->CellEditor().text(), QStringLiteral("1,20"));
 
-  Goto(1, 2);
-  Enter("1,20");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(prompts.shown.size(), 2u);
+  EXPECT_TRUE(view->CellEditor().isHidden());
   EXPECT_EQ(data.m_nodes.GetRowCount(), 20);
   EXPECT_DOUBLE_EQ(X(20), 20);
 
@@ -211,6 +215,10 @@ TEST_F(GridEdit, SeriesPastTheLimitOrNotFiniteWriteNothing) {
     EXPECT_FALSE(view->CanUndo()) << c.text;
     ASSERT_EQ(prompts.shown.size(), 1u) << c.text;
     EXPECT_EQ(prompts.shown[0], c.message) << c.text;
+    // The text stays in its editor for correction.
+    EXPECT_FALSE(view->CellEditor().isHidden()) << c.text;
+    EXPECT_EQ(view->CellEditor().text(), QString::fromUtf8(c.text));
+    EXPECT_EQ(view->CursorRow(), c.row) << c.text;
   }
 }
 
