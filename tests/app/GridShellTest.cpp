@@ -229,7 +229,9 @@ TEST_F(GridShellTest, EveryEditCommandLeavesATypedValueInItsOwnRow) {
     } else {
       ASSERT_FALSE(grid->CellEditor().isHidden());
       EXPECT_EQ(grid->CellEditor().text(), c.editorAfter);
-      if (c.editorAfter.size() < 2) EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("5"));
+      if (c.editorAfter.size() < 2) {
+        EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("5"));
+      }
       QTest::keyClick(&grid->CellEditor(), Qt::Key_Return);
     }
 
