@@ -214,6 +214,7 @@ class CFlexView : public QAbstractScrollArea, public CCommandTarget, public CGot
   bool FollowEditedRow();
   int DropEditOfGoneRow();
   void KeepRefusedEdit();
+  void ApplyHistoryStep(bool undo);
   int WriteBlock(const std::string& text, bool asText);
   // A row of pasted text: the comment it sets ("" for none) and its cells.
   struct PastedRow {
