@@ -71,7 +71,7 @@ class CDataTable : public CMxRecord {
   bool AddRow(CMxRecord* row);
   bool SetRow(int index, CMxRecord* row) {
     ++m_nGeneration;
-    return m_rows.SetAt(index, row);
+    return m_rows.Put(index, row);
   }
   // Opens count empty rows at start (only below the row count); refused when
   // the table cannot hold them. Returns the row count.

@@ -7,6 +7,7 @@ void CRowAnchor::Hold(CRowStore& store, int index) {
   store.Attach(*this);
   m_pStore = &store;
   m_nIndex = index;
+  m_pRow = store.GetAt(index);
 }
 
 void CRowAnchor::Release() {

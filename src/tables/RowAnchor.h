@@ -1,9 +1,11 @@
 #pragma once
 // One slot of a table's rows held across changes of the rows, as a row being
 // typed into is held: the store moves it as rows are inserted or removed
-// above it, so that it keeps naming the same row, and marks it gone when its
-// row is removed or the table emptied. A row replaced in its slot (by an
-// undo, a redo, or a copy put in) keeps it; so do rows added after the last.
+// above it, or as its row is put into another slot, so that it keeps naming
+// the same row, and marks it gone when its row is removed or the table
+// emptied. A row replaced in its slot (by an undo, a redo, or a copy put in)
+// keeps it; so do rows added after the last.
+class CMxRecord;
 class CRowStore;
 
 class CRowAnchor {
@@ -25,4 +27,7 @@ class CRowAnchor {
   friend class CRowStore;
   CRowStore* m_pStore = nullptr;
   int m_nIndex = -1;
+  // The row in the slot (compared, never read), by which a row moved to
+  // another slot is followed.
+  const CMxRecord* m_pRow = nullptr;
 };

@@ -49,6 +49,28 @@ void CRowStore::MakePagesForMove(int first, int last, int shift) {
   }
 }
 
+bool CRowStore::HoldsElsewhere(const CMxRecord* row, int index) const {
+  for (int i = 0; i < m_nSize; ++i)
+    if (i != index && GetAt(i) == row) return true;
+  return false;
+}
+
+bool CRowStore::Put(int index, CMxRecord* row) {
+  if (!SetAt(index, row)) return false;
+  for (CRowAnchor* anchor : m_anchors) {
+    if (anchor->m_nIndex < 0) continue;
+    if (anchor->m_nIndex != index) {
+      if (row && anchor->m_pRow == row) anchor->m_nIndex = index;
+    } else if (anchor->m_pRow != row) {
+      if (row && HoldsElsewhere(row, index))
+        anchor->m_nIndex = -1;
+      else
+        anchor->m_pRow = row;
+    }
+  }
+  return true;
+}
+
 int CRowStore::InsertAt(int start, int count) {
   if (count <= 0 || start < 0 || start >= m_nSize) return m_nSize;
   if (m_nSize + count > kMaxSlots) return m_nSize;

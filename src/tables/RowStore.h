@@ -37,6 +37,11 @@ class CRowStore {
     return true;
   }
   bool Add(CMxRecord* row) { return SetAt(m_nSize, row); }
+  // SetAt for the store's user, who may close rows up slot by slot: an
+  // anchor follows its row into another slot, and is gone when a row moved
+  // in from another slot takes its own; a row put in that the store does not
+  // hold elsewhere (a copy, a new row, none) replaces its row in place.
+  bool Put(int index, CMxRecord* row);
   int GetSize() const { return m_nSize; }
   // Opens count empty slots at start (only below the slot count). Refused,
   // with the store unchanged, when rows would be pushed past the last slot.
@@ -56,6 +61,8 @@ class CRowStore {
   // Anchors at or after `at` move by `shift` slots; those on the removed
   // slots at .. at + removed - 1, or pushed past the last slot, are gone.
   void MoveAnchors(int at, int removed, int shift);
+  // Whether a slot other than `index` holds the row.
+  bool HoldsElsewhere(const CMxRecord* row, int index) const;
 
   // SetAt where the slot's page is not yet made.
   bool SetAtNewPage(int index, CMxRecord* row);

@@ -6,7 +6,9 @@
 #include "history/UndoStep.h"
 #include "records/MxNode.h"
 #include "records/MxRecord.h"
+#include "records/MxPrestress.h"
 #include "tables/NodesTable.h"
+#include "tables/PrestressTable.h"
 #include "tables/RowAnchor.h"
 #include "tables/RowStore.h"
 
@@ -30,8 +32,19 @@ TEST(RowAnchor, FollowsItsSlotThroughInsertionsAndRemovals) {
       {"rows removed above", 3, [](CRowStore& s) { s.RemoveAt(0, 2); }, 1},
       {"its row removed", 2, [](CRowStore& s) { s.RemoveAt(1, 2); }, -1},
       {"rows removed below", 1, [](CRowStore& s) { s.RemoveAt(2, 2); }, 1},
-      {"its row replaced in place", 2, [](CRowStore& s) { s.SetAt(2, &g_rows[4]); }, 2},
-      {"its row emptied in place", 2, [](CRowStore& s) { s.SetAt(2, nullptr); }, 2},
+      {"its row replaced in place", 2, [](CRowStore& s) { s.Put(2, &g_rows[4]); }, 2},
+      {"its row emptied in place", 2, [](CRowStore& s) { s.Put(2, nullptr); }, 2},
+      // Rows closed up one by one over the deleted row 1.
+      {"its row put into another slot", 2, [](CRowStore& s) { s.Put(1, &g_rows[2]); }, 1},
+      {"its slot taken by a row moved in", 1, [](CRowStore& s) { s.Put(1, &g_rows[2]); }, -1},
+      {"rows closed up over a deleted row",
+       3,
+       [](CRowStore& s) {
+         s.Put(1, &g_rows[2]);
+         s.Put(2, &g_rows[3]);
+         s.RemoveAt(3, 1);
+       },
+       2},
       {"everything removed", 0, [](CRowStore& s) { s.RemoveAll(); }, -1},
       // The first empty slot moves as a row would.
       {"a slot past the rows, rows inserted above", 4, [](CRowStore& s) { s.InsertAt(0, 1); }, 5},
@@ -106,6 +119,26 @@ TEST(RowAnchor, FollowsTheRowsOfATableThroughItsHistory) {
 
   nodes.Clear();
   EXPECT_TRUE(anchor.IsGone());
+}
+
+// A load case's prestresses go with the rows after them closed up in place:
+// an anchor on a row that stays follows it, one on a row that goes is gone.
+TEST(RowAnchor, FollowsRowsClosedUpOverDeletedOnes) {
+  CPrestressTable stresses;
+  for (const int loadCase : {1, 2, 1, 2, 1}) {
+    auto row = std::make_unique<CMxPrestress>();
+    row->m_nLset = loadCase;
+    ASSERT_TRUE(stresses.AddRow(row.release()));
+  }
+  CRowAnchor staying, going;
+  stresses.HoldRow(staying, 4);
+  stresses.HoldRow(going, 1);
+  const CMxRecord* stayingRow = stresses.GetRow(4);
+  stresses.DeleteLoadCase(2);
+  ASSERT_EQ(stresses.GetRowCount(), 3);
+  EXPECT_EQ(staying.Index(), 2);
+  EXPECT_EQ(stresses.GetRow(staying.Index()), stayingRow);
+  EXPECT_TRUE(going.IsGone());
 }
 
 }  // namespace
