@@ -138,4 +138,18 @@ TEST_F(GridPanes, AValueTypedInOnePaneGoesToItsRowWhateverTheOtherPaneDid) {
   }
 }
 
+// The editor stands over its own row when the other pane inserts rows above
+// it and the grid shows the table afresh.
+TEST_F(GridPanes, TheEditorMovesWithItsRow) {
+  OpenTwoPanes();
+  Goto(2, 2);
+  Type("95");
+  CommandInOther(1, ID_INSERT_ROWS);
+  view->OnUpdate();
+  QRect cell;
+  ASSERT_TRUE(view->GetCellRect(3, 2, cell));
+  EXPECT_EQ(view->CellEditor().geometry().top(), cell.top());
+  EXPECT_EQ(view->CellEditor().text(), QStringLiteral("95"));
+}
+
 }  // namespace
