@@ -69,6 +69,8 @@ class CDataTable : public CMxRecord {
   int GetRowCount() const { return m_rows.GetSize(); }
   // False when the table is full (the row is then not stored).
   bool AddRow(CMxRecord* row);
+  // Stores the row in the slot; a held row put into another slot is followed
+  // there (see CRowStore::Put).
   bool SetRow(int index, CMxRecord* row) {
     ++m_nGeneration;
     return m_rows.Put(index, row);
@@ -79,7 +81,7 @@ class CDataTable : public CMxRecord {
   bool CanHold(int extraRows) const { return GetRowCount() + extraRows <= kMaxRows; }
   int GetLastRow() const { return m_rows.GetLast(); }
   // Holds the row of the index (or the slot, past the last row) through
-  // whatever rows are inserted or removed meanwhile.
+  // whatever rows are inserted, removed or moved meanwhile.
   void HoldRow(CRowAnchor& anchor, int index) { anchor.Hold(m_rows, index); }
   int FindBlockEdge(int row, int upward) const;
 
