@@ -315,7 +315,8 @@ void CFlexView::SyncScrollBars() {
   const QSignalBlocker blockH(horizontalScrollBar());
   verticalScrollBar()->setValue(m_nFirstRow);
   horizontalScrollBar()->setValue(m_nFirstColumn);
-  if (!m_edit.isHidden()) PlaceEditor(m_editTarget.row, m_editTarget.column);
+  // The editor stays over its row when rows moved under it.
+  if (!m_edit.isHidden() && FollowEditedRow()) PlaceEditor(m_editTarget.row, m_editTarget.column);
 }
 
 bool CFlexView::GetCellRect(int row, int column, QRect& rect) const {

@@ -19,6 +19,7 @@
 
 #include "app/CellEdit.h"
 #include "app/CommandTarget.h"
+#include "tables/RowAnchor.h"
 
 class CDataTable;
 class CMxDataMng;
@@ -90,10 +91,15 @@ class CFlexView : public QAbstractScrollArea, public CCommandTarget, public CGot
   void EditCurrentCell();
   void StartEditWithChar(const QString& text);
   std::string GetCellText(int row, int column) const;
+  // 1 when a cell changed, 0 when nothing did or no edit was under way, -1
+  // when the text was not taken: refused or cancelled (it stays in the
+  // editor for correction), or its row deleted meanwhile (the edit is
+  // dropped with a message). What asked for the commit stops on -1.
   int OnCellEditCommit();
   static int ClassifyInput(std::string_view text);
   int WriteText(const std::string& text);
   int WriteValue(const std::string& text);
+  // -1 when the series is refused or its question cancelled: nothing is written.
   int WriteSeries(const std::string& text);
 
   // Clipboard, rows, history and find.
@@ -133,7 +139,9 @@ class CFlexView : public QAbstractScrollArea, public CCommandTarget, public CGot
   int EnsureVisible(int row, int column);
   int EnsureCursorVisible() { return EnsureVisible(m_nCursorRow, m_nCursorColumn); }
   int ClickAt(QPoint point);
+  int ClickCell(int row, int column);
   int ExtendTo(QPoint point, bool final);
+  int ExtendToCell(int row, int column, bool final);
   int GetAutoScroll(QPoint point, bool& vertical) const;
   void OnVScroll(int action, int thumb = 0);
   void OnHScroll(int action, int thumb = 0);
@@ -204,6 +212,9 @@ class CFlexView : public QAbstractScrollArea, public CCommandTarget, public CGot
   void RunRowChange(const std::function<void()>& change);
   bool RefuseUnencodable(const std::string& text, const char* message) const;
   bool FollowEditedRow();
+  int DropEditOfGoneRow();
+  void KeepRefusedEdit();
+  void ApplyHistoryStep(bool undo);
   int WriteBlock(const std::string& text, bool asText);
   // A row of pasted text: the comment it sets ("" for none) and its cells.
   struct PastedRow {
@@ -264,13 +275,13 @@ class CFlexView : public QAbstractScrollArea, public CCommandTarget, public CGot
   int m_nRowExtent = 0;
   CCellEdit m_edit;
   // The block the pending edit was opened on; its commit goes there.
-  // The cell an edit began on, and the row's record then (null for a row
-  // past the table's data), by which the edit follows its row.
   struct EditTarget {
     int row = 1, column = 1, rowExtent = 0, columnExtent = 0;
-    const CMxRecord* record = nullptr;
   };
   EditTarget m_editTarget;
+  // The row of the pending edit (or the slot, past the table's rows), held
+  // through rows inserted or removed meanwhile by another pane or window.
+  CRowAnchor m_editedRow;
   std::vector<std::string> m_aHelpLines;
   std::array<int, kTextColumnFlags> m_aTextColumn{};
 

@@ -15,6 +15,7 @@
 #include "app/GridFindDlg.h"
 #include "app/GridGlobals.h"
 #include "app/EditMenuPopup.h"
+#include "app/ZVornDoc.h"
 #include "history/UndoStep.h"
 #include "tables/CellRefusal.h"
 #include "tables/DataTable.h"
@@ -265,22 +266,38 @@ bool CFlexView::CanUndo() const { return m_pTable && m_pTable->CanUndo(); }
 
 bool CFlexView::CanRedo() const { return m_pTable && m_pTable->CanRedo(); }
 
-void CFlexView::OnEditUndo() {
-  if (!m_pTable) return;
-  CellPos cell;
-  if (!m_pTable->Undo(cell)) return;
-  MoveCursorTo(cell.row + 1, cell.column + 1);
-  EnsureCursorVisible();
-  AfterRowCommand();
-}
+void CFlexView::OnEditUndo() { ApplyHistoryStep(true); }
 
-void CFlexView::OnEditRedo() {
+void CFlexView::OnEditRedo() { ApplyHistoryStep(false); }
+
+// An undo or a redo and the redraw after it are one change: when the redraw
+// fails, the step is applied back the other way, and the cursor, the scroll
+// position and the modified mark are as they were, before the exception goes on.
+void CFlexView::ApplyHistoryStep(bool undo) {
   if (!m_pTable) return;
+  const int modified = g_bModified;
+  const int cursorRow = m_nCursorRow, cursorColumn = m_nCursorColumn;
+  const int rowExtent = m_nRowExtent, columnExtent = m_nColumnExtent;
+  const int firstRow = m_nFirstRow, firstColumn = m_nFirstColumn;
   CellPos cell;
-  if (!m_pTable->Redo(cell)) return;
-  MoveCursorTo(cell.row + 1, cell.column + 1);
-  EnsureCursorVisible();
-  AfterRowCommand();
+  if (!(undo ? m_pTable->Undo(cell) : m_pTable->Redo(cell))) return;
+  try {
+    MoveCursorTo(cell.row + 1, cell.column + 1);
+    EnsureCursorVisible();
+    AfterRowCommand();
+  } catch (...) {
+    CellPos back;
+    undo ? m_pTable->Redo(back) : m_pTable->Undo(back);
+    g_bModified = modified;
+    m_nCursorRow = cursorRow;
+    m_nCursorColumn = cursorColumn;
+    m_nRowExtent = rowExtent;
+    m_nColumnExtent = columnExtent;
+    m_nFirstRow = firstRow;
+    m_nFirstColumn = firstColumn;
+    SyncScrollBars();
+    throw;
+  }
 }
 
 int CFlexView::FindText(const std::string& text, int& row, int& column, bool upward, bool exact) const {

@@ -83,7 +83,8 @@ void CFlexView::BeginEdit(int row, int column, const std::string& text) {
   EnsureVisible(row, column);
   QRect cell;
   if (!GetCellRect(row, column, cell)) return;
-  m_editTarget = {row, column, m_nRowExtent, m_nColumnExtent, m_pTable->GetRow(row - 1)};
+  m_pTable->HoldRow(m_editedRow, row - 1);
+  m_editTarget = {row, column, m_nRowExtent, m_nColumnExtent};
   m_edit.setText(QString::fromStdString(text));
   PlaceEditor(row, column);
   m_edit.show();
@@ -93,11 +94,15 @@ void CFlexView::BeginEdit(int row, int column, const std::string& text) {
   Redraw();
 }
 
-// The editor covers the cell and runs to the end of the row; while the cell
-// is scrolled off the page it stays where it was.
+// The editor covers the cell and runs to the end of the row. While the cell
+// is scrolled out of the page the editor waits out of sight, the edit still
+// under way and holding the focus, so that it never stands over another cell.
 void CFlexView::PlaceEditor(int row, int column) {
   QRect cell;
-  if (!GetCellRect(row, column, cell)) return;
+  if (!GetCellRect(row, column, cell)) {
+    m_edit.move(-m_edit.width() - m_nRowHeight, -m_edit.height() - m_nRowHeight);
+    return;
+  }
   const int dataLeft = HasNumberColumn() ? m_nNumberWidth : 0;
   const int pageToWindow = dataLeft - GetFirstColumnOffset() - m_nNumberWidth;
   const int left = cell.left() + pageToWindow;
@@ -109,19 +114,15 @@ void CFlexView::EditCurrentCell() { BeginEdit(m_nCursorRow, m_nCursorColumn, Get
 
 void CFlexView::StartEditWithChar(const QString& text) { BeginEdit(m_nCursorRow, m_nCursorColumn, text.toStdString()); }
 
-// Returns 1 when a cell changed, 0 when nothing did or no edit was under
-// way, -1 when the text was refused and stays in the editor.
 int CFlexView::OnCellEditCommit() {
   if (m_edit.isHidden() || !m_pTable) return 0;
   const std::string text = m_edit.text().toStdString();
   if (RefuseUnencodable(text, kUnencodableTyped)) {
-    m_edit.setFocus();
+    KeepRefusedEdit();
     return -1;
   }
-  if (!FollowEditedRow()) {
-    vorn::CurrentPrompts().Message(kEditedRowGone, vorn::Buttons::ok, vorn::Icon::warning);
-    return 0;
-  }
+  if (!FollowEditedRow()) return DropEditOfGoneRow();
+  const CCellEdit::Move move = m_edit.CommitMove();
   m_nCursorRow = m_editTarget.row;
   m_nCursorColumn = m_editTarget.column;
   m_nRowExtent = m_editTarget.rowExtent;
@@ -133,31 +134,47 @@ int CFlexView::OnCellEditCommit() {
     default: result = WriteSeries(text); break;
   }
   if (result < 0) {
-    m_edit.setFocus();
+    KeepRefusedEdit();
     return -1;
   }
-  if (m_nRowExtent < 1 && m_nColumnExtent < 1) MoveAfterCommit(m_edit.CommitMove());
+  m_editedRow.Release();
+  if (m_nRowExtent < 1 && m_nColumnExtent < 1) MoveAfterCommit(move);
   if (result == 1) UpdateScrollRanges();
-  EnsureCursorVisible();
+  // A commit that a click or a command asks for leaves the grid where the
+  // user scrolled it: the click lands on the cell under the pointer.
+  if (move != CCellEdit::Move::stay) EnsureCursorVisible();
   SyncScrollBars();
   Redraw();
   setFocus();
   return result;
 }
 
-// Rows inserted or removed while the edit was under way (by another window)
-// move its record; the text goes to that record's row, never to the row now
-// standing where it was. False when its record is gone, or when a row past
-// the data is now taken by one.
+// A text not taken stays in its editor, brought into sight for correction.
+void CFlexView::KeepRefusedEdit() {
+  if (FollowEditedRow()) EnsureVisible(m_editTarget.row, m_editTarget.column);
+  m_edit.setFocus();
+}
+
+// The row typed into was deleted meanwhile: the text goes nowhere, and the
+// commit says it was not taken, so that the command that asked for it stops.
+int CFlexView::DropEditOfGoneRow() {
+  m_edit.Finish();
+  m_editedRow.Release();
+  setFocus();
+  Redraw();
+  vorn::CurrentPrompts().Message(kEditedRowGone, vorn::Buttons::ok, vorn::Icon::warning);
+  return -1;
+}
+
+// Rows inserted or removed while the edit was under way (by another pane or
+// window) move its row; the text goes to that row, never to the row now
+// standing where it was. A row replaced by a copy (an undo, a redo) is still
+// its row; a slot past the table's rows moves as a row would. False when the
+// row was deleted.
 bool CFlexView::FollowEditedRow() {
-  if (m_pTable->GetRow(m_editTarget.row - 1) == m_editTarget.record) return true;
-  if (!m_editTarget.record) return false;
-  for (int i = 0; i < m_pTable->GetRowCount(); ++i)
-    if (m_pTable->GetRow(i) == m_editTarget.record) {
-      m_editTarget.row = i + 1;
-      return true;
-    }
-  return false;
+  if (m_editedRow.IsGone()) return false;
+  m_editTarget.row = m_editedRow.Index() + 1;
+  return true;
 }
 
 int CFlexView::ClassifyInput(std::string_view text) {
@@ -231,7 +248,7 @@ int CFlexView::WriteSeries(const std::string& text) {
   const double count = std::trunc((end - start) / step) + 1;
   if (!std::isfinite(start) || !std::isfinite(end) || !std::isfinite(step) || !std::isfinite(count)) {
     Message(kSeriesNotANumber);
-    return 0;
+    return -1;
   }
 
   const Block block = GetBlock();
@@ -239,13 +256,13 @@ int CFlexView::WriteSeries(const std::string& text) {
   if (block.r1 == block.r2) {
     if (block.r1 + count - 1 > LastUsableRow()) {
       Message(vorn::StrFormat(kSeriesPastLimit, count, EffectiveRowLimit()));
-      return 0;
+      return -1;
     }
     last = block.r1 + static_cast<int>(count) - 1;
     if (count > 10 &&
         vorn::CurrentPrompts().Message(vorn::StrFormat(kSeriesRowsAdded, static_cast<int>(count)),
                                        vorn::Buttons::okCancel) != vorn::Answer::ok)
-      return 0;
+      return -1;
   } else {
     last = static_cast<int>(std::min<double>(block.r2, block.r1 + count - 1));
   }
@@ -267,13 +284,13 @@ int CFlexView::WriteSeries(const std::string& text) {
   int changed = 0;
   RunRowChange([&] {
     m_pTable->SaveUndo(block.r1 - 1, last - block.r1 + 1, CUndoStep::modified);
-    NotifyModified();
     double value = start;
     for (int r = block.r1; r <= last; ++r, value += step) {
       const std::string valueText = vorn::StrFormat("%30.14f", value);
       for (int c = block.c1; c <= block.c2; ++c)
         if (m_pTable->SetCell(r - 1, c - 1, IsTextColumn(c) ? text : valueText)) changed = 1;
     }
+    if (changed) NotifyModified();
   });
   return changed;
 }

@@ -236,15 +236,18 @@ void CFlexView::inputMethodEvent(QInputMethodEvent* event) {
 }
 
 bool CFlexView::CommitPendingEdit() {
-  // A refused text stays in the editor for correction.
-  if (!m_edit.Commit()) return false;
+  // A text not taken stays in the editor for correction.
+  if (!m_edit.Commit(CCellEdit::Move::stay)) return false;
   setFocus();
   return true;
 }
 
 int CFlexView::ClickAt(QPoint point) {
   int row, column;
-  if (!HitTest(point, row, column)) return 0;
+  return HitTest(point, row, column) ? ClickCell(row, column) : 0;
+}
+
+int CFlexView::ClickCell(int row, int column) {
   const int rowCount = m_pTable ? m_pTable->GetRowCount() : 0;
   // A click on the cursor's own cell (or its row number, or its column
   // title) keeps the block as it is.
@@ -263,7 +266,10 @@ int CFlexView::ClickAt(QPoint point) {
 
 int CFlexView::ExtendTo(QPoint point, bool final) {
   int row, column;
-  if (!HitTest(point, row, column)) return 0;
+  return HitTest(point, row, column) ? ExtendToCell(row, column, final) : 0;
+}
+
+int CFlexView::ExtendToCell(int row, int column, bool final) {
   const int targetRow = std::max(row, 1);
   const int targetColumn = std::max(column, 1);
   if (!SetExtent(targetRow - m_nCursorRow, targetColumn - m_nCursorColumn)) return 0;
@@ -312,21 +318,26 @@ void CFlexView::DragScrollStep() {
   Redraw();
 }
 
+// The click goes to the cell under the pointer as the grid stood when it was
+// pressed, whatever committing the pending edit first does.
 void CFlexView::mousePressEvent(QMouseEvent* event) {
   const QPoint point = event->position().toPoint();
   if (!viewport()->rect().contains(point)) return;
+  int row = 0, column = 0;
+  const bool onCell = HitTest(point, row, column);
   if (event->button() == Qt::LeftButton) {
     if (!CommitPendingEdit()) return;
     m_bDragging = 1;
-    const int changed = (event->modifiers() & Qt::ShiftModifier) ? ExtendTo(point, true) : ClickAt(point);
+    if (!onCell) return;
+    const int changed =
+        (event->modifiers() & Qt::ShiftModifier) ? ExtendToCell(row, column, true) : ClickCell(row, column);
     if (changed) Redraw();
   } else if (event->button() == Qt::RightButton) {
     if (!CommitPendingEdit()) return;
-    int row, column;
-    if (HitTest(point, row, column)) {
+    if (onCell) {
       const Block block = GetBlock();
       const bool inside = row >= block.r1 && row <= block.r2 && column >= block.c1 && column <= block.c2;
-      if (!inside && ClickAt(point)) Redraw();
+      if (!inside && ClickCell(row, column)) Redraw();
     }
   }
 }

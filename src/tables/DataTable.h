@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tables/RowAnchor.h"
 #include "tables/RowStore.h"
 #include "records/MxRecord.h"
 
@@ -68,15 +69,20 @@ class CDataTable : public CMxRecord {
   int GetRowCount() const { return m_rows.GetSize(); }
   // False when the table is full (the row is then not stored).
   bool AddRow(CMxRecord* row);
+  // Stores the row in the slot; a held row put into another slot is followed
+  // there (see CRowStore::Put).
   bool SetRow(int index, CMxRecord* row) {
     ++m_nGeneration;
-    return m_rows.SetAt(index, row);
+    return m_rows.Put(index, row);
   }
   // Opens count empty rows at start (only below the row count); refused when
   // the table cannot hold them. Returns the row count.
   int InsertRows(int start, int count);
   bool CanHold(int extraRows) const { return GetRowCount() + extraRows <= kMaxRows; }
   int GetLastRow() const { return m_rows.GetLast(); }
+  // Holds the row of the index (or the slot, past the last row) through
+  // whatever rows are inserted, removed or moved meanwhile.
+  void HoldRow(CRowAnchor& anchor, int index) { anchor.Hold(m_rows, index); }
   int FindBlockEdge(int row, int upward) const;
 
   // Grid columns.

@@ -2,6 +2,28 @@
 
 #include <algorithm>
 
+#include "tables/RowAnchor.h"
+
+CRowStore::~CRowStore() {
+  for (CRowAnchor* anchor : m_anchors) {
+    anchor->m_pStore = nullptr;
+    anchor->m_nIndex = -1;
+  }
+}
+
+void CRowStore::Detach(CRowAnchor& anchor) { std::erase(m_anchors, &anchor); }
+
+void CRowStore::MoveAnchors(int at, int removed, int shift) {
+  for (CRowAnchor* anchor : m_anchors) {
+    int& index = anchor->m_nIndex;
+    if (index < at) continue;
+    if (index < at + removed || index + shift >= kMaxSlots)
+      index = -1;
+    else
+      index += shift;
+  }
+}
+
 bool CRowStore::SetAtNewPage(int index, CMxRecord* row) {
   if (row) {
     std::unique_ptr<Page>& page = m_pages[index / kPageSize];
@@ -27,12 +49,35 @@ void CRowStore::MakePagesForMove(int first, int last, int shift) {
   }
 }
 
+bool CRowStore::HoldsElsewhere(const CMxRecord* row, int index) const {
+  for (int i = 0; i < m_nSize; ++i)
+    if (i != index && GetAt(i) == row) return true;
+  return false;
+}
+
+bool CRowStore::Put(int index, CMxRecord* row) {
+  if (!SetAt(index, row)) return false;
+  for (CRowAnchor* anchor : m_anchors) {
+    if (anchor->m_nIndex < 0) continue;
+    if (anchor->m_nIndex != index) {
+      if (row && anchor->m_pRow == row) anchor->m_nIndex = index;
+    } else if (anchor->m_pRow != row) {
+      if (row && HoldsElsewhere(row, index))
+        anchor->m_nIndex = -1;
+      else
+        anchor->m_pRow = row;
+    }
+  }
+  return true;
+}
+
 int CRowStore::InsertAt(int start, int count) {
   if (count <= 0 || start < 0 || start >= m_nSize) return m_nSize;
   if (m_nSize + count > kMaxSlots) return m_nSize;
   MakePagesForMove(start, m_nSize - 1, count);
   for (int i = m_nSize - 1; i >= start; --i) SetAt(i + count, GetAt(i));
   for (int i = start; i < start + count; ++i) SetAt(i, nullptr);
+  MoveAnchors(start, 0, count);
   return m_nSize;
 }
 
@@ -43,12 +88,14 @@ int CRowStore::RemoveAt(int start, int count) {
   for (int i = start; i < m_nSize - count; ++i) SetAt(i, GetAt(i + count));
   for (int i = m_nSize - count; i < m_nSize; ++i) SetAt(i, nullptr);
   m_nSize -= count;
+  MoveAnchors(start, count, -count);
   return m_nSize;
 }
 
 void CRowStore::RemoveAll() {
   for (auto& page : m_pages) page.reset();
   m_nSize = 0;
+  MoveAnchors(0, kMaxSlots, 0);
 }
 
 int CRowStore::GetLast() const {

@@ -1,10 +1,14 @@
 #pragma once
 // Sparse array of row pointers inside every table: 256 pages of 256 slots,
 // each page allocated when first stored into. The store does not own the rows.
+// Rows held by anchors (CRowAnchor) are followed through every insertion and
+// removal of slots.
 #include <array>
 #include <memory>
+#include <vector>
 
 class CMxRecord;
+class CRowAnchor;
 
 class CRowStore {
  public:
@@ -14,6 +18,8 @@ class CRowStore {
   CRowStore() = default;
   CRowStore(const CRowStore&) = delete;
   CRowStore& operator=(const CRowStore&) = delete;
+  // The anchors still held are gone with the store.
+  ~CRowStore();
 
   CMxRecord* GetAt(int index) const {
     if (index < 0 || index >= m_nSize) return nullptr;
@@ -31,6 +37,11 @@ class CRowStore {
     return true;
   }
   bool Add(CMxRecord* row) { return SetAt(m_nSize, row); }
+  // SetAt for the store's user, who may close rows up slot by slot: an
+  // anchor follows its row into another slot, and is gone when a row moved
+  // in from another slot takes its own; a row put in that the store does not
+  // hold elsewhere (a copy, a new row, none) replaces its row in place.
+  bool Put(int index, CMxRecord* row);
   int GetSize() const { return m_nSize; }
   // Opens count empty slots at start (only below the slot count). Refused,
   // with the store unchanged, when rows would be pushed past the last slot.
@@ -42,7 +53,17 @@ class CRowStore {
   int GetLast() const;
   bool PageExists(int page) const { return page >= 0 && page < kPageSize && m_pages[page] != nullptr; }
 
+  // The anchors that follow the slots (see CRowAnchor::Hold and Release).
+  void Attach(CRowAnchor& anchor) { m_anchors.push_back(&anchor); }
+  void Detach(CRowAnchor& anchor);
+
  private:
+  // Anchors at or after `at` move by `shift` slots; those on the removed
+  // slots at .. at + removed - 1, or pushed past the last slot, are gone.
+  void MoveAnchors(int at, int removed, int shift);
+  // Whether a slot other than `index` holds the row.
+  bool HoldsElsewhere(const CMxRecord* row, int index) const;
+
   // SetAt where the slot's page is not yet made.
   bool SetAtNewPage(int index, CMxRecord* row);
   // Makes the pages that the rows of slots first .. last land in when they
@@ -52,4 +73,5 @@ class CRowStore {
   using Page = std::array<CMxRecord*, kPageSize>;
   std::array<std::unique_ptr<Page>, kMaxSlots / kPageSize> m_pages;
   int m_nSize = 0;
+  std::vector<CRowAnchor*> m_anchors;
 };

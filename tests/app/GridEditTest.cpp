@@ -2,8 +2,11 @@
 // history, and numeric series.
 #include <QInputMethodEvent>
 #include <cmath>
+#include <new>
+#include <utility>
 
 #include "GridTestSupport.h"
+#include "app/ZVornDoc.h"
 #include "history/UndoStep.h"
 #include "records/MxElement.h"
 #include "records/MxNode.h"
@@ -131,6 +134,47 @@ TEST_F(GridEdit, UndoAndRedoRestoreTheRowsByteForByte) {
   EXPECT_EQ(Snapshot(data.m_nodes), before);
 }
 
+// An undo or a redo whose redraw fails is one change undone whole: the rows,
+// the history and the modified mark are as they were when the program says
+// the operation was stopped, and the step is still there to undo or redo.
+TEST_F(GridEdit, AnUndoOrRedoWhoseRedrawFailsChangesNothing) {
+  for (const bool undo : {true, false}) {
+    SCOPED_TRACE(undo ? "undo" : "redo");
+    data.m_nodes.Clear();
+    Open(1);
+    // As the document's window marks the model modified.
+    QObject::connect(view.get(), &CFlexView::modelChanged, [] { g_bModified = 1; });
+    Enter("1");
+    Goto(1, 2);
+    Enter("10.5");
+    if (!undo) Key(Qt::Key_Z, Qt::ControlModifier);
+    const std::string before = Snapshot(data.m_nodes);
+    const int position = data.m_nodes.GetUndoPosition();
+    const int cursorRow = view->CursorRow();
+    g_bModified = 0;
+    prompts.shown.clear();
+
+    bool fail = true;
+    const QMetaObject::Connection failing = QObject::connect(view.get(), &CFlexView::modelChanged, [&] {
+      if (std::exchange(fail, false)) throw std::bad_alloc();
+    });
+    Key(undo ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier);
+    QObject::disconnect(failing);
+    EXPECT_EQ(prompts.shown, std::vector<std::string>{CVornApplication::FailureText("ﾒﾓﾘ不足")});
+    EXPECT_EQ(Snapshot(data.m_nodes), before);
+    EXPECT_EQ(data.m_nodes.GetUndoPosition(), position);
+    EXPECT_EQ(view->CanUndo(), true);
+    EXPECT_EQ(view->CanRedo(), !undo);
+    EXPECT_EQ(g_bModified, 0);
+    EXPECT_EQ(view->CursorRow(), cursorRow);
+
+    // The step the failure left in force comes off as it would have.
+    Key(undo ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(X(1), undo ? 0.0 : 10.5);
+    EXPECT_EQ(g_bModified, 1);
+  }
+}
+
 TEST_F(GridEdit, TypedTextIsClassifiedAsValueSeriesOrText) {
   struct Case {
     const char* text;
@@ -174,9 +218,13 @@ TEST_F(GridEdit, LongSeriesAskFirstAndABlockBoundsTheSeries) {
   EXPECT_EQ(prompts.shown[0], "20行が追加されます");
   EXPECT_EQ(data.m_nodes.GetRowCount(), 0);
   EXPECT_FALSE(view->CanUndo());
+  // Cancelled, the series stays in its editor; Enter asks again.
+  ASSERT_FALSE(view->CellEditor().isHidden());
+  EXPECT_EQ(view->CellEditor().text(), QStringLiteral("1,20"));
 
-  Goto(1, 2);
-  Enter("1,20");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(prompts.shown.size(), 2u);
+  EXPECT_TRUE(view->CellEditor().isHidden());
   EXPECT_EQ(data.m_nodes.GetRowCount(), 20);
   EXPECT_DOUBLE_EQ(X(20), 20);
 
@@ -211,6 +259,10 @@ TEST_F(GridEdit, SeriesPastTheLimitOrNotFiniteWriteNothing) {
     EXPECT_FALSE(view->CanUndo()) << c.text;
     ASSERT_EQ(prompts.shown.size(), 1u) << c.text;
     EXPECT_EQ(prompts.shown[0], c.message) << c.text;
+    // The text stays in its editor for correction.
+    EXPECT_FALSE(view->CellEditor().isHidden()) << c.text;
+    EXPECT_EQ(view->CellEditor().text(), QString::fromUtf8(c.text));
+    EXPECT_EQ(view->CursorRow(), c.row) << c.text;
   }
 }
 

@@ -285,6 +285,83 @@ TEST_F(GridShellTest, AnEditFollowsItsRowMovedUnderIt) {
   EXPECT_EQ(NodeNumbered(4)->m_dX, 4.5);
 }
 
+// With the node window split, 95 is typed into node 2's X in the first pane
+// while another pane deletes node 2 by its own hand. Edit/行削除 then drops
+// the value with the message that says why, and stops: no other row goes.
+TEST_F(GridShellTest, ACommandStopsWhenTheRowTypedIntoWasDeleted) {
+  CFlexView* grid = StartActive(4);
+  ASSERT_NE(grid, nullptr);
+  auto* frame = dynamic_cast<CChildFrame*>(Frame().GetOpenFrame(1));
+  ASSERT_NE(frame, nullptr);
+  Frame().Action(57653)->trigger();
+  Settle();
+  ASSERT_TRUE(frame->IsSplit());
+  auto* pane = qobject_cast<CFlexView*>(frame->Panes()[1]);
+  ASSERT_NE(pane, nullptr);
+  ASSERT_NE(pane, grid);
+  CNodesTable& nodes = Doc()->DataMng().m_nodes;
+
+  ClickCell(*grid, 2, 2);
+  Type(QStringLiteral("95"));
+  ASSERT_EQ(QApplication::focusWidget(), &grid->CellEditor());
+  pane->MoveCursorTo(2, 1);
+  pane->SetExtent(0, 0);
+  pane->OnCommand(32772);
+  ASSERT_EQ(NodeNumbered(2), nullptr);
+
+  Frame().Action(32772)->trigger();
+  Settle();
+  EXPECT_EQ(prompts_.shown, std::vector<std::string>{"入力中の行が削除されたため、入力した値は書き込まれませんでした。"});
+  EXPECT_TRUE(grid->CellEditor().isHidden());
+  EXPECT_EQ(nodes.GetRowCount(), 3);
+  for (const int number : {1, 3, 4}) {
+    ASSERT_NE(NodeNumbered(number), nullptr) << number;
+    EXPECT_EQ(NodeNumbered(number)->m_dX, 1.5 * (number - 1)) << number;
+  }
+}
+
+// A series typed without Enter that is refused, or whose question is
+// answered キャンセル, stays in its editor for correction, and the command
+// that would have entered it does not run.
+TEST_F(GridShellTest, ARefusedOrCancelledSeriesStopsTheCommand) {
+  struct Case {
+    const char* typed;
+    std::deque<vorn::Answer> answers;
+    std::function<void()> command;
+    const char* message;
+  } cases[] = {
+      {"1,99999", {}, [&] { Frame().Action(32771)->trigger(); },
+       "連続入力の99999行は行数の上限(20000行)を超えるため、入力できません。"},
+      {"1,30", {vorn::Answer::cancel}, [&] { Frame().Action(32772)->trigger(); }, "30行が追加されます"},
+      {"1,30000", {}, [] { Press(Qt::Key_S, Qt::ControlModifier); },
+       "連続入力の30000行は行数の上限(20000行)を超えるため、入力できません。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    CFlexView* grid = StartActive(4);
+    ASSERT_NE(grid, nullptr);
+    const std::string fileBefore = vorn::ReadWholeFile(folder_.File("m.fem"), 1 << 24);
+    prompts_.shown.clear();
+    ClickCell(*grid, 2, 2);
+    Type(QString::fromUtf8(c.typed));
+    prompts_.answers = c.answers;
+    c.command();
+    Settle();
+    EXPECT_EQ(prompts_.shown, std::vector<std::string>{c.message});
+    ASSERT_FALSE(grid->CellEditor().isHidden());
+    EXPECT_EQ(grid->CellEditor().text(), QString::fromUtf8(c.typed));
+    const CNodesTable& nodes = Doc()->DataMng().m_nodes;
+    ASSERT_EQ(nodes.GetRowCount(), 4);
+    for (int row = 1; row <= 4; ++row) {
+      EXPECT_EQ(nodes.At(row - 1)->m_nNo, row);
+      EXPECT_EQ(nodes.At(row - 1)->m_dX, 1.5 * (row - 1));
+    }
+    EXPECT_EQ(g_bModified, 0);
+    EXPECT_EQ(vorn::ReadWholeFile(folder_.File("m.fem"), 1 << 24), fileBefore);
+    app_.reset();
+  }
+}
+
 // Qt's own message boxes, answered as they show: each one's text is noted,
 // then its OK clicked or Enter pressed, in the order given.
 class BoxAnswers {

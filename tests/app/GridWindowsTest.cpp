@@ -575,6 +575,55 @@ TEST_F(GridWindows, ClicksSelectCellsRowsColumnsAndTheTable) {
   EXPECT_EQ(view->CellEditor().text(), QStringLiteral("2"));
 }
 
+// Nodes in rows 1 to 200; 95 is typed into row 3's X without Enter and the
+// wheel scrolls row 3 out of sight. Its editor waits out of sight meanwhile
+// and comes back with its cell. A click on row 160 then lands on row 160,
+// whether the click commits the value or a commit that stays on its cell
+// came first, and the value goes to row 3.
+TEST_F(GridWindows, AClickAfterAWheelScrollLandsOnTheCellUnderThePointer) {
+  for (const bool committedFirst : {false, true}) {
+    SCOPED_TRACE(committedFirst ? "committed first" : "committed by the click");
+    data.m_nodes.Clear();
+    FillNodes(200);
+    Open(1, 10);
+    view->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+    CCellEdit& editor = view->CellEditor();
+    auto wheel = [&](int notches) {
+      const QPointF at(50, 50);
+      QWheelEvent event(at, view->viewport()->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                        Qt::NoModifier, Qt::NoScrollPhase, false);
+      QApplication::sendEvent(view->viewport(), &event);
+    };
+    Goto(3, 2);
+    Type("95");
+    ASSERT_FALSE(editor.isHidden());
+    const QRect overRow3 = editor.geometry();
+
+    wheel(-155);
+    ASSERT_EQ(view->FirstRow(), 156);
+    EXPECT_FALSE(editor.isHidden());
+    EXPECT_FALSE(editor.geometry().intersects(view->viewport()->rect())) << "shown over another row";
+    EXPECT_EQ(QApplication::focusWidget(), &editor);
+    wheel(155);
+    EXPECT_EQ(editor.geometry(), overRow3);
+    wheel(-155);
+
+    const QPoint row160 = CellCentre(160, 3);
+    if (committedFirst) {
+      ASSERT_TRUE(editor.Commit(CCellEdit::Move::stay));
+    }
+    EXPECT_EQ(view->FirstRow(), 156);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, row160);
+    EXPECT_EQ(view->CursorRow(), 160);
+    EXPECT_EQ(view->CursorColumn(), 3);
+    EXPECT_EQ(view->FirstRow(), 156);
+    EXPECT_TRUE(editor.isHidden());
+    EXPECT_EQ(data.m_nodes.At(2)->m_dX, 95.0);
+    EXPECT_TRUE(prompts.shown.empty());
+  }
+}
+
 TEST_F(GridWindows, DraggingBelowTheGridScrollsOnATimerUntilReleased) {
   FillNodes(200);
   Open(1, 10);
