@@ -1,6 +1,7 @@
 #include "app/CellEditGate.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -61,9 +62,23 @@ bool CCellEditGate::StartsInput(const QObject* receiver, const QEvent& event) co
   return true;
 }
 
+bool CCellEditGate::EndsRefusedGesture(const QObject* receiver, const QEvent& event) const {
+  if (!m_pRefusedPress || receiver != m_pRefusedPress) return false;
+  if (event.type() == QEvent::MouseButtonDblClick) return true;
+  return event.type() == QEvent::ContextMenu &&
+         static_cast<const QContextMenuEvent&>(event).reason() == QContextMenuEvent::Mouse;
+}
+
 bool CCellEditGate::eventFilter(QObject* watched, QEvent* event) {
   if (CellEditCommitRunning() || OpenCellEdits().empty() || !StartsInput(watched, *event)) return false;
+  if (EndsRefusedGesture(watched, *event)) {
+    event->accept();
+    return true;
+  }
+  m_pRefusedPress = nullptr;
   if (CommitOpenCellEdits()) return false;
+  if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+    m_pRefusedPress = watched;
   event->accept();
   return true;
 }

@@ -6,6 +6,7 @@
 // command it would start never runs and the text stays for correction.
 // Input while a commit runs (to its own message box) passes.
 #include <QObject>
+#include <QPointer>
 
 class QAction;
 
@@ -22,8 +23,13 @@ class CCellEditGate : public QObject {
 
  private:
   bool StartsInput(const QObject* receiver, const QEvent& event) const;
+  // The context menu or double click that ends a press whose commit was
+  // refused: the same gesture, dropped without asking again.
+  bool EndsRefusedGesture(const QObject* receiver, const QEvent& event) const;
   // An action of the command route, by its shortcut or its toolbar button.
   bool IsRouted(const QAction* action) const;
 
   QObject* m_pRoutedActions;
+  // The widget a refused press went to, until the next input elsewhere.
+  QPointer<QObject> m_pRefusedPress;
 };

@@ -139,8 +139,8 @@ TEST_F(CommitEverywhere, EveryWayIntoTheModelFindsTheTypedValueInItsRow) {
       Settle();
 
       if (refused) {
-        ASSERT_FALSE(prompts_.shown.empty());
-        for (const std::string& shown : prompts_.shown) EXPECT_EQ(shown, kUnencodable);
+        // Said once, also where one click brings several events (a right click, a double click).
+        EXPECT_EQ(prompts_.shown, std::vector<std::string>{kUnencodable});
         EXPECT_FALSE(Pane(0)->CellEditor().isHidden());
         EXPECT_EQ(Pane(0)->CellEditor().text(), typed);
         EXPECT_EQ(Doc()->DataMng().m_nodes.GetRowCount(), 4);
