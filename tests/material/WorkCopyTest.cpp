@@ -224,7 +224,7 @@ TEST_F(ShellTest, AChangeSavedWithTheDocumentIsStillUnregistered) {
 
 // A replacing import while each editor shows row 1 of the old model, the
 // material's with a change not registered: every editor lets go of the old
-// rows without a question and lists the rows of the model now open.
+// rows, the changed one after its question, and lists the rows of the model now open.
 TEST_F(ShellTest, AReplacingImportLeavesNothingOfTheOldModelInTheEditors) {
   CMxDataMng imported;
   auto* wave = new CMxWave;
@@ -249,15 +249,25 @@ TEST_F(ShellTest, AReplacingImportLeavesNothingOfTheOldModelInTheEditors) {
   }
   Retype(kEditors[1].comment(windows[1]), "changed");
 
-  prompts_ = {};
-  prompts_.fileNames = {path};
-  QTimer::singleShot(0, [] {
-    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->accept();
-  });
-  Frame().RunCommand(32799);
-  Settle();
+  // The change not registered is asked about before the import goes on:
+  // キャンセル keeps it and the model, 破棄 lets it go with the old model.
+  const auto importAnswering = [&](vorn::Answer answer) {
+    prompts_ = {};
+    prompts_.answers = {vorn::Answer::yes, answer};  // long cards, as written; then the question on the change
+    prompts_.fileNames = {path};
+    QTimer::singleShot(0, [] {
+      if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->accept();
+    });
+    Frame().RunCommand(32799);
+    Settle();
+    ASSERT_GE(prompts_.shown.size(), 2u);
+    EXPECT_EQ(prompts_.shown[1], "材料 1 の変更が登録されていません。登録しますか？");
+  };
+  importAnswering(vorn::Answer::cancel);
+  EXPECT_EQ(Doc()->DataMng().m_functions.GetRowCount(), 2);
+  EXPECT_EQ(kEditors[1].comment(windows[1])->text(), QStringLiteral("changed"));
+  importAnswering(vorn::Answer::no);
   ASSERT_EQ(Doc()->DataMng().m_functions.GetRowCount(), 1);
-  for (const std::string& shown : prompts_.shown) EXPECT_EQ(shown.find("登録しますか"), std::string::npos) << shown;
   for (size_t i = 0; i < std::size(kEditors); ++i) {
     SCOPED_TRACE(kEditors[i].name);
     EXPECT_EQ(Frame().GetOpenFrame(kEditors[i].kind), windows[i]);
