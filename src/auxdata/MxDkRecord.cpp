@@ -202,8 +202,9 @@ int CMxDkRecord::SetField(int column, std::string text) {
   if (column >= static_cast<int>(columns.size())) return 0;
   const DkField field = columns[column].field;
   // A refused text leaves the row as it was, its comment too.
+  if (RefusalOf(column, text) != CellRefusal::none) return 0;
   double real = 0.0;
-  if (field.item == DkItem::real && !ParseCellReal(text, real)) return 0;
+  if (field.item == DkItem::real) ParseCellReal(text, real);
   const bool isText = field.item == DkItem::name || field.item == DkItem::direction;
   if (isText && !vorn::IsCp932Encodable(text)) return 0;
   m_strComment.clear();
@@ -213,6 +214,16 @@ int CMxDkRecord::SetField(int column, std::string text) {
     default: m_strText = std::move(text); break;
   }
   return 1;
+}
+
+CellRefusal CMxDkRecord::RefusalOf(int column, const std::string& text) {
+  const auto& columns = Info().columns;
+  if (column < 0 || column >= static_cast<int>(columns.size())) return CellRefusal::none;
+  switch (columns[column].field.item) {
+    case DkItem::integer: return IntCellRefusal(text);
+    case DkItem::real: return RealCellRefusal(text);
+    default: return CellRefusal::none;
+  }
 }
 
 int CMxDkRecord::IsEmpty() {

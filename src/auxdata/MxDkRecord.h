@@ -68,6 +68,7 @@ class CMxDkRecord : public CMxRecord {
   std::string GetFieldText(int column, int item) override;
   std::string GetFieldValue(int column) override;
   int SetField(int column, std::string text) override;
+  CellRefusal RefusalOf(int column, const std::string& text) override;
   int IsEmpty() override;
   int GetCount() override;
 

@@ -169,20 +169,34 @@ int CMxInfRecord::SetField(int column, std::string text) {
     m_strComment = std::move(text);
     return 1;
   }
-  // A real no card can carry is refused with the row unchanged; any other
-  // cell edit turns a comment row into a data row, even one of a column the
-  // row does not have.
+  // A value the cell cannot hold is refused with the row unchanged; any
+  // other cell edit turns a comment row into a data row, even one of a
+  // column the row does not have.
+  if (RefusalOf(column, text) != CellRefusal::none) return 0;
   const InfKindInfo& info = Info();
   const bool fixed = column < static_cast<int>(info.cells.size());
-  double real = 0.0;
-  const bool isReal = fixed ? info.cells[column].kind == InfCell::real : info.lists == InfLists::line;
-  if (isReal && !ParseCellReal(text, real)) return 0;
   m_strComment.clear();
   if (fixed) {
     SetCell(info.cells[column], text);
     return 1;
   }
   return SetListCell(column, text);
+}
+
+CellRefusal CMxInfRecord::RefusalOf(int column, const std::string& text) {
+  if (column < 0) return CellRefusal::none;
+  const InfKindInfo& info = Info();
+  if (column < static_cast<int>(info.cells.size())) {
+    switch (info.cells[column].kind) {
+      case InfCell::integer: return IntCellRefusal(text);
+      case InfCell::real: return RealCellRefusal(text);
+      case InfCell::text: return CellRefusal::none;
+      case InfCell::flag: return text.empty() ? CellRefusal::none : FlagCellRefusal(text);
+    }
+  }
+  ListEntry at;
+  if (!FindListEntry(column, at)) return CellRefusal::none;
+  return info.lists == InfLists::line ? RealCellRefusal(text) : IntCellRefusal(text);
 }
 
 void CMxInfRecord::SetCell(const InfCell& cell, const std::string& text) {
@@ -192,7 +206,7 @@ void CMxInfRecord::SetCell(const InfCell& cell, const std::string& text) {
     case InfCell::text: m_strText = text; break;
     case InfCell::flag:
       // An empty text leaves the flag as it is.
-      if (!text.empty()) SetFlagBit(m_aInt[kFlagSlot], cell.slot, text);
+      if (!text.empty()) SetFlagBit(m_aInt[kFlagSlot], cell.slot, FlagCellSet(text) ? "1" : "0");
       break;
   }
 }
