@@ -339,7 +339,7 @@ TEST_F(ShellTest, SavingOverAFileWithoutWriteAccessIsRefused) {
   prompts_.fileNames.push_back(folder.File("locked.fem"));
   {
     OrdinaryUser user(folder.Path());
-    if (!user.Holds()) GTEST_SKIP() << "run as root and cannot act as another user: permissions do not stop writes";
+    if (!user.Holds()) GTEST_SKIP() << user.WhyNot();
     Frame().RunCommand(57604);
   }
   EXPECT_EQ(prompts_.shown,

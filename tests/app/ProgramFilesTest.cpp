@@ -165,7 +165,7 @@ TEST(ProgramFiles, ALibraryChangeThatFailsLeavesFileAndLibraryWhole) {
   prompts.shown.clear();
   {
     OrdinaryUser user(folder.Path());
-    if (!user.Holds()) GTEST_SKIP() << "run as root and cannot act as another user: permissions do not stop writes";
+    if (!user.Holds()) GTEST_SKIP() << user.WhyNot();
     EXPECT_FALSE(RemoveLibraryMaterial(library, dir, "A", prompts));
   }
   EXPECT_EQ(prompts.shown, NameList{path + " を保存できませんでした\n\nﾌｧｲﾙｱｸｾｽ禁止"});
@@ -188,7 +188,7 @@ TEST(ProgramFiles, AFolderWithoutWriteAccessIsReportedAsSuch) {
     std::string runDataFailure;
     {
       OrdinaryUser user(folder.Path());
-      if (!user.Holds()) GTEST_SKIP() << "run as root and cannot act as another user: permissions do not stop writes";
+      if (!user.Holds()) GTEST_SKIP() << user.WhyNot();
       try {
         WriteRunData(dir + kRunDataFile, "/w/b.fem");
         ADD_FAILURE() << "written";

@@ -103,7 +103,7 @@ TEST(AtomicFile, RefusesAnExistingFileTheUserMayNotWrite) {
   ASSERT_EQ(::symlink("locked.fem", folder.File("link.fem").c_str()), 0);
   ASSERT_EQ(::chmod(folder.Path().c_str(), 0777), 0);
   OrdinaryUser user(folder.Path());
-  if (!user.Holds()) GTEST_SKIP() << "run as root and cannot act as another user: permissions do not stop writes";
+  if (!user.Holds()) GTEST_SKIP() << user.WhyNot();
   for (const std::string& path : {locked, folder.File("link.fem")}) {
     SCOPED_TRACE(path);
     try {

@@ -17,12 +17,14 @@ TEST(OrdinaryUser, RootIsBackWhereTheFolderIsOutOfReachAndWhenTheUserGoes) {
     OrdinaryUser user(folder.File("inner"));
     EXPECT_FALSE(user.Holds());
     EXPECT_EQ(::geteuid(), 0u);
+    // Said as the reason a test skips itself.
+    EXPECT_EQ(user.WhyNot(), "an ordinary user cannot reach " + folder.File("inner"));
   }
   EXPECT_EQ(::geteuid(), 0u);
   ASSERT_EQ(::chmod(folder.Path().c_str(), 0755), 0);
   {
     OrdinaryUser user(folder.File("inner"));
-    if (!user.Holds()) GTEST_SKIP() << "cannot act as another user";
+    if (!user.Holds()) GTEST_SKIP() << user.WhyNot();
     EXPECT_NE(::geteuid(), 0u);
   }
   EXPECT_EQ(::geteuid(), 0u);

@@ -17,13 +17,25 @@ class OrdinaryUser {
  public:
   // The user must reach `folder`: every folder on its path lets it in.
   explicit OrdinaryUser(const std::string& folder) {
-    if (::geteuid() != 0 || ::seteuid(kUser) != 0) return;
+    if (::geteuid() != 0) {
+      m_strWhyNot = "not run as root: permissions stop writes already";
+      return;
+    }
+    if (::seteuid(kUser) != 0) {
+      m_strWhyNot = "run as root and cannot act as another user: permissions do not stop writes";
+      return;
+    }
     m_switch.bOn = true;
-    if (::faccessat(AT_FDCWD, folder.c_str(), X_OK, AT_EACCESS) != 0) m_switch.Restore();
+    if (::faccessat(AT_FDCWD, folder.c_str(), X_OK, AT_EACCESS) != 0) {
+      m_switch.Restore();
+      m_strWhyNot = "an ordinary user cannot reach " + folder;
+    }
   }
   OrdinaryUser(const OrdinaryUser&) = delete;
   OrdinaryUser& operator=(const OrdinaryUser&) = delete;
   bool Holds() const { return ::geteuid() != 0; }
+  // Why the process does not act as the ordinary user; empty when it does.
+  const std::string& WhyNot() const { return m_strWhyNot; }
 
  private:
   static constexpr uid_t kUser = 65534;
@@ -39,6 +51,7 @@ class OrdinaryUser {
     ~Switch() { Restore(); }
   };
   Switch m_switch;
+  std::string m_strWhyNot;
 };
 
 // A fresh folder, as TempFolder's, that the ordinary user can reach: under
