@@ -215,6 +215,12 @@ class CFlexView : public QAbstractScrollArea, public CCommandTarget, public CGot
   int DropEditOfGoneRow();
   void KeepRefusedEdit();
   void ApplyHistoryStep(bool undo);
+  // A cell about to be typed into: its table column (-1 the comment) and its text.
+  struct TypedCell {
+    int column;
+    const std::string& text;
+  };
+  bool RefuseTypedCells(int lastRow, const std::function<TypedCell(int row, int column)>& cellOf);
   int WriteBlock(const std::string& text, bool asText);
   // A row of pasted text: the comment it sets ("" for none) and its cells.
   struct PastedRow {

@@ -207,20 +207,31 @@ int CFlexView::ClassifyInput(std::string_view text) {
   return commas > 0 ? inputSeries : inputValue;
 }
 
+// Every cell of the block's rows down to lastRow is asked first, with the
+// text it is to get, so that a refused text writes nothing: true, with the
+// message naming the first cell that refuses, when one does.
+bool CFlexView::RefuseTypedCells(int lastRow, const std::function<TypedCell(int row, int column)>& cellOf) {
+  const Block block = GetBlock();
+  for (int r = block.r1; r <= lastRow; ++r) {
+    CCellEntryCheck check(*m_pTable, r - 1);
+    for (int c = block.c1; c <= block.c2; ++c) {
+      const TypedCell cell = cellOf(r, c);
+      if (const CellRefusal why = check.Ask(cell.column, cell.text); why != CellRefusal::none) {
+        Message(CellRefusalMessage(*m_pTable, r - 1, cell.column, cell.text, why, CellEntry::typed));
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
 // Returns 1 when a cell changed, 0 when none did, -1 when a cell refused the
 // text: every cell is asked first, so a refused text writes nothing.
 int CFlexView::WriteBlock(const std::string& text, bool asText) {
   if (!m_pTable) return 0;
   const Block block = GetBlock();
   const auto columnOf = [&](int c) { return asText && !IsTextColumn(c) ? -1 : c - 1; };
-  for (int r = block.r1; r <= block.r2; ++r) {
-    CCellEntryCheck check(*m_pTable, r - 1);
-    for (int c = block.c1; c <= block.c2; ++c)
-      if (const CellRefusal why = check.Ask(columnOf(c), text); why != CellRefusal::none) {
-        Message(CellRefusalMessage(*m_pTable, r - 1, columnOf(c), text, why, CellEntry::typed));
-        return -1;
-      }
-  }
+  if (RefuseTypedCells(block.r2, [&](int, int c) { return TypedCell{columnOf(c), text}; })) return -1;
   int changed = 0;
   RunRowChange([&] {
     m_pTable->SaveUndo(block.r1 - 1, block.r2 - block.r1 + 1, CUndoStep::modified);
@@ -267,29 +278,21 @@ int CFlexView::WriteSeries(const std::string& text) {
     last = static_cast<int>(std::min<double>(block.r2, block.r1 + count - 1));
   }
 
-  // Every cell is asked first, with the value it is to get, so a refused value writes nothing.
-  double asked = start;
-  for (int r = block.r1; r <= last; ++r, asked += step) {
-    const std::string valueText = vorn::StrFormat("%30.14f", asked);
-    CCellEntryCheck check(*m_pTable, r - 1);
-    for (int c = block.c1; c <= block.c2; ++c) {
-      const std::string& cell = IsTextColumn(c) ? text : valueText;
-      if (const CellRefusal why = check.Ask(c - 1, cell); why != CellRefusal::none) {
-        Message(CellRefusalMessage(*m_pTable, r - 1, c - 1, cell, why, CellEntry::typed));
-        return -1;
-      }
-    }
-  }
+  std::vector<std::string> values;
+  values.reserve(last - block.r1 + 1);
+  double value = start;
+  for (int r = block.r1; r <= last; ++r, value += step) values.push_back(vorn::StrFormat("%30.14f", value));
+  const auto cellOf = [&](int r, int c) { return TypedCell{c - 1, IsTextColumn(c) ? text : values[r - block.r1]}; };
+  if (RefuseTypedCells(last, cellOf)) return -1;
 
   int changed = 0;
   RunRowChange([&] {
     m_pTable->SaveUndo(block.r1 - 1, last - block.r1 + 1, CUndoStep::modified);
-    double value = start;
-    for (int r = block.r1; r <= last; ++r, value += step) {
-      const std::string valueText = vorn::StrFormat("%30.14f", value);
-      for (int c = block.c1; c <= block.c2; ++c)
-        if (m_pTable->SetCell(r - 1, c - 1, IsTextColumn(c) ? text : valueText)) changed = 1;
-    }
+    for (int r = block.r1; r <= last; ++r)
+      for (int c = block.c1; c <= block.c2; ++c) {
+        const TypedCell cell = cellOf(r, c);
+        if (m_pTable->SetCell(r - 1, cell.column, cell.text)) changed = 1;
+      }
     if (changed) NotifyModified();
   });
   return changed;

@@ -1,7 +1,6 @@
 // The document's import and export commands: the commands' logic with the
 // import dialog, and what an import leaves on the document.
 #include <QApplication>
-#include <QMdiSubWindow>
 
 #include "app/ImportDlg.h"
 #include "app/WorkCopyOwner.h"
@@ -32,19 +31,12 @@ void FinishImport(CZVornDoc& doc, const ImportOutcome& outcome) {
   doc.UpdateAllViews();
 }
 
-// A replace lets go of the editors' work copies with the old model: each one
-// not registered is asked about first. False when one is kept.
-bool LetGoOfEditorsWork() {
-  QList<QMdiSubWindow*> windows;
-  for (QWidget* top : QApplication::topLevelWidgets()) windows += top->findChildren<QMdiSubWindow*>();
-  return LetGoOfWorkCopies(windows);
-}
-
 std::optional<ImportOptions> AskImportOptions(const ImportOptions& initial) {
   CImportDlg dialog(QApplication::activeWindow());
   dialog.m_options = initial;
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  if (dialog.m_options.bReplace && !LetGoOfEditorsWork()) return std::nullopt;
+  // A replace lets go of the editors' work copies with the old model.
+  if (dialog.m_options.bReplace && !LetGoOfAllWorkCopies()) return std::nullopt;
   return dialog.m_options;
 }
 
@@ -53,7 +45,7 @@ std::optional<ImportOptions> AskImportOptions(const ImportOptions& initial) {
 void CZVornDoc::ExportData(const std::string& kind, int mode) { ::ExportData(DataMng(), GetPathName(), kind, mode); }
 
 void CZVornDoc::ImportData(const std::string& kind, const ImportOptions* options) {
-  if ((!options || options->bReplace) && !LetGoOfEditorsWork()) return;
+  if ((!options || options->bReplace) && !LetGoOfAllWorkCopies()) return;
   FinishImport(*this, ::ImportData(DataMng(), kind, options, g_bModified != 0));
 }
 

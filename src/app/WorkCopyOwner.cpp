@@ -1,5 +1,6 @@
 #include "app/WorkCopyOwner.h"
 
+#include <QApplication>
 #include <QList>
 #include <QMdiSubWindow>
 
@@ -22,4 +23,10 @@ bool LetGoOfWorkCopies(const QList<QMdiSubWindow*>& windows) {
   for (QMdiSubWindow* window : windows)
     if (auto* owner = dynamic_cast<CWorkCopyOwner*>(window); owner && !owner->LetGoOfWorkCopies()) return false;
   return true;
+}
+
+bool LetGoOfAllWorkCopies() {
+  QList<QMdiSubWindow*> windows;
+  for (QWidget* top : QApplication::topLevelWidgets()) windows += top->findChildren<QMdiSubWindow*>();
+  return LetGoOfWorkCopies(windows);
 }

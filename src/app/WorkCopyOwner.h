@@ -27,3 +27,5 @@ std::string UnregisteredWorkQuestion(const std::string& what, const std::string&
 
 // Every window that owns work copies lets them go; false when one keeps its own.
 bool LetGoOfWorkCopies(const QList<QMdiSubWindow*>& windows);
+// The same for every child window of the program.
+bool LetGoOfAllWorkCopies();

@@ -132,7 +132,7 @@ CZVornDoc* CZVornApp::OpenDocumentFile(const std::string& name) {
     Warn(refusal);
     return nullptr;
   }
-  if (!LetGoOfAllWorkCopies()) return nullptr;
+  if (!LetGoOfDocumentsWorkCopies()) return nullptr;
   if (g_bModified && !vorn::ConfirmedDiscard(Ask(), kDiscardChangesQuestion)) return nullptr;
 
   // The file is read into a new model before the open document is closed, so
@@ -194,12 +194,10 @@ void CZVornApp::OnLastFrameClosed() {
   if (m_pDoc && m_pMainFrame->MdiArea()->subWindowList().isEmpty()) CloseDocument();
 }
 
-bool CZVornApp::LetGoOfAllWorkCopies() {
-  return !m_pDoc || !m_pMainFrame || LetGoOfWorkCopies(m_pMainFrame->MdiArea()->subWindowList());
-}
+bool CZVornApp::LetGoOfDocumentsWorkCopies() { return !m_pDoc || LetGoOfAllWorkCopies(); }
 
 bool CZVornApp::SaveAllModified() {
-  if (!LetGoOfAllWorkCopies()) return false;
+  if (!LetGoOfDocumentsWorkCopies()) return false;
   if (g_bModified && !vorn::ConfirmedDiscard(Ask(), "編集中のﾌｧｲﾙは変更されています.\n保存せずに終了してもよろしいですか？"))
     return false;
   if (g_bModified && !g_bAnalysisSaved &&
@@ -221,7 +219,7 @@ bool CZVornApp::SaveModified(bool anyEdit) {
 
 void CZVornApp::OnFileNew(bool inPlace) {
   // An edited model is asked about first, as when it is closed.
-  if (m_pDoc && !(LetGoOfAllWorkCopies() && SaveModified(true))) return;
+  if (m_pDoc && !(LetGoOfDocumentsWorkCopies() && SaveModified(true))) return;
   if (inPlace && m_pDoc) {
     m_pDoc->OnFileNew();
     return;
@@ -237,7 +235,7 @@ void CZVornApp::OnFileOpen() {
 }
 
 void CZVornApp::OnFileClose() {
-  if (m_pDoc && LetGoOfAllWorkCopies() && SaveModified(true)) CloseDocument();
+  if (m_pDoc && LetGoOfDocumentsWorkCopies() && SaveModified(true)) CloseDocument();
 }
 
 void CZVornApp::OnFileSave() {

@@ -85,7 +85,7 @@ class CZVornApp : public QObject {
   void ShowDocument(std::unique_ptr<CZVornDoc> doc);
   // The editors' questions before their unregistered work copies go with the
   // document; false when one is kept.
-  bool LetGoOfAllWorkCopies();
+  bool LetGoOfDocumentsWorkCopies();
   // The question whether to save the document before it goes: asked when its
   // own modified mark is set, or with anyEdit also after any edit of the model.
   bool SaveModified(bool anyEdit);

@@ -5,6 +5,7 @@
 #include "app/ZVornDoc.h"
 #include "material/ChildFuncFrame.h"
 #include "material/ListIcons.h"
+#include "material/ListSelection.h"
 #include "model/DataMng.h"
 #include "platform/NumberText.h"
 #include "tables/FunctionsTable.h"
@@ -38,16 +39,7 @@ void CFuncListView::OnSelectionChanged() {
   m_frame.OnWaveSelected();
 }
 
-void CFuncListView::SelectQuietly(int at) {
-  m_bQuiet = true;
-  if (QListWidgetItem* found = item(at)) {
-    setCurrentItem(found);
-    found->setSelected(true);
-  } else {
-    clearSelection();
-  }
-  m_bQuiet = false;
-}
+void CFuncListView::SelectQuietly(int at) { SelectRowQuietly(*this, at, m_bQuiet); }
 
 CFunctionsTable& CFuncListView::Table() const { return m_frame.Document().DataMng().m_functions; }
 

@@ -8,6 +8,7 @@
 #include "app/ZVornDoc.h"
 #include "material/ChildMatFrame2.h"
 #include "material/ListIcons.h"
+#include "material/ListSelection.h"
 #include "model/DataMng.h"
 #include "platform/NumberText.h"
 #include "tables/MaterialsTable.h"
@@ -88,16 +89,7 @@ void CMatListView2::OnSelectionChanged() {
   m_frame.OnMaterialSelected(material);
 }
 
-void CMatListView2::SelectQuietly(int at) {
-  m_bQuiet = true;
-  if (QListWidgetItem* found = item(at)) {
-    setCurrentItem(found);
-    found->setSelected(true);
-  } else {
-    clearSelection();
-  }
-  m_bQuiet = false;
-}
+void CMatListView2::SelectQuietly(int at) { SelectRowQuietly(*this, at, m_bQuiet); }
 
 bool CMatListView2::ShowSelected(const CMxMaterial* material) {
   for (int i = 0; i < count(); ++i) {
