@@ -206,7 +206,7 @@ void CMxInfRecord::SetCell(const InfCell& cell, const std::string& text) {
     case InfCell::text: m_strText = text; break;
     case InfCell::flag:
       // An empty text leaves the flag as it is.
-      if (!text.empty()) SetFlagBit(m_aInt[kFlagSlot], cell.slot, FlagCellSet(text) ? "1" : "0");
+      if (!text.empty()) SetFlagBit(m_aInt[kFlagSlot], cell.slot, text);
       break;
   }
 }

@@ -45,7 +45,7 @@ std::string IntCellText(int value) { return value ? vorn::StrFormat("%d", value)
 std::string FlagCellText(int bits, int bit) { return (bits >> bit) & 1 ? "1" : "0"; }
 
 void SetFlagBit(int& bits, int bit, std::string_view text) {
-  if (!text.empty() && text[0] == '1')
+  if (FlagCellSet(text))
     bits |= 1 << bit;
   else
     bits &= ~(1 << bit);

@@ -24,7 +24,8 @@
 std::string IntCellText(int value);
 // "1" or "0" for one bit of a flag field.
 std::string FlagCellText(int bits, int bit);
-// A text beginning with "1" sets the bit; any other text clears it.
+// Sets or clears one bit of a flag field by a flag text that
+// FlagCellRefusal takes: one that reads as 1 sets it.
 void SetFlagBit(int& bits, int bit, std::string_view text);
 // An integer typed into a cell, by atoi's rules (no number gives 0).
 int ParseCellInt(std::string_view text);
@@ -548,15 +549,12 @@ CellRefusal CellRefusalOf(const RowLayout<Row>& layout, int column, std::string_
 template <class Row>
 int SetCellText(Row& row, const RowLayout<Row>& layout, int column, std::string_view text) {
   if (column < 0 || static_cast<size_t>(column) >= layout.cells.size()) return 0;
-  if (CellRefusalOf(layout, column, text) != CellRefusal::none) return 0;
   const Cell<Row>& c = layout.cells[column];
   switch (c.kind) {
-    case Cell<Row>::flag: {
-      const int bit = 1 << c.bit;
-      int& bits = row.*c.intField;
-      bits = FlagCellSet(text) ? bits | bit : bits & ~bit;
+    case Cell<Row>::flag:
+      if (FlagCellRefusal(text) != CellRefusal::none) return 0;
+      SetFlagBit(row.*c.intField, c.bit, text);
       return 1;
-    }
     case Cell<Row>::onOff: row.*c.intField = ParseCellInt(text) != 0 ? 1 : 0; return 1;
     case Cell<Row>::real: return ParseCellReal(text, row.*c.realField) ? 1 : 0;
     default: return ParseCellInt(text, row.*c.intField) ? 1 : 0;
