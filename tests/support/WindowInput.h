@@ -1,0 +1,83 @@
+#pragma once
+// Keys and clicks sent as the window system sends them: to a top-level
+// window, which hands them on as Qt does for real input (shortcuts first,
+// then the focus widget for a key; the widget under the pointer for a
+// click, after giving it the focus). A test that sends an event straight to
+// a widget skips all of that, and with it what the program does first.
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+#include <QWheelEvent>
+
+namespace WindowInput {
+
+// The native window that holds the widget (its top-level widget's).
+inline QWindow* WindowOf(QWidget* widget) {
+  QWidget* top = widget->window();
+  if (!top->windowHandle()) top->winId();
+  return top->windowHandle();
+}
+
+// A point of the widget in its window's coordinates; the centre by default.
+inline QPoint InWindow(QWidget* widget, QPoint at) {
+  return widget->mapTo(widget->window(), at == QPoint(-1, -1) ? widget->rect().center() : at);
+}
+
+// The window the keyboard reaches: the focus window, else the active one.
+inline QWindow* KeyWindow() {
+  if (QWindow* window = QGuiApplication::focusWindow()) return window;
+  if (QWidget* active = QApplication::activeWindow()) return WindowOf(active);
+  return nullptr;
+}
+
+inline void Click(QWidget* widget, QPoint at = {-1, -1}, Qt::MouseButton button = Qt::LeftButton,
+                  Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QTest::mouseClick(WindowOf(widget), button, modifiers, InWindow(widget, at));
+}
+inline void DoubleClick(QWidget* widget, QPoint at = {-1, -1}, Qt::MouseButton button = Qt::LeftButton,
+                        Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QTest::mouseDClick(WindowOf(widget), button, modifiers, InWindow(widget, at));
+}
+inline void Press(QWidget* widget, QPoint at = {-1, -1}, Qt::MouseButton button = Qt::LeftButton,
+                  Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QTest::mousePress(WindowOf(widget), button, modifiers, InWindow(widget, at));
+}
+inline void Release(QWidget* widget, QPoint at = {-1, -1}, Qt::MouseButton button = Qt::LeftButton,
+                    Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QTest::mouseRelease(WindowOf(widget), button, modifiers, InWindow(widget, at));
+}
+inline void Move(QWidget* widget, QPoint at = {-1, -1}) { QTest::mouseMove(WindowOf(widget), InWindow(widget, at)); }
+
+// A wheel turn over a point of the widget, in notches (120 eighths of a degree each).
+inline void Wheel(QWidget* widget, QPoint at, int notches, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QWindow* window = WindowOf(widget);
+  const QPointF local = InWindow(widget, at);
+  QWheelEvent wheel(local, window->mapToGlobal(local), QPoint(), QPoint(0, 120 * notches), Qt::NoButton, modifiers,
+                    Qt::NoScrollPhase, false);
+  QApplication::sendEvent(window, &wheel);
+  QApplication::processEvents();
+}
+
+// A key pressed and released, with its modifiers, on the window the keyboard reaches.
+inline void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QTest::keyClick(KeyWindow(), key, modifiers);
+}
+
+// The keys that type the text, one character at a time.
+inline void Type(const QString& text) {
+  for (char32_t code : text.toUcs4()) {
+    const QString ch = QString::fromUcs4(&code, 1);
+    QWindow* window = KeyWindow();
+    if (code > 0x20 && code < 0x7f) {
+      QTest::keyClick(window, static_cast<char>(code));
+    } else if (code == ' ') {
+      QTest::keyClick(window, Qt::Key_Space);
+    } else {
+      QTest::sendKeyEvent(QTest::Press, window, Qt::Key_unknown, ch, Qt::NoModifier);
+      QTest::sendKeyEvent(QTest::Release, window, Qt::Key_unknown, ch, Qt::NoModifier);
+    }
+  }
+}
+
+}  // namespace WindowInput
