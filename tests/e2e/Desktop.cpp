@@ -1,0 +1,239 @@
+#include "e2e/Desktop.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QStandardPaths>
+#include <QThread>
+#include <filesystem>
+
+#include <signal.h>
+#include <sys/prctl.h>
+
+// Xlib last: its macros (None, Bool, Status) would clash with the headers above.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace e2e {
+
+bool PollUntil(const std::function<bool()>& done, milliseconds limit) {
+  QDeadlineTimer deadline(limit.count());
+  for (;;) {
+    if (done()) return true;
+    if (deadline.hasExpired()) return false;
+    QThread::msleep(50);
+  }
+}
+
+Started::Started(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment,
+                 const std::string& logFile, bool readOutput)
+    : m_strLog(logFile) {
+  m_process.setProcessEnvironment(environment);
+  // Killed with the test, should the test itself be killed.
+  m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+  if (!readOutput) m_process.setStandardOutputFile(QString::fromStdString(logFile));
+  m_process.setStandardErrorFile(QString::fromStdString(logFile), QIODevice::Append);
+  m_process.start(program, arguments);
+  if (m_process.waitForStarted(10000)) m_nId = m_process.processId();
+}
+
+void Started::End() {
+  if (m_process.state() == QProcess::NotRunning) return;
+  m_process.terminate();
+  if (!m_process.waitForFinished(5000)) {
+    m_process.kill();
+    m_process.waitForFinished(5000);
+  }
+}
+
+std::string Started::Log() const {
+  QFile file(QString::fromStdString(m_strLog));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll().toStdString();
+}
+
+struct Desktop::Connection {
+  Display* display = nullptr;
+  ~Connection() {
+    if (display) XCloseDisplay(display);
+  }
+};
+
+namespace {
+
+// The folders of the user that a program on the desktop may write, each
+// under `home`; the runtime folder is the user's alone, as it must be.
+QProcessEnvironment EnvironmentUnder(const std::string& home) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "XAUTHORITY", "QT_IM_MODULE", "XMODIFIERS",
+                           "GTK_IM_MODULE", "SESSION_MANAGER", "XDG_SESSION_TYPE"})
+    environment.remove(QString::fromLatin1(name));
+  const QString root = QString::fromStdString(home);
+  environment.insert(QStringLiteral("HOME"), root);
+  for (const char* folder : {"config", "data", "cache", "state", "runtime"})
+    std::filesystem::create_directories(home + "/" + folder);
+  std::filesystem::permissions(home + "/runtime", std::filesystem::perms::owner_all);
+  environment.insert(QStringLiteral("XDG_CONFIG_HOME"), root + QStringLiteral("/config"));
+  environment.insert(QStringLiteral("XDG_DATA_HOME"), root + QStringLiteral("/data"));
+  environment.insert(QStringLiteral("XDG_CACHE_HOME"), root + QStringLiteral("/cache"));
+  environment.insert(QStringLiteral("XDG_STATE_HOME"), root + QStringLiteral("/state"));
+  environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), root + QStringLiteral("/runtime"));
+  // A session bus that is not there: nothing reaches the user's, and none is started.
+  environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + root +
+                                                                     QStringLiteral("/runtime/no-bus"));
+  environment.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
+  return environment;
+}
+
+std::string Missing(const char* program, const char* package) {
+  return std::string(program) + " is missing: scripts/setup installs it (" + package + ")";
+}
+
+}  // namespace
+
+Desktop::Desktop(const std::string& home) : m_environment(EnvironmentUnder(home)) {
+  if (StartServer(home)) StartWindowManager(home);
+}
+
+Desktop::~Desktop() {
+  m_windowManager.reset();
+  m_connection.reset();
+  m_server.reset();
+}
+
+bool Desktop::StartServer(const std::string& home) {
+  const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+  if (xvfb.isEmpty()) {
+    m_strWhyNot = Missing("Xvfb", "xvfb");
+    return false;
+  }
+  // The server takes the first display number that is free and writes it to
+  // its output, so that no other server, the user's or a test's, is taken.
+  const QString screen = QStringLiteral("%1x%2x24").arg(kWidth).arg(kHeight);
+  m_server = std::make_unique<Started>(xvfb,
+                                       QStringList{QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                                   QStringLiteral("-screen"), QStringLiteral("0"), screen,
+                                                   QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                                                   QStringLiteral("-noreset")},
+                                       m_environment, home + "/xvfb.log", true);
+  QProcess& server = m_server->Process();
+  QString number;
+  PollUntil(
+      [&] {
+        server.waitForReadyRead(100);
+        if (server.canReadLine()) number = QString::fromLatin1(server.readLine()).trimmed();
+        return !number.isEmpty() || !m_server->Running();
+      },
+      milliseconds(20000));
+  if (number.isEmpty()) {
+    m_strWhyNot = "the X server did not start: " + m_server->Log();
+    return false;
+  }
+  const QString display = QStringLiteral(":") + number;
+  m_environment.insert(QStringLiteral("DISPLAY"), display);
+  m_connection = std::make_unique<Connection>();
+  m_connection->display = XOpenDisplay(display.toLatin1().constData());
+  if (!m_connection->display) m_strWhyNot = "the test cannot open its own display " + display.toStdString();
+  return m_connection->display != nullptr;
+}
+
+bool Desktop::StartWindowManager(const std::string& home) {
+  const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+  if (openbox.isEmpty()) {
+    m_strWhyNot = Missing("openbox", "openbox");
+    return false;
+  }
+  if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {
+    m_strWhyNot = Missing("xdotool", "xdotool");
+    return false;
+  }
+  m_windowManager = std::make_unique<Started>(openbox, QStringList{QStringLiteral("--sm-disable")}, m_environment,
+                                              home + "/openbox.log");
+  // A window manager that runs says so on the root window.
+  Display* display = m_connection->display;
+  const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+  const bool managed = PollUntil(
+      [&] {
+        Atom type = 0;
+        int format = 0;
+        unsigned long items = 0, after = 0;
+        unsigned char* data = nullptr;
+        const int status = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, AnyPropertyType,
+                                              &type, &format, &items, &after, &data);
+        if (data) XFree(data);
+        return (status == Success && items > 0) || !m_windowManager->Running();
+      },
+      milliseconds(20000));
+  if (!managed || !m_windowManager->Running()) m_strWhyNot = "the window manager did not start: " + m_windowManager->Log();
+  return Ready();
+}
+
+std::string Desktop::Xdo(const QStringList& arguments, bool* ok) const {
+  QProcess xdo;
+  xdo.setProcessEnvironment(m_environment);
+  xdo.start(QStringLiteral("xdotool"), arguments);
+  const bool finished = xdo.waitForFinished(20000);
+  if (!finished) {
+    xdo.kill();
+    xdo.waitForFinished(5000);
+  }
+  if (ok) *ok = finished && xdo.exitStatus() == QProcess::NormalExit && xdo.exitCode() == 0;
+  return QString::fromUtf8(xdo.readAllStandardOutput()).trimmed().toStdString();
+}
+
+QImage Desktop::Screen() const {
+  QImage picture(kWidth, kHeight, QImage::Format_RGB32);
+  picture.fill(Qt::black);
+  if (!m_connection || !m_connection->display) return picture;
+  Display* display = m_connection->display;
+  XImage* image =
+      XGetImage(display, DefaultRootWindow(display), 0, 0, kWidth, kHeight, AllPlanes, ZPixmap);
+  if (!image) return picture;
+  for (int y = 0; y < kHeight; ++y) {
+    auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+    for (int x = 0; x < kWidth; ++x) {
+      const unsigned long pixel = XGetPixel(image, x, y);
+      line[x] = qRgb((pixel & image->red_mask) >> 16, (pixel & image->green_mask) >> 8, pixel & image->blue_mask);
+    }
+  }
+  XDestroyImage(image);
+  return picture;
+}
+
+namespace {
+
+// How many pixels of `colour` run from (x, y) by (dx, dy).
+int Run(const QImage& picture, QRgb colour, int x, int y, int dx, int dy) {
+  int length = 0;
+  while (picture.valid(x, y) && picture.pixel(x, y) == colour) ++length, x += dx, y += dy;
+  return length;
+}
+
+}  // namespace
+
+QRect FindOutlinedBox(const QImage& picture, QRgb colour, QSize minSize) {
+  colour |= 0xFF000000u;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) {
+      if (picture.pixel(x, y) != colour) continue;
+      // A top-left corner: the top edge and the left edge run from it.
+      const int width = Run(picture, colour, x, y, 1, 0), height = Run(picture, colour, x, y, 0, 1);
+      if (width < minSize.width() || height < minSize.height()) continue;
+      const int right = x + width - 1, bottom = y + height - 1;
+      if (Run(picture, colour, right, y, 0, 1) == height && Run(picture, colour, x, bottom, 1, 0) == width)
+        return QRect(x, y, width, height);
+    }
+  return {};
+}
+
+QPoint FindSolidSquare(const QImage& picture, QRgb colour, int side) {
+  colour |= 0xFF000000u;
+  for (int y = 0; y + side <= picture.height(); ++y)
+    for (int x = 0; x + side <= picture.width(); ++x) {
+      bool solid = true;
+      for (int dy = 0; dy < side && solid; ++dy) solid = Run(picture, colour, x, y + dy, 1, 0) >= side;
+      if (solid) return QPoint(x + side / 2, y + side / 2);
+    }
+  return {-1, -1};
+}
+
+}  // namespace e2e

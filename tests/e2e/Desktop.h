@@ -1,0 +1,90 @@
+#pragma once
+// A desktop of the test's own: an X server on a display number that was free,
+// a window manager on it, the keyboard and mouse of xdotool, and pictures of
+// the screen. Every process it starts it ends by its id when it goes.
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace e2e {
+
+using std::chrono::milliseconds;
+
+// Calls `done` until it holds or `limit` has passed; whether it held.
+bool PollUntil(const std::function<bool()>& done, milliseconds limit);
+
+// A process the test started, ended by its id (asked first, then killed)
+// however the test ends. What it writes goes to `logFile`; its output is
+// kept for reading instead when `readOutput` is set.
+class Started {
+ public:
+  Started(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment,
+          const std::string& logFile, bool readOutput = false);
+  ~Started() { End(); }
+  Started(const Started&) = delete;
+  Started& operator=(const Started&) = delete;
+
+  bool Running() const { return m_process.state() == QProcess::Running; }
+  qint64 Id() const { return m_nId; }
+  QProcess& Process() { return m_process; }
+  // Ends the process by its id and waits for it; nothing when it has ended.
+  void End();
+  // What the process wrote, for a failure's message.
+  std::string Log() const;
+
+ private:
+  QProcess m_process;
+  qint64 m_nId = 0;
+  std::string m_strLog;
+};
+
+// The X server and the window manager, with a connection of the test's own
+// that the screen's pictures come through.
+class Desktop {
+ public:
+  static constexpr int kWidth = 1280, kHeight = 1024;
+
+  // Starts both; Why() tells what failed when Ready() is false. `home` is the
+  // folder whose subfolders stand for the user's settings, data and runtime.
+  explicit Desktop(const std::string& home);
+  ~Desktop();
+  Desktop(const Desktop&) = delete;
+  Desktop& operator=(const Desktop&) = delete;
+
+  bool Ready() const { return m_strWhyNot.empty(); }
+  const std::string& WhyNot() const { return m_strWhyNot; }
+  // The environment of a program on this desktop: the display, no platform
+  // but X, the home and the settings folders under `home`.
+  const QProcessEnvironment& Environment() const { return m_environment; }
+
+  // Runs xdotool with the arguments and waits for it; its output, trimmed.
+  // `ok` tells whether it ran and succeeded.
+  std::string Xdo(const QStringList& arguments, bool* ok = nullptr) const;
+  // The whole screen as it is now.
+  QImage Screen() const;
+
+ private:
+  std::string m_strWhyNot;
+  QProcessEnvironment m_environment;
+  std::unique_ptr<Started> m_server;
+  std::unique_ptr<Started> m_windowManager;
+  struct Connection;
+  std::unique_ptr<Connection> m_connection;
+  bool StartServer(const std::string& home);
+  bool StartWindowManager(const std::string& home);
+};
+
+// The box of a rectangle drawn with a one-pixel outline of `colour` and at
+// least `minSize` pixels wide and high; empty when there is none.
+QRect FindOutlinedBox(const QImage& picture, QRgb colour, QSize minSize);
+// The middle of the first square of `side` pixels filled with `colour` alone,
+// scanning from the top; (-1, -1) when there is none.
+QPoint FindSolidSquare(const QImage& picture, QRgb colour, int side);
+
+}  // namespace e2e

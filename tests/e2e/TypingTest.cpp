@@ -1,0 +1,315 @@
+// The program on a real X server, typed into with real key events as a user
+// types, saved with Ctrl+S and read back with the program's own reader.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <filesystem>
+#include <memory>
+
+#include "e2e/Desktop.h"
+#include "model/DataMng.h"
+#include "model/Document.h"
+#include "support/TempFolder.h"
+
+using e2e::milliseconds;
+
+namespace {
+
+// The sample's node grid: a comment row, then nodes 1 to 27, so that node n is
+// on row n + 1; its columns are the number, X, Y and Z.
+constexpr int kX = 2, kY = 3, kZ = 4;
+int NodeRow(int node) { return node + 1; }
+
+// The colours of the section drawing: a block's fill, and the outline of
+// the balloon of a selected block's second end.
+constexpr QRgb kBlockFill = qRgb(192, 192, 192);
+constexpr QRgb kSecondEndBalloon = qRgb(255, 0, 0);
+
+// The main window's title and that of the program's messages, as xdotool's
+// patterns (xdotool sees a title only up to its first character beyond ASCII).
+const QString kMainWindow = QStringLiteral("^bridge\\.fem");
+const QString kMessage = QStringLiteral("^Vorn$");
+
+struct FileStamp {
+  ino_t inode = 0;
+  timespec changed{};
+  bool operator==(const FileStamp& o) const {
+    return inode == o.inode && changed.tv_sec == o.changed.tv_sec && changed.tv_nsec == o.changed.tv_nsec;
+  }
+};
+
+FileStamp StampOf(const std::string& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) return {};
+  return {status.st_ino, status.st_mtim};
+}
+
+class Typing : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    static int argc = 1;
+    static char name[] = "test_e2e";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
+  }
+
+  void SetUp() override {
+    desktop_ = std::make_unique<e2e::Desktop>(folder_.File("home"));
+    ASSERT_TRUE(desktop_->Ready()) << desktop_->WhyNot();
+    std::filesystem::copy_file(VORN_SAMPLE, document_);
+    program_ = std::make_unique<e2e::Started>(QStringLiteral(VORN_PROGRAM), QStringList{QString::fromStdString(document_)},
+                                              desktop_->Environment(), folder_.File("vorn.log"));
+    ASSERT_TRUE(program_->Running()) << "the program did not start";
+    mainWindow_ = WaitForWindow(kMainWindow);
+    ASSERT_FALSE(mainWindow_.empty()) << "the main window did not come: " << program_->Log();
+  }
+
+  void TearDown() override {
+    if (HasFailure() && desktop_ && desktop_->Ready()) {
+      const QString folder = QStringLiteral(VORN_PICTURE_OUT "/e2e");
+      QDir().mkpath(folder);
+      const QString file = folder + QStringLiteral("/%1.got.png")
+                                        .arg(QString::fromLatin1(testing::UnitTest::GetInstance()->current_test_info()->name()));
+      if (desktop_->Screen().save(file)) std::cout << "The screen at the failure: " << file.toStdString() << "\n";
+    }
+    program_.reset();
+    desktop_.reset();
+  }
+
+  std::string Xdo(const QStringList& arguments) {
+    bool ok = false;
+    const std::string out = desktop_->Xdo(arguments, &ok);
+    EXPECT_TRUE(ok) << "xdotool " << arguments.join(QLatin1Char(' ')).toStdString() << " failed";
+    return out;
+  }
+
+  // Waits until a window whose title matches is shown and has the keyboard;
+  // its id, or "" when none came.
+  std::string WaitForWindow(const QString& title) {
+    std::string active;
+    const bool came = e2e::PollUntil(
+        [&] {
+          active = desktop_->Xdo({QStringLiteral("getactivewindow")});
+          const QStringList shown = QString::fromStdString(desktop_->Xdo(
+              {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), title})).split('\n');
+          return !active.empty() && shown.contains(QString::fromStdString(active));
+        },
+        milliseconds(30000));
+    return came ? active : std::string();
+  }
+
+  bool WindowShown(const QString& title) {
+    return !desktop_->Xdo({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), title})
+                .empty();
+  }
+
+  // Presses keys, each named as xdotool names them ("ctrl+z", "Return").
+  void Keys(const QStringList& keys) { Xdo(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("30")} + keys); }
+  void Keys(const QString& key, int times) { Keys(QStringList(times, key)); }
+  void Type(const QString& text) {
+    Xdo({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), QStringLiteral("--"), text});
+  }
+  void Click(QPoint at) {
+    Xdo({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
+         QStringLiteral("1")});
+  }
+
+  // Puts the grid's cursor on a cell, counting from the top-left one.
+  void GoTo(int row, int column) {
+    Keys({QStringLiteral("Home")});
+    Keys(QStringLiteral("Down"), row - 1);
+    Keys(QStringLiteral("Right"), column - 1);
+  }
+
+  // Waits for the program's message, then answers it with `key`; the main
+  // window has the keyboard again.
+  void Answer(const QString& key) {
+    ASSERT_FALSE(WaitForWindow(kMessage).empty()) << "no message came";
+    Keys({key});
+    ASSERT_TRUE(e2e::PollUntil([&] { return !WindowShown(kMessage); }, milliseconds(10000))) << "the message stays";
+    ASSERT_EQ(WaitForWindow(kMainWindow), mainWindow_);
+  }
+
+  // Saves with Ctrl+S, ends the program and reads the document it saved.
+  std::unique_ptr<CMxDataMng> SaveAndRead() {
+    const FileStamp before = StampOf(document_);
+    Keys({QStringLiteral("ctrl+s")});
+    const bool saved = e2e::PollUntil([&] { return !(StampOf(document_) == before); }, milliseconds(20000));
+    EXPECT_TRUE(saved) << "Ctrl+S saved nothing" << (WindowShown(kMessage) ? " (a message is shown)" : "");
+    if (!saved) return nullptr;
+    program_->End();
+    return LoadDocument(document_);
+  }
+
+  TempFolder folder_;
+  const std::string document_ = folder_.File("bridge.fem");
+  std::unique_ptr<e2e::Desktop> desktop_;
+  std::unique_ptr<e2e::Started> program_;
+  std::string mainWindow_;
+};
+
+const CMxNode& Node(const CMxDataMng& model, int number) {
+  const CMxNode* node = model.m_nodes.FindNode(number);
+  if (!node) throw std::runtime_error("no node " + std::to_string(number));
+  return *node;
+}
+
+int RestraintOf(const CMxDataMng& model, int node) {
+  for (int i = 0; i < model.m_supports.GetRowCount(); ++i)
+    if (model.m_supports.At(i)->m_nNode == node) return model.m_supports.At(i)->m_nRestraint;
+  return -1;
+}
+
+}  // namespace
+
+TEST_F(Typing, AValueWithAPointAndOneWithAMinusSign) {
+  GoTo(NodeRow(4), kX);
+  Type(QStringLiteral("45.25"));
+  Keys({QStringLiteral("Return")});
+  GoTo(NodeRow(5), kX);
+  Type(QStringLiteral("-5"));
+  Keys({QStringLiteral("Return")});
+  const auto model = SaveAndRead();
+  ASSERT_TRUE(model);
+  EXPECT_EQ(Node(*model, 4).m_dX, 45.25);
+  EXPECT_EQ(Node(*model, 5).m_dX, -5);
+}
+
+// Escape drops what was typed; the next value typed is taken.
+TEST_F(Typing, EscapeDropsTheTypedText) {
+  GoTo(NodeRow(4), kX);
+  Type(QStringLiteral("7"));
+  Keys({QStringLiteral("Escape")});
+  GoTo(NodeRow(4), kY);
+  Type(QStringLiteral("3"));
+  Keys({QStringLiteral("Return")});
+  const auto model = SaveAndRead();
+  ASSERT_TRUE(model);
+  EXPECT_EQ(Node(*model, 4).m_dX, 15);
+  EXPECT_EQ(Node(*model, 4).m_dY, 3);
+}
+
+// F2 opens the value for correction at its end: BackSpace takes its last
+// characters and what is typed goes after the rest.
+TEST_F(Typing, F2ThenBackSpaceAndRetyping) {
+  GoTo(NodeRow(4), kX);
+  Keys({QStringLiteral("F2")});
+  Keys(QStringLiteral("BackSpace"), 6);  // "15.000000" becomes "15."
+  Type(QStringLiteral("25"));
+  Keys({QStringLiteral("Return")});
+  const auto model = SaveAndRead();
+  ASSERT_TRUE(model);
+  EXPECT_EQ(Node(*model, 4).m_dX, 15.25);
+}
+
+// Ctrl+Z while typing takes back the typing, not the grid's last change.
+TEST_F(Typing, CtrlZWhileTypingUndoesTheTyping) {
+  GoTo(NodeRow(3), kX);
+  Type(QStringLiteral("11"));
+  Keys({QStringLiteral("Return")});
+  GoTo(NodeRow(4), kX);
+  Keys({QStringLiteral("F2")});
+  Type(QStringLiteral("9"));
+  Keys({QStringLiteral("ctrl+z")});
+  Type(QStringLiteral("1"));
+  Keys({QStringLiteral("Return")});
+  const auto model = SaveAndRead();
+  ASSERT_TRUE(model);
+  EXPECT_EQ(Node(*model, 3).m_dX, 11) << "the grid's change stays";
+  EXPECT_DOUBLE_EQ(Node(*model, 4).m_dX, 15.0000001);
+}
+
+// Ctrl+A selects the text being typed, Ctrl+C copies it and Ctrl+V pastes it
+// into the text being typed in another cell.
+TEST_F(Typing, CtrlAAndCtrlVWhileTypingActOnTheText) {
+  GoTo(NodeRow(4), kX);
+  Type(QStringLiteral("12.5"));
+  Keys({QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c"), QStringLiteral("Escape")});
+  GoTo(NodeRow(5), kX);
+  Type(QStringLiteral("3"));
+  Keys({QStringLiteral("ctrl+v"), QStringLiteral("Return")});
+  GoTo(NodeRow(6), kX);
+  Type(QStringLiteral("77"));
+  Keys({QStringLiteral("ctrl+a")});
+  Type(QStringLiteral("6"));
+  Keys({QStringLiteral("Return")});
+  const auto model = SaveAndRead();
+  ASSERT_TRUE(model);
+  EXPECT_EQ(Node(*model, 4).m_dX, 15);
+  EXPECT_EQ(Node(*model, 5).m_dX, 312.5);
+  EXPECT_EQ(Node(*model, 6).m_dX, 6);
+}
+
+// A restraint flag of 2 is refused with a message; closed with Enter, the text
+// is corrected from the keyboard. Another refused text is dropped with Escape.
+TEST_F(Typing, ARefusedValueIsCorrectedFromTheKeyboard) {
+  Keys({QStringLiteral("alt+i"), QStringLiteral("x")});  // 入力データ > 拘束条件
+  // The restraints: nodes 1, 27, 101 and 201 by rows; the node, then X, Y, Z...
+  GoTo(2, 2);
+  Type(QStringLiteral("2"));
+  Keys({QStringLiteral("Return")});
+  Answer(QStringLiteral("Return"));
+  Keys({QStringLiteral("BackSpace")});
+  Type(QStringLiteral("1"));
+  Keys({QStringLiteral("Return")});
+
+  GoTo(3, 2);
+  Type(QStringLiteral("7"));
+  Keys({QStringLiteral("Return")});
+  Answer(QStringLiteral("Return"));
+  Keys({QStringLiteral("Escape")});
+  const auto model = SaveAndRead();
+  ASSERT_TRUE(model);
+  EXPECT_EQ(RestraintOf(*model, 27), 0x0F);
+  EXPECT_EQ(RestraintOf(*model, 101), 0x3F);
+}
+
+// In the section drawing the pier's round block is clicked, the end angle in
+// the balloon of its second end clicked and typed; the section is
+// registered when its window is closed.
+TEST_F(Typing, ABalloonOfTheSectionDrawingTypedInto) {
+  Keys({QStringLiteral("alt+i"), QStringLiteral("s"), QStringLiteral("Return")});  // 入力データ > 特性
+  Keys({QStringLiteral("Down"), QStringLiteral("Up")});  // section 1, the pier, the list's first
+  QPoint block(-1, -1);
+  ASSERT_TRUE(e2e::PollUntil([&] { return (block = e2e::FindSolidSquare(desktop_->Screen(), kBlockFill, 15)).x() >= 0; },
+                             milliseconds(10000)))
+      << "the pier's block is not drawn";
+  Click(block);
+  QRect balloon;
+  ASSERT_TRUE(e2e::PollUntil(
+      [&] { return !(balloon = e2e::FindOutlinedBox(desktop_->Screen(), kSecondEndBalloon, {40, 20})).isEmpty(); },
+      milliseconds(10000)))
+      << "the block's balloons are not shown";
+  // "(r,θ)=(1.,360.)": the angle ends just before the closing parenthesis.
+  Click(QPoint(balloon.right() - 14, balloon.top() + balloon.height() * 3 / 4));
+  Type(QStringLiteral("270"));
+  Keys({QStringLiteral("Return"), QStringLiteral("ctrl+w")});
+  Answer(QStringLiteral("Return"));  // 登録
+  const auto model = SaveAndRead();
+  ASSERT_TRUE(model);
+  const CMxSection* pier = model->m_sections.FindByNumber(1);
+  ASSERT_NE(pier, nullptr);
+  ASSERT_NE(pier->m_pFirstBlock, nullptr);
+  EXPECT_TRUE(pier->m_pFirstBlock->IsArc());
+  EXPECT_EQ(pier->m_pFirstBlock->m_dZj, 270);
+}
+
+// A new row below the last is typed across with Tab and ended with Enter.
+TEST_F(Typing, ANewRowTypedAcrossWithTab) {
+  Keys({QStringLiteral("End"), QStringLiteral("Down")});  // below the last row
+  for (const char* text : {"205", "95", "0"}) {
+    Type(QString::fromLatin1(text));
+    Keys({QStringLiteral("Tab")});
+  }
+  Type(QStringLiteral("9"));
+  Keys({QStringLiteral("Return")});
+  const auto model = SaveAndRead();
+  ASSERT_TRUE(model);
+  const CMxNode& added = Node(*model, 205);
+  EXPECT_EQ(added.m_dX, 95);
+  EXPECT_EQ(added.m_dY, 0);
+  EXPECT_EQ(added.m_dZ, 9);
+  EXPECT_EQ(Node(*model, 5).m_dX, 20) << "node 5 stays as it was";
+}
