@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "TypingTestSupport.h"
+#include "app/ErrorListView.h"
 #include "section/ChildSecFrame.h"
 #include "section/PropertyBar.h"
 
@@ -168,6 +169,24 @@ TEST_F(TypedKeys, AfterAClickElsewhereTheKeysGoThere) {
   EXPECT_EQ(number->text(), QStringLiteral("7"));
   EXPECT_EQ(Frame().MdiArea()->activeSubWindow(), sections);
   EXPECT_TRUE(grid->CellEditor().isHidden());
+}
+
+// A click on the data check's result window while a value is typed brings
+// that window forward, as it does without typing.
+TEST_F(TypedKeys, AClickOnTheErrorListBringsItForward) {
+  CFlexView* grid = StartActive(4);
+  ASSERT_NE(grid, nullptr);
+  Frame().OnRunDataCheck(1);
+  Settle();
+  QMdiSubWindow* errors = Frame().GetOpenFrame(17);
+  ASSERT_NE(errors, nullptr);
+  ASSERT_NE(g_pErrorListView, nullptr);
+  Frame().MdiArea()->tileSubWindows();
+  TypeInto(*grid, 2, 2, QStringLiteral("95"));
+  ASSERT_EQ(Frame().MdiArea()->activeSubWindow(), qobject_cast<QMdiSubWindow*>(NodeFrame()));
+  WindowInput::Click(g_pErrorListView->viewport(), QPoint(5, 5));
+  EXPECT_EQ(XOf(2), 95.0);
+  EXPECT_EQ(Frame().MdiArea()->activeSubWindow(), errors);
 }
 
 // Closing a window with a refused value asks whether to drop it; OK closes
