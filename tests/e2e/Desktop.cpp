@@ -163,11 +163,12 @@ bool Desktop::StartWindowManager(const std::string& home) {
         return (status == Success && items > 0) || !m_windowManager->Running();
       },
       milliseconds(20000));
-  if (!managed || !m_windowManager->Running()) m_strWhyNot = "the window manager did not start: " + m_windowManager->Log();
+  if (!managed || !m_windowManager->Running())
+    m_strWhyNot = "the window manager did not start: " + m_windowManager->Log();
   return Ready();
 }
 
-std::string Desktop::Xdo(const QStringList& arguments, bool* ok) const {
+QString Desktop::Xdo(const QStringList& arguments, bool* ok) const {
   QProcess xdo;
   xdo.setProcessEnvironment(m_environment);
   xdo.start(QStringLiteral("xdotool"), arguments);
@@ -177,7 +178,23 @@ std::string Desktop::Xdo(const QStringList& arguments, bool* ok) const {
     xdo.waitForFinished(5000);
   }
   if (ok) *ok = finished && xdo.exitStatus() == QProcess::NormalExit && xdo.exitCode() == 0;
-  return QString::fromUtf8(xdo.readAllStandardOutput()).trimmed().toStdString();
+  return QString::fromUtf8(xdo.readAllStandardOutput()).trimmed();
+}
+
+QStringList Desktop::ShownWindows(const QString& title) const {
+  return Xdo({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), title})
+      .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QString Desktop::WaitForActive(const QString& title) const {
+  QString active;
+  const bool came = PollUntil(
+      [&] {
+        active = Xdo({QStringLiteral("getactivewindow")});
+        return !active.isEmpty() && ShownWindows(title).contains(active);
+      },
+      milliseconds(30000));
+  return came ? active : QString();
 }
 
 QImage Desktop::Screen() const {

@@ -65,7 +65,13 @@ class Desktop {
 
   // Runs xdotool with the arguments and waits for it; its output, trimmed.
   // `ok` tells whether it ran and succeeded.
-  std::string Xdo(const QStringList& arguments, bool* ok = nullptr) const;
+  QString Xdo(const QStringList& arguments, bool* ok = nullptr) const;
+  // The ids of the shown windows whose titles match the pattern (xdotool
+  // sees a title only up to its first character beyond ASCII).
+  QStringList ShownWindows(const QString& title) const;
+  // Waits until a window whose title matches is shown and has the keyboard;
+  // its id, or "" when none came in time.
+  QString WaitForActive(const QString& title) const;
   // The whole screen as it is now.
   QImage Screen() const;
 

@@ -19,7 +19,7 @@ namespace {
 
 // The sample's node grid: a comment row, then nodes 1 to 27, so that node n is
 // on row n + 1; its columns are the number, X, Y and Z.
-constexpr int kX = 2, kY = 3, kZ = 4;
+constexpr int kX = 2, kY = 3;
 int NodeRow(int node) { return node + 1; }
 
 // The colours of the section drawing: a block's fill, and the outline of
@@ -27,8 +27,8 @@ int NodeRow(int node) { return node + 1; }
 constexpr QRgb kBlockFill = qRgb(192, 192, 192);
 constexpr QRgb kSecondEndBalloon = qRgb(255, 0, 0);
 
-// The main window's title and that of the program's messages, as xdotool's
-// patterns (xdotool sees a title only up to its first character beyond ASCII).
+// The titles of the main window ("bridge.fem — Vorn") and of the program's
+// messages, as patterns of the desktop's windows.
 const QString kMainWindow = QStringLiteral("^bridge\\.fem");
 const QString kMessage = QStringLiteral("^Vorn$");
 
@@ -59,57 +59,41 @@ class Typing : public ::testing::Test {
     desktop_ = std::make_unique<e2e::Desktop>(folder_.File("home"));
     ASSERT_TRUE(desktop_->Ready()) << desktop_->WhyNot();
     std::filesystem::copy_file(VORN_SAMPLE, document_);
-    program_ = std::make_unique<e2e::Started>(QStringLiteral(VORN_PROGRAM), QStringList{QString::fromStdString(document_)},
-                                              desktop_->Environment(), folder_.File("vorn.log"));
+    program_ = std::make_unique<e2e::Started>(QStringLiteral(VORN_PROGRAM),
+                                              QStringList{QString::fromStdString(document_)}, desktop_->Environment(),
+                                              folder_.File("vorn.log"));
     ASSERT_TRUE(program_->Running()) << "the program did not start";
-    mainWindow_ = WaitForWindow(kMainWindow);
-    ASSERT_FALSE(mainWindow_.empty()) << "the main window did not come: " << program_->Log();
+    mainWindow_ = desktop_->WaitForActive(kMainWindow);
+    ASSERT_FALSE(mainWindow_.isEmpty()) << "the main window did not come: " << program_->Log();
   }
 
   void TearDown() override {
     if (HasFailure() && desktop_ && desktop_->Ready()) {
       const QString folder = QStringLiteral(VORN_PICTURE_OUT "/e2e");
       QDir().mkpath(folder);
-      const QString file = folder + QStringLiteral("/%1.got.png")
-                                        .arg(QString::fromLatin1(testing::UnitTest::GetInstance()->current_test_info()->name()));
+      const char* test = testing::UnitTest::GetInstance()->current_test_info()->name();
+      const QString file = folder + QStringLiteral("/%1.got.png").arg(QString::fromLatin1(test));
       if (desktop_->Screen().save(file)) std::cout << "The screen at the failure: " << file.toStdString() << "\n";
     }
     program_.reset();
     desktop_.reset();
   }
 
-  std::string Xdo(const QStringList& arguments) {
+  void Xdo(const QStringList& arguments) {
     bool ok = false;
-    const std::string out = desktop_->Xdo(arguments, &ok);
+    desktop_->Xdo(arguments, &ok);
     EXPECT_TRUE(ok) << "xdotool " << arguments.join(QLatin1Char(' ')).toStdString() << " failed";
-    return out;
   }
 
-  // Waits until a window whose title matches is shown and has the keyboard;
-  // its id, or "" when none came.
-  std::string WaitForWindow(const QString& title) {
-    std::string active;
-    const bool came = e2e::PollUntil(
-        [&] {
-          active = desktop_->Xdo({QStringLiteral("getactivewindow")});
-          const QStringList shown = QString::fromStdString(desktop_->Xdo(
-              {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), title})).split('\n');
-          return !active.empty() && shown.contains(QString::fromStdString(active));
-        },
-        milliseconds(30000));
-    return came ? active : std::string();
+  // Presses keys, each named as xdotool names them, apart by spaces ("ctrl+z Return").
+  void Keys(const char* keys) { PressKeys(QString::fromLatin1(keys).split(QLatin1Char(' '))); }
+  void Keys(const char* key, int times) { PressKeys(QStringList(times, QString::fromLatin1(key))); }
+  void PressKeys(const QStringList& keys) {
+    Xdo(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("30")} + keys);
   }
-
-  bool WindowShown(const QString& title) {
-    return !desktop_->Xdo({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), title})
-                .empty();
-  }
-
-  // Presses keys, each named as xdotool names them ("ctrl+z", "Return").
-  void Keys(const QStringList& keys) { Xdo(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("30")} + keys); }
-  void Keys(const QString& key, int times) { Keys(QStringList(times, key)); }
-  void Type(const QString& text) {
-    Xdo({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), QStringLiteral("--"), text});
+  void Type(const char* text) {
+    Xdo({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), QStringLiteral("--"),
+         QString::fromLatin1(text)});
   }
   void Click(QPoint at) {
     Xdo({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
@@ -118,26 +102,33 @@ class Typing : public ::testing::Test {
 
   // Puts the grid's cursor on a cell, counting from the top-left one.
   void GoTo(int row, int column) {
-    Keys({QStringLiteral("Home")});
-    Keys(QStringLiteral("Down"), row - 1);
-    Keys(QStringLiteral("Right"), column - 1);
+    Keys("Home");
+    Keys("Down", row - 1);
+    Keys("Right", column - 1);
   }
 
-  // Waits for the program's message, then answers it with `key`; the main
-  // window has the keyboard again.
-  void Answer(const QString& key) {
-    ASSERT_FALSE(WaitForWindow(kMessage).empty()) << "no message came";
-    Keys({key});
-    ASSERT_TRUE(e2e::PollUntil([&] { return !WindowShown(kMessage); }, milliseconds(10000))) << "the message stays";
-    ASSERT_EQ(WaitForWindow(kMainWindow), mainWindow_);
+  // Waits for a message of the program and answers it with `keys`; it goes.
+  void Answer(const char* keys) {
+    const QString message = desktop_->WaitForActive(kMessage);
+    ASSERT_FALSE(message.isEmpty()) << "no message came";
+    Keys(keys);
+    ASSERT_TRUE(e2e::PollUntil([&] { return !desktop_->ShownWindows(kMessage).contains(message); },
+                               milliseconds(10000)))
+        << "the message stays";
+  }
+  // Answers the last message; the main window has the keyboard again.
+  void AnswerLast(const char* keys) {
+    Answer(keys);
+    ASSERT_EQ(desktop_->WaitForActive(kMainWindow), mainWindow_) << "the main window does not have the keyboard";
   }
 
   // Saves with Ctrl+S, ends the program and reads the document it saved.
   std::unique_ptr<CMxDataMng> SaveAndRead() {
     const FileStamp before = StampOf(document_);
-    Keys({QStringLiteral("ctrl+s")});
+    Keys("ctrl+s");
     const bool saved = e2e::PollUntil([&] { return !(StampOf(document_) == before); }, milliseconds(20000));
-    EXPECT_TRUE(saved) << "Ctrl+S saved nothing" << (WindowShown(kMessage) ? " (a message is shown)" : "");
+    EXPECT_TRUE(saved) << "Ctrl+S saved nothing"
+                       << (desktop_->ShownWindows(kMessage).isEmpty() ? "" : " (a message is shown)");
     if (!saved) return nullptr;
     program_->End();
     return LoadDocument(document_);
@@ -147,7 +138,7 @@ class Typing : public ::testing::Test {
   const std::string document_ = folder_.File("bridge.fem");
   std::unique_ptr<e2e::Desktop> desktop_;
   std::unique_ptr<e2e::Started> program_;
-  std::string mainWindow_;
+  QString mainWindow_;
 };
 
 const CMxNode& Node(const CMxDataMng& model, int number) {
@@ -166,11 +157,11 @@ int RestraintOf(const CMxDataMng& model, int node) {
 
 TEST_F(Typing, AValueWithAPointAndOneWithAMinusSign) {
   GoTo(NodeRow(4), kX);
-  Type(QStringLiteral("45.25"));
-  Keys({QStringLiteral("Return")});
+  Type("45.25");
+  Keys("Return");
   GoTo(NodeRow(5), kX);
-  Type(QStringLiteral("-5"));
-  Keys({QStringLiteral("Return")});
+  Type("-5");
+  Keys("Return");
   const auto model = SaveAndRead();
   ASSERT_TRUE(model);
   EXPECT_EQ(Node(*model, 4).m_dX, 45.25);
@@ -180,11 +171,11 @@ TEST_F(Typing, AValueWithAPointAndOneWithAMinusSign) {
 // Escape drops what was typed; the next value typed is taken.
 TEST_F(Typing, EscapeDropsTheTypedText) {
   GoTo(NodeRow(4), kX);
-  Type(QStringLiteral("7"));
-  Keys({QStringLiteral("Escape")});
+  Type("7");
+  Keys("Escape");
   GoTo(NodeRow(4), kY);
-  Type(QStringLiteral("3"));
-  Keys({QStringLiteral("Return")});
+  Type("3");
+  Keys("Return");
   const auto model = SaveAndRead();
   ASSERT_TRUE(model);
   EXPECT_EQ(Node(*model, 4).m_dX, 15);
@@ -195,10 +186,10 @@ TEST_F(Typing, EscapeDropsTheTypedText) {
 // characters and what is typed goes after the rest.
 TEST_F(Typing, F2ThenBackSpaceAndRetyping) {
   GoTo(NodeRow(4), kX);
-  Keys({QStringLiteral("F2")});
-  Keys(QStringLiteral("BackSpace"), 6);  // "15.000000" becomes "15."
-  Type(QStringLiteral("25"));
-  Keys({QStringLiteral("Return")});
+  Keys("F2");
+  Keys("BackSpace", 6);  // "15.000000" becomes "15."
+  Type("25");
+  Keys("Return");
   const auto model = SaveAndRead();
   ASSERT_TRUE(model);
   EXPECT_EQ(Node(*model, 4).m_dX, 15.25);
@@ -207,14 +198,14 @@ TEST_F(Typing, F2ThenBackSpaceAndRetyping) {
 // Ctrl+Z while typing takes back the typing, not the grid's last change.
 TEST_F(Typing, CtrlZWhileTypingUndoesTheTyping) {
   GoTo(NodeRow(3), kX);
-  Type(QStringLiteral("11"));
-  Keys({QStringLiteral("Return")});
+  Type("11");
+  Keys("Return");
   GoTo(NodeRow(4), kX);
-  Keys({QStringLiteral("F2")});
-  Type(QStringLiteral("9"));
-  Keys({QStringLiteral("ctrl+z")});
-  Type(QStringLiteral("1"));
-  Keys({QStringLiteral("Return")});
+  Keys("F2");
+  Type("9");
+  Keys("ctrl+z");
+  Type("1");
+  Keys("Return");
   const auto model = SaveAndRead();
   ASSERT_TRUE(model);
   EXPECT_EQ(Node(*model, 3).m_dX, 11) << "the grid's change stays";
@@ -225,16 +216,16 @@ TEST_F(Typing, CtrlZWhileTypingUndoesTheTyping) {
 // into the text being typed in another cell.
 TEST_F(Typing, CtrlAAndCtrlVWhileTypingActOnTheText) {
   GoTo(NodeRow(4), kX);
-  Type(QStringLiteral("12.5"));
-  Keys({QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c"), QStringLiteral("Escape")});
+  Type("12.5");
+  Keys("ctrl+a ctrl+c Escape");
   GoTo(NodeRow(5), kX);
-  Type(QStringLiteral("3"));
-  Keys({QStringLiteral("ctrl+v"), QStringLiteral("Return")});
+  Type("3");
+  Keys("ctrl+v Return");
   GoTo(NodeRow(6), kX);
-  Type(QStringLiteral("77"));
-  Keys({QStringLiteral("ctrl+a")});
-  Type(QStringLiteral("6"));
-  Keys({QStringLiteral("Return")});
+  Type("77");
+  Keys("ctrl+a");
+  Type("6");
+  Keys("Return");
   const auto model = SaveAndRead();
   ASSERT_TRUE(model);
   EXPECT_EQ(Node(*model, 4).m_dX, 15);
@@ -245,21 +236,21 @@ TEST_F(Typing, CtrlAAndCtrlVWhileTypingActOnTheText) {
 // A restraint flag of 2 is refused with a message; closed with Enter, the text
 // is corrected from the keyboard. Another refused text is dropped with Escape.
 TEST_F(Typing, ARefusedValueIsCorrectedFromTheKeyboard) {
-  Keys({QStringLiteral("alt+i"), QStringLiteral("x")});  // 入力データ > 拘束条件
+  Keys("alt+i x");  // 入力データ > 拘束条件
   // The restraints: nodes 1, 27, 101 and 201 by rows; the node, then X, Y, Z...
   GoTo(2, 2);
-  Type(QStringLiteral("2"));
-  Keys({QStringLiteral("Return")});
-  Answer(QStringLiteral("Return"));
-  Keys({QStringLiteral("BackSpace")});
-  Type(QStringLiteral("1"));
-  Keys({QStringLiteral("Return")});
+  Type("2");
+  Keys("Return");
+  AnswerLast("Return");
+  Keys("BackSpace");
+  Type("1");
+  Keys("Return");
 
   GoTo(3, 2);
-  Type(QStringLiteral("7"));
-  Keys({QStringLiteral("Return")});
-  Answer(QStringLiteral("Return"));
-  Keys({QStringLiteral("Escape")});
+  Type("7");
+  Keys("Return");
+  AnswerLast("Return");
+  Keys("Escape");
   const auto model = SaveAndRead();
   ASSERT_TRUE(model);
   EXPECT_EQ(RestraintOf(*model, 27), 0x0F);
@@ -270,11 +261,12 @@ TEST_F(Typing, ARefusedValueIsCorrectedFromTheKeyboard) {
 // the balloon of its second end clicked and typed; the section is
 // registered when its window is closed.
 TEST_F(Typing, ABalloonOfTheSectionDrawingTypedInto) {
-  Keys({QStringLiteral("alt+i"), QStringLiteral("s"), QStringLiteral("Return")});  // 入力データ > 特性
-  Keys({QStringLiteral("Down"), QStringLiteral("Up")});  // section 1, the pier, the list's first
+  Keys("alt+i s Return");  // 入力データ > 特性
+  Keys("Down Up");  // section 1, the pier, the list's first
   QPoint block(-1, -1);
-  ASSERT_TRUE(e2e::PollUntil([&] { return (block = e2e::FindSolidSquare(desktop_->Screen(), kBlockFill, 15)).x() >= 0; },
-                             milliseconds(10000)))
+  ASSERT_TRUE(e2e::PollUntil(
+      [&] { return (block = e2e::FindSolidSquare(desktop_->Screen(), kBlockFill, 15)).x() >= 0; },
+      milliseconds(10000)))
       << "the pier's block is not drawn";
   Click(block);
   QRect balloon;
@@ -284,9 +276,11 @@ TEST_F(Typing, ABalloonOfTheSectionDrawingTypedInto) {
       << "the block's balloons are not shown";
   // "(r,θ)=(1.,360.)": the angle ends just before the closing parenthesis.
   Click(QPoint(balloon.right() - 14, balloon.top() + balloon.height() * 3 / 4));
-  Type(QStringLiteral("270"));
-  Keys({QStringLiteral("Return"), QStringLiteral("ctrl+w")});
-  Answer(QStringLiteral("Return"));  // 登録
+  Type("270");
+  Keys("Return ctrl+w");
+  // The question's buttons are 登録, 破棄 and キャンセル, the last with the focus.
+  Answer("shift+Tab shift+Tab space");
+  AnswerLast("Return");  // "登録済のﾃﾞｰﾀを書き換えてもよろしいですか?" OK
   const auto model = SaveAndRead();
   ASSERT_TRUE(model);
   const CMxSection* pier = model->m_sections.FindByNumber(1);
@@ -298,13 +292,13 @@ TEST_F(Typing, ABalloonOfTheSectionDrawingTypedInto) {
 
 // A new row below the last is typed across with Tab and ended with Enter.
 TEST_F(Typing, ANewRowTypedAcrossWithTab) {
-  Keys({QStringLiteral("End"), QStringLiteral("Down")});  // below the last row
+  Keys("End Down");  // below the last row
   for (const char* text : {"205", "95", "0"}) {
-    Type(QString::fromLatin1(text));
-    Keys({QStringLiteral("Tab")});
+    Type(text);
+    Keys("Tab");
   }
-  Type(QStringLiteral("9"));
-  Keys({QStringLiteral("Return")});
+  Type("9");
+  Keys("Return");
   const auto model = SaveAndRead();
   ASSERT_TRUE(model);
   const CMxNode& added = Node(*model, 205);
