@@ -33,7 +33,7 @@ Started::Started(const QString& program, const QStringList& arguments, const QPr
   if (!readOutput) m_process.setStandardOutputFile(QString::fromStdString(logFile));
   m_process.setStandardErrorFile(QString::fromStdString(logFile), QIODevice::Append);
   m_process.start(program, arguments);
-  if (m_process.waitForStarted(10000)) m_nId = m_process.processId();
+  m_process.waitForStarted(10000);
 }
 
 void Started::End() {

@@ -31,7 +31,6 @@ class Started {
   Started& operator=(const Started&) = delete;
 
   bool Running() const { return m_process.state() == QProcess::Running; }
-  qint64 Id() const { return m_nId; }
   QProcess& Process() { return m_process; }
   // Ends the process by its id and waits for it; nothing when it has ended.
   void End();
@@ -40,7 +39,6 @@ class Started {
 
  private:
   QProcess m_process;
-  qint64 m_nId = 0;
   std::string m_strLog;
 };
 
@@ -50,7 +48,7 @@ class Desktop {
  public:
   static constexpr int kWidth = 1280, kHeight = 1024;
 
-  // Starts both; Why() tells what failed when Ready() is false. `home` is the
+  // Starts both; WhyNot() tells what failed when Ready() is false. `home` is the
   // folder whose subfolders stand for the user's settings, data and runtime.
   explicit Desktop(const std::string& home);
   ~Desktop();

@@ -32,6 +32,8 @@ constexpr QRgb kSecondEndBalloon = qRgb(255, 0, 0);
 const QString kMainWindow = QStringLiteral("^bridge\\.fem");
 const QString kMessage = QStringLiteral("^Vorn$");
 
+// What tells that the document was saved: a save writes a new file and
+// renames it over the old one.
 struct FileStamp {
   ino_t inode = 0;
   timespec changed{};
