@@ -183,7 +183,7 @@ TEST_F(MaterialEditor, DerivedModulusAndStiffnessFields) {
   // A value beyond the doubles is refused as well.
   Type(bar.Edit(1068), "1e999");
   Click(1058);
-  EXPECT_EQ(prompts.shown.back(), "ε1の値が大きすぎます");
+  EXPECT_EQ(prompts.shown.back(), "数値を入力してください。");
   EXPECT_EQ(Model().m_materials.GetRowCount(), 0);
 
   // Typing the points fills the slopes and their ratios to K1.

@@ -29,37 +29,6 @@ namespace {
 
 constexpr char kOverwrite[] = "登録済のﾃﾞｰﾀを書き換えてもよろしいですか?";
 
-// Two rows, numbers 1 and 2 named "one" and "two", of what each editor edits.
-void AddSections(CMxDataMng& model) {
-  for (auto [number, name] : {std::pair{1, "one"}, std::pair{2, "two"}}) {
-    auto* row = new CMxSection;
-    row->m_nNo = number;
-    row->SetComment(name);
-    model.m_sections.AddRow(row);
-  }
-}
-
-void AddMaterials(CMxDataMng& model) {
-  for (auto [number, name] : {std::pair{1, "one"}, std::pair{2, "two"}}) {
-    auto* row = new CMxMaterial;
-    row->m_nNo = number;
-    row->SetComment(name);
-    row->m_dP[0] = 235, row->m_dP[1] = 0.001, row->m_dE = 235000;
-    model.m_materials.AddRow(row);
-  }
-}
-
-void AddWaves(CMxDataMng& model) {
-  for (auto [number, name] : {std::pair{1, "one"}, std::pair{2, "two"}}) {
-    auto* row = new CMxWave;
-    row->m_nNo = number;
-    row->SetComment(name);
-    row->m_aValues = {0.0, 1.0, -1.0};
-    row->UpdateRange();
-    model.m_functions.AddRow(row);
-  }
-}
-
 // One editor: its window kind, its rows, and where its list, number and name are.
 struct Editor {
   const char* name;
