@@ -6,6 +6,7 @@
 // row was chosen it takes back unchanged.
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QScrollArea>
@@ -19,7 +20,6 @@
 #include "material/MatListView2.h"
 #include "platform/Codec.h"
 #include "section/ChildSecFrame.h"
-#include "section/FieldExchange.h"
 #include "section/PropertyBar.h"
 #include "section/SecListView.h"
 #include "support/WindowInput.h"
@@ -69,6 +69,9 @@ void Retype(QWidget* box, const QString& text) {
   WindowInput::Type(text);
 }
 
+// The row is there and has the name.
+bool Named(const CMxRecord* row, const char* name) { return row && row->GetComment() == name; }
+
 void ClickRow(QAbstractItemView& list, int row) {
   WindowInput::Click(list.viewport(), list.visualRect(list.model()->index(row, 0)).center());
 }
@@ -89,7 +92,7 @@ TEST_F(ShellTest, TheEditorsBoxesTakeAValueAsTypedOrRefuseIt) {
       {&kSection, "特性番号", 1153, "3.7", kNotInteger, nullptr},
       {&kSection, "特性番号", 1153, "2e10", kNotInteger, nullptr},
       {&kSection, "特性番号", 1153, "1e1", nullptr,
-       [](CMxDataMng& m) { return m.m_sections.FindByNumber(10)->GetComment() == "one"; }},
+       [](CMxDataMng& m) { return Named(m.m_sections.FindByNumber(10), "one"); }},
       {&kSection, "Kx", 1124, "2.5x", kNotNumber, nullptr},
       {&kSection, "Ky", 1127, "abc", kNotNumber, nullptr},
       {&kSection, "Kz", 1129, "1,5", kNotNumber, nullptr},
@@ -104,7 +107,7 @@ TEST_F(ShellTest, TheEditorsBoxesTakeAValueAsTypedOrRefuseIt) {
       {&kMaterial, "材料番号", 1215, "4.5", kNotInteger, nullptr},
       {&kMaterial, "材料番号", 1215, "7.9", kNotInteger, nullptr},
       {&kMaterial, "材料番号", 1215, "3e0", nullptr,
-       [](CMxDataMng& m) { return m.m_materials.FindByNumber(3)->GetComment() == "one"; }},
+       [](CMxDataMng& m) { return Named(m.m_materials.FindByNumber(3), "one"); }},
       {&kMaterial, "横せん断係数", 1060, "abc", kNotNumber, nullptr},
       {&kMaterial, "比重量", 1061, "77.5x", kNotNumber, nullptr},
       {&kMaterial, "コメント", 1063, "材料€", vorn::kNotCp932Text, nullptr},
@@ -117,7 +120,7 @@ TEST_F(ShellTest, TheEditorsBoxesTakeAValueAsTypedOrRefuseIt) {
       {&kWaveform, "波形番号", 1215, "-3", "1 から 100000 までの整数を入力してください。", nullptr},
       {&kWaveform, "名称", 1063, "波形€", vorn::kNotCp932Text, nullptr},
       {&kWaveform, "波形番号", 1215, "3", nullptr,
-       [](CMxDataMng& m) { return m.m_functions.FindByNumber(3)->GetComment() == "one"; }},
+       [](CMxDataMng& m) { return Named(m.m_functions.FindByNumber(3), "one"); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.box) + " \"" + c.text + "\"");
@@ -131,7 +134,9 @@ TEST_F(ShellTest, TheEditorsBoxesTakeAValueAsTypedOrRefuseIt) {
     QMdiSubWindow* window = Frame().GetOpenFrame(c.editor->kind);
     ASSERT_NE(window, nullptr);
     ClickRow(*c.editor->list(window), 0);
-    QLineEdit* box = TypedEdit(c.editor->control(window, c.id));
+    QWidget* control = c.editor->control(window, c.id);
+    auto* combo = qobject_cast<QComboBox*>(control);
+    QLineEdit* box = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(control);
     ASSERT_NE(box, nullptr);
     Retype(box, QString::fromUtf8(c.text));
     EXPECT_EQ(box->text(), QString::fromUtf8(c.text)) << "the box keeps every key";
