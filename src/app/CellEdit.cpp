@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "app/GridCommands.h"
+#include "platform/Prompts.h"
 
 namespace {
 
@@ -53,7 +54,10 @@ void CCellEdit::setVisible(bool visible) {
   if (isHidden() && listed) std::erase(open, this);
 }
 
+// The keyboard goes back to the view the editor stands in, never on to the
+// next widget of the window; a click elsewhere keeps the focus it gave.
 void CCellEdit::Finish() {
+  if (focusBack && (hasFocus() || MenuBarTarget() == this)) focusBack->setFocus();
   clear();
   hide();
 }
@@ -112,7 +116,6 @@ bool CCellEdit::event(QEvent* event) {
 void CCellEdit::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
     Finish();
-    if (focusBack) focusBack->setFocus();
     event->accept();
     return;
   }
@@ -149,6 +152,20 @@ bool CellEditCommitRunning() { return CommitDepth() > 0; }
 
 namespace {
 
+constexpr char kDropRefusedQuestion[] = "入力中の値は入力できないため、破棄して閉じます。\nよろしいですか？";
+
+// The editors of the window, or of the whole program; a commit may close or
+// open other editors, so each is asked once and followed by a guard.
+QList<QPointer<CCellEdit>> EditsOf(QWidget* window) {
+  QList<QPointer<CCellEdit>> edits;
+  if (window) {
+    for (CCellEdit* edit : window->findChildren<CCellEdit*>()) edits.append(edit);
+  } else {
+    for (CCellEdit* edit : Registry()) edits.append(edit);
+  }
+  return edits;
+}
+
 bool CommitAll(const QList<QPointer<CCellEdit>>& edits) {
   bool allTaken = true;
   for (const QPointer<CCellEdit>& edit : edits)
@@ -158,18 +175,17 @@ bool CommitAll(const QList<QPointer<CCellEdit>>& edits) {
 
 }  // namespace
 
-bool CommitCellEdits(QWidget* window) {
-  if (!window) return true;
-  QList<QPointer<CCellEdit>> edits;
-  for (CCellEdit* edit : window->findChildren<CCellEdit*>()) edits.append(edit);
-  return CommitAll(edits);
-}
+bool CommitCellEdits(QWidget* window) { return !window || CommitAll(EditsOf(window)); }
 
-bool CommitOpenCellEdits() {
-  // A commit may close or open other editors: each open one is asked once.
-  QList<QPointer<CCellEdit>> edits;
-  for (CCellEdit* edit : Registry()) edits.append(edit);
-  return CommitAll(edits);
+bool CommitOpenCellEdits() { return CommitAll(EditsOf(nullptr)); }
+
+bool CommitCellEditsBeforeClose(QWidget* window) {
+  const QList<QPointer<CCellEdit>> edits = EditsOf(window);
+  if (CommitAll(edits)) return true;
+  if (!vorn::ConfirmedDiscard(vorn::CurrentPrompts(), kDropRefusedQuestion)) return false;
+  for (const QPointer<CCellEdit>& edit : edits)
+    if (edit) edit->Finish();
+  return true;
 }
 
 CCellEdit* EditMenuCellEdit() {

@@ -33,7 +33,8 @@ class CCellEdit : public QLineEdit {
   // The move the commit in progress asks for; as Enter outside a commit.
   Move CommitMove() const { return m_move; }
 
-  // Empties and hides the editor.
+  // Empties and hides the editor, handing the keyboard back to `focusBack`
+  // when the editor holds it.
   void Finish();
 
   // True when the input is this editor's own: the editor, what it opens
@@ -65,6 +66,10 @@ bool CellEditCommitRunning();
 bool CommitCellEdits(QWidget* window);
 // The same for every open cell editor of the program.
 bool CommitOpenCellEdits();
+// Before a window (null: the program) closes: commits as above, and a value
+// refused never holds it open: the user is asked whether to drop it and
+// close. False when the user keeps it; the text then stays for correction.
+bool CommitCellEditsBeforeClose(QWidget* window);
 
 // The cell editor the Edit menu acts on: the one holding the keyboard focus,
 // or the one that held it when the menu bar took it.

@@ -43,9 +43,13 @@ bool CCellEditGate::StartsInput(const QObject* receiver, const QEvent& event) co
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::ContextMenu:
-      if (!receiver->isWidgetType()) return false;  // the window passes it on to its widget
-      break;
     case QEvent::KeyPress:
+      // The window system's input reaches the top-level window first, which
+      // hands it on to the widget it goes to (the focus widget for a key,
+      // after the shortcuts; the widget under the pointer for a click): it
+      // is judged there.
+      if (!receiver->isWidgetType()) return false;
+      if (event.type() != QEvent::KeyPress) break;
       if (IsModifierKey(static_cast<const QKeyEvent&>(event).key())) return false;
       key = true;
       break;

@@ -240,7 +240,6 @@ class CFlexView : public QAbstractScrollArea, public CCommandTarget, public CGot
   static bool IsTabKey(const QKeyEvent& event);
   void FinishPlainKey();
   void FinishShiftKey();
-  bool CommitPendingEdit();
   void PlaceEditor(int row, int column);
   void DragScrollStep();
   void SyncScrollBars();

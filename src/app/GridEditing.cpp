@@ -145,7 +145,6 @@ int CFlexView::OnCellEditCommit() {
   if (move != CCellEdit::Move::stay) EnsureCursorVisible();
   SyncScrollBars();
   Redraw();
-  setFocus();
   return result;
 }
 
@@ -160,7 +159,6 @@ void CFlexView::KeepRefusedEdit() {
 int CFlexView::DropEditOfGoneRow() {
   m_edit.Finish();
   m_editedRow.Release();
-  setFocus();
   Redraw();
   vorn::CurrentPrompts().Message(kEditedRowGone, vorn::Buttons::ok, vorn::Icon::warning);
   return -1;

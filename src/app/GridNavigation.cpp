@@ -235,13 +235,6 @@ void CFlexView::inputMethodEvent(QInputMethodEvent* event) {
   if (!m_edit.isHidden()) QCoreApplication::sendEvent(&m_edit, event);
 }
 
-bool CFlexView::CommitPendingEdit() {
-  // A text not taken stays in the editor for correction.
-  if (!m_edit.Commit(CCellEdit::Move::stay)) return false;
-  setFocus();
-  return true;
-}
-
 int CFlexView::ClickAt(QPoint point) {
   int row, column;
   return HitTest(point, row, column) ? ClickCell(row, column) : 0;
@@ -318,22 +311,20 @@ void CFlexView::DragScrollStep() {
   Redraw();
 }
 
-// The click goes to the cell under the pointer as the grid stood when it was
-// pressed, whatever committing the pending edit first does.
+// The click goes to the cell under the pointer: the value being typed was
+// entered before the press came here, leaving the grid where it stood.
 void CFlexView::mousePressEvent(QMouseEvent* event) {
   const QPoint point = event->position().toPoint();
   if (!viewport()->rect().contains(point)) return;
   int row = 0, column = 0;
   const bool onCell = HitTest(point, row, column);
   if (event->button() == Qt::LeftButton) {
-    if (!CommitPendingEdit()) return;
     m_bDragging = 1;
     if (!onCell) return;
     const int changed =
         (event->modifiers() & Qt::ShiftModifier) ? ExtendToCell(row, column, true) : ClickCell(row, column);
     if (changed) Redraw();
   } else if (event->button() == Qt::RightButton) {
-    if (!CommitPendingEdit()) return;
     if (onCell) {
       const Block block = GetBlock();
       const bool inside = row >= block.r1 && row <= block.r2 && column >= block.c1 && column <= block.c2;

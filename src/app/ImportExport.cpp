@@ -53,7 +53,7 @@ void CZVornDoc::OnImportZdu() { ImportData("zdu", nullptr); }
 void CZVornDoc::OnImportZfu() { ImportData("zfu", nullptr); }
 
 void CZVornDoc::OnImportText() {
-  FinishImport(*this, ImportSolverText(DataMng(), g_bModified != 0, AskImportOptions));
+  FinishImport(*this, ImportSolverText(DataMng(), g_bModified, AskImportOptions));
 }
 
 void CZVornDoc::OnExportZdu() { ExportData("zdu"); }

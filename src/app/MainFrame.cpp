@@ -389,7 +389,7 @@ void CMainFrame::RestoreBarState() {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
-  if (!CommitOpenCellEdits()) {
+  if (!CommitCellEditsBeforeClose(nullptr)) {
     event->ignore();
     return;
   }
@@ -431,7 +431,7 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::Close:
       if (auto* frame = qobject_cast<QMdiSubWindow*>(watched);
-          frame && (!CommitCellEdits(frame) || !m_app.CanCloseFrame(frame))) {
+          frame && (!CommitCellEditsBeforeClose(frame) || !m_app.CanCloseFrame(frame))) {
         event->ignore();
         return true;
       }

@@ -181,11 +181,11 @@ ImportOptions InitialImportOptions() {
   return options;
 }
 
-ImportOutcome ImportSolverText(CMxDataMng& model, bool modified, const ChooseImportOptions& chooseOptions) {
+ImportOutcome ImportSolverText(CMxDataMng& model, const int& modified, const ChooseImportOptions& chooseOptions) {
   vorn::ScopedValue<int> layout(g_bLongFormat, AskLongFormat());
   const std::optional<ImportOptions> options = chooseOptions(InitialImportOptions());
   if (!options) return {ImportResult::declined, {}};
-  return ImportData(model, "dat", &*options, modified);
+  return ImportData(model, "dat", &*options, modified != 0);
 }
 
 bool ExportSolverText(CMxDataMng& model, const std::string& documentPath) {

@@ -67,9 +67,11 @@ ImportOptions InitialImportOptions();
 
 // The solver-text import: asks whether the file has the long layout, lets
 // `chooseOptions` give the options (nothing when cancelled) and imports.
+// `modified` is read once the options are chosen: what choosing them asks
+// may register an editor's work into the model.
 // g_bLongFormat is back as it was afterwards, also when the import fails.
 using ChooseImportOptions = std::function<std::optional<ImportOptions>(const ImportOptions&)>;
-ImportOutcome ImportSolverText(CMxDataMng& model, bool modified, const ChooseImportOptions& chooseOptions);
+ImportOutcome ImportSolverText(CMxDataMng& model, const int& modified, const ChooseImportOptions& chooseOptions);
 
 // The full solver-text export in the layout the user answers for; g_bLongFormat
 // is back as it was afterwards.

@@ -227,11 +227,6 @@ void CSecView::wheelEvent(QWheelEvent* event) {
 
 void CSecView::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
-  if (m_bEditing && m_CellEdit->isVisible()) {
-    OnCellEditCommit();
-    m_pEditCell = nullptr;  // a refused text goes with the editor
-    m_CellEdit->Finish();
-  }
   setFocus();
   if (!ShowsSection()) return;
   m_ptPress = m_ptLast = ToPoint(event->position().toPoint());

@@ -29,6 +29,9 @@ class GridPanes : public GridFixture {
     other.reset(static_cast<CFlexView*>(CreateTableWindow(1, data)));
     other->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(other.get()));
+    // The keys typed go to the first pane's window.
+    view->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
   }
   // The other pane's own work, its editor entered as Enter would.
   void TypeInOther(int row, int column, const char* text) {

@@ -434,7 +434,7 @@ TEST_F(GridShellTest, EnterAtAQuestionThatWouldLoseTheEditsKeepsThem) {
   }
 }
 
-// The main window's X asks too, and a refused text keeps the program open without a question.
+// The main window's X asks too, and a refused text is asked about before it goes.
 TEST_F(GridShellTest, TheMainWindowsCloseAsksAboutACellBeingTyped) {
   CFlexView* grid = StartActive(2);
   ASSERT_NE(grid, nullptr);
@@ -446,13 +446,24 @@ TEST_F(GridShellTest, TheMainWindowsCloseAsksAboutACellBeingTyped) {
   ASSERT_EQ(prompts_.shown.size(), 1u);
   EXPECT_EQ(prompts_.shown[0], "編集中のﾌｧｲﾙは変更されています.\n保存せずに終了してもよろしいですか？");
   EXPECT_EQ(Doc()->DataMng().m_nodes.At(0)->m_dX, 97.0);
-  prompts_.shown.clear();
+  prompts_ = {};
   ClickCell(*grid, 1, 2);
   Type(QString::fromUtf8("😀"));
+  // A refused text is asked about: キャンセル keeps it and the program open...
+  prompts_.answers = {vorn::Answer::ok, vorn::Answer::cancel};
   EXPECT_FALSE(CloseMainWindow());
-  ASSERT_EQ(prompts_.shown.size(), 1u);
+  ASSERT_EQ(prompts_.shown.size(), 2u);
   EXPECT_EQ(prompts_.shown[0], "シフトJISで表せない文字が含まれているため、入力できません。");
+  EXPECT_EQ(prompts_.shown[1], "入力中の値は入力できないため、破棄して閉じます。\nよろしいですか？");
   EXPECT_FALSE(grid->CellEditor().isHidden());
+  // ...OK drops it, and closing goes on to the question on the edited model.
+  prompts_ = {};
+  prompts_.answers = {vorn::Answer::ok, vorn::Answer::ok, vorn::Answer::cancel};
+  EXPECT_FALSE(CloseMainWindow());
+  ASSERT_EQ(prompts_.shown.size(), 3u);
+  EXPECT_EQ(prompts_.shown[2], "編集中のﾌｧｲﾙは変更されています.\n保存せずに終了してもよろしいですか？");
+  EXPECT_TRUE(grid->CellEditor().isHidden());
+  EXPECT_EQ(Doc()->DataMng().m_nodes.At(0)->m_dX, 97.0);
 }
 
 // The first window opens before the main window shows.

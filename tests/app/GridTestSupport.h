@@ -7,6 +7,7 @@
 #include <QFontDatabase>
 #include <QTest>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/FlexView.h"
@@ -15,6 +16,8 @@
 #include "app/VornApplication.h"
 #include "model/DataMng.h"
 #include "platform/Prompts.h"
+#include "support/CellEditGateScope.h"
+#include "support/WindowInput.h"
 
 inline QApplication& GridApp() {
   static int argc = 1;
@@ -30,6 +33,7 @@ class GridFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     GridApp();
+    gate.emplace();
     vorn::SetCurrentPrompts(&prompts);
     g_nEnterMove = 0;
     g_nWheelSpeed = 1;
@@ -40,6 +44,7 @@ class GridFixture : public ::testing::Test {
   }
   void TearDown() override {
     view.reset();
+    gate.reset();
     vorn::SetCurrentPrompts(nullptr);
     g_nEnterMove = 0;
   }
@@ -49,6 +54,8 @@ class GridFixture : public ::testing::Test {
     view.reset(static_cast<CFlexView*>(CreateTableWindow(kind, data)));
     view->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    view->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(view.get()));
     const int frame = view->height() - view->viewport()->height();
     view->resize(width, frame + (rows + 1) * view->RowHeight() + view->RowHeight() / 2);
     QApplication::processEvents();
@@ -72,22 +79,8 @@ class GridFixture : public ::testing::Test {
     view->resize(view->width(), frame + (rows + 1) * view->RowHeight() + view->RowHeight() / 2);
     QApplication::processEvents();
   }
-  // Where keys go: the cell editor while it is open, else the grid.
-  QWidget* KeyTarget() {
-    return view->CellEditor().isHidden() ? static_cast<QWidget*>(view.get()) : &view->CellEditor();
-  }
-  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { QTest::keyClick(KeyTarget(), key, modifiers); }
-  void Type(const QString& text) {
-    for (char32_t code : text.toUcs4()) {
-      const QString ch = QString::fromUcs4(&code, 1);
-      if (code < 128) {
-        QTest::keyClicks(KeyTarget(), ch);
-      } else {
-        QTest::sendKeyEvent(QTest::Press, KeyTarget(), Qt::Key_unknown, ch, Qt::NoModifier);
-        QTest::sendKeyEvent(QTest::Release, KeyTarget(), Qt::Key_unknown, ch, Qt::NoModifier);
-      }
-    }
-  }
+  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { WindowInput::Key(key, modifiers); }
+  void Type(const QString& text) { WindowInput::Type(text); }
   // Types a text into the cursor cell and commits it with Enter.
   void Enter(const QString& text) {
     Type(text);
@@ -113,6 +106,7 @@ class GridFixture : public ::testing::Test {
     return ar.Bytes();
   }
 
+  std::optional<CellEditGateScope> gate;
   CMxDataMng data;
   vorn::ScriptedPrompts prompts;
   std::unique_ptr<CFlexView> view;

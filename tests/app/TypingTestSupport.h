@@ -2,6 +2,8 @@
 // The program started on a few nodes with its node grid, and the keys and
 // clicks of a person typing into the grid's cells.
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTest>
 #include <optional>
 
@@ -10,6 +12,7 @@
 #include "app/FlexView.h"
 #include "app/MainFrame.h"
 #include "records/MxNode.h"
+#include "support/WindowInput.h"
 
 class TypingShellTest : public ShellTest {
  public:
@@ -36,16 +39,18 @@ class TypingShellTest : public ShellTest {
     const int shift = grid.GetFirstColumnOffset() + (grid.HasNumberColumn() ? 0 : grid.NumberColumnWidth());
     return cell.center() - QPoint(shift, 0);
   }
+  // A click on a cell of a grid whose window is brought to the front first,
+  // as a click on its title bar does: another window may cover it.
   static void ClickCell(CFlexView& grid, int row, int column) {
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, CellPoint(grid, row, column));
+    for (QWidget* w = &grid; w; w = w->parentWidget())
+      if (auto* frame = qobject_cast<QMdiSubWindow*>(w); frame && frame->mdiArea()) {
+        if (frame->mdiArea()->activeSubWindow() != frame) frame->mdiArea()->setActiveSubWindow(frame);
+        break;
+      }
+    WindowInput::Click(grid.viewport(), CellPoint(grid, row, column));
   }
-  static void Type(const QString& text) {
-    for (char32_t code : text.toUcs4()) {
-      const QString ch = QString::fromUcs4(&code, 1);
-      QTest::sendKeyEvent(QTest::Press, QApplication::focusWidget(), Qt::Key_unknown, ch, Qt::NoModifier);
-      QTest::sendKeyEvent(QTest::Release, QApplication::focusWidget(), Qt::Key_unknown, ch, Qt::NoModifier);
-    }
-  }
+  static void Type(const QString& text) { WindowInput::Type(text); }
+  static void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { WindowInput::Key(key, modifiers); }
   // Types the text into a cell of the grid and leaves it there, not entered.
   static void TypeInto(CFlexView& grid, int row, int column, const QString& text) {
     ClickCell(grid, row, column);
@@ -54,7 +59,7 @@ class TypingShellTest : public ShellTest {
   }
   static void EnterInto(CFlexView& grid, int row, int column, const QString& text) {
     TypeInto(grid, row, column, text);
-    QTest::keyClick(&grid.CellEditor(), Qt::Key_Return);
+    Key(Qt::Key_Return);
   }
   const CMxNode* NodeNumbered(int number) {
     const CNodesTable& nodes = Doc()->DataMng().m_nodes;

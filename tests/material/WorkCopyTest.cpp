@@ -257,6 +257,44 @@ TEST_F(ShellTest, AReplacingImportLeavesNothingOfTheOldModelInTheEditors) {
   EXPECT_TRUE(prompts_.shown.empty());
 }
 
+// A change registered at the replacing import's question is a change of the
+// model like any other: the import then asks before it lets the model go,
+// and キャンセル there keeps the model with the change.
+TEST_F(ShellTest, AChangeRegisteredAtAReplacingImportsQuestionIsAskedAboutBeforeTheModelGoes) {
+  CMxDataMng imported;
+  AddWaves(imported);
+  const std::string path = folder_.File("imported.dat");
+  prompts_.fileNames = {path};
+  ASSERT_TRUE(ExportSolverText(imported, ""));
+
+  ASSERT_TRUE(Start());
+  const Editor& materials = kEditors[1];
+  materials.addRows(Doc()->DataMng());
+  Frame().OpenWindow(materials.kind);
+  Settle();
+  QMdiSubWindow* window = Frame().GetOpenFrame(materials.kind);
+  ClickRow(*materials.list(window), 0);
+  Retype(materials.comment(window), "changed");
+  ASSERT_EQ(g_bModified, 0);
+
+  prompts_ = {};
+  // long cards, as written; 登録 at the change's question and OK to its overwrite; キャンセル at the model's
+  prompts_.answers = {vorn::Answer::yes, vorn::Answer::yes, vorn::Answer::ok, vorn::Answer::cancel};
+  prompts_.fileNames = {path};
+  QTimer::singleShot(0, [] {
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->accept();
+  });
+  Frame().RunCommand(32799);
+  Settle();
+  ASSERT_EQ(prompts_.shown.size(), 4u);
+  EXPECT_EQ(prompts_.shown[1], "材料 1 の変更が登録されていません。登録しますか？");
+  EXPECT_EQ(prompts_.shown[2], kOverwrite);
+  EXPECT_EQ(prompts_.shown[3], kDiscardChangesQuestion);
+  EXPECT_EQ(materials.registeredName(Doc()->DataMng()), "changed");
+  EXPECT_EQ(Doc()->DataMng().m_functions.GetRowCount(), 0);
+  EXPECT_EQ(g_bModified, 1);
+}
+
 // The question on screen: its buttons read 登録 and 破棄 beside Cancel, which
 // Enter presses; nothing is registered then, and the copy is kept.
 TEST_F(EditorTest, TheRegisterQuestionsEnterKeepsTheWorkCopy) {

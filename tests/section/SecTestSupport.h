@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <memory>
+#include <optional>
 
 #include "app/ProgramPaths.h"
 #include "app/ShellTestSupport.h"
@@ -15,6 +16,7 @@
 #include "section/ChildSecFrame.h"
 #include "section/PropertyBar.h"
 #include "section/SecView.h"
+#include "support/CellEditGateScope.h"
 #include "support/TempFolder.h"
 
 inline QApplication& SectionTestApp() { return TestApplication(); }
@@ -23,6 +25,7 @@ class SectionEditorTest : public testing::Test {
  protected:
   void SetUp() override {
     SectionTestApp();
+    gate_.emplace();
     g_strDataDir = folder_.Path() + "/";
     vorn::SetCurrentPrompts(&prompts_);
     g_bModified = 0;
@@ -31,6 +34,7 @@ class SectionEditorTest : public testing::Test {
   }
   void TearDown() override {
     frame_.reset();
+    gate_.reset();
     vorn::SetCurrentPrompts(nullptr);
   }
 
@@ -43,6 +47,7 @@ class SectionEditorTest : public testing::Test {
   }
   CMxDataMng& Model() { return doc_.DataMng(); }
 
+  std::optional<CellEditGateScope> gate_;
   TempFolder folder_;
   vorn::ScriptedPrompts prompts_;
   CZVornDoc doc_;

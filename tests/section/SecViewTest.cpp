@@ -131,13 +131,16 @@ TEST_F(SectionEditorTest, AnInPlaceValueNoCardCanCarryIsRefused) {
   EXPECT_FALSE(editor.isVisible());
   EXPECT_EQ(item.m_Thick.m_dValue, 3);
 
-  // A press elsewhere drops a refused text with the editor.
+  // A press elsewhere is refused with the text, which stays for correction
+  // until Escape drops it.
   Paint(view);
   QTest::mouseClick(&view, Qt::LeftButton, {}, Middle(item.m_Y2.m_rect));
   ASSERT_TRUE(editor.isVisible());
   QTest::keyClicks(&editor, "-inf");
   QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(5, 5));
   EXPECT_EQ(prompts_.shown.back(), "yの値が大きすぎます");
+  EXPECT_TRUE(editor.isVisible());
+  QTest::keyClick(&editor, Qt::Key_Escape);
   EXPECT_FALSE(editor.isVisible());
   EXPECT_EQ(item.m_Y2.m_dValue, 10);
 
