@@ -9,7 +9,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMdiSubWindow>
-#include <QScrollArea>
 #include <functional>
 
 #include "EditorTestSupport.h"
@@ -22,7 +21,6 @@
 #include "section/ChildSecFrame.h"
 #include "section/PropertyBar.h"
 #include "section/SecListView.h"
-#include "support/WindowInput.h"
 
 namespace {
 
@@ -52,29 +50,8 @@ const Editor kWaveform{
     [](QMdiSubWindow* w, int id) { return static_cast<CChildFuncFrame*>(w)->Bar().Control(id); },
     [](CMxDataMng& m) { return m.m_functions.GetRowCount(); }};
 
-// A click on a control of a bar, scrolled into sight first as the user would.
-void ClickInSight(QWidget* control) {
-  for (QWidget* up = control->parentWidget(); up; up = up->parentWidget())
-    if (auto* scroll = qobject_cast<QScrollArea*>(up)) scroll->ensureWidgetVisible(control);
-  QApplication::processEvents();
-  WindowInput::Click(control);
-}
-
-// A text typed over a box's text, key by key.
-void Retype(QWidget* box, const QString& text) {
-  ClickInSight(box);
-  WindowInput::Key(Qt::Key_End);
-  WindowInput::Key(Qt::Key_Home, Qt::ShiftModifier);
-  WindowInput::Key(Qt::Key_Delete);
-  WindowInput::Type(text);
-}
-
 // The row is there and has the name.
 bool Named(const CMxRecord* row, const char* name) { return row && row->GetComment() == name; }
-
-void ClickRow(QAbstractItemView& list, int row) {
-  WindowInput::Click(list.viewport(), list.visualRect(list.model()->index(row, 0)).center());
-}
 
 }  // namespace
 
