@@ -49,17 +49,20 @@ bool SameFile(const std::string& a, const std::string& b) {
   return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
-// Whether the run can write its files beside the chosen analysis file. The
-// file is created when it does not exist and never emptied; its folder must
-// take the run's files.
+// Whether the run can write its files beside the chosen analysis file; its
+// folder must take them. An existing file is opened for writing and never
+// emptied; one that is not there is made and removed again, so that a run
+// that stops after the choice leaves the folder as it was.
 bool CanWriteAnalysisFile(const std::string& path) {
   const std::string directory = DirectoryOfPath(path);
   if (::access(directory.empty() ? "." : directory.c_str(), W_OK | X_OK) != 0) return false;
   struct stat info;
-  if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return false;
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+  const bool exists = ::stat(path.c_str(), &info) == 0;
+  if (exists && !S_ISREG(info.st_mode)) return false;
+  const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | (exists ? 0 : O_CREAT | O_EXCL), 0666);
   if (fd < 0) return false;
   ::close(fd);
+  if (!exists) ::unlink(path.c_str());
   return true;
 }
 

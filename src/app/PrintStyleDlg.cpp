@@ -8,9 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 
-#include "platform/Prompts.h"
+#include "app/DialogFields.h"
 
 namespace {
 
@@ -30,13 +29,6 @@ Widget* Place(Widget* widget, const DialogUnits& du, int x, int y, int w, int h,
 }
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
-
-// A whole number of millimetres, as typed.
-bool ReadMargin(const QString& text, int& value) {
-  bool ok = false;
-  value = text.trimmed().toInt(&ok);
-  return ok;
-}
 
 }  // namespace
 
@@ -77,11 +69,9 @@ void CPrintStyleDlg::CreateControls() {
   Place(new QGroupBox(QStringLiteral("余白(mm)"), this), du, 40, 70, 55, 95);
   const char* const sides[] = {"左", "上", "右", "下"};
   const char* const marginNames[] = {"marginLeft", "marginTop", "marginRight", "marginBottom"};
-  auto* integer = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]*")), this);
   for (int i = 0; i < 4; ++i) {
     Place(new QLabel(QString::fromUtf8(sides[i]), this), du, 45, 87 + 20 * i, 10, 10);
     m_pMargin[i] = Place(new QLineEdit(this), du, 55, 85 + 20 * i, 35, 12, marginNames[i]);
-    m_pMargin[i]->setValidator(integer);
   }
 
   Place(new QGroupBox(QStringLiteral("範囲"), this), du, 100, 70, 90, 60);
@@ -127,15 +117,10 @@ bool CPrintStyleDlg::UpdateData(bool save) {
     if (QAbstractButton* b = m_pDensity->button(m_nDensity)) b->setChecked(true);
     return true;
   }
+  // Whole millimetres, as typed: the field keeps every key, OK refuses what is no whole number.
   std::array<int, 4> margins{};
-  for (int i = 0; i < 4; ++i) {
-    if (!ReadMargin(m_pMargin[i]->text(), margins[i])) {
-      vorn::CurrentPrompts().Message("整数を入力してください。", vorn::Buttons::ok, vorn::Icon::warning);
-      m_pMargin[i]->setFocus();
-      m_pMargin[i]->selectAll();
-      return false;
-    }
-  }
+  for (int i = 0; i < 4; ++i)
+    if (!ReadWholeField(m_pMargin[i], margins[i])) return false;
   m_nMargin = margins;
   for (int i = 0; i < 3; ++i) {
     m_strHeader[i] = m_pHeader[i]->text().toStdString();

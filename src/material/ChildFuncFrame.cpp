@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 #include <algorithm>
 
+#include "app/DialogFields.h"
 #include "app/Libraries.h"
 #include "app/ProgramPaths.h"
 #include "app/ZVornDoc.h"
@@ -22,10 +23,10 @@
 #include "material/SpectrumPeriods.h"
 #include "model/DataMng.h"
 #include "platform/Archive.h"
-#include "platform/Codec.h"
 #include "platform/NumberText.h"
 #include "platform/Prompts.h"
 #include "records/CardFormat.h"
+#include "section/FieldExchange.h"
 #include "tables/FunctionsTable.h"
 #include "tables/NSpringTable.h"
 
@@ -206,7 +207,7 @@ void CChildFuncFrame::ShowWave() {
   ShowFields();
   SetMode(0);
   if (m_wave.GetSpectrumDamping() < 0) m_wave.SetSpectrumDamping(kDefaultDamping);
-  m_pBar->SetText(kDamping, Real(m_wave.GetSpectrumDamping()));
+  m_pBar->SetReal(kDamping, m_wave.GetSpectrumDamping());
   m_pGraph->SetWave(&m_wave, CFuncView::kInput, UnitIndex());
 }
 
@@ -249,8 +250,9 @@ void CChildFuncFrame::OnShowInput() {
 }
 
 void CChildFuncFrame::OnShowSpectrum() {
+  double h = 0.0;
+  if (!m_pBar->ReadReal(kDamping, h)) return;
   SetMode(1);
-  const double h = vorn::TextToReal(m_pBar->Text(kDamping));
   try {
     m_wave.ComputeSpectrum(h, kSpectrumPeriodCount, g_SpectrumPeriods);
     // The row or library item the waveform came from remembers the damping last used.
@@ -269,20 +271,15 @@ void CChildFuncFrame::OnUnitSelChange() {
 }
 
 bool CChildFuncFrame::OnRegister() {
-  const std::string name = m_pBar->Text(kName);
-  if (name.empty()) {
-    Warn("名称を入力してください。");
-    return false;
-  }
-  if (!vorn::IsCp932Encodable(name)) {
-    Warn(vorn::kNotCp932Text);
-    return false;
-  }
-  const int number = vorn::TextToInt(m_pBar->Text(kNumber));
-  if (number == 0) {
-    Warn("波形番号を入力してください。");
-    return false;
-  }
+  std::string name;
+  if (!m_pBar->ReadText(kName, name)) return false;
+  if (name.empty()) return RefuseField(m_pBar->Control(kName), "名称を入力してください。");
+  int number = 0;
+  if (!m_pBar->ReadNumber(kNumber, number)) return false;
+  QWidget* numberBox = m_pBar->Control(kNumber);
+  if (number == 0) return RefuseField(numberBox, "波形番号を入力してください。");
+  if (number < 1 || number > CNewWaveDlg::kMaxNumber)
+    return RefuseField(numberBox, IntRangeMessage(1, CNewWaveDlg::kMaxNumber));
   m_wave.SetComment(name);
   m_wave.m_nNo = number;
   CFunctionsTable& table = m_doc.DataMng().m_functions;
@@ -362,7 +359,9 @@ void CChildFuncFrame::OnNameSelChange(int index) {
 }
 
 void CChildFuncFrame::PresetNewWave(CNewWaveDlg& dlg) {
-  m_wave.m_nNo = vorn::TextToInt(m_pBar->Text(kNumber));
+  // A number that is no whole number proposes none.
+  m_wave.m_nNo = 0;
+  ReadTypedInt(QString::fromStdString(m_pBar->Text(kNumber)), m_wave.m_nNo);
   dlg.m_nNumber = m_wave.m_nNo == 0 ? 1 : m_wave.m_nNo;
   dlg.m_nTimeChoice = m_wave.m_nPairs ? 1 : 0;
   if (!m_wave.m_nPairs) dlg.m_dTimeStep = m_wave.m_dDt;

@@ -19,11 +19,9 @@
 #include "material/MatListView2.h"
 #include "material/MatView2.h"
 #include "model/DataMng.h"
-#include "platform/Codec.h"
 #include "platform/NumberText.h"
 #include "platform/Prompts.h"
 #include "records/CardFormat.h"
-#include "records/RowLayout.h"
 #include "tables/MaterialsTable.h"
 #include "tables/NSpringTable.h"
 
@@ -178,7 +176,7 @@ CDialogBar* CChildMatFrame2::VisibleModelBar() const {
 
 void CChildMatFrame2::RefreshGraph() {
   CMxMaterial work;
-  if (ReadBars(work)) m_pGraph->OnRefresh(&work);
+  if (ReadBars(work, false)) m_pGraph->OnRefresh(&work);
 }
 
 int CChildMatFrame2::OnInitFrame() {
@@ -213,15 +211,15 @@ void CChildMatFrame2::LoadBars(const CMxMaterial& material, bool withNumber) {
   CDialogBar& top = *m_pTopBar;
   if (withNumber) top.SetText(kNumber, vorn::StrFormat("%d", material.m_nNo));
   top.SetText(kName, material.GetComment());
-  top.SetText(kShearCoef, Real(material.m_dShearCoef));
-  top.SetText(kUnitWeight, Real(material.m_dUnitWeight));
+  top.SetReal(kShearCoef, material.m_dShearCoef);
+  top.SetReal(kUnitWeight, material.m_dUnitWeight);
   const int index = IndexOfModel(material.m_nType);
   if (index < 0) return;
   const MaterialModel& model = MaterialModels()[index];
   CDialogBar& bar = *m_aModelBars[index];
   for (const MaterialBarLine& line : model.lines)
     for (const MaterialField& field : line.fields)
-      bar.SetText(field.control, Real(field.param == MaterialField::kE ? material.m_dE : material.m_dP[field.param]));
+      bar.SetReal(field.control, field.param == MaterialField::kE ? material.m_dE : material.m_dP[field.param]);
   for (const MaterialRadio& radio : model.radios) {
     const double value = material.m_dP[radio.param];
     const bool first = value == radio.firstShownA || value == radio.firstShownB;
@@ -230,57 +228,42 @@ void CChildMatFrame2::LoadBars(const CMxMaterial& material, bool withNumber) {
   }
 }
 
-int CChildMatFrame2::ReadBars(CMxMaterial& material, std::string* problem) {
+bool CChildMatFrame2::ReadBars(CMxMaterial& material, bool tell) {
   const int index = m_pTopBar->Combo(kModel)->currentIndex();
-  if (index < 0 || index >= kMaterialModelCount) return 0;
+  if (index < 0 || index >= kMaterialModelCount) {
+    if (tell) Tell(kIncomplete);
+    return false;
+  }
   const MaterialModel& model = MaterialModels()[index];
   const CDialogBar& top = *m_pTopBar;
   const CDialogBar& bar = *m_aModelBars[index];
-  std::string why;
-  auto real = [&](const CDialogBar& from, int control, const char* label) {
-    double value = 0.0;
-    if (!ParseCellReal(from.Text(control), value) && why.empty()) why = RefusedRealMessage(label);
-    return value;
+  // Told, the first field that cannot be taken stops the reading; quiet, it counts 0.
+  const auto real = [tell](const CDialogBar& from, int control, double& to) {
+    to = 0.0;
+    return tell ? from.ReadReal(control, to) : (from.PeekReal(control, to), true);
   };
-
   material.m_nType = model.type;
-  material.m_nNo = vorn::TextToInt(top.Text(kNumber));
-  const std::string name = top.Text(kName);
-  if (!vorn::IsCp932Encodable(name)) why = vorn::kNotCp932Text;
+  std::string name = top.Text(kName);
+  if (tell && !top.ReadText(kName, name)) return false;
   material.SetComment(name);
-  material.m_dShearCoef = real(top, kShearCoef, "横せん断係数");
-  material.m_dUnitWeight = real(top, kUnitWeight, "比重量");
+  if (!real(top, kShearCoef, material.m_dShearCoef) || !real(top, kUnitWeight, material.m_dUnitWeight)) return false;
   for (const MaterialBarLine& line : model.lines)
     for (const MaterialField& field : line.fields)
-      (field.param == MaterialField::kE ? material.m_dE : material.m_dP[field.param]) =
-          real(bar, field.control, field.label);
+      if (!real(bar, field.control, field.param == MaterialField::kE ? material.m_dE : material.m_dP[field.param]))
+        return false;
   for (const MaterialRadio& radio : model.radios)
     material.m_dP[radio.param] = bar.IsChecked(radio.first) ? radio.firstValue : radio.secondValue;
-  if (model.derivedE) {
-    // E = p0 / p1 only where it is a number; a material without one is not stored.
-    const double e = material.m_dP[1] != 0 ? material.m_dP[0] / material.m_dP[1] : 0.0;
-    material.m_dE = std::isfinite(e) ? e : 0.0;
-    if (why.empty() && (material.m_dP[1] == 0 || !std::isfinite(e))) {
-      const MaterialField* divisor = MaterialDivisorField(model);
-      why = material.m_dP[1] == 0 ? std::string(divisor->label) + "が0のため、ヤング率を求められません"
-                                  : std::string("ヤング率が大きすぎます");
-    }
-  }
-  if (problem) *problem = why;
-  return 1;
-}
-
-bool CChildMatFrame2::ReadForStoring(CMxMaterial& material) {
-  std::string problem;
-  if (!ReadBars(material, &problem)) {
-    Tell(kIncomplete);
-    return false;
-  }
-  if (!problem.empty()) {
-    vorn::CurrentPrompts().Message(problem, vorn::Buttons::ok, vorn::Icon::warning);
-    return false;
-  }
-  return true;
+  if (!model.derivedE) return true;
+  // E = p0 / p1 only where it is a number; a material without one is not stored.
+  const double e = material.m_dP[1] != 0 ? material.m_dP[0] / material.m_dP[1] : 0.0;
+  material.m_dE = std::isfinite(e) ? e : 0.0;
+  if (!tell || (material.m_dP[1] != 0 && std::isfinite(e))) return true;
+  const MaterialField* divisor = MaterialDivisorField(model);
+  vorn::CurrentPrompts().Message(material.m_dP[1] == 0
+                                     ? std::string(divisor->label) + "が0のため、ヤング率を求められません"
+                                     : std::string("ヤング率が大きすぎます"),
+                                 vorn::Buttons::ok, vorn::Icon::warning);
+  return false;
 }
 
 void CChildMatFrame2::UpdateStiffness() {
@@ -289,8 +272,14 @@ void CChildMatFrame2::UpdateStiffness() {
   if (index < 0 || index >= kMaterialModelCount) return;
   CDialogBar& bar = *m_aModelBars[index];
   if (!bar.Has(1067) || !bar.Has(1068)) return;
-  double stress = vorn::TextToReal(bar.Text(1067));
-  double strain = vorn::TextToReal(bar.Text(1068));
+  // A text that reads not counts 0 here; registering refuses it.
+  const auto peek = [&bar](int id) {
+    double value = 0.0;
+    bar.PeekReal(id, value);
+    return value;
+  };
+  double stress = peek(1067);
+  double strain = peek(1068);
   double k1 = 0;
   if (bar.Has(1073)) {
     k1 = strain != 0 ? stress / strain : 0;
@@ -298,8 +287,8 @@ void CChildMatFrame2::UpdateStiffness() {
   }
   for (const StiffnessPoint& point : kStiffnessPoints) {
     if (!bar.Has(point.stress) || !bar.Has(point.strain)) return;
-    const double s = vorn::TextToReal(bar.Text(point.stress));
-    const double e = vorn::TextToReal(bar.Text(point.strain));
+    const double s = peek(point.stress);
+    const double e = peek(point.strain);
     if (bar.Has(point.slope)) {
       const double k = e != strain ? (s - stress) / (e - strain) : 0;
       bar.SetText(point.slope, e != strain ? Real(k) : "0");
@@ -319,11 +308,9 @@ void CChildMatFrame2::OnModelChange() {
 
 bool CChildMatFrame2::OnRegister() {
   CMxMaterial work;
-  if (!ReadForStoring(work)) return false;
-  if (work.m_nNo < 1) {
-    Tell(RefusedNumberMessage("材料番号"));
+  if (!ReadBars(work, true) ||
+      !m_pTopBar->ReadNumber(kNumber, work.m_nNo, 1, INT_MAX, RefusedNumberMessage("材料番号")))
     return false;
-  }
   CMaterialsTable& table = m_doc.DataMng().m_materials;
   if (CMxMaterial* found = table.FindByNumber(work.m_nNo)) {
     if (found->IsEqual(&work)) {
@@ -441,7 +428,7 @@ void CChildMatFrame2::OnLibrarySelect(int index) {
 
 void CChildMatFrame2::OnLibraryRegister() {
   CMxMaterial work;
-  if (!ReadForStoring(work)) return;
+  if (!ReadBars(work, true) || !m_pTopBar->ReadNumber(kNumber, work.m_nNo)) return;
   if (work.GetComment().empty()) {
     Tell("材料名を指定してください");
     return;

@@ -40,9 +40,11 @@ class CChildMatFrame2 : public QMdiSubWindow, public CCommandTarget, public CGot
   // Shows the bar of the type's model; false (with a message) when the type has none.
   bool ShowModelBar(int type);
   void LoadBars(const CMxMaterial& material, bool withNumber);
-  // 1 read, 0 no model chosen. `problem`, when given, says why the material
-  // cannot be stored as read: a value too large, or an E without meaning.
-  int ReadBars(CMxMaterial& material, std::string* problem = nullptr);
+  // The fields of the top bar (but the number) and of the chosen model's bar
+  // into the material. Told (`tell`), a field that cannot be taken, a missing
+  // model or an E without meaning gives its message and false; quiet (the
+  // graph's preview), a field that reads not counts 0.
+  bool ReadBars(CMxMaterial& material, bool tell);
 
   void UpdateStiffness();
   void OnModelChange();
@@ -75,8 +77,6 @@ class CChildMatFrame2 : public QMdiSubWindow, public CCommandTarget, public CGot
   void CreateTopBar();
   CDialogBar* CreateModelBar(const MaterialModel& model);
   void RefreshGraph();
-  // Reads the bars for storing; false, with the message shown, when they cannot be stored.
-  bool ReadForStoring(CMxMaterial& material);
   // What the top bar and the bar on show hold.
   std::string ShownState() const;
   void MarkRegistered() { m_strRegistered = ShownState(); }

@@ -17,6 +17,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "section/FieldExchange.h"
+
 namespace {
 
 QString Q(const char* text) { return QString::fromUtf8(text); }
@@ -189,6 +191,18 @@ void CDialogBar::SetText(int id, const std::string& text) {
   }
 }
 
+void CDialogBar::SetReal(int id, double value) { ShowRealField(TypedEdit(Control(id)), value); }
+
+bool CDialogBar::ReadReal(int id, double& value) const { return ReadShownReal(TypedEdit(Control(id)), value); }
+
+bool CDialogBar::PeekReal(int id, double& value) const { return PeekShownReal(TypedEdit(Control(id)), value); }
+
+bool CDialogBar::ReadNumber(int id, int& value, int low, int high, const std::string& outOfRange) const {
+  return ReadNumberBox(TypedEdit(Control(id)), value, low, high, outOfRange);
+}
+
+bool CDialogBar::ReadText(int id, std::string& text) const { return ReadStoredText(TypedEdit(Control(id)), text); }
+
 bool CDialogBar::IsChecked(int id) const {
   QRadioButton* radio = Radio(id);
   return radio && radio->isChecked();
@@ -219,7 +233,7 @@ std::string CDialogBar::FieldState() const {
 
 void CDialogBar::ClearFields() {
   for (const auto& [id, control] : m_controls) {
-    if (auto* edit = qobject_cast<QLineEdit*>(control)) edit->clear();
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) ClearRealField(edit);
     if (auto* combo = qobject_cast<QComboBox*>(control)) {
       if (combo->isEditable())
         combo->setEditText(QString());

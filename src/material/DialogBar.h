@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QScrollArea>
 #include <QWidget>
+#include <climits>
 #include <map>
 #include <string>
 #include <string_view>
@@ -16,14 +17,14 @@ class QPushButton;
 class QRadioButton;
 class QTreeWidget;
 
-// The editors read a typed real as the grid does (ParseCellReal): text that is
-// no number reads 0, and a value that no card can carry ("1e999", "nan") is
-// refused with this message, which names the field.
-std::string RefusedRealMessage(std::string_view label);
-
-// A record is registered under a number of 1 or more; an empty or non-numeric
-// number field reads 0 and is refused with this message, which names the field.
+// A record is registered under a number of 1 or more; an empty number field
+// reads 0 and is refused with this message, which names the field.
 std::string RefusedNumberMessage(std::string_view label);
+
+// The balloon cells of the section drawing read a typed real as the grid
+// does: a value that no card can carry ("1e999", "nan") is refused with this
+// message, which names the field.
+std::string RefusedRealMessage(std::string_view label);
 
 // What the user can change in one control, as text: a line edit's or combo
 // box's text, a check or radio button's state; "" for any other control.
@@ -80,6 +81,20 @@ class CDialogBar : public QWidget {
   std::string Text(int id) const;
   // Sets the text of an edit or of a combo's edit field (a text change).
   void SetText(int id, const std::string& text);
+  // The fields as the editors read them (FieldExchange): a refused value
+  // gives its message and the focus to its field, and false; the value stays.
+  // A real edit shows the value (EditorRealText) and reads it back
+  // unchanged while its text stays as shown.
+  void SetReal(int id, double value);
+  bool ReadReal(int id, double& value) const;
+  // The same without a word, for a preview: false for a text that reads not.
+  bool PeekReal(int id, double& value) const;
+  // A whole number from low to high (empty reads 0); `outOfRange` is said
+  // for a number outside them.
+  bool ReadNumber(int id, int& value, int low = INT_MIN, int high = INT_MAX,
+                  const std::string& outOfRange = {}) const;
+  // A text that is stored: refused when the Shift-JIS code page cannot hold it.
+  bool ReadText(int id, std::string& text) const;
   bool IsChecked(int id) const;
   void SetChecked(int id, bool on);
   void Enable(int id, bool on);

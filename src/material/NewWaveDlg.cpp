@@ -11,10 +11,10 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <optional>
 
+#include "app/DialogFields.h"
 #include "material/DialogBar.h"
 #include "platform/Codec.h"
 #include "platform/FileRead.h"
@@ -22,6 +22,7 @@
 #include "platform/Prompts.h"
 #include "records/CardFormat.h"
 #include "records/WaveImport.h"
+#include "section/FieldExchange.h"
 #include "platform/qt/DialogButtons.h"
 #include "platform/qt/OnScreen.h"
 
@@ -45,39 +46,6 @@ enum : int {
   kRangesChoice = 1219,
   kChooseFile = 1217,
 };
-
-// The whole text, blanks around it allowed, as an integer or a real.
-std::optional<int> ReadInt(const std::string& text) {
-  const size_t first = text.find_first_not_of(" \t");
-  if (first == std::string::npos) return std::nullopt;
-  size_t end = text.find_last_not_of(" \t") + 1;
-  size_t i = first;
-  if (text[i] == '+' || text[i] == '-') ++i;
-  if (i == end) return std::nullopt;
-  for (size_t j = i; j < end; ++j)
-    if (text[j] < '0' || text[j] > '9') return std::nullopt;
-  if (end - i > 9) return std::nullopt;
-  return vorn::TextToInt(text);
-}
-
-std::optional<double> ReadReal(const std::string& text) {
-  const size_t first = text.find_first_not_of(" \t");
-  if (first == std::string::npos) return std::nullopt;
-  const size_t end = text.find_last_not_of(" \t") + 1;
-  const char* begin = text.data() + first;
-  if (*begin == '+') ++begin;
-  double value = 0;
-  const auto [stop, error] = std::from_chars(begin, text.data() + end, value);
-  if (error != std::errc() || stop != text.data() + end || !std::isfinite(value)) return std::nullopt;
-  return value;
-}
-
-std::string Real(double value) { return TrimZeros(FormatReal10(value)); }
-
-void Refuse(const std::string& text, QWidget* control) {
-  vorn::CurrentPrompts().Message(text, vorn::Buttons::ok, vorn::Icon::warning);
-  if (control) control->setFocus();
-}
 
 }  // namespace
 
@@ -166,13 +134,13 @@ void CNewWaveDlg::showEvent(QShowEvent* event) {
 bool CNewWaveDlg::UpdateData(bool save) {
   CDialogBar& c = *m_pControls;
   if (!save) {
-    c.SetText(kTimeStep, Real(m_dTimeStep));
+    c.SetReal(kTimeStep, m_dTimeStep);
     c.SetText(kFile, m_strFile);
     c.SetText(kNumber, vorn::StrFormat("%d", m_nNumber));
     c.SetText(kName, m_strName);
     c.SetText(kColumns, vorn::StrFormat("%d", m_nColumns));
     c.SetText(kWidth, vorn::StrFormat("%d", m_nWidth));
-    c.SetText(kScale, Real(m_dScale));
+    c.SetReal(kScale, m_dScale);
     c.SetText(kStartLine, vorn::StrFormat("%d", m_nStartLine));
     c.SetText(kRanges, m_strRanges);
     c.SetText(kDelimiter, m_strDelimiter);
@@ -184,39 +152,16 @@ bool CNewWaveDlg::UpdateData(bool save) {
     return true;
   }
   // In the order of the members: the first field that does not read stops the rest.
-  const auto real = [&](int id, double& to) {
-    const std::optional<double> value = ReadReal(c.Text(id));
-    if (!value) Refuse("数値を入力してください。", c.Control(id));
-    else to = *value;
-    return value.has_value();
+  const auto real = [&c](int id, double& to) { return c.ReadReal(id, to); };
+  const auto integer = [&c](int id, int& to, int min = INT_MIN, int max = INT_MAX) {
+    return ReadWholeField(TypedEdit(c.Control(id)), to, min, max);
   };
-  const auto integer = [&](int id, int& to, int min, int max) {
-    const std::optional<int> value = ReadInt(c.Text(id));
-    if (!value) {
-      Refuse("整数を入力してください。", c.Control(id));
-      return false;
-    }
-    if (min <= max && (*value < min || *value > max)) {
-      Refuse(vorn::StrFormat("%d から %d までの整数を入力してください。", min, max), c.Control(id));
-      return false;
-    }
-    to = *value;
-    return true;
-  };
-  const auto text = [&](int id, std::string& to) {
-    const std::string value = c.Text(id);
-    if (!vorn::IsCp932Encodable(value)) {
-      Refuse(vorn::kNotCp932Text, c.Control(id));
-      return false;
-    }
-    to = value;
-    return true;
-  };
+  const auto text = [&c](int id, std::string& to) { return c.ReadText(id, to); };
   double timeStep = m_dTimeStep, scale = m_dScale;
   int number = m_nNumber, columns = m_nColumns, width = m_nWidth, startLine = m_nStartLine;
   std::string name, ranges, delimiter;
   const bool ok = real(kTimeStep, timeStep) && integer(kNumber, number, 1, kMaxNumber) && text(kName, name) &&
-                  integer(kColumns, columns, 0, -1) && integer(kWidth, width, 0, -1) && real(kScale, scale) &&
+                  integer(kColumns, columns) && integer(kWidth, width) && real(kScale, scale) &&
                   integer(kStartLine, startLine, 1, kMaxNumber) && text(kRanges, ranges) &&
                   text(kDelimiter, delimiter);
   if (!ok) return false;
@@ -254,7 +199,7 @@ void CNewWaveDlg::OnChooseFile() {
   m_strFile = storable ? *path : std::string();
   m_pControls->SetText(kFile, m_strFile);
   if (!storable)
-    Refuse(vorn::kNotCp932Text, nullptr);
+    vorn::CurrentPrompts().Message(vorn::kNotCp932Text, vorn::Buttons::ok, vorn::Icon::warning);
   else if (PreviewFile(m_strFile) < 0)
     ShowError();
 }

@@ -450,21 +450,35 @@ void CChildSecFrame::OnRegisterProperty() {
 
 int CChildSecFrame::RegisterProperty() {
   CPropertyBar& bar = *Bar(m_nCurKind);
-  // A refused value stops the registration before any property is replaced.
-  int number = 0;
-  if (!bar.ReadNumber(number) || !ReadKindReals(bar, m_nCurKind, m_Work)) return -1;
+  // Every field is read before the number is claimed: a refused value stops
+  // the registration before any property is replaced.
+  TypedFields typed;
+  if (!ReadBar(bar, typed)) return -1;
   std::string itemText;
-  if (m_pList->FindItemByNumber(number, itemText) &&
-      !ClaimNumber(Model(), number, m_nCurKind, itemText, vorn::CurrentPrompts()))
+  if (m_pList->FindItemByNumber(typed.number, itemText) &&
+      !ClaimNumber(Model(), typed.number, m_nCurKind, itemText, vorn::CurrentPrompts()))
     return -1;
   switch (m_nCurKind) {
-    case kKindSection: return RegisterFiberSection(bar);
-    case kKindGProperty: return RegisterGProperty(bar);
-    case kKindScalar: return RegisterScalar(bar);
-    case kKindNSpring: return RegisterNSpring(bar);
-    case kKindRigid: return RegisterRigid(bar);
+    case kKindSection: return RegisterFiberSection(bar, typed);
+    case kKindGProperty: return RegisterGProperty(bar, typed);
+    case kKindScalar: return RegisterScalar(bar, typed);
+    case kKindNSpring: return RegisterNSpring(typed);
+    case kKindRigid: return RegisterRigid(typed);
     default: return -1;
   }
+}
+
+bool CChildSecFrame::ReadBar(CPropertyBar& bar, TypedFields& typed) {
+  if (!bar.ReadNumber(typed.number) || !bar.ReadText(1154, typed.comment)) return false;
+  if (m_nCurKind == kKindNSpring) {
+    typed.choice = bar.Combo(1065)->currentIndex() + 1;
+    if (typed.choice < 1) {
+      vorn::CurrentPrompts().Message("方向を選んでください。");
+      return false;
+    }
+  }
+  if (m_nCurKind == kKindRigid && !bar.ReadInt(1627, typed.choice)) return false;
+  return ReadKindReals(bar, m_nCurKind, m_Work);
 }
 
 int CChildSecFrame::StoreAndRefresh() {
@@ -476,51 +490,46 @@ int CChildSecFrame::StoreAndRefresh() {
   return number;
 }
 
-int CChildSecFrame::RegisterFiberSection(CPropertyBar& bar) {
+int CChildSecFrame::RegisterFiberSection(CPropertyBar& bar, const TypedFields& typed) {
   CMxSection& work = m_Work.section;
   StoreEditorItems(m_pView->Items(), work);
-  work.m_nNo = bar.IntField(1153);
+  work.m_nNo = typed.number;
   work.m_nMaterial = bar.MaterialNumber();
-  work.SetComment(bar.Text(1154));
+  work.SetComment(typed.comment);
   work.m_nDampingType = ReadDampingType(bar);
   return StoreAndRefresh();
 }
 
-int CChildSecFrame::RegisterGProperty(CPropertyBar& bar) {
+int CChildSecFrame::RegisterGProperty(CPropertyBar& bar, const TypedFields& typed) {
   CMxGProperty& work = m_Work.gproperty;
-  work.m_nNo = bar.IntField(1153);
+  work.m_nNo = typed.number;
   work.m_nMaterial = bar.MaterialNumber();
-  work.SetComment(bar.Text(1154));
+  work.SetComment(typed.comment);
   work.m_nDampingType = ReadDampingType(bar);
   return StoreAndRefresh();
 }
 
-int CChildSecFrame::RegisterScalar(CPropertyBar& bar) {
+int CChildSecFrame::RegisterScalar(CPropertyBar& bar, const TypedFields& typed) {
   CMxScalar& work = m_Work.scalar;
-  work.m_nNo = bar.IntField(1153);
-  work.SetComment(bar.Text(1154));
+  work.m_nNo = typed.number;
+  work.SetComment(typed.comment);
   work.m_nType = bar.IsChecked(1118) ? 0 : 1;
   return StoreAndRefresh();
 }
 
-int CChildSecFrame::RegisterNSpring(CPropertyBar& bar) {
+int CChildSecFrame::RegisterNSpring(const TypedFields& typed) {
   CMxNSpring& work = m_Work.nspring;
-  work.m_nNo = bar.IntField(1153);
-  work.SetComment(bar.Text(1154));
-  const int index = bar.Combo(1065)->currentIndex();
-  if (index < 0) {
-    vorn::CurrentPrompts().Message("方向を選んでください。");
-    return -1;
-  }
-  work.m_nDirection = index + 1;
+  work.m_nNo = typed.number;
+  work.SetComment(typed.comment);
+  work.m_nDirection = typed.choice;
   return StoreAndRefresh();
 }
 
-int CChildSecFrame::RegisterRigid(CPropertyBar& bar) {
+int CChildSecFrame::RegisterRigid(const TypedFields& typed) {
   CMxRigid& work = m_Work.rigid;
-  work.m_nNo = bar.IntField(1153);
-  work.SetComment(bar.Text(1154));
-  work.m_nMaster = bar.IntField(1627);
+  work.m_nNo = typed.number;
+  work.SetComment(typed.comment);
+  work.m_nMaster = typed.choice;
   return StoreAndRefresh();
 }
 

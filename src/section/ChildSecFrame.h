@@ -116,11 +116,20 @@ class CChildSecFrame : public QMdiSubWindow, public CGotoErrorTarget, public CCo
   void FillScalar(const CMxScalar& row, CPropertyBar& bar);
   void FillNSpring(const CMxNSpring& row, CPropertyBar& bar);
   void FillRigid(const CMxRigid& row, CPropertyBar& bar);
-  int RegisterFiberSection(CPropertyBar& bar);
-  int RegisterGProperty(CPropertyBar& bar);
-  int RegisterScalar(CPropertyBar& bar);
-  int RegisterNSpring(CPropertyBar& bar);
-  int RegisterRigid(CPropertyBar& bar);
+  // The fields of a bar besides its reals, as typed.
+  struct TypedFields {
+    int number = 0;
+    std::string comment;
+    int choice = 0;  // the nonlinear spring's direction, the rigid's master node
+  };
+  // Every field of the bar on show into `typed` and the reals into the work
+  // record; false, with the refused field's message, when one cannot be taken.
+  bool ReadBar(CPropertyBar& bar, TypedFields& typed);
+  int RegisterFiberSection(CPropertyBar& bar, const TypedFields& typed);
+  int RegisterGProperty(CPropertyBar& bar, const TypedFields& typed);
+  int RegisterScalar(CPropertyBar& bar, const TypedFields& typed);
+  int RegisterNSpring(const TypedFields& typed);
+  int RegisterRigid(const TypedFields& typed);
   int StoreAndRefresh();
   std::string MaterialComboText(int number);
   // What the kind's bar holds, with the fiber section's parts.

@@ -11,9 +11,7 @@
 
 #include "material/DialogBar.h"
 #include "platform/NumberText.h"
-#include "platform/Prompts.h"
-#include "records/RowLayout.h"
-#include "section/PropCell.h"
+#include "section/FieldExchange.h"
 
 namespace {
 
@@ -188,31 +186,25 @@ void CPropertyBar::SetText(int id, const std::string& text) {
   if (auto* combo = qobject_cast<QComboBox*>(control)) combo->setCurrentText(Q(text));
 }
 
-int CPropertyBar::IntField(int id) const { return vorn::TextToInt(Text(id)); }
-bool CPropertyBar::ReadReal(int id, double& value) const {
-  if (ParseCellReal(Text(id), value)) return true;
-  Refuse(id, RefusedRealMessage(Label(id)));
-  return false;
-}
+QLineEdit* CPropertyBar::Edit(int id) const { return TypedEdit(Control(id)); }
+
+bool CPropertyBar::ReadReal(int id, double& value) const { return ReadShownReal(Edit(id), value); }
+
+bool CPropertyBar::ReadInt(int id, int& value) const { return ReadNumberBox(Edit(id), value); }
 
 bool CPropertyBar::ReadNumber(int& number) const {
-  number = IntField(1153);
-  if (number >= 1) return true;
-  Refuse(1153, RefusedNumberMessage(Label(1153)));
-  return false;
+  return ReadNumberBox(Edit(1153), number, 1, INT_MAX, RefusedNumberMessage(Label(1153)));
 }
+
+bool CPropertyBar::ReadText(int id, std::string& text) const { return ReadStoredText(Edit(id), text); }
 
 std::string CPropertyBar::Label(int id) const {
   const auto label = m_labels.find(id);
   return label == m_labels.end() || !label->second ? "" : label->second;
 }
 
-void CPropertyBar::Refuse(int id, const std::string& message) const {
-  vorn::CurrentPrompts().Message(message, vorn::Buttons::ok, vorn::Icon::warning);
-  if (QWidget* field = Control(id)) field->setFocus();
-}
 void CPropertyBar::SetInt(int id, int value) { SetText(id, vorn::StrFormat("%d", value)); }
-void CPropertyBar::SetReal(int id, double value) { SetText(id, RealCellText(value)); }
+void CPropertyBar::SetReal(int id, double value) { ShowRealField(Edit(id), value); }
 
 bool CPropertyBar::IsChecked(int id) const {
   auto* button = qobject_cast<QAbstractButton*>(Control(id));
@@ -245,7 +237,7 @@ std::string CPropertyBar::FieldState() const {
 
 void CPropertyBar::ClearFields() {
   for (const auto& [id, control] : m_controls) {
-    if (auto* edit = qobject_cast<QLineEdit*>(control)) edit->clear();
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) ClearRealField(edit);
     if (id == 1153) Combo(id)->setEditText(QString());
     if (id == 1066) Combo(id)->clear();
     if (id == 1065) Combo(id)->setCurrentIndex(-1);

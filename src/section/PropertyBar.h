@@ -9,6 +9,7 @@
 #include <vector>
 
 class QAbstractButton;
+class QLineEdit;
 
 enum class BarControl {
   edit,       // a line edit
@@ -52,14 +53,16 @@ class CPropertyBar : public QWidget {
   // Texts of edits and combos, in UTF-8.
   std::string Text(int id) const;
   void SetText(int id, const std::string& text);
-  int IntField(int id) const;
-  // The real of an edit field; text that is no number reads 0. A value that
-  // no card can carry is refused with a message naming the field, which then
-  // takes the focus; `value` stays as it was.
+  // The fields as the editors read them (FieldExchange): a refused value
+  // gives its message and the focus to its field, and the value stays.
+  // A real field; what it showed when loaded it reads back unchanged.
   bool ReadReal(int id, double& value) const;
-  // The property number (1153): 1 or more, else refused with a message naming
-  // the field, which then takes the focus.
+  // A whole-number field; empty reads 0.
+  bool ReadInt(int id, int& value) const;
+  // The property number (1153): a whole number of 1 or more (empty reads 0).
   bool ReadNumber(int& number) const;
+  // A text that is stored (the comment).
+  bool ReadText(int id, std::string& text) const;
   void SetInt(int id, int value);
   void SetReal(int id, double value);
   bool IsChecked(int id) const;
@@ -83,8 +86,7 @@ class CPropertyBar : public QWidget {
  private:
   QWidget* MakeControl(const BarField& field);
   std::string Label(int id) const;
-  // Tells why the field's value is refused and gives the field the focus.
-  void Refuse(int id, const std::string& message) const;
+  QLineEdit* Edit(int id) const;
 
   int m_nKind;
   int m_nControlId;

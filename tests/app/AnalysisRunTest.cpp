@@ -260,11 +260,10 @@ TEST_F(AnalysisRunTest, PushoverAsksForTheAnalysisFile) {
   EXPECT_EQ(prompts_.shown, std::vector<std::string>{"解析ファイル"});
   EXPECT_TRUE(RunFiles().empty());
 
-  // A bare name gets the dialog's extension: that file is made, empty; the run's files take its stem.
+  // A bare name gets the dialog's extension; the run's files take its stem, and no empty file of that name stays.
   prompts_.fileNames.push_back(folder_.File("abc"));
   Run(3);
-  EXPECT_EQ(RunFiles(), (std::vector<std::string>{"abc.ana", "abc.bat", "abc.da_", "abc.dat", "abc.hot"}));
-  EXPECT_EQ(Read("abc.da_"), "");
+  EXPECT_EQ(RunFiles(), (std::vector<std::string>{"abc.ana", "abc.bat", "abc.dat", "abc.hot"}));
   EXPECT_EQ(Read("abc.bat"), Batch("quil3s.exe"));
 }
 
@@ -306,6 +305,35 @@ TEST_F(AnalysisRunTest, TheChosenFileIsNeverEmptiedAndMustBeWritable) {
   Run(3);
   EXPECT_EQ(Read("old.dat"), "previous");
   EXPECT_FALSE(Exists("old.bat"));
+}
+
+// Every run that asks for its analysis file (the pushover run, and any run of
+// a document never saved) and stops after the choice, at the save question
+// or when the save fails, leaves the folder as it was: no empty file stays.
+TEST_F(AnalysisRunTest, ARunStoppedAfterTheChoiceLeavesTheFolderAsItWas) {
+  const struct {
+    const char* stop;
+    vorn::Answer answer;
+    bool saveWorks;
+  } stops[] = {{"キャンセル at the save question", vorn::Answer::cancel, true},
+               {"the save failing", vorn::Answer::ok, false}};
+  for (int type : {0, 1, 2, 3}) {
+    for (const auto& stop : stops) {
+      SCOPED_TRACE(std::to_string(type) + " " + stop.stop);
+      g_bModified = 1;
+      saveWorks_ = stop.saveWorks;
+      prompts_ = {};
+      prompts_.answers = {stop.answer};
+      const std::string chosen = folder_.File(type == 3 ? "bridge_正方向.dat" : "new.dat");
+      prompts_.fileNames.push_back(chosen);
+      CRunRequest request = Request(type, "", 1.5);
+      if (type != 3) request.documentPath.clear();
+      PrepareAnalysis(request, hooks_);
+      ASSERT_EQ(prompts_.shown.size(), stop.saveWorks ? 2u : 3u);
+      EXPECT_EQ(prompts_.shown[1], kSaveQuestion);
+      EXPECT_TRUE(RunFiles().empty()) << RunFiles().front();
+    }
+  }
 }
 
 TEST_F(AnalysisRunTest, ADocumentNamedLikeTheSolverInputIsNotOverwritten) {

@@ -28,6 +28,7 @@
 #include "io/PrintTestSupport.h"
 #include "platform/PdfFile.h"
 #include "support/PdfText.h"
+#include "support/WindowInput.h"
 
 namespace {
 
@@ -129,20 +130,46 @@ TEST_F(PrintStyleDlgTest, ShowsTheSettingsAndTakesTheChoices) {
   EXPECT_EQ(again.m_nDensity, 1);
 }
 
-TEST_F(PrintStyleDlgTest, AMarginThatIsNotAWholeNumberKeepsTheDialogOpen) {
-  CPrintStyleDlg dlg;
-  FillPrintStyleDlg(dlg, model);
-  dlg.UpdateData(false);
-  dlg.show();
-  QLineEdit* top = Child<QLineEdit>(dlg, "marginTop");
-  Retype(top, QStringLiteral("25.5"));
-  EXPECT_EQ(top->text(), QStringLiteral("255")) << "the point cannot be typed";
-  top->setText(QStringLiteral("25.5"));
-  QTest::mouseClick(Child<QPushButton>(dlg, "ok"), Qt::LeftButton);
-  EXPECT_TRUE(dlg.isVisible());
-  ASSERT_EQ(prompts.shown.size(), 1u);
-  EXPECT_EQ(prompts.shown[0], "整数を入力してください。");
-  EXPECT_EQ(dlg.m_nMargin[1], 30);
+// A margin field keeps every key typed into it; OK takes a whole number of
+// millimetres (an exponent too, when the value is whole) and refuses any
+// other text, the dialog open and the focus on the field.
+TEST_F(PrintStyleDlgTest, AMarginKeepsWhatIsTypedAndOKTakesOnlyAWholeNumber) {
+  const struct {
+    const char* field;
+    int side;
+    const char* text;
+    int stored;  // -1: refused
+  } cases[] = {{"marginLeft", 0, "2.5", -1}, {"marginRight", 2, "1e10", -1}, {"marginTop", 1, "", -1},
+               {"marginBottom", 3, "1e1", 10}, {"marginLeft", 0, " 25 ", 25}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + " \"" + c.text + "\"");
+    prompts.shown.clear();
+    CPrintStyleDlg dlg;
+    FillPrintStyleDlg(dlg, model);
+    const std::array<int, 4> before = dlg.m_nMargin;
+    dlg.UpdateData(false);
+    dlg.show();
+    dlg.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    QLineEdit* margin = Child<QLineEdit>(dlg, c.field);
+    WindowInput::Click(margin);
+    WindowInput::Key(Qt::Key_End);
+    WindowInput::Key(Qt::Key_Home, Qt::ShiftModifier);
+    WindowInput::Key(Qt::Key_Delete);
+    WindowInput::Type(QString::fromUtf8(c.text));
+    EXPECT_EQ(margin->text(), QString::fromUtf8(c.text)) << "the field keeps every key";
+    WindowInput::Click(Child<QPushButton>(dlg, "ok"));
+    if (c.stored < 0) {
+      EXPECT_TRUE(dlg.isVisible());
+      EXPECT_EQ(prompts.shown, std::vector<std::string>{"整数を入力してください。"});
+      EXPECT_EQ(QApplication::focusWidget(), margin);
+      EXPECT_EQ(dlg.m_nMargin, before);
+      continue;
+    }
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_TRUE(prompts.shown.empty());
+    EXPECT_EQ(dlg.m_nMargin[c.side], c.stored);
+  }
 }
 
 TEST_F(PrintStyleDlgTest, CancelChangesNothingAndTheActiveWindowSelectsItsItems) {

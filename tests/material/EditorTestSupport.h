@@ -3,7 +3,9 @@
 // the shell's test support for the tests that start the whole program.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QScrollArea>
 #include <memory>
 #include <string>
 
@@ -11,8 +13,14 @@
 #include "app/ProgramPaths.h"
 #include "app/ZVornDoc.h"
 #include "model/DataMng.h"
+#include "records/MxMaterial.h"
+#include "records/MxSection.h"
+#include "records/MxWave.h"
+#include "tables/FunctionsTable.h"
+#include "tables/MaterialsTable.h"
 #include "platform/Prompts.h"
 #include "support/ReferencePicture.h"
+#include "support/WindowInput.h"
 
 class EditorTest : public testing::Test {
  protected:
@@ -33,3 +41,57 @@ class EditorTest : public testing::Test {
   vorn::ScriptedPrompts prompts;
   std::unique_ptr<CZVornDoc> doc;
 };
+
+// Two rows, numbers 1 and 2 named "one" and "two", of what each editor edits.
+inline void AddSections(CMxDataMng& model) {
+  for (auto [number, name] : {std::pair{1, "one"}, std::pair{2, "two"}}) {
+    auto* row = new CMxSection;
+    row->m_nNo = number;
+    row->SetComment(name);
+    row->m_dKx = 1.23456789012;  // more digits than a box shows
+    model.m_sections.AddRow(row);
+  }
+}
+
+inline void AddMaterials(CMxDataMng& model) {
+  for (auto [number, name] : {std::pair{1, "one"}, std::pair{2, "two"}}) {
+    auto* row = new CMxMaterial;
+    row->m_nNo = number;
+    row->SetComment(name);
+    row->m_dP[0] = 235, row->m_dP[1] = 0.001, row->m_dE = 235000;
+    row->m_dShearCoef = 0.123456789012;  // more digits than a box shows
+    model.m_materials.AddRow(row);
+  }
+}
+
+inline void AddWaves(CMxDataMng& model) {
+  for (auto [number, name] : {std::pair{1, "one"}, std::pair{2, "two"}}) {
+    auto* row = new CMxWave;
+    row->m_nNo = number;
+    row->SetComment(name);
+    row->m_aValues = {0.0, 1.0, -1.0};
+    row->UpdateRange();
+    model.m_functions.AddRow(row);
+  }
+}
+
+// A click on a control of a bar, scrolled into sight first as the user would.
+inline void ClickInSight(QWidget* control) {
+  for (QWidget* up = control->parentWidget(); up; up = up->parentWidget())
+    if (auto* scroll = qobject_cast<QScrollArea*>(up)) scroll->ensureWidgetVisible(control);
+  QApplication::processEvents();
+  WindowInput::Click(control);
+}
+
+// A text typed over a box's text, key by key.
+inline void Retype(QWidget* box, const QString& text) {
+  ClickInSight(box);
+  WindowInput::Key(Qt::Key_End);
+  WindowInput::Key(Qt::Key_Home, Qt::ShiftModifier);
+  WindowInput::Key(Qt::Key_Delete);
+  WindowInput::Type(text);
+}
+
+inline void ClickRow(QAbstractItemView& list, int row) {
+  WindowInput::Click(list.viewport(), list.visualRect(list.model()->index(row, 0)).center());
+}

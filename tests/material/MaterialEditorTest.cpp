@@ -29,6 +29,8 @@ class MaterialEditor : public EditorTest {
     frame = new CChildMatFrame2(*doc);
     frame->resize(1200, 760);
     frame->show();
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
     Settle();
   }
   void TearDown() override {
@@ -38,26 +40,20 @@ class MaterialEditor : public EditorTest {
   }
 
   CDialogBar& Top() { return frame->TopBar(); }
-  static void Type(QLineEdit* edit, const std::string& text) {
-    edit->selectAll();
-    if (text.empty())
-      QTest::keyClick(edit, Qt::Key_Delete);
-    else
-      QTest::keyClicks(edit, QString::fromStdString(text));
-  }
+  static void Type(QLineEdit* edit, const std::string& text) { Retype(edit, QString::fromStdString(text)); }
   void TypeTop(int id, const std::string& text) {
     Type(id == 1063 ? Top().Combo(1063)->lineEdit() : Top().Edit(id), text);
   }
   // Chooses a model with the keyboard, as the user does in the closed combo.
   void ChooseModel(int index) {
-    QComboBox* combo = Top().Combo(1287);
-    QTest::keyClick(combo, Qt::Key_Home);
-    for (int i = 0; i < index; ++i) QTest::keyClick(combo, Qt::Key_Down);
+    Top().Combo(1287)->setFocus();
+    WindowInput::Key(Qt::Key_Home);
+    for (int i = 0; i < index; ++i) WindowInput::Key(Qt::Key_Down);
   }
-  void Click(int id) { QTest::mouseClick(Top().Control(id), Qt::LeftButton); }
+  void Click(int id) { ClickInSight(Top().Control(id)); }
   void ClickRadio(CDialogBar& bar, int id) {
     QRadioButton* radio = bar.Radio(id);
-    QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
+    WindowInput::Click(radio, QPoint(6, radio->height() / 2));
   }
   CMxMaterial* AddMaterial(int no, int type, const std::string& name, double unitWeight = 0) {
     auto* m = new CMxMaterial;
@@ -183,7 +179,7 @@ TEST_F(MaterialEditor, DerivedModulusAndStiffnessFields) {
   // A value beyond the doubles is refused as well.
   Type(bar.Edit(1068), "1e999");
   Click(1058);
-  EXPECT_EQ(prompts.shown.back(), "ε1の値が大きすぎます");
+  EXPECT_EQ(prompts.shown.back(), "数値を入力してください。");
   EXPECT_EQ(Model().m_materials.GetRowCount(), 0);
 
   // Typing the points fills the slopes and their ratios to K1.
@@ -242,12 +238,14 @@ TEST_F(MaterialEditor, ListRowsDeletionAndTheJumpToAFinding) {
   frame->List().setFocus();
   frame->List().setCurrentRow(2);
   prompts.answers = {vorn::Answer::ok};
-  QTest::keyClick(&frame->List(), Qt::Key_Delete);
+  frame->List().setFocus();
+  WindowInput::Key(Qt::Key_Delete);
   EXPECT_EQ(prompts.shown.back(), "NLを削除します");
   EXPECT_EQ(Model().m_materials.GetRowCount(), 3);
   EXPECT_EQ(frame->List().GetSelectedMaterial(), nullptr);
   const size_t shown = prompts.shown.size();
-  QTest::keyClick(&frame->List(), Qt::Key_Delete);
+  frame->List().setFocus();
+  WindowInput::Key(Qt::Key_Delete);
   EXPECT_EQ(prompts.shown.size(), shown) << "nothing selected, nothing asked";
   (void)d;
 
@@ -439,7 +437,8 @@ TEST_F(ShellTest, MaterialFindingOpensTheEditorOnItsRow) {
   g_pMatListView2->Refill();
   finding.Set(1, 4, 1, 0, 0, 0, 0, materials.At(1));
   g_pMatListView2->setCurrentRow(1);
-  QTest::keyClick(g_pMatListView2, Qt::Key_Delete);
+  g_pMatListView2->setFocus();
+  WindowInput::Key(Qt::Key_Delete);
   ASSERT_EQ(materials.At(1), third);
   g_pMatListView2->setCurrentRow(0);
   Frame().OnGotoError(&finding);

@@ -29,37 +29,6 @@ namespace {
 
 constexpr char kOverwrite[] = "登録済のﾃﾞｰﾀを書き換えてもよろしいですか?";
 
-// Two rows, numbers 1 and 2 named "one" and "two", of what each editor edits.
-void AddSections(CMxDataMng& model) {
-  for (auto [number, name] : {std::pair{1, "one"}, std::pair{2, "two"}}) {
-    auto* row = new CMxSection;
-    row->m_nNo = number;
-    row->SetComment(name);
-    model.m_sections.AddRow(row);
-  }
-}
-
-void AddMaterials(CMxDataMng& model) {
-  for (auto [number, name] : {std::pair{1, "one"}, std::pair{2, "two"}}) {
-    auto* row = new CMxMaterial;
-    row->m_nNo = number;
-    row->SetComment(name);
-    row->m_dP[0] = 235, row->m_dP[1] = 0.001, row->m_dE = 235000;
-    model.m_materials.AddRow(row);
-  }
-}
-
-void AddWaves(CMxDataMng& model) {
-  for (auto [number, name] : {std::pair{1, "one"}, std::pair{2, "two"}}) {
-    auto* row = new CMxWave;
-    row->m_nNo = number;
-    row->SetComment(name);
-    row->m_aValues = {0.0, 1.0, -1.0};
-    row->UpdateRange();
-    model.m_functions.AddRow(row);
-  }
-}
-
 // One editor: its window kind, its rows, and where its list, number and name are.
 struct Editor {
   const char* name;
@@ -93,20 +62,12 @@ const Editor kEditors[] = {
      [](CMxDataMng& m) { return m.m_functions.FindByNumber(1)->GetComment(); }, "波形", "波形番号を入力してください。"},
 };
 
-void ClickRow(QAbstractItemView& list, int row) {
-  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(list.model()->index(row, 0)).center());
-}
 
 int SelectedRow(QAbstractItemView& list) {
   const QModelIndexList selected = list.selectionModel()->selectedIndexes();
   return selected.isEmpty() ? -1 : selected.first().row();
 }
 
-void Retype(QLineEdit* edit, const char* text) {
-  edit->selectAll();
-  QTest::keyClick(edit, Qt::Key_Delete);
-  QTest::keyClicks(edit, QString::fromUtf8(text));
-}
 
 enum class Way { listChoice, windowClose, documentClose };
 enum class Reply { cancel, discard, registered, registrationRefused };
@@ -140,9 +101,9 @@ TEST_F(ShellTest, AnUnregisteredChangeIsAskedAboutBeforeItGoes) {
         QAbstractItemView& list = *editor.list(window);
         ClickRow(list, 0);
         ASSERT_EQ(editor.number(window)->text(), QStringLiteral("1"));
-        Retype(editor.comment(window), "changed");
+        Retype(editor.comment(window), QStringLiteral("changed"));
         const bool refused = reply == Reply::registrationRefused;
-        if (refused) Retype(editor.number(window), "");
+        if (refused) Retype(editor.number(window), QString());
 
         switch (reply) {
           case Reply::cancel: prompts_.answers = {vorn::Answer::cancel}; break;
@@ -210,7 +171,7 @@ TEST_F(ShellTest, AChangeSavedWithTheDocumentIsStillUnregistered) {
   Settle();
   QMdiSubWindow* window = Frame().GetOpenFrame(10);
   ClickRow(*kEditors[0].list(window), 0);
-  Retype(kEditors[0].comment(window), "changed");
+  Retype(kEditors[0].comment(window), QStringLiteral("changed"));
   prompts_.fileNames = {folder_.File("saved.fem")};
   Frame().RunCommand(57603);
   ASSERT_TRUE(prompts_.answers.empty());
@@ -247,7 +208,10 @@ TEST_F(ShellTest, AReplacingImportLeavesNothingOfTheOldModelInTheEditors) {
     ClickRow(*editor.list(windows.back()), 0);
     ASSERT_EQ(editor.comment(windows.back())->text(), QStringLiteral("one"));
   }
-  Retype(kEditors[1].comment(windows[1]), "changed");
+  // The material editor brought forward (as ウィンドウ does), then its comment retyped.
+  Frame().MdiArea()->setActiveSubWindow(windows[1]);
+  Settle();
+  Retype(kEditors[1].comment(windows[1]), QStringLiteral("changed"));
 
   // The change not registered is asked about before the import goes on:
   // キャンセル keeps it and the model, 破棄 lets it go with the old model.
@@ -305,7 +269,7 @@ TEST_F(ShellTest, AChangeRegisteredAtAReplacingImportsQuestionIsAskedAboutBefore
   Settle();
   QMdiSubWindow* window = Frame().GetOpenFrame(materials.kind);
   ClickRow(*materials.list(window), 0);
-  Retype(materials.comment(window), "changed");
+  Retype(materials.comment(window), QStringLiteral("changed"));
   ASSERT_EQ(g_bModified, 0);
 
   prompts_ = {};
@@ -338,7 +302,7 @@ TEST_F(EditorTest, TheRegisterQuestionsEnterKeepsTheWorkCopy) {
     for (QMessageBox::StandardButton b : {QMessageBox::Yes, QMessageBox::No})
       buttons << (box->button(b) ? box->button(b)->text() : QString());
     EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::Cancel));
-    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClick(WindowInput::WindowOf(box), Qt::Key_Return);
   });
   bool registered = false;
   EXPECT_FALSE(AskToRegisterWorkCopy(UnregisteredWorkQuestion("材料", "3"), [&] { return registered = true; }));

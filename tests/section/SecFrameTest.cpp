@@ -166,7 +166,8 @@ TEST_F(SectionEditorTest, AQuickWheelTurnOverTheKindComboLosesNoNotch) {
 
 // Every bar registers under a number of 1 or more. An empty number field,
 // which reads 0, or a number below 1 is refused with the bar's own word for
-// it, before any question, and the field takes the focus.
+// it, a text that is no whole number as every number field refuses it,
+// before any question, and the field takes the focus.
 TEST_F(SectionEditorTest, APropertyNumberBelowOneIsRefusedOnEveryBar) {
   AddProperty<CMxScalar>(Model().m_scalar, 0, "zero");  // as an older registration left it
   CChildSecFrame& frame = OpenFrame();
@@ -189,7 +190,7 @@ TEST_F(SectionEditorTest, APropertyNumberBelowOneIsRefusedOnEveryBar) {
       prompts_.shown.clear();
       shown.SetText(1153, number);
       Click(shown, 1058);
-      EXPECT_EQ(prompts_.shown, std::vector<std::string>{bar.message});
+      EXPECT_EQ(prompts_.shown, std::vector<std::string>{*number == 'x' ? "整数を入力してください。" : bar.message});
       EXPECT_EQ(frame.focusWidget(), shown.Control(1153));
     }
   }
@@ -217,7 +218,7 @@ TEST_F(SectionEditorTest, RegisteringAWorkSectionWritesExactlyItsRow) {
   bar.SetText(1153, "5");
   bar.SetMaterialText("[  2]:C24");
   bar.SetText(1154, "Pier P1");
-  for (auto [id, text] : {std::pair{1130, "1"}, {1132, "0.5"}, {1134, "x"}, {1140, "0.02"}, {1142, "1.5"},
+  for (auto [id, text] : {std::pair{1130, "1"}, {1132, "0.5"}, {1134, "0"}, {1140, "0.02"}, {1142, "1.5"},
                           {1124, "0.8"}, {1127, "0.9"}, {1129, "1e2"}})
     bar.SetText(id, text);
   bar.SetChecked(1284, true);
@@ -285,9 +286,8 @@ TEST_F(SectionEditorTest, ANumberHeldByAnotherKindIsTakenOverAfterTheQuestion) {
   EXPECT_EQ(Model().m_sections.At(0)->m_nNo, 5);
 }
 
-// A value that no card can carry, typed into a bar, is refused with the
-// field's name before anything is asked or replaced; text that is no number
-// still reads 0.
+// A value that no card can carry, typed into a bar, is refused as text that
+// is no number is, before anything is asked or replaced.
 TEST_F(SectionEditorTest, ABarValueNoCardCanCarryIsRefused) {
   CMxSection* existing = AddProperty<CMxSection>(Model().m_sections, 5, "old");
   existing->m_dVx = 1;
@@ -306,7 +306,7 @@ TEST_F(SectionEditorTest, ABarValueNoCardCanCarryIsRefused) {
     bar.SetText(1153, number);
     type(1130, "1e999");
     Click(bar, 1058);
-    EXPECT_EQ(prompts_.shown, std::vector<std::string>{"Vxの値が大きすぎます"});
+    EXPECT_EQ(prompts_.shown, std::vector<std::string>{"数値を入力してください。"});
     EXPECT_EQ(frame.focusWidget(), bar.Control(1130));
   }
   EXPECT_EQ(existing->m_dVx, 1);
@@ -322,12 +322,12 @@ TEST_F(SectionEditorTest, ABarValueNoCardCanCarryIsRefused) {
   beam.SetText(1140, "nan");
   prompts_.shown.clear();
   EXPECT_EQ(frame.RegisterProperty(), -1);
-  EXPECT_EQ(prompts_.shown, std::vector<std::string>{"減衰比の値が大きすぎます"});
+  EXPECT_EQ(prompts_.shown, std::vector<std::string>{"数値を入力してください。"});
   EXPECT_EQ(Model().m_gproperty.GetRowCount(), 0);
 
-  beam.SetText(1140, "x");
+  beam.SetText(1140, "0.05");
   EXPECT_EQ(frame.RegisterProperty(), 8);
-  EXPECT_EQ(Model().m_gproperty.FindByNumber(8)->m_dDampingRatio, 0);
+  EXPECT_EQ(Model().m_gproperty.FindByNumber(8)->m_dDampingRatio, 0.05);
 }
 
 TEST_F(SectionEditorTest, ChosenPropertiesFillTheirBars) {
