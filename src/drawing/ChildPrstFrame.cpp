@@ -15,6 +15,7 @@
 #include "drawing/InitStressDialogs.h"
 #include "drawing/PrstView.h"
 #include "model/DataMng.h"
+#include "platform/Archive.h"
 #include "platform/NumberText.h"
 #include "platform/Prompts.h"
 
@@ -32,6 +33,7 @@ int ChoiceOfKind(int kind) {
 }
 
 const char kSelectLoadCase[] = "荷重ｹｰｽを選択してください";
+const char kSelectElement[] = "要素を選択してください";
 
 }  // namespace
 
@@ -50,10 +52,9 @@ CChildPrstFrame::CChildPrstFrame(CZVornDoc& doc, QWidget* parent)
   layout->addWidget(m_pBar);
   setWidget(body);
 
-  connect(m_pCaseBar->m_pLoadCases, &QListWidget::itemSelectionChanged, this, &CChildPrstFrame::FillElementList);
-  connect(m_pCaseBar->m_pDefinedOnly, &QCheckBox::clicked, this, &CChildPrstFrame::FillElementList);
-  connect(m_pCaseBar->m_pElements, &QTreeWidget::currentItemChanged, this,
-          [this](QTreeWidgetItem* current) { OnElementChanged(current); });
+  m_pCaseBar->m_pLoadCases->m_onChoice = [this] { OnLoadCaseChoice(); };
+  connect(m_pCaseBar->m_pDefinedOnly, &QCheckBox::clicked, this, &CChildPrstFrame::OnDefinedOnlyClicked);
+  m_pCaseBar->m_pElements->m_onChoice = [this] { OnElementChoice(); };
   for (QRadioButton* radio : m_pBar->m_apKinds) connect(radio, &QRadioButton::clicked, this, &CChildPrstFrame::OnKindClicked);
   connect(m_pBar->m_pValues, &QTreeWidget::itemSelectionChanged, this, &CChildPrstFrame::OnValueChanged);
   connect(m_pBar->m_pRegister, &QPushButton::clicked, this, &CChildPrstFrame::OnRegister);
@@ -61,6 +62,7 @@ CChildPrstFrame::CChildPrstFrame(CZVornDoc& doc, QWidget* parent)
   connect(m_pCaseBar->m_pAdd, &QPushButton::clicked, this, &CChildPrstFrame::OnAddLoadCase);
   connect(m_pCaseBar->m_pClear, &QPushButton::clicked, this, &CChildPrstFrame::OnClearLoadCase);
   connect(this, &CChildPrstFrame::refreshView, m_pView, &CPrstView::OnRefreshView);
+  connect(&doc, &CZVornDoc::ModelReplaced, this, &CChildPrstFrame::OnPrstInit);
   m_pView->OnInitialUpdate();
 }
 
@@ -83,8 +85,15 @@ const CMxSection* CChildPrstFrame::SectionOf(const CMxElement& element) const {
 }
 
 void CChildPrstFrame::OnPrstInit() {
+  {
+    QSignalBlocker block(m_pCaseBar->m_pLoadCases);
+    m_pCaseBar->m_pLoadCases->clear();
+  }
+  m_nLoadCase = 0;
+  m_Chosen = {};
   FillElementList();
   FillLoadCaseList();
+  ShowCurrentElement();
   m_pBar->ShowKind(CInitStressBar::kWhole);
 }
 
@@ -101,49 +110,126 @@ void CChildPrstFrame::FillLoadCaseList() {
 void CChildPrstFrame::FillElementList() {
   m_pCaseBar->ReadControls();
   QTreeWidget* list = m_pCaseBar->m_pElements;
-  QSignalBlocker block(list);
-  list->clear();
+  const int shown = m_Chosen.current;
+  {
+    QSignalBlocker block(list);
+    list->clear();
+  }
   CMxDataMng& model = Model();
   model.BindProperties();
-  const int loadCase = m_pCaseBar->GetSelectedLoadCase();
-  if (loadCase <= 0) return;
-  list->setSortingEnabled(false);
-  QList<QTreeWidgetItem*> items;
-  for (int i = 0; i < model.m_elements.GetRowCount(); ++i) {
-    const CMxElement* element = model.m_elements.At(i);
-    if (!element) break;
-    if (element->IsComment()) continue;
-    const CMxSection* section = SectionOf(*element);
-    if (!section) continue;
-    for (int k = 0;; ++k) {
-      const int number = element->GetNumberAt(k);
-      if (number == 0) break;
-      const CMxPrestress* row = model.m_prestress.FindByElement(loadCase, number);
-      if (!row && m_pCaseBar->m_bDefinedOnly) continue;
-      auto* item = new QTreeWidgetItem;
-      item->setText(0, Q(SortedNumberText(number)));
-      item->setText(1, Q(vorn::StrFormat("%d", element->m_nProperty)));
-      if (row) item->setText(2, QString::fromUtf8(KindText(row->m_nKind)));
-      item->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
-      item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-      item->setData(0, Qt::UserRole, number);
-      items.append(item);
+  const int loadCase = m_nLoadCase;
+  if (loadCase > 0) {
+    list->setSortingEnabled(false);
+    QList<QTreeWidgetItem*> items;
+    for (int i = 0; i < model.m_elements.GetRowCount(); ++i) {
+      const CMxElement* element = model.m_elements.At(i);
+      if (!element) break;
+      if (element->IsComment()) continue;
+      const CMxSection* section = SectionOf(*element);
+      if (!section) continue;
+      for (int k = 0;; ++k) {
+        const int number = element->GetNumberAt(k);
+        if (number == 0) break;
+        const CMxPrestress* row = model.m_prestress.FindByElement(loadCase, number);
+        if (!row && m_pCaseBar->m_bDefinedOnly) continue;
+        auto* item = new QTreeWidgetItem;
+        item->setText(0, Q(SortedNumberText(number)));
+        item->setText(1, Q(vorn::StrFormat("%d", element->m_nProperty)));
+        if (row) item->setText(2, QString::fromUtf8(KindText(row->m_nKind)));
+        item->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
+        item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+        item->setData(0, Qt::UserRole, number);
+        items.append(item);
+      }
     }
+    QSignalBlocker block(list);
+    list->addTopLevelItems(items);
+    list->setSortingEnabled(true);
+    list->sortByColumn(0, Qt::AscendingOrder);
+    list->header()->setSortIndicatorShown(false);
   }
-  list->addTopLevelItems(items);
-  list->setSortingEnabled(true);
-  list->sortByColumn(0, Qt::AscendingOrder);
-  list->header()->setSortIndicatorShown(false);
+  ShowElementChoice(m_Chosen);
+  m_Chosen = ReadElementChoice();
+  if (m_Chosen.current != shown) ShowCurrentElement();
 }
 
-void CChildPrstFrame::OnElementChanged(QTreeWidgetItem* item) {
-  if (!item) return;
-  m_nCurElement = item->data(0, Qt::UserRole).toInt();
+CChildPrstFrame::ElementChoice CChildPrstFrame::ReadElementChoice() const {
+  ElementChoice choice;
+  QTreeWidget* list = m_pCaseBar->m_pElements;
+  if (const QTreeWidgetItem* current = list->currentItem()) choice.current = current->data(0, Qt::UserRole).toInt();
+  for (int i = 0; i < list->topLevelItemCount(); ++i)
+    if (const QTreeWidgetItem* item = list->topLevelItem(i); item->isSelected())
+      choice.selected.push_back(item->data(0, Qt::UserRole).toInt());
+  return choice;
+}
+
+void CChildPrstFrame::ShowElementChoice(const ElementChoice& choice) {
+  QTreeWidget* list = m_pCaseBar->m_pElements;
+  QSignalBlocker block(list);
+  list->setCurrentItem(nullptr, 0, QItemSelectionModel::Clear);
+  for (int i = 0; i < list->topLevelItemCount(); ++i) {
+    QTreeWidgetItem* item = list->topLevelItem(i);
+    const int number = item->data(0, Qt::UserRole).toInt();
+    if (number == choice.current) list->setCurrentItem(item, 0, QItemSelectionModel::NoUpdate);
+    item->setSelected(std::find(choice.selected.begin(), choice.selected.end(), number) != choice.selected.end());
+  }
+}
+
+void CChildPrstFrame::ShowLoadCaseChoice(int loadCase) {
+  QListWidget* list = m_pCaseBar->m_pLoadCases;
+  QSignalBlocker block(list);
+  const int row = m_pCaseBar->FindLoadCase(loadCase);
+  if (row >= 0)
+    list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+  else
+    list->setCurrentItem(nullptr, QItemSelectionModel::Clear);
+}
+
+void CChildPrstFrame::OnLoadCaseChoice() {
+  const int chosen = m_pCaseBar->GetSelectedLoadCase();
+  if (chosen == m_nLoadCase) return;
+  // The work is asked about, and registered, with the load case it belongs to.
+  ShowLoadCaseChoice(m_nLoadCase);
+  if (!LetGoOfWork()) return;
+  ShowLoadCaseChoice(chosen);
+  m_nLoadCase = chosen;
+  FillElementList();
+  ShowCurrentElement();
+}
+
+void CChildPrstFrame::OnElementChoice() {
+  const ElementChoice chosen = ReadElementChoice();
+  if (chosen.current == m_Chosen.current) {
+    m_Chosen = chosen;  // the selection alone: the values on show stay
+    return;
+  }
+  // The work is asked about, and registered, with the elements it belongs to.
+  ShowElementChoice(m_Chosen);
+  if (!LetGoOfWork()) return;
+  ShowElementChoice(chosen);
+  m_Chosen = ReadElementChoice();
+  ShowCurrentElement();
+}
+
+void CChildPrstFrame::OnDefinedOnlyClicked() {
+  // Only defined elements listed: a current element without a row leaves the list, and its work with it.
+  const bool leaves = m_pCaseBar->m_pDefinedOnly->isChecked() && m_Chosen.current != 0 &&
+                      !Model().m_prestress.FindByElement(m_nLoadCase, m_Chosen.current);
+  if (leaves && !LetGoOfWork()) {
+    QSignalBlocker block(m_pCaseBar->m_pDefinedOnly);
+    m_pCaseBar->m_pDefinedOnly->setChecked(false);
+    return;
+  }
+  FillElementList();
+}
+
+void CChildPrstFrame::ShowCurrentElement() {
   const CMxPrestress* row =
-      Model().m_prestress.FindByElement(m_pCaseBar->GetSelectedLoadCase(), vorn::TextToInt(item->text(0).toStdString()));
+      m_Chosen.current != 0 ? Model().m_prestress.FindByElement(m_nLoadCase, m_Chosen.current) : nullptr;
   m_pBar->ShowKind(row ? ChoiceOfKind(row->m_nKind) : CInitStressBar::kNone);
   ResetValueList();
   if (row) FillValueList(*row);
+  MarkRegistered();
   emit refreshView();
 }
 
@@ -159,13 +245,13 @@ void CChildPrstFrame::ResetValueList() {
   QTreeWidget* values = m_pBar->m_pValues;
   QSignalBlocker block(values);
   values->clear();
+  if (m_Chosen.current == 0) return;
   const std::string zero = StressText(0);
   if (kind == CInitStressBar::kWhole) {
     AddValueRow(zero, "0");
     return;
   }
-  const CMxElement* element = ElementRow(m_nCurElement);
-  const CMxSection* section = element ? SectionOf(*element) : nullptr;
+  const CMxSection* section = GetSection();
   if (!section || (kind != CInitStressBar::kRebar && kind != CInitStressBar::kBlock)) return;
   const int count = kind == CInitStressBar::kRebar ? section->GetRebarCount() : section->GetBlockCount();
   for (int i = 0; i < count; ++i) AddValueRow(zero, vorn::StrFormat("%d", i + 1));
@@ -192,11 +278,9 @@ void CChildPrstFrame::FillValueList(const CMxPrestress& row) {
 void CChildPrstFrame::OnKindClicked() {
   const int choice = m_pBar->ReadKind();
   ResetValueList();
-  if (QTreeWidgetItem* hot = m_pCaseBar->m_pElements->currentItem()) {
-    const CMxPrestress* row = Model().m_prestress.FindByElement(m_pCaseBar->GetSelectedLoadCase(),
-                                                                vorn::TextToInt(hot->text(0).toStdString()));
-    if (row && ChoiceOfKind(row->m_nKind) == choice) FillValueList(*row);
-  }
+  const CMxPrestress* row =
+      m_Chosen.current != 0 ? Model().m_prestress.FindByElement(m_nLoadCase, m_Chosen.current) : nullptr;
+  if (row && ChoiceOfKind(row->m_nKind) == choice) FillValueList(*row);
   emit refreshView();
 }
 
@@ -217,11 +301,16 @@ std::vector<int> CChildPrstFrame::SelectedElementRows() const {
   return numbers;
 }
 
-void CChildPrstFrame::OnRegister() {
-  const int loadCase = m_pCaseBar->GetSelectedLoadCase();
+bool CChildPrstFrame::OnRegister() {
+  const int loadCase = m_nLoadCase;
   if (loadCase <= 0) {
     vorn::CurrentPrompts().Message(kSelectLoadCase);
-    return;
+    return false;
+  }
+  const std::vector<int> elements = SelectedElementRows();
+  if (elements.empty()) {
+    vorn::CurrentPrompts().Message(kSelectElement);
+    return false;
   }
   QTreeWidget* values = m_pBar->m_pValues;
   std::vector<double> stresses;
@@ -239,14 +328,17 @@ void CChildPrstFrame::OnRegister() {
     kind = -nonzero;
   else if (choice != CInitStressBar::kWhole) {
     vorn::CurrentPrompts().Message("種類を選択してください");
-    return;
+    return false;
   }
+  const std::string before = TableBytes();
   CPrestressTable& table = Model().m_prestress;
-  for (const int element : SelectedElementRows()) {
+  bool registered = true;
+  for (const int element : elements) {
     CMxPrestress* row = table.FindByElement(loadCase, element);
     if (!row) {
       if (!table.CanHold(1)) {
         vorn::CurrentPrompts().Message("初期応力をこれ以上登録できません", vorn::Buttons::ok, vorn::Icon::warning);
+        registered = false;
         break;
       }
       row = new CMxPrestress;
@@ -267,24 +359,25 @@ void CChildPrstFrame::OnRegister() {
       }
     }
   }
-  g_bModified = 1;
-  FillElementList();
+  ShowTableChange(before);
+  return registered;
 }
 
-void CChildPrstFrame::OnDelete() {
-  const int loadCase = m_pCaseBar->GetSelectedLoadCase();
+bool CChildPrstFrame::OnDelete() {
+  const int loadCase = m_nLoadCase;
   if (loadCase <= 0) {
     vorn::CurrentPrompts().Message(kSelectLoadCase);
-    return;
+    return false;
   }
   const int defined = m_pCaseBar->CountDefinedSelected();
-  if (defined == 0) return;
+  if (defined == 0) return true;  // nothing is stored for the selected elements
   if (vorn::CurrentPrompts().Message(vorn::StrFormat("%d 個の初期応力を削除します", defined), vorn::Buttons::okCancel,
                                      vorn::Icon::question) != vorn::Answer::ok)
-    return;
+    return false;
+  const std::string before = TableBytes();
   for (const int element : SelectedElementRows()) Model().m_prestress.DeleteByElement(loadCase, element);
-  g_bModified = 1;
-  FillElementList();
+  ShowTableChange(before);
+  return true;
 }
 
 void CChildPrstFrame::OnAddLoadCase() {
@@ -293,23 +386,64 @@ void CChildPrstFrame::OnAddLoadCase() {
 }
 
 void CChildPrstFrame::AddLoadCase(int loadCase) {
-  QListWidget* list = m_pCaseBar->m_pLoadCases;
-  const int index = m_pCaseBar->FindOrInsertLoadCase(loadCase);
-  list->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+  m_pCaseBar->FindOrInsertLoadCase(loadCase);
+  ShowLoadCaseChoice(loadCase);
+  OnLoadCaseChoice();
 }
 
 void CChildPrstFrame::OnClearLoadCase() {
-  const int loadCase = m_pCaseBar->GetSelectedLoadCase();
+  const int loadCase = m_nLoadCase;
+  if (loadCase <= 0) {
+    vorn::CurrentPrompts().Message(kSelectLoadCase);
+    return;
+  }
   if (vorn::CurrentPrompts().Message(vorn::StrFormat("荷重ｹｰｽ %d の内容をクリアします", loadCase),
                                      vorn::Buttons::okCancel, vorn::Icon::question) != vorn::Answer::ok)
     return;
+  const std::string before = TableBytes();
   Model().m_prestress.DeleteLoadCase(loadCase);
-  g_bModified = 1;
+  ShowTableChange(before);
+}
+
+std::string CChildPrstFrame::TableBytes() {
+  vorn::CArchive bytes;
+  Model().m_prestress.Serialize(bytes);
+  return bytes.Bytes();
+}
+
+void CChildPrstFrame::ShowTableChange(const std::string& before) {
+  if (TableBytes() != before) g_bModified = 1;
   FillElementList();
+  ShowCurrentElement();
+}
+
+std::string CChildPrstFrame::ShownState() {
+  QTreeWidget* values = m_pBar->m_pValues;
+  std::string state = vorn::StrFormat("%d", m_pBar->ReadKind());
+  bool stored = false;
+  for (int i = 0; i < values->topLevelItemCount(); ++i) {
+    const std::string text = values->topLevelItem(i)->text(0).toStdString();
+    stored = stored || vorn::TextToReal(text) != 0;
+    state += '\n' + text;
+  }
+  return stored ? state : std::string();
+}
+
+void CChildPrstFrame::MarkRegistered() { m_strRegistered = ShownState(); }
+
+bool CChildPrstFrame::HasUnregisteredWork() {
+  // Zeros alone are no work: another kind only looked at shows them.
+  const std::string shown = ShownState();
+  return !shown.empty() && shown != m_strRegistered;
+}
+
+bool CChildPrstFrame::LetGoOfWork() {
+  return !HasUnregisteredWork() ||
+         AskToRegisterWorkCopy(UnregisteredWorkQuestion("初期応力", ""), [this] { return OnRegister(); });
 }
 
 const CMxSection* CChildPrstFrame::GetSection() const {
-  const CMxElement* element = ElementRow(m_nCurElement);
+  const CMxElement* element = ElementRow(m_Chosen.current);
   return element ? SectionOf(*element) : nullptr;
 }
 

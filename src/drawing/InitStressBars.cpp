@@ -29,9 +29,9 @@ struct Column {
   Qt::Alignment alignment;
 };
 
-template <size_t N>
-QTreeWidget* ReportList(const Column (&columns)[N], QAbstractItemView::SelectionMode selection) {
-  auto* list = new QTreeWidget;
+template <class List, size_t N>
+List* ReportList(const Column (&columns)[N], QAbstractItemView::SelectionMode selection) {
+  auto* list = new List;
   list->setRootIsDecorated(false);
   list->setAllColumnsShowFocus(true);
   list->setSelectionMode(selection);
@@ -79,7 +79,7 @@ CInitStressCaseBar::CInitStressCaseBar(QWidget* parent) : QWidget(parent) {
   head->addWidget(m_pAdd);
   head->addWidget(m_pClear);
   layout->addLayout(head);
-  m_pLoadCases = new QListWidget;
+  m_pLoadCases = new TChoiceList<QListWidget>;
   m_pLoadCases->setViewMode(QListView::ListMode);
   m_pLoadCases->setFlow(QListView::TopToBottom);
   m_pLoadCases->setWrapping(true);
@@ -92,7 +92,7 @@ CInitStressCaseBar::CInitStressCaseBar(QWidget* parent) : QWidget(parent) {
   static const Column columns[] = {{"要素番号", 60, Qt::AlignRight},
                                    {"断面番号", 60, Qt::AlignRight},
                                    {"種類", 60, Qt::AlignLeft}};
-  m_pElements = ReportList(columns, QAbstractItemView::ExtendedSelection);
+  m_pElements = ReportList<TChoiceList<QTreeWidget>>(columns, QAbstractItemView::ExtendedSelection);
   m_pElements->setSortingEnabled(true);
   m_pElements->sortByColumn(0, Qt::AscendingOrder);
   m_pElements->header()->setSectionsClickable(false);
@@ -162,7 +162,7 @@ CInitStressBar::CInitStressBar(QWidget* parent) : QWidget(parent) {
   m_apKinds[kRebar]->hide();  // only a stored row of rebar stresses checks it
   layout->addWidget(m_pKindBox);
   static const Column columns[] = {{"応力度", 100, Qt::AlignRight}, {"ﾌﾞﾛｯｸ", 50, Qt::AlignLeft}};
-  m_pValues = ReportList(columns, QAbstractItemView::ExtendedSelection);
+  m_pValues = ReportList<QTreeWidget>(columns, QAbstractItemView::ExtendedSelection);
   m_pValues->setEditTriggers(QAbstractItemView::EditKeyPressed);
   m_pDelegate = new CStressEditDelegate(*this);
   m_pDelegate->setParent(this);

@@ -1,23 +1,65 @@
 #pragma once
 // The two bars of the initial-stress editor: on the left the load cases and
 // the elements, on the right the kind of stress and the list of values.
+#include <QEvent>
+#include <QListWidget>
 #include <QStyledItemDelegate>
+#include <QTreeWidget>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <string>
+#include <utility>
 
 class QCheckBox;
 class QGroupBox;
-class QListWidget;
 class QPushButton;
 class QRadioButton;
-class QTreeWidget;
 
 // Numbers right-aligned in six characters, so that the lists' ascending text
 // order is the numeric order.
 std::string SortedNumberText(int number);
 // A stress as the value list shows it and registration reads it.
 std::string StressText(double stress);
+
+// A list whose choice (its current item and its selection) is reported
+// once for each change: after the whole of the key or click that made it (a
+// click moves the current item first and the selection after it), at once
+// when the program makes it. A change made with the list's signals blocked
+// is not reported.
+template <class List>
+class TChoiceList : public List {
+ public:
+  TChoiceList() {
+    QObject::connect(this, &List::currentItemChanged, this, [this] { OnChange(); });
+    QObject::connect(this, &List::itemSelectionChanged, this, [this] { OnChange(); });
+  }
+
+  std::function<void()> m_onChoice;
+
+ protected:
+  bool event(QEvent* event) override { return Held(event, [&] { return List::event(event); }); }
+  bool viewportEvent(QEvent* event) override { return Held(event, [&] { return List::viewportEvent(event); }); }
+
+ private:
+  void OnChange() {
+    if (m_nInputDepth > 0)
+      m_bChanged = true;
+    else if (m_onChoice)
+      m_onChoice();
+  }
+  template <class Handle>
+  bool Held(QEvent* event, Handle handle) {
+    if (!event->isInputEvent()) return handle();
+    ++m_nInputDepth;
+    const bool handled = handle();
+    if (--m_nInputDepth == 0 && std::exchange(m_bChanged, false) && m_onChoice) m_onChoice();
+    return handled;
+  }
+
+  int m_nInputDepth = 0;
+  bool m_bChanged = false;
+};
 
 class CInitStressCaseBar : public QWidget {
   Q_OBJECT
@@ -38,9 +80,9 @@ class CInitStressCaseBar : public QWidget {
   int m_bDefinedOnly = 0;
   QPushButton* m_pAdd;
   QPushButton* m_pClear;
-  QListWidget* m_pLoadCases;
+  TChoiceList<QListWidget>* m_pLoadCases;
   QCheckBox* m_pDefinedOnly;
-  QTreeWidget* m_pElements;
+  TChoiceList<QTreeWidget>* m_pElements;
 };
 
 class CInitStressBar;

@@ -47,17 +47,20 @@ void CInitStressCaseDlg::accept() {
   QDialog::accept();
 }
 
-CStressValueDlg::CStressValueDlg(double value, QWidget* parent) : QDialog(parent), m_dValue(value) {
+CStressValueDlg::CStressValueDlg(const QString& typed, QWidget* parent) : QDialog(parent), m_strTyped(typed) {
   setWindowTitle(QStringLiteral("応力度"));
   m_pEdit = AddPrompted(*this, "応力度", "stress");
-  m_pEdit->setText(RealFieldText(value));
-  if (value != 0) {
-    m_pEdit->deselect();
-    m_pEdit->setCursorPosition(1);
-  } else {
-    m_pEdit->selectAll();
-  }
+  m_pEdit->setText(typed.isEmpty() ? RealFieldText(m_dValue) : typed);
+  m_pEdit->selectAll();
   m_pEdit->setFocus();
+}
+
+void CStressValueDlg::setVisible(bool visible) {
+  QDialog::setVisible(visible);
+  if (visible && !m_strTyped.isEmpty()) {
+    m_pEdit->deselect();
+    m_pEdit->setCursorPosition(static_cast<int>(m_strTyped.size()));
+  }
 }
 
 void CStressValueDlg::accept() {

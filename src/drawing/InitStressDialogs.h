@@ -20,10 +20,17 @@ class CInitStressCaseDlg : public QDialog {
 class CStressValueDlg : public QDialog {
   Q_OBJECT
  public:
-  // The edit shows the value; a value other than 0 with the caret after its first character.
-  explicit CStressValueDlg(double value, QWidget* parent = nullptr);
+  // The edit holds the text typed to open the dialog, with the caret after
+  // it, so that the keys typed next follow it; without one it shows 0, selected.
+  explicit CStressValueDlg(const QString& typed = QString(), QWidget* parent = nullptr);
   void accept() override;
+  // The dialog gives its edit the focus as a Tab would when it is shown,
+  // which selects the whole text: the typed text keeps its caret instead.
+  void setVisible(bool visible) override;
 
-  double m_dValue;
+  double m_dValue = 0;
   QLineEdit* m_pEdit;
+
+ private:
+  QString m_strTyped;
 };

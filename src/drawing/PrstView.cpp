@@ -209,14 +209,9 @@ void CPrstView::keyPressEvent(QKeyEvent* event) {
     m_bFit = 1;
     update();
   }
+  // Any character that can start a number opens the value dialog with it.
   const QString text = event->text();
-  if (text.size() == 1) {
-    const QChar c = text[0];
-    if (c >= '1' && c <= '9')
-      AskValue(c.digitValue());
-    else if (c == '+' || c == '-' || c == '.')
-      AskValue(0);
-  }
+  if (text.size() == 1 && QStringLiteral("0123456789+-.").contains(text[0])) AskValue(text);
   QWidget::keyPressEvent(event);
 }
 
@@ -227,11 +222,11 @@ void CPrstView::mouseDoubleClickEvent(QMouseEvent* event) {
     update();
     return;
   }
-  AskValue(0);
+  AskValue(QString());
 }
 
-void CPrstView::AskValue(double preset) {
-  CStressValueDlg dialog(preset, this);
+void CPrstView::AskValue(const QString& typed) {
+  CStressValueDlg dialog(typed, this);
   if (dialog.exec() == QDialog::Accepted) m_frame.SetStress(dialog.m_dValue);
 }
 

@@ -50,8 +50,8 @@ class CPrstView : public QWidget {
   void DrawSelection(QPainter& painter);
   void DrawArcBlock(QPainter& painter, const CSecEditItem& item);
   void ArcPolyline(QPolygon& path, const CSecEditItem& item, double radius, double from, double to) const;
-  // Opens the value dialog with the preset; its value goes to the selected rows.
-  void AskValue(double preset);
+  // Opens the value dialog with the text typed to open it; its value goes to the selected rows.
+  void AskValue(const QString& typed);
   void EndDrag(vorn::Point p, bool shift, bool ctrl);
 
   CChildPrstFrame& m_frame;

@@ -22,6 +22,7 @@
 #include "platform/RecordingCanvas.h"
 #include "support/ReferencePicture.h"
 #include "support/TwoNodeModel.h"
+#include "support/WindowInput.h"
 
 using namespace drawing;
 
@@ -45,6 +46,9 @@ class FigFrameTest : public ShellTest, protected PicturePixels {
     }
     Frame().RunCommand(32805);
     Settle();
+    // The main window is the keyboard's, as it is for the user.
+    Frame().activateWindow();
+    if (!QTest::qWaitFor([this] { return QGuiApplication::focusWindow() == Frame().windowHandle(); })) return nullptr;
     return dynamic_cast<CChildFigFrame*>(Frame().GetOpenFrame(15));
   }
   static std::vector<std::string> Calls(CFigView* view) {
@@ -98,29 +102,37 @@ TEST_F(FigFrameTest, TheBarShowsAFreshViewAndSwitchesItsLayers) {
 
   CFigView* view = frame->ActiveView();
   ASSERT_NE(view, nullptr);
-  QTest::mouseClick(frame->Bar()->CheckBox(1262), Qt::LeftButton);
+  WindowInput::Click(frame->Bar()->CheckBox(1262));
   EXPECT_TRUE(view->Scene().Has(kSupports));
-  QTest::mouseClick(frame->Bar()->CheckBox(1233), Qt::LeftButton);  // elements of every kind off
+  WindowInput::Click(frame->Bar()->CheckBox(1233));  // elements of every kind off
   EXPECT_FALSE(view->Scene().Has(kElements));
   EXPECT_FALSE(Draws(view, "line (380,150)"));
 
   // A letter key on the view toggles the layer and the bar follows.
-  QTest::keyClick(view, Qt::Key_E);
+  view->setFocus();
+  WindowInput::Key(Qt::Key_E);
   EXPECT_TRUE(Checked(frame, 1233));
 
   // The selections and the load scale reach the view as they are typed.
-  QTest::keyClicks(frame->Bar()->m_pNodeFilter, "!2");
+  WindowInput::Click(frame->Bar()->m_pNodeFilter);
+  WindowInput::Type("!2");
   EXPECT_FALSE(view->Scene().nodeFilter.IsVisible(2));
   EXPECT_TRUE(view->Scene().nodeFilter.IsVisible(1));
-  QTest::keyClicks(frame->Bar()->m_pElementFilter, "5-");
+  WindowInput::Click(frame->Bar()->m_pElementFilter);
+  WindowInput::Type("5-");
   EXPECT_FALSE(view->Scene().elementFilter.IsVisible(1));
-  QTest::keyClicks(frame->Bar()->m_pShellFilter, "%2");
+  WindowInput::Click(frame->Bar()->m_pShellFilter);
+  WindowInput::Type("%2");
   EXPECT_TRUE(view->Scene().shellFilter.IsVisible(12));
-  frame->Bar()->m_pLoadScale->selectAll();
-  QTest::keyClicks(frame->Bar()->m_pLoadScale, "abc");
+  frame->Bar()->m_pLoadScale->setFocus();  // it may lie scrolled out of the bar's sight
+  WindowInput::Key(Qt::Key_End);
+  WindowInput::Key(Qt::Key_Home, Qt::ShiftModifier);
+  WindowInput::Type("abc");
   EXPECT_EQ(view->Scene().loadScale, 1.0);
-  frame->Bar()->m_pLoadScale->selectAll();
-  QTest::keyClicks(frame->Bar()->m_pLoadScale, "2.5");
+  frame->Bar()->m_pLoadScale->setFocus();  // it may lie scrolled out of the bar's sight
+  WindowInput::Key(Qt::Key_End);
+  WindowInput::Key(Qt::Key_Home, Qt::ShiftModifier);
+  WindowInput::Type("2.5");
   EXPECT_EQ(view->Scene().loadScale, 2.5);
 }
 
@@ -128,7 +140,7 @@ TEST_F(FigFrameTest, TheLoadCaseListOffersTheModelsCasesAndChoosesTheDrawnLoads)
   CChildFigFrame* frame = Open();
   ASSERT_NE(frame, nullptr);
   CFigView* view = frame->ActiveView();
-  QTest::mouseClick(frame->Bar()->CheckBox(1249), Qt::LeftButton);
+  WindowInput::Click(frame->Bar()->CheckBox(1249));
   view->Scene().flags &= ~kFit;
   view->Scene().angles = {0, 0, 0};
   view->Scene().view = {{0, 0, 500, 300}, 36, 5, 0};  // node 2 at (430,150)
@@ -143,7 +155,8 @@ TEST_F(FigFrameTest, TheLoadCaseListOffersTheModelsCasesAndChoosesTheDrawnLoads)
   EXPECT_EQ(combo->currentText(), QStringLiteral("1"));  // the kept text
   combo->hidePopup();
   // Typing a number selects nothing; picking an item does.
-  QTest::keyClicks(combo, "3");
+  combo->setFocus();
+  WindowInput::Type("3");
   EXPECT_EQ(view->Scene().loadCase, 1);
   emit combo->activated(1);
   EXPECT_EQ(view->Scene().loadCase, 3);
@@ -161,7 +174,7 @@ TEST_F(FigFrameTest, WithTheWindowSplitTheBarActsOnTheActivePane) {
   views[3]->setFocus();
   Settle();
   ASSERT_EQ(frame->ActiveView(), views[3]);
-  QTest::mouseClick(frame->Bar()->CheckBox(1231), Qt::LeftButton);
+  WindowInput::Click(frame->Bar()->CheckBox(1231));
   EXPECT_TRUE(views[3]->Scene().Has(kNodeNumbers));
   EXPECT_FALSE(views[0]->Scene().Has(kNodeNumbers));
   // Coming back to the first pane shows its own state in the bar.
@@ -245,10 +258,12 @@ TEST_F(FigFrameTest, PictureOfTheWindow) {
   CChildFigFrame* frame = Open();
   ASSERT_NE(frame, nullptr);
   frame->resize(900, 640);
-  QTest::mouseClick(frame->Bar()->CheckBox(1231), Qt::LeftButton);
-  QTest::mouseClick(frame->Bar()->CheckBox(1249), Qt::LeftButton);
-  frame->Bar()->m_pLoadScale->selectAll();
-  QTest::keyClicks(frame->Bar()->m_pLoadScale, "0.5");  // the arrow within the window
+  WindowInput::Click(frame->Bar()->CheckBox(1231));
+  WindowInput::Click(frame->Bar()->CheckBox(1249));
+  frame->Bar()->m_pLoadScale->setFocus();  // it may lie scrolled out of the bar's sight
+  WindowInput::Key(Qt::Key_End);
+  WindowInput::Key(Qt::Key_Home, Qt::ShiftModifier);
+  WindowInput::Type("0.5");  // the arrow within the window
   Settle();
   const QImage picture = frame->grab().toImage();
   const PictureOnFailure kept(picture, "structure", "frame");

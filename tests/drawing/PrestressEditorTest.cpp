@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "drawing/InitStressDialogs.h"
+#include "io/ImportCommands.h"
 
 #include "drawing/PicturePixels.h"
 #include "drawing/PrestressTestSupport.h"
@@ -39,7 +40,7 @@ TEST_F(PrestressEditorTest, ElementListShowsTheGeneratedElementsOfFibreSections)
   EXPECT_EQ(ElementTexts(0), QStringList({"     1", "    10", "    12", "    14"}));
   EXPECT_EQ(ElementTexts(1), QStringList({"5", "5", "5", "5"}));
   EXPECT_EQ(ElementTexts(2), QStringList({"", "全断面", "全断面", "全断面"}));
-  QTest::mouseClick(frame.CaseBar().m_pDefinedOnly, Qt::LeftButton);
+  WindowInput::Click(frame.CaseBar().m_pDefinedOnly);
   EXPECT_EQ(ElementTexts(0), QStringList({"    10", "    12", "    14"}));
   SelectLoadCase(3);
   EXPECT_EQ(ElementTexts(0), QStringList({"     1"}));
@@ -83,7 +84,7 @@ TEST_F(PrestressEditorTest, RegisteringEachKindForTwoElementsWritesTheirRows) {
   ClickValueRow(0);
   TypeValue("25");
   EXPECT_EQ(ValueTexts(), QStringList({"      25.000"}));
-  QTest::mouseClick(frame_->StressBar().m_pRegister, Qt::LeftButton);
+  ClickRegister();
   EXPECT_EQ(g_bModified, 1);
   const std::string stored =
       "    3    1    0    0    2  4.000000    1  6.000000    2\n"
@@ -101,7 +102,7 @@ TEST_F(PrestressEditorTest, RegisteringEachKindForTwoElementsWritesTheirRows) {
   TypeValue("2.5");
   ClickValueRow(1);
   TypeValue("-1");
-  QTest::mouseClick(frame_->StressBar().m_pRegister, Qt::LeftButton);
+  ClickRegister();
   EXPECT_EQ(Cards(), stored +
                          "    5    1    0    0   -2  2.500000    1 -1.000000    2\n"
                          "    5   10    0    0   -2  2.500000    1 -1.000000    2\n");
@@ -115,7 +116,7 @@ TEST_F(PrestressEditorTest, RegisteringEachKindForTwoElementsWritesTheirRows) {
   TypeValue("7");
   ClickValueRow(1);
   TypeValue("0");
-  QTest::mouseClick(frame_->StressBar().m_pRegister, Qt::LeftButton);
+  ClickRegister();
   EXPECT_EQ(Cards(),
             "    3    1    0    0    1  7.000000    1\n"
             "    8   10   14    2    0  9.000000\n"
@@ -132,7 +133,7 @@ TEST_F(PrestressEditorTest, RegisteringForACoveredElementKeepsTheRangeOfItsRow) 
   ClickKind(CInitStressBar::kWhole);
   ClickValueRow(0);
   TypeValue("3");
-  QTest::mouseClick(frame_->StressBar().m_pRegister, Qt::LeftButton);
+  ClickRegister();
   EXPECT_EQ(Cards(),
             "    3    1    0    0    2  4.000000    1  6.000000    2\n"
             "    8   10   14    2    0  3.000000\n");
@@ -147,10 +148,10 @@ TEST_F(PrestressEditorTest, DeleteRemovesTheRowsOfTheSelectedElementsAfterAsking
   ClickElement(1);
   ClickElement(10, Qt::ControlModifier);
   prompts_.answers = {vorn::Answer::cancel};
-  QTest::mouseClick(frame_->StressBar().m_pDelete, Qt::LeftButton);
+  ClickDelete();
   EXPECT_EQ(Model().m_prestress.GetRowCount(), 3);
   EXPECT_EQ(g_bModified, 0);
-  QTest::mouseClick(frame_->StressBar().m_pDelete, Qt::LeftButton);
+  ClickDelete();
   EXPECT_EQ(prompts_.shown, (std::vector<std::string>{"2 個の初期応力を削除します", "2 個の初期応力を削除します"}));
   EXPECT_EQ(Cards(), "    8   10   14    2    0  9.000000\n");
   EXPECT_EQ(g_bModified, 1);
@@ -158,17 +159,19 @@ TEST_F(PrestressEditorTest, DeleteRemovesTheRowsOfTheSelectedElementsAfterAsking
   // A list of zeros registers as a deletion: nothing defined is selected, so nothing is asked.
   ClickElement(1);
   ClickKind(CInitStressBar::kWhole);
-  QTest::mouseClick(frame_->StressBar().m_pRegister, Qt::LeftButton);
+  ClickRegister();
   EXPECT_EQ(prompts_.shown.size(), 2u);
 }
 
 TEST_F(PrestressEditorTest, LoadCaseButtonsAndMissingLoadCase) {
   OpenFrame();
-  QTest::mouseClick(frame_->StressBar().m_pRegister, Qt::LeftButton);
-  QTest::mouseClick(frame_->StressBar().m_pDelete, Qt::LeftButton);
-  EXPECT_EQ(prompts_.shown, (std::vector<std::string>{"荷重ｹｰｽを選択してください", "荷重ｹｰｽを選択してください"}));
+  ClickRegister();
+  ClickDelete();
+  WindowInput::Click(frame_->CaseBar().m_pClear);
+  EXPECT_EQ(prompts_.shown, std::vector<std::string>(3, "荷重ｹｰｽを選択してください"));
+  EXPECT_EQ(g_bModified, 0);
   SelectLoadCase(8);
-  QTest::mouseClick(frame_->CaseBar().m_pClear, Qt::LeftButton);
+  WindowInput::Click(frame_->CaseBar().m_pClear);
   EXPECT_EQ(prompts_.shown.back(), "荷重ｹｰｽ 8 の内容をクリアします");
   EXPECT_EQ(Cards(), "    3    1    0    0    2  4.000000    1  6.000000    2\n");
   EXPECT_EQ(LoadCases()->count(), 2);  // the item stays
@@ -188,6 +191,147 @@ TEST_F(PrestressEditorTest, TypedValuesGoToTheSelectedRowsAndBadTextIsRefused) {
   EXPECT_EQ(prompts_.shown, std::vector<std::string>{"数値を入力してください。"});
   EXPECT_EQ(ValueTexts(), QStringList({"       7.000", "       0.000"}));
   EXPECT_EQ(Model().m_prestress.At(0)->m_nKind, 2);  // nothing registered
+}
+
+// Values typed and not registered are asked about before another element
+// or load case takes their place: キャンセル (the default) keeps them and the
+// choice that was, 破棄 lets them go, 登録 stores them for the elements and
+// load case they were typed for.
+TEST_F(PrestressEditorTest, UnregisteredValuesAreAskedAboutBeforeAnotherChoiceTakesTheirPlace) {
+  CChildPrstFrame& frame = OpenFrame();
+  const std::string stored = Cards();
+  const std::string question = "初期応力の変更が登録されていません。登録しますか？";
+  SelectLoadCase(3);
+  ClickElement(1);
+  ClickValueRow(0);
+  TypeValue("999");
+  const QStringList typed = {"     999.000", "       6.000"};
+  ASSERT_EQ(ValueTexts(), typed);
+
+  prompts_.answers = {vorn::Answer::cancel, vorn::Answer::cancel};
+  ClickElement(10);
+  SelectLoadCase(8);
+  EXPECT_EQ(prompts_.shown, (std::vector<std::string>{question, question}));
+  EXPECT_EQ(prompts_.defaults.front(), vorn::Answer::cancel);
+  EXPECT_EQ(frame.CaseBar().GetSelectedLoadCase(), 3);
+  EXPECT_EQ(frame.CurrentElement(), 1);
+  EXPECT_EQ(SelectedElements(), std::vector<int>{1});
+  EXPECT_EQ(ValueTexts(), typed);
+  EXPECT_EQ(Cards(), stored);
+
+  prompts_.answers = {vorn::Answer::no};
+  ClickElement(10);
+  EXPECT_EQ(frame.CurrentElement(), 10);
+  EXPECT_EQ(Values()->topLevelItemCount(), 0);
+  EXPECT_EQ(Cards(), stored);
+  ClickElement(1);
+  EXPECT_EQ(ValueTexts(), QStringList({"       4.000", "       6.000"}));
+  EXPECT_EQ(prompts_.shown.size(), 3u);
+
+  ClickValueRow(1);
+  TypeValue("555");
+  prompts_.answers = {vorn::Answer::yes};
+  SelectLoadCase(8);
+  EXPECT_EQ(prompts_.shown.size(), 4u);
+  EXPECT_EQ(Cards(),
+            "    3    1    0    0    2  4.000000    1555.000000    2\n"
+            "    8   10   14    2    0  9.000000\n");
+  EXPECT_EQ(g_bModified, 1);
+  EXPECT_EQ(frame.CaseBar().GetSelectedLoadCase(), 8);
+  // Values on show that equal what is stored go without a question.
+  ClickElement(12);
+  SelectLoadCase(3);
+  EXPECT_EQ(prompts_.shown.size(), 4u);
+}
+
+// What the value list, the kind and the section view show belong to the
+// element current in the list, with the load case selected: after a change
+// of load case the element's values of that load case, and nothing when no
+// element is current.
+TEST_F(PrestressEditorTest, TheValuesOnShowBelongToTheCurrentElementAndLoadCase) {
+  CChildPrstFrame& frame = OpenFrame();
+  SelectLoadCase(3);
+  ClickElement(1);
+  ASSERT_EQ(ValueTexts(), QStringList({"       4.000", "       6.000"}));
+  SelectLoadCase(8);
+  EXPECT_EQ(frame.CurrentElement(), 1);
+  EXPECT_EQ(SelectedElements(), std::vector<int>{1});
+  EXPECT_EQ(frame.StressBar().ReadKind(), CInitStressBar::kNone);
+  EXPECT_EQ(Values()->topLevelItemCount(), 0);
+  ClickElement(12);
+  SelectLoadCase(3);
+  EXPECT_EQ(Values()->topLevelItemCount(), 0);
+  SelectLoadCase(8);
+  EXPECT_EQ(ValueTexts(), QStringList({"       9.000"}));
+  EXPECT_EQ(frame.StressBar().ReadKind(), CInitStressBar::kWhole);
+  // Only the defined elements listed in load case 3: element 12 leaves the list, and nothing is on show.
+  SelectLoadCase(3);
+  WindowInput::Click(frame.CaseBar().m_pDefinedOnly);
+  EXPECT_EQ(ElementTexts(0), QStringList({"     1"}));
+  EXPECT_EQ(frame.CurrentElement(), 0);
+  EXPECT_EQ(frame.GetSection(), nullptr);
+  EXPECT_EQ(frame.StressBar().ReadKind(), CInitStressBar::kNone);
+  EXPECT_EQ(Values()->topLevelItemCount(), 0);
+  ClickKind(CInitStressBar::kWhole);
+  EXPECT_EQ(Values()->topLevelItemCount(), 0);
+  EXPECT_TRUE(prompts_.shown.empty());
+}
+
+// After 登録 the elements registered stay selected, so a second 登録 stores
+// its values for them too; 登録 of what is stored, or 削除... of a load case
+// without rows, changes nothing and leaves the document unmarked.
+TEST_F(PrestressEditorTest, RegisteredElementsStaySelectedAndTheMarkFollowsAChangeOnly) {
+  CChildPrstFrame& frame = OpenFrame();
+  SelectLoadCase(3);
+  ClickElement(1);
+  ClickRegister();
+  EXPECT_EQ(g_bModified, 0);
+  SelectLoadCase(5);
+  ClickElement(1);
+  ClickElement(10, Qt::ControlModifier);
+  ClickKind(CInitStressBar::kWhole);
+  ClickValueRow(0);
+  TypeValue("25");
+  ClickRegister();
+  EXPECT_EQ(SelectedElements(), (std::vector<int>{1, 10}));
+  EXPECT_EQ(frame.CurrentElement(), 10);
+  EXPECT_EQ(ValueTexts(), QStringList({"      25.000"}));
+  g_bModified = 0;
+  ClickRegister();
+  EXPECT_EQ(g_bModified, 0);
+  ClickValueRow(0);
+  TypeValue("30");
+  ClickRegister();
+  EXPECT_EQ(g_bModified, 1);
+  EXPECT_EQ(Cards(),
+            "    3    1    0    0    2  4.000000    1  6.000000    2\n"
+            "    8   10   14    2    0  9.000000\n"
+            "    5    1    0    0    0 30.000000\n"
+            "    5   10    0    0    0 30.000000\n");
+  g_bModified = 0;
+  TypeInLoadCaseDialog({"6"});
+  WindowInput::Click(frame.CaseBar().m_pClear);
+  EXPECT_EQ(prompts_.shown, std::vector<std::string>{"荷重ｹｰｽ 6 の内容をクリアします"});
+  EXPECT_EQ(g_bModified, 0);
+}
+
+// 登録 with no element selected says so and changes nothing.
+TEST_F(PrestressEditorTest, RegisteringWithNoElementSelectedSaysSo) {
+  CChildPrstFrame& frame = OpenFrame();
+  const std::string stored = Cards();
+  SelectLoadCase(3);
+  ClickElement(10);
+  ClickKind(CInitStressBar::kWhole);
+  ClickValueRow(0);
+  TypeValue("5");
+  ClickElement(10, Qt::ControlModifier);  // deselected, still current: its values stay on show
+  ASSERT_EQ(SelectedElements(), std::vector<int>{});
+  ASSERT_EQ(ValueTexts(), QStringList({"       5.000"}));
+  ClickRegister();
+  EXPECT_EQ(prompts_.shown, std::vector<std::string>{"要素を選択してください"});
+  EXPECT_EQ(Cards(), stored);
+  EXPECT_EQ(g_bModified, 0);
+  EXPECT_EQ(frame.CurrentElement(), 10);
 }
 
 // Blocks are being edited and the second block's value row is selected: the
@@ -217,16 +361,7 @@ TEST_F(PrestressEditorTest, PictureOfTheWindow) {
 
 TEST_F(PrestressEditorTest, AddedLoadCaseIsSelectedAfterAnOutOfRangeNumberIsRefused) {
   OpenFrame();
-  QStringList typed = {"0", "12"};
-  std::function<void()> answer = [&] {
-    auto* dialog = qobject_cast<CInitStressCaseDlg*>(QApplication::activeModalWidget());
-    ASSERT_NE(dialog, nullptr);
-    dialog->m_pEdit->setText(typed.takeFirst());
-    dialog->accept();
-    if (dialog->isVisible() && !typed.isEmpty()) QTimer::singleShot(0, answer);
-  };
-  QTimer::singleShot(0, answer);
-  QTest::mouseClick(frame_->CaseBar().m_pAdd, Qt::LeftButton);
+  TypeInLoadCaseDialog({"0", "12"});
   EXPECT_EQ(prompts_.shown, std::vector<std::string>{"1 から 99999 までの整数を入力してください。"});
   EXPECT_EQ(frame_->CaseBar().GetSelectedLoadCase(), 12);
   EXPECT_EQ(LoadCases()->item(2)->text(), QStringLiteral("    12"));
@@ -248,4 +383,75 @@ TEST_F(PrestressShellTest, TheMenuCommandOpensTheEditorOnce) {
   Frame().RunCommand(32804);
   Settle();
   EXPECT_EQ(Frame().GetOpenFrame(13), frame);
+}
+
+// In the program: values typed and not registered are asked about before
+// the editor's window closes and before a replacing import lets them go;
+// after the import the editor lists the load cases of the model now open,
+// with none selected and nothing of the old model on show.
+TEST_F(PrestressShellTest, UnregisteredValuesAreAskedAboutBeforeTheWindowOrTheModelGoes) {
+  CMxDataMng imported;
+  BuildPrestressModel(imported);
+  for (int i = 0; i < imported.m_prestress.GetRowCount(); ++i) imported.m_prestress.At(i)->m_nLset = 4;
+  const std::string path = folder_.File("imported.dat");
+  prompts_.fileNames = {path};
+  ASSERT_TRUE(ExportSolverText(imported, ""));
+
+  ASSERT_TRUE(Start());
+  BuildPrestressModel(Doc()->DataMng());
+  Frame().RunCommand(32804);
+  Settle();
+  auto* frame = dynamic_cast<CChildPrstFrame*>(Frame().GetOpenFrame(13));
+  ASSERT_NE(frame, nullptr);
+  Frame().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+  QListWidget* loadCases = frame->CaseBar().m_pLoadCases;
+  QTreeWidget* elements = frame->CaseBar().m_pElements;
+  QTreeWidget* values = frame->StressBar().m_pValues;
+  WindowInput::Click(loadCases->viewport(), loadCases->visualItemRect(loadCases->item(0)).center());
+  WindowInput::Click(elements->viewport(), elements->visualItemRect(elements->topLevelItem(0)).center());
+  WindowInput::Click(values->viewport(), values->visualItemRect(values->topLevelItem(0)).center());
+  WindowInput::Type("999");
+  WindowInput::Key(Qt::Key_Return);
+  ASSERT_EQ(values->topLevelItem(0)->text(0), QStringLiteral("     999.000"));
+  const std::string question = "初期応力の変更が登録されていません。登録しますか？";
+
+  prompts_ = {};
+  prompts_.answers = {vorn::Answer::cancel};
+  frame->close();
+  Settle();
+  EXPECT_EQ(prompts_.shown, std::vector<std::string>{question});
+  ASSERT_EQ(Frame().GetOpenFrame(13), frame);
+
+  const auto importAnswering = [&](vorn::Answer answer) {
+    prompts_ = {};
+    prompts_.answers = {vorn::Answer::yes, answer};  // long cards, as written; then the question on the values
+    prompts_.fileNames = {path};
+    QTimer::singleShot(0, [] {
+      if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->accept();
+    });
+    Frame().RunCommand(32799);
+    Settle();
+    ASSERT_GE(prompts_.shown.size(), 2u);
+    EXPECT_EQ(prompts_.shown[1], question);
+  };
+  importAnswering(vorn::Answer::cancel);
+  EXPECT_EQ(loadCases->count(), 2);
+  EXPECT_EQ(values->topLevelItem(0)->text(0), QStringLiteral("     999.000"));
+  importAnswering(vorn::Answer::no);
+  ASSERT_EQ(Frame().GetOpenFrame(13), frame);
+  ASSERT_EQ(loadCases->count(), 1);
+  EXPECT_EQ(loadCases->item(0)->text(), QStringLiteral("     4"));
+  EXPECT_EQ(frame->CaseBar().GetSelectedLoadCase(), 0);
+  EXPECT_EQ(elements->topLevelItemCount(), 0);
+  EXPECT_EQ(values->topLevelItemCount(), 0);
+  EXPECT_EQ(frame->CurrentElement(), 0);
+  EXPECT_EQ(PrestressCards(Doc()->DataMng()),
+            "    4    1    0    0    2  4.000000    1  6.000000    2\n"
+            "    4   10   14    2    0  9.000000\n");
+  prompts_ = {};
+  frame->close();
+  Settle();
+  EXPECT_EQ(Frame().GetOpenFrame(13), nullptr);
+  EXPECT_TRUE(prompts_.shown.empty());
 }

@@ -18,7 +18,7 @@ class PrestressViewTest : public PrestressEditorTest {
     return {p.x, p.y};
   }
   void Click(QPoint p, Qt::KeyboardModifiers keys = {}) {
-    QTest::mouseClick(&View(), Qt::LeftButton, keys, p);
+    WindowInput::Click(&View(), p, Qt::LeftButton, keys);
     Paint();
   }
   std::vector<bool> Selected() {
@@ -84,9 +84,9 @@ TEST_F(PrestressViewTest, BoxSelectionTogglesEachPartInTheBoxOnce) {
   ClickElement(1);
   Paint();
   // The box holds the three bars of group 1 and the bar of group 2.
-  QTest::mousePress(&View(), Qt::LeftButton, Qt::ControlModifier, At(-1, 9));
-  QTest::mouseMove(&View(), At(11, 3));
-  QTest::mouseRelease(&View(), Qt::LeftButton, Qt::ControlModifier, At(11, 3));
+  WindowInput::Press(&View(), At(-1, 9), Qt::LeftButton, Qt::ControlModifier);
+  WindowInput::Move(&View(), At(11, 3));
+  WindowInput::Release(&View(), At(11, 3), Qt::LeftButton, Qt::ControlModifier);
   EXPECT_EQ(Selected(), (std::vector<bool>{true, true}));
 }
 
@@ -95,9 +95,9 @@ TEST_F(PrestressViewTest, PanAndZoomBoxMoveThePicture) {
   ShowElement(CInitStressBar::kBlock);
   const double scale = View().Scale();
   const QPoint centre(View().width() / 2, View().height() / 2);
-  QTest::mousePress(&View(), Qt::LeftButton, {}, centre);
-  QTest::mouseMove(&View(), centre + QPoint(40, 20));
-  QTest::mouseRelease(&View(), Qt::LeftButton, {}, centre + QPoint(40, 20));
+  WindowInput::Press(&View(), centre, Qt::LeftButton, {});
+  WindowInput::Move(&View(), centre + QPoint(40, 20));
+  WindowInput::Release(&View(), centre + QPoint(40, 20), Qt::LeftButton, {});
   Paint();
   EXPECT_FALSE(View().FitFlag());
   EXPECT_DOUBLE_EQ(View().OffsetX(), -5 + 40 / scale);
@@ -105,33 +105,58 @@ TEST_F(PrestressViewTest, PanAndZoomBoxMoveThePicture) {
   // A zoom box of a quarter of the window magnifies four times.
   const int w = View().width(), h = View().height();
   const QPoint corner(1, 1), opposite(1 + w / 4, 1 + h / 4);
-  QTest::mousePress(&View(), Qt::LeftButton, Qt::ShiftModifier, corner);
-  QTest::mouseMove(&View(), opposite);
-  QTest::mouseRelease(&View(), Qt::LeftButton, Qt::ShiftModifier, opposite);
+  WindowInput::Press(&View(), corner, Qt::LeftButton, Qt::ShiftModifier);
+  WindowInput::Move(&View(), opposite);
+  WindowInput::Release(&View(), opposite, Qt::LeftButton, Qt::ShiftModifier);
   EXPECT_DOUBLE_EQ(View().Scale(), scale * std::min(double(w) / (w / 4), double(h) / (h / 4)));
-  QTest::keyClick(&View(), Qt::Key_Return);
+  WindowInput::Key(Qt::Key_Return);
   Paint();
   EXPECT_TRUE(View().FitFlag());
   EXPECT_DOUBLE_EQ(View().Scale(), scale);
 }
 
-TEST_F(PrestressViewTest, TypingADigitOpensTheValueDialogForTheSelectedParts) {
+// Every key of the number typed over the view lands in the value dialog:
+// the first opens it with its character and the caret after it, the others
+// follow in the dialog's window, Enter gives the value to the selected part.
+TEST_F(PrestressViewTest, ANumberTypedOverTheViewKeepsEveryKey) {
   OpenFrame();
   ShowElement(CInitStressBar::kBlock);
-  Click(At(5, 10));
-  QString shown;
-  int caret = -1;
-  QTimer::singleShot(0, [&] {
-    auto* dialog = qobject_cast<CStressValueDlg*>(QApplication::activeModalWidget());
-    ASSERT_NE(dialog, nullptr);
-    shown = dialog->m_pEdit->text();
-    caret = dialog->m_pEdit->cursorPosition();
-    dialog->accept();
+  const struct {
+    const char* typed;
+    const char* stored;
+  } cases[] = {{"123.5", "     123.500"}, {"-40", "     -40.000"}, {"0.5", "       0.500"},
+               {"+7", "       7.000"},  {".25", "       0.250"}, {"9", "       9.000"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Activate();
+    Click(At(5, 10));
+    QString opened;
+    WhenDialogOpens([&] {
+      auto* dialog = qobject_cast<CStressValueDlg*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      opened = dialog->m_pEdit->text();
+      WindowInput::Type(QString::fromLatin1(c.typed + 1));
+      WindowInput::Key(Qt::Key_Return);
+    });
+    WindowInput::Type(QString::fromLatin1(c.typed, 1));
+    EXPECT_EQ(opened, QString::fromLatin1(c.typed, 1));
+    EXPECT_EQ(ValueTexts(), QStringList({"       0.000", c.stored}));
+  }
+  EXPECT_TRUE(prompts_.shown.empty());
+}
+
+// A double click on a selected part opens the dialog with 0 selected: the typed value replaces it.
+TEST_F(PrestressViewTest, ADoubleClickOpensTheValueDialogWithZeroSelected) {
+  OpenFrame();
+  ShowElement(CInitStressBar::kBlock);
+  Click(At(5, 0));
+  WhenDialogOpens([] {
+    ASSERT_NE(qobject_cast<CStressValueDlg*>(QApplication::activeModalWidget()), nullptr);
+    WindowInput::Type("12");
+    WindowInput::Key(Qt::Key_Return);
   });
-  QTest::keyClicks(&View(), "5");
-  EXPECT_EQ(shown, QStringLiteral("5"));
-  EXPECT_EQ(caret, 1);
-  EXPECT_EQ(ValueTexts(), QStringList({"       0.000", "       5.000"}));
+  WindowInput::DoubleClick(&View(), At(5, 0));
+  EXPECT_EQ(ValueTexts(), QStringList({"      12.000", "       0.000"}));
 }
 
 TEST_F(PrestressViewTest, ArcBlocksArePickedInsideTheirSector) {
@@ -152,10 +177,14 @@ TEST_F(PrestressViewTest, ArcBlocksArePickedInsideTheirSector) {
   const double r = 4.5, c = std::sqrt(0.5);
   Click(At(r * c, r * c));
   EXPECT_EQ(Selected(), std::vector<bool>{true});
-  Click(At(-r * c, r * c));  // outside the quarter
+  const QPoint past = At(-0.3, r);  // in the ring, just past the quarter's end at 90 degrees
+  ASSERT_TRUE(View().rect().contains(past));
+  Click(past);
   EXPECT_EQ(Selected(), std::vector<bool>{false});
   // A box around the arc centre takes the block, whatever it covers of the outline.
-  QTest::mousePress(&View(), Qt::LeftButton, Qt::ControlModifier, At(-1, 1));
-  QTest::mouseRelease(&View(), Qt::LeftButton, Qt::ControlModifier, At(1, -1));
+  const QPoint from = At(-0.5, 0.5), to = At(0.5, -0.5);
+  ASSERT_TRUE(View().rect().contains(from) && View().rect().contains(to));
+  WindowInput::Press(&View(), from, Qt::LeftButton, Qt::ControlModifier);
+  WindowInput::Release(&View(), to, Qt::LeftButton, Qt::ControlModifier);
   EXPECT_EQ(Selected(), std::vector<bool>{true});
 }
