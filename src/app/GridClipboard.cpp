@@ -220,25 +220,27 @@ void CFlexView::PasteText(const std::string& text) {
   rows.resize(pasted);
   const CellsAsked found = AskPastedCells(rows, block.r1, block.c1);
   if (found == CellsAsked::refused) return;
-  if (found == CellsAsked::changing) {
-    RunRowChange([&] {
-      m_pTable->SaveUndo(block.r1 - 1, pasted, CUndoStep::modified);
-      NotifyModified();
-      for (int line = 0; line < pasted; ++line) {
-        PastedRow& pastedRow = rows[line];
-        const int row = block.r1 - 1 + line;
-        int column = block.c1 - 1;
-        if (!pastedRow.comment.empty()) {
-          m_pTable->SetCell(row, -1, std::move(pastedRow.comment));
-          ++column;
-        }
-        for (std::string& cell : pastedRow.cells) m_pTable->SetCell(row, column++, std::move(cell));
+  const auto sayLinesLeft = [&] {
+    if (total > pasted) Message(vorn::StrFormat(kLinesNotPasted, EffectiveRowLimit(), total - pasted));
+  };
+  if (found == CellsAsked::unchanged) return sayLinesLeft();
+  RunRowChange([&] {
+    m_pTable->SaveUndo(block.r1 - 1, pasted, CUndoStep::modified);
+    NotifyModified();
+    for (int line = 0; line < pasted; ++line) {
+      PastedRow& pastedRow = rows[line];
+      const int row = block.r1 - 1 + line;
+      int column = block.c1 - 1;
+      if (!pastedRow.comment.empty()) {
+        m_pTable->SetCell(row, -1, std::move(pastedRow.comment));
+        ++column;
       }
-      UpdateScrollRanges();
-      Redraw();
-    });
-  }
-  if (total > pasted) Message(vorn::StrFormat(kLinesNotPasted, EffectiveRowLimit(), total - pasted));
+      for (std::string& cell : pastedRow.cells) m_pTable->SetCell(row, column++, std::move(cell));
+    }
+    UpdateScrollRanges();
+    Redraw();
+    sayLinesLeft();
+  });
 }
 
 void CFlexView::AfterRowCommand() {
