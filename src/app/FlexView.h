@@ -103,8 +103,9 @@ class CFlexView : public QAbstractScrollArea, public CCommandTarget, public CGot
   int WriteSeries(const std::string& text);
 
   // Clipboard, rows, history and find.
-  std::string GetCellCopyText(int row, int column) const;
-  std::string GetBlockCopyText() const;
+  // A cell's or the block's copied text: as shown, or exact (every digit held).
+  std::string GetCellCopyText(int row, int column, bool exact) const;
+  std::string GetBlockCopyText(bool exact) const;
   bool GetClipboardText(std::string& text) const;
   void OnEditCopy();
   void OnEditCut();
@@ -220,7 +221,11 @@ class CFlexView : public QAbstractScrollArea, public CCommandTarget, public CGot
     int column;
     const std::string& text;
   };
-  bool RefuseTypedCells(int lastRow, const std::function<TypedCell(int row, int column)>& cellOf);
+  // What asking the cells about to be written found: a cell refused its text
+  // (and a message said so), or whether any row would change.
+  enum class CellsAsked { refused, unchanged, changing };
+  CellsAsked AskTypedCells(int lastRow, const std::function<TypedCell(int row, int column)>& cellOf);
+  int WriteCells(int lastRow, const std::function<TypedCell(int row, int column)>& cellOf);
   int WriteBlock(const std::string& text, bool asText);
   // A row of pasted text: the comment it sets ("" for none) and its cells.
   struct PastedRow {
@@ -229,7 +234,7 @@ class CFlexView : public QAbstractScrollArea, public CCommandTarget, public CGot
   };
   std::vector<PastedRow> ReadPastedRows(const std::string& text, int column) const;
   void FillBlock(std::vector<PastedRow>& rows) const;
-  bool RefuseNonValues(const std::vector<PastedRow>& rows, int row, int column) const;
+  CellsAsked AskPastedCells(const std::vector<PastedRow>& rows, int row, int column) const;
   void AfterRowCommand();
   void MoveToFound(const std::string& text, bool upward, bool exact);
 

@@ -4,6 +4,7 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <algorithm>
 #include <string_view>
 #include <utility>
@@ -30,6 +31,8 @@ const char* const kNotAValuePasted = "%d行目「%s」の「%s」は数値では
 const char* const kLinesNotPasted = "行数の上限(%d行)を超えるため、%d行は貼り付けられませんでした。";
 const char* const kRowsNotInserted = "行数の上限(%d行)を超えるため、行を挿入できません。";
 const char* const kNotFound = "が見つかりません。";
+// The copied cells as the values they hold, beside the text shown.
+const QString kExactCellsMime = QStringLiteral("application/x-vorn-grid-cells");
 
 std::string Trimmed(const std::string& text) {
   const auto first = text.find_first_not_of(" \t\r\n");
@@ -83,31 +86,36 @@ std::vector<std::string> SplitCells(std::string_view line, bool atTabsOnly) {
 
 }  // namespace
 
-std::string CFlexView::GetCellCopyText(int row, int column) const {
+std::string CFlexView::GetCellCopyText(int row, int column, bool exact) const {
   CMxRecord* record = m_pTable ? m_pTable->GetRow(row - 1) : nullptr;
   if (!record) return std::string();
   if (record->IsComment()) return column == 1 ? Trimmed(record->GetCommentLine()) : std::string();
-  return Trimmed(record->GetFieldValue(column - 1));
+  return Trimmed(exact ? record->GetFieldExact(column - 1) : record->GetFieldValue(column - 1));
 }
 
-std::string CFlexView::GetBlockCopyText() const {
+std::string CFlexView::GetBlockCopyText(bool exact) const {
   const Block block = GetBlock();
   std::string text;
   for (int r = block.r1; r <= block.r2; ++r) {
     for (int c = block.c1; c <= block.c2; ++c) {
       if (c > block.c1) text += '\t';
-      text += GetCellCopyText(r, c);
+      text += GetCellCopyText(r, c, exact);
     }
     text += "\r\n";
   }
   return text;
 }
 
+// Other programs get the cells as the grid shows them; a paste within the
+// program gets the values the cells hold, every digit of a real.
 void CFlexView::OnEditCopy() {
   if (!m_pTable) return;
-  const std::string text = GetBlockCopyText();
+  const std::string text = GetBlockCopyText(false);
   if (text.empty()) return;
-  QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+  auto* copied = new QMimeData;
+  copied->setText(QString::fromStdString(text));
+  copied->setData(kExactCellsMime, QByteArray::fromStdString(GetBlockCopyText(true)));
+  QGuiApplication::clipboard()->setMimeData(copied);
 }
 
 void CFlexView::OnEditCut() {
@@ -121,7 +129,11 @@ void CFlexView::OnEditCut() {
 }
 
 bool CFlexView::GetClipboardText(std::string& text) const {
-  text = QGuiApplication::clipboard()->text().toStdString();
+  const QMimeData* held = QGuiApplication::clipboard()->mimeData();
+  if (held && held->hasFormat(kExactCellsMime))
+    text = held->data(kExactCellsMime).toStdString();
+  else
+    text = QGuiApplication::clipboard()->text().toStdString();
   return !text.empty();
 }
 
@@ -167,9 +179,10 @@ void CFlexView::FillBlock(std::vector<PastedRow>& rows) const {
 }
 
 // A cell takes what typing the same text into it would take: a text column
-// any text, any other column a value its row can hold. True, with a message
-// naming it, when a cell would not.
-bool CFlexView::RefuseNonValues(const std::vector<PastedRow>& rows, int row, int column) const {
+// any text, any other column a value its row can hold. Refused, with a
+// message naming it, when a cell would not take its text.
+CFlexView::CellsAsked CFlexView::AskPastedCells(const std::vector<PastedRow>& rows, int row, int column) const {
+  CellsAsked found = CellsAsked::unchanged;
   for (const PastedRow& pasted : rows) {
     CCellEntryCheck check(*m_pTable, row - 1);
     if (!pasted.comment.empty()) check.Ask(-1, pasted.comment);
@@ -177,23 +190,24 @@ bool CFlexView::RefuseNonValues(const std::vector<PastedRow>& rows, int row, int
     for (const std::string& cell : pasted.cells) {
       if (c <= ColumnCount() && !IsTextColumn(c) && ClassifyInput(cell) != inputValue) {
         Message(vorn::StrFormat(kNotAValuePasted, row, m_pTable->GetColumnTitle(c - 1).c_str(), cell.c_str()));
-        return true;
+        return CellsAsked::refused;
       }
       if (const CellRefusal why = check.Ask(c - 1, cell); why != CellRefusal::none) {
         Message(CellRefusalMessage(*m_pTable, row - 1, c - 1, cell, why, CellEntry::pasted));
-        return true;
+        return CellsAsked::refused;
       }
       ++c;
     }
+    if (found == CellsAsked::unchanged && check.Changes()) found = CellsAsked::changing;
     ++row;
   }
-  return false;
+  return found;
 }
 
 // The text goes in at the block's first cell, each line filling one row;
 // one copied cell fills the whole block. Pasting stops at the last row the
 // grid reaches. A text with a cell that typing would not take writes nothing,
-// and so does a paste that an exception stops.
+// and so does a paste that an exception stops or that changes no cell.
 void CFlexView::PasteText(const std::string& text) {
   if (!m_pTable || text.empty()) return;
   if (RefuseUnencodable(text, kUnencodablePasted)) return;
@@ -204,7 +218,12 @@ void CFlexView::PasteText(const std::string& text) {
   const int pasted = std::min(total, LastUsableRow() - block.r1 + 1);
   if (pasted <= 0) return;
   rows.resize(pasted);
-  if (RefuseNonValues(rows, block.r1, block.c1)) return;
+  const CellsAsked found = AskPastedCells(rows, block.r1, block.c1);
+  if (found == CellsAsked::refused) return;
+  const auto sayLinesLeft = [&] {
+    if (total > pasted) Message(vorn::StrFormat(kLinesNotPasted, EffectiveRowLimit(), total - pasted));
+  };
+  if (found == CellsAsked::unchanged) return sayLinesLeft();
   RunRowChange([&] {
     m_pTable->SaveUndo(block.r1 - 1, pasted, CUndoStep::modified);
     NotifyModified();
@@ -220,7 +239,7 @@ void CFlexView::PasteText(const std::string& text) {
     }
     UpdateScrollRanges();
     Redraw();
-    if (total > pasted) Message(vorn::StrFormat(kLinesNotPasted, EffectiveRowLimit(), total - pasted));
+    sayLinesLeft();
   });
 }
 

@@ -206,39 +206,51 @@ int CFlexView::ClassifyInput(std::string_view text) {
 }
 
 // Every cell of the block's rows down to lastRow is asked first, with the
-// text it is to get, so that a refused text writes nothing: true, with the
-// message naming the first cell that refuses, when one does.
-bool CFlexView::RefuseTypedCells(int lastRow, const std::function<TypedCell(int row, int column)>& cellOf) {
+// text it is to get, so that a refused text writes nothing and texts that
+// change nothing leave the model as it was (not marked modified either).
+CFlexView::CellsAsked CFlexView::AskTypedCells(int lastRow,
+                                               const std::function<TypedCell(int row, int column)>& cellOf) {
   const Block block = GetBlock();
+  CellsAsked found = CellsAsked::unchanged;
   for (int r = block.r1; r <= lastRow; ++r) {
     CCellEntryCheck check(*m_pTable, r - 1);
     for (int c = block.c1; c <= block.c2; ++c) {
       const TypedCell cell = cellOf(r, c);
       if (const CellRefusal why = check.Ask(cell.column, cell.text); why != CellRefusal::none) {
         Message(CellRefusalMessage(*m_pTable, r - 1, cell.column, cell.text, why, CellEntry::typed));
-        return true;
+        return CellsAsked::refused;
       }
     }
+    if (found == CellsAsked::unchanged && check.Changes()) found = CellsAsked::changing;
   }
-  return false;
+  return found;
 }
 
-// Returns 1 when a cell changed, 0 when none did, -1 when a cell refused the
-// text: every cell is asked first, so a refused text writes nothing.
+// Writes the cells of the block's rows down to lastRow as one step; returns
+// 1 when a cell changed, 0 when none would, -1 when a cell refused its text
+// (nothing is written then).
+int CFlexView::WriteCells(int lastRow, const std::function<TypedCell(int row, int column)>& cellOf) {
+  switch (AskTypedCells(lastRow, cellOf)) {
+    case CellsAsked::refused: return -1;
+    case CellsAsked::unchanged: return 0;
+    case CellsAsked::changing: break;
+  }
+  const Block block = GetBlock();
+  RunRowChange([&] {
+    m_pTable->SaveUndo(block.r1 - 1, lastRow - block.r1 + 1, CUndoStep::modified);
+    for (int r = block.r1; r <= lastRow; ++r)
+      for (int c = block.c1; c <= block.c2; ++c) {
+        const TypedCell cell = cellOf(r, c);
+        m_pTable->SetCell(r - 1, cell.column, cell.text);
+      }
+    NotifyModified();
+  });
+  return 1;
+}
+
 int CFlexView::WriteBlock(const std::string& text, bool asText) {
   if (!m_pTable) return 0;
-  const Block block = GetBlock();
-  const auto columnOf = [&](int c) { return asText && !IsTextColumn(c) ? -1 : c - 1; };
-  if (RefuseTypedCells(block.r2, [&](int, int c) { return TypedCell{columnOf(c), text}; })) return -1;
-  int changed = 0;
-  RunRowChange([&] {
-    m_pTable->SaveUndo(block.r1 - 1, block.r2 - block.r1 + 1, CUndoStep::modified);
-    for (int r = block.r1; r <= block.r2; ++r)
-      for (int c = block.c1; c <= block.c2; ++c)
-        if (m_pTable->SetCell(r - 1, columnOf(c), text)) changed = 1;
-    if (changed) NotifyModified();
-  });
-  return changed;
+  return WriteCells(GetBlock().r2, [&](int, int c) { return TypedCell{asText && !IsTextColumn(c) ? -1 : c - 1, text}; });
 }
 
 int CFlexView::WriteValue(const std::string& text) { return WriteBlock(text, false); }
@@ -280,18 +292,5 @@ int CFlexView::WriteSeries(const std::string& text) {
   values.reserve(last - block.r1 + 1);
   double value = start;
   for (int r = block.r1; r <= last; ++r, value += step) values.push_back(vorn::StrFormat("%30.14f", value));
-  const auto cellOf = [&](int r, int c) { return TypedCell{c - 1, IsTextColumn(c) ? text : values[r - block.r1]}; };
-  if (RefuseTypedCells(last, cellOf)) return -1;
-
-  int changed = 0;
-  RunRowChange([&] {
-    m_pTable->SaveUndo(block.r1 - 1, last - block.r1 + 1, CUndoStep::modified);
-    for (int r = block.r1; r <= last; ++r)
-      for (int c = block.c1; c <= block.c2; ++c) {
-        const TypedCell cell = cellOf(r, c);
-        if (m_pTable->SetCell(r - 1, cell.column, cell.text)) changed = 1;
-      }
-    if (changed) NotifyModified();
-  });
-  return changed;
+  return WriteCells(last, [&](int r, int c) { return TypedCell{c - 1, IsTextColumn(c) ? text : values[r - block.r1]}; });
 }

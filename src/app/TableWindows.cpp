@@ -131,11 +131,13 @@ QWidget* CreateTableWindow(int nKind, CMxDataMng& data, QWidget* parent) {
 QWidget* CreateTableWindow(int nKind, CZVornDoc& doc, QWidget* parent) {
   auto* view = static_cast<CFlexView*>(CreateTableWindow(nKind, doc.DataMng(), parent));
   if (!view) return nullptr;
-  QObject::connect(view, &CFlexView::modelChanged, view, [&doc] {
+  QObject::connect(view, &CFlexView::modelChanged, view, [&doc, view] {
     g_bModified = 1;
-    doc.NotifyTableChanged();
+    doc.NotifyTableChanged(view->TableId());
   });
   QObject::connect(&doc, &CZVornDoc::ViewsNeedUpdate, view, &CFlexView::OnUpdate);
-  QObject::connect(&doc, &CZVornDoc::TablesChanged, view, &CFlexView::OnUpdate);
+  QObject::connect(&doc, &CZVornDoc::TableChanged, view, [view](int tableId) {
+    if (tableId == view->TableId()) view->OnUpdate();
+  });
   return view;
 }

@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <QTimer>
+#include <algorithm>
+#include <utility>
 
 #include "app/ProgramPaths.h"
 #include "app/TextRoutines.h"
@@ -69,11 +71,11 @@ void CZVornDoc::OnFileNew() {
 void CZVornDoc::UpdateAllViews() { emit ViewsNeedUpdate(); }
 
 // A write announces itself before it is done: the windows follow once it is.
-void CZVornDoc::NotifyTableChanged() {
-  if (m_bTablesChangePending) return;
-  m_bTablesChangePending = true;
+void CZVornDoc::NotifyTableChanged(int tableId) {
+  if (std::find(m_aChangedTables.begin(), m_aChangedTables.end(), tableId) != m_aChangedTables.end()) return;
+  m_aChangedTables.push_back(tableId);
+  if (m_aChangedTables.size() > 1) return;
   QTimer::singleShot(0, this, [this] {
-    m_bTablesChangePending = false;
-    emit TablesChanged();
+    for (const int changed : std::exchange(m_aChangedTables, {})) emit TableChanged(changed);
   });
 }

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CMxDataMng;
 struct CRunRequest;
@@ -67,8 +68,8 @@ class CZVornDoc : public QObject {
   // Every window of the document shows the model afresh.
   void UpdateAllViews();
   // A table was written through one of its windows: once the command is
-  // over, every grid window and pane shows its table afresh.
-  void NotifyTableChanged();
+  // over, every grid window and pane on that table shows it afresh.
+  void NotifyTableChanged(int tableId);
 
   // File/Import and File/Export (app/ImportExport.cpp): the solver text, the
   // exchange formats and the inspection-point file, by the file kind "dat",
@@ -101,12 +102,12 @@ class CZVornDoc : public QObject {
   // ViewsNeedUpdate follows.
   void ModelReplaced();
   void TitleChanged();
-  void TablesChanged();
+  void TableChanged(int tableId);
 
  private:
   std::unique_ptr<CMxDataMng> m_pDataMng;
   std::string m_strPathName;
   std::string m_strTitle;
   bool m_bDocModified = false;
-  bool m_bTablesChangePending = false;
+  std::vector<int> m_aChangedTables;  // written since the command began
 };

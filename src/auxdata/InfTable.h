@@ -2,6 +2,7 @@
 // The sixteen influence-line tables. They live in memory only (no document
 // block, no text section) and keep no edit history: every history operation
 // does nothing and reports 0.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,11 @@ class CInfTableOf : public CInfTable {
 
   static const InfKindInfo& Info() { return InfInfo(Row::kKind); }
   Row* At(int index) const { return static_cast<Row*>(GetRow(index)); }
+
+  std::unique_ptr<CMxRecord> ScratchRow(int index) const override {
+    const Row* row = At(index);
+    return row ? std::make_unique<Row>(*row) : std::make_unique<Row>();
+  }
 
  protected:
   CMxInfRecord* NewRow() const override { return new Row(); }

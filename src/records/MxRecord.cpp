@@ -13,6 +13,7 @@ int CMxRecord::ReadCard(vorn::CTextArchive& ar, std::string& line) { return Reco
 int CMxRecord::ReadExchange(vorn::CTextArchive& ar, std::string& line) { return RecordNoExchangeRead(ar, line); }
 std::string CMxRecord::GetFieldText(int, int) { return RecordFieldTextEmpty(); }
 std::string CMxRecord::GetFieldValue(int) { return RecordFieldValueEmpty(); }
+std::string CMxRecord::GetFieldExact(int column) { return GetFieldValue(column); }
 int CMxRecord::SetField(int, std::string) { return RecordSetFieldRefused(); }
 int CMxRecord::IsEmpty() { return RecordNeverEmpty(); }
 int CMxRecord::GetCount() { return RecordCountOne(); }

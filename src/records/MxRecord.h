@@ -27,6 +27,7 @@ enum class CellRefusal {
   outOfRange,  // a number beyond what its field can hold
   notANumber,  // a word taken for infinity or NaN
   notAFlag,    // a flag other than 0 or 1
+  notWhole,    // a number with an exponent and a fraction in a whole-number field
 };
 
 class CMxRecord : public CMxItem {
@@ -58,6 +59,9 @@ class CMxRecord : public CMxItem {
   virtual int ReadExchange(vorn::CTextArchive& ar, std::string& line);
   virtual std::string GetFieldText(int column, int item);
   virtual std::string GetFieldValue(int column);
+  // The cell's value in a text that a cell reads back as the same value,
+  // for a copy within the program; the body here gives GetFieldValue.
+  virtual std::string GetFieldExact(int column);
   virtual int SetField(int column, std::string text);
   virtual int IsEmpty();
   virtual int GetCount();

@@ -199,6 +199,11 @@ std::string CMxWave::GetFieldValue(int column) {
   return StrFormat("%10.4f", m_aValues[column]);
 }
 
+std::string CMxWave::GetFieldExact(int column) {
+  if (column < 0 || column >= GetValueCount()) return "";
+  return ExactRealText(m_aValues[column]);
+}
+
 CellRefusal CMxWave::RefusalOf(int column, const std::string& text) {
   if (column < 0 || column >= GetValueCount()) return CellRefusal::none;
   return RealCellRefusal(text);

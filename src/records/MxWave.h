@@ -40,6 +40,7 @@ class CMxWave : public CMxRecord {
   int ReadExchange(vorn::CTextArchive& ar, std::string& line) override { return RecordReadExchangeSkip(ar, line); }
   std::string GetFieldText(int column, int) override { return RecordFieldTextDefault(*this, column); }
   std::string GetFieldValue(int column) override;
+  std::string GetFieldExact(int column) override;
   int SetField(int column, std::string text) override;
   CellRefusal RefusalOf(int column, const std::string& text) override;
   int IsEmpty() override;

@@ -1,6 +1,7 @@
 #include "records/RowLayout.h"
 
 #include <cctype>
+#include <charconv>
 #include <climits>
 #include <cmath>
 
@@ -38,9 +39,65 @@ CellRefusal ReadCellReal(std::string_view text, double& parsed) {
   return CellRefusal::none;
 }
 
+bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
+
+// Whether the number after blanks and a sign has an exponent, as atof reads
+// it: digits with an optional point and fraction, then "e" or "E", an
+// optional sign and at least one digit.
+bool HasExponent(std::string_view text) {
+  bool negative = false;
+  size_t i = NumberStart(text, negative);
+  size_t digits = 0;
+  const auto passDigits = [&] {
+    for (; i < text.size() && IsDigit(text[i]); ++i) ++digits;
+  };
+  passDigits();
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    passDigits();
+  }
+  if (digits == 0 || i >= text.size() || (text[i] != 'e' && text[i] != 'E')) return false;
+  ++i;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  return i < text.size() && IsDigit(text[i]);
+}
+
+// The integer of the text and why a cell refuses it. Without an exponent the
+// digits before anything else are the number, by atoi's rules ("7.9" is 7),
+// refused beyond an int. With one the number is read whole, by atof's rules,
+// and taken when it is a whole number an int holds. A refused text still
+// gives the value atoi's clamp or the cut fraction makes.
+CellRefusal ReadCellInt(std::string_view text, int& value) {
+  if (HasExponent(text)) {
+    const double real = vorn::TextToReal(text);
+    if (!(real >= INT_MIN && real <= INT_MAX)) {
+      value = real < 0 ? INT_MIN : INT_MAX;
+      return CellRefusal::outOfRange;
+    }
+    value = static_cast<int>(real);
+    return real == value ? CellRefusal::none : CellRefusal::notWhole;
+  }
+  value = vorn::TextToInt(text);
+  bool negative = false;
+  size_t i = NumberStart(text, negative);
+  // Stops growing past the largest magnitude an int holds, so never overflows.
+  const uint64_t largest = static_cast<uint64_t>(INT_MAX) + (negative ? 1 : 0);
+  uint64_t magnitude = 0;
+  for (; i < text.size() && IsDigit(text[i]); ++i) {
+    magnitude = magnitude * 10 + static_cast<uint64_t>(text[i] - '0');
+    if (magnitude > largest) return CellRefusal::outOfRange;
+  }
+  return CellRefusal::none;
+}
+
 }  // namespace
 
 std::string IntCellText(int value) { return value ? vorn::StrFormat("%d", value) : std::string(); }
+
+std::string ExactRealText(double value) {
+  char text[32];
+  return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+}
 
 std::string FlagCellText(int bits, int bit) { return (bits >> bit) & 1 ? "1" : "0"; }
 
@@ -51,11 +108,16 @@ void SetFlagBit(int& bits, int bit, std::string_view text) {
     bits &= ~(1 << bit);
 }
 
-int ParseCellInt(std::string_view text) { return vorn::TextToInt(text); }
+int ParseCellInt(std::string_view text) {
+  int value = 0;
+  ReadCellInt(text, value);
+  return value;
+}
 
 bool ParseCellInt(std::string_view text, int& value) {
-  if (IntCellRefusal(text) != CellRefusal::none) return false;
-  value = vorn::TextToInt(text);
+  int parsed = 0;
+  if (ReadCellInt(text, parsed) != CellRefusal::none) return false;
+  value = parsed;
   return true;
 }
 
@@ -67,16 +129,8 @@ bool ParseCellReal(std::string_view text, double& value) {
 }
 
 CellRefusal IntCellRefusal(std::string_view text) {
-  bool negative = false;
-  size_t i = NumberStart(text, negative);
-  // Stops growing past the largest magnitude an int holds, so never overflows.
-  const uint64_t largest = static_cast<uint64_t>(INT_MAX) + (negative ? 1 : 0);
-  uint64_t magnitude = 0;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-    magnitude = magnitude * 10 + static_cast<uint64_t>(text[i] - '0');
-    if (magnitude > largest) return CellRefusal::outOfRange;
-  }
-  return CellRefusal::none;
+  int parsed = 0;
+  return ReadCellInt(text, parsed);
 }
 
 CellRefusal RealCellRefusal(std::string_view text) {

@@ -22,15 +22,19 @@
 
 // "%d", or "" for 0.
 std::string IntCellText(int value);
+// The shortest text that reads back as the same real ("1234.56789012").
+std::string ExactRealText(double value);
 // "1" or "0" for one bit of a flag field.
 std::string FlagCellText(int bits, int bit);
 // Sets or clears one bit of a flag field by a flag text that
 // FlagCellRefusal takes: one that reads as 1 sets it.
 void SetFlagBit(int& bits, int bit, std::string_view text);
-// An integer typed into a cell, by atoi's rules (no number gives 0).
+// An integer typed into a cell, by atoi's rules (no number gives 0); a
+// number with an exponent is read whole ("1E+05" is 100000).
 int ParseCellInt(std::string_view text);
-// The same, false with `value` left alone when the digits lie beyond the
-// range of an int ("123456789012"): such a number is refused, never cut.
+// The same, false with `value` left alone for a number beyond the range of
+// an int ("123456789012", "1e10") or one with an exponent that is not whole
+// ("15e-1"): such a number is refused, never cut.
 bool ParseCellInt(std::string_view text, int& value);
 // A real typed into a cell, by atof's rules (no number gives 0). False, with
 // `value` left alone, for what no card or file can carry: a value beyond the
@@ -502,10 +506,15 @@ struct RowLayout {
   Series<Row> series = {};  // of a generated row
 };
 
-// The text of a grid column for item k of the row (k = 0 and print = false
-// for the grid); "" for a column the row does not have.
+// What a cell's text is for: the grid, the print of item k, or a copy that
+// is to come back as the value held (a real with every digit it needs).
+enum class CellTextFor { grid, print, exact };
+
+// The text of a grid column for item k of the row (k = 0 but for the print);
+// "" for a column the row does not have.
 template <class Row>
-std::string CellText(const Row& row, const RowLayout<Row>& layout, int column, int64_t k, bool print) {
+std::string CellText(const Row& row, const RowLayout<Row>& layout, int column, int64_t k, CellTextFor use) {
+  const bool print = use == CellTextFor::print;
   if (column < 0 || static_cast<size_t>(column) >= layout.cells.size()) return "";
   const Cell<Row>& c = layout.cells[column];
   using C = Cell<Row>;
@@ -526,6 +535,7 @@ std::string CellText(const Row& row, const RowLayout<Row>& layout, int column, i
   if (!shown) return "";
   if (c.kind != C::real) return vorn::StrFormat("%d", row.*c.intField);
   const double item = c.step ? value + static_cast<double>(k) * row.*c.step : value;
+  if (use == CellTextFor::exact) return ExactRealText(item);
   if (print && c.printFormatter) return c.printFormatter(item);
   return c.formatter ? c.formatter(item) : vorn::StrFormat(c.format, item);
 }
@@ -675,9 +685,14 @@ template <class Row, class Base = CMxRecord>
 class CMxGridRow : public CMxLayoutRow<Row, Base> {
  public:
   std::string GetFieldText(int column, int item) override {
-    return CellText(this->Self(), Row::Layout(), column, item, true);
+    return CellText(this->Self(), Row::Layout(), column, item, CellTextFor::print);
   }
-  std::string GetFieldValue(int column) override { return CellText(this->Self(), Row::Layout(), column, 0, false); }
+  std::string GetFieldValue(int column) override {
+    return CellText(this->Self(), Row::Layout(), column, 0, CellTextFor::grid);
+  }
+  std::string GetFieldExact(int column) override {
+    return CellText(this->Self(), Row::Layout(), column, 0, CellTextFor::exact);
+  }
 
   int SetField(int column, std::string text) override {
     // A refused text must leave the row as it was, its comment too.

@@ -14,6 +14,7 @@ constexpr RefusalText kRefusalTexts[] = {
     {CellRefusal::outOfRange, "%d行目「%s」の「%s」は扱える数値の範囲を超えるため、%s。"},
     {CellRefusal::notANumber, "%d行目「%s」の「%s」は数値ではないため、%s。"},
     {CellRefusal::notAFlag, "%d行目「%s」の「%s」は0か1ではないため、%s。"},
+    {CellRefusal::notWhole, "%d行目「%s」の「%s」は整数ではないため、%s。"},
 };
 
 std::string Trimmed(const std::string& text) {
@@ -24,17 +25,18 @@ std::string Trimmed(const std::string& text) {
 
 }  // namespace
 
+CCellEntryCheck::CCellEntryCheck(CDataTable& table, int row)
+    : m_table(table), m_nRow(row), m_pScratch(table.ScratchRow(row)) {}
+
 CellRefusal CCellEntryCheck::Ask(int column, const std::string& text) {
-  CMxRecord* row = m_table.GetRow(m_nRow);
-  // An empty slot takes what a new row of the table takes.
-  CellRefusal why = row ? row->RefusalOf(column, text) : m_table.RefusalOf(column, text);
-  // Its comment cleared, the row takes what a row without one takes.
-  if (why == CellRefusal::commentRow && m_bCommentCleared) why = m_table.RefusalOf(column, text);
-  if (why != CellRefusal::none) return why;
-  if (column < 0) m_bCommentCleared = text.empty();
-  if (column == 0 && !text.starts_with('$')) m_bCommentCleared = true;
+  CMxRecord* row = m_pScratch ? m_pScratch.get() : m_table.GetRow(m_nRow);
+  if (!row) return CellRefusal::none;
+  const CellRefusal why = row->RefusalOf(column, text);
+  if (why == CellRefusal::none && m_pScratch) m_pScratch->SetField(column, text);
   return why;
 }
+
+bool CCellEntryCheck::Changes() const { return !m_pScratch || m_table.DiffersFrom(m_nRow, *m_pScratch); }
 
 std::string CellRefusalMessage(const CDataTable& table, int row, int column, const std::string& text,
                                CellRefusal why, CellEntry entry) {

@@ -1,6 +1,7 @@
 #pragma once
 // Base of every table of the model: identity, grid columns, rows, edit
 // history lists and print layout, with the pieces every table shares.
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -57,6 +58,14 @@ class CDataTable : public CMxRecord {
   // Takes back the newest step with the change it recorded, for a change
   // that an exception stopped (see CEditHistory::Withdraw).
   virtual void WithdrawUndo(bool /*rowsMoved*/) {}
+
+  // A copy of the row at the index, or a new row for an empty slot, that the
+  // cells about to be written can be written into first, to learn what they
+  // do; null when the table's rows are not copied (the row then answers alone).
+  virtual std::unique_ptr<CMxRecord> ScratchRow(int /*index*/) const { return nullptr; }
+  // Whether the scratch row, written into, holds other values than the row
+  // at the index (or than an empty slot); true when the table cannot tell.
+  virtual bool DiffersFrom(int /*index*/, CMxRecord& /*scratch*/) const { return true; }
 
   // The table block of the document: row count, then a flag and the record of each row.
   virtual void Serialize(vorn::CArchive& ar) = 0;

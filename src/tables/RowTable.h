@@ -3,6 +3,7 @@
 // class: clearing, the table block, the section readers, the cell operation,
 // row deletion and the print columns.
 #include <memory>
+#include <type_traits>
 
 #include "records/CardFormat.h"
 #include "tables/UndoTable.h"
@@ -86,11 +87,22 @@ class CRowTable : public CUndoTable<Row> {
     return result;
   }
 
-  // A table answers for the row that a cell written into an empty slot
-  // makes: what a new row would refuse.
-  CellRefusal RefusalOf(int column, const std::string& text) override {
-    Row fresh;
-    return fresh.RefusalOf(column, text);
+  std::unique_ptr<CMxRecord> ScratchRow(int index) const override {
+    Row* row = At(index);
+    if (!row) return std::make_unique<Row>();
+    if constexpr (std::is_copy_constructible_v<Row>) return std::make_unique<Row>(*row);
+    return nullptr;
+  }
+
+  // A row that an emptied row leaves is removed; any other is compared by its archive.
+  bool DiffersFrom(int index, CMxRecord& scratch) const override {
+    auto& written = static_cast<Row&>(scratch);
+    Row* row = At(index);
+    if (!row || written.IsEmpty()) return row || !written.IsEmpty();
+    vorn::CArchive held, changed;
+    row->Serialize(held);
+    written.Serialize(changed);
+    return held.Bytes() != changed.Bytes();
   }
 
   int DeleteRows(int start, int count, int deleteRecords) override {

@@ -6,6 +6,7 @@
 
 #include <sys/stat.h>
 
+#include <QClipboard>
 #include <QDropEvent>
 #include <QTest>
 #include <functional>
@@ -173,7 +174,10 @@ void EditTheNodeGrid(CMainFrame& frame) {
   auto* grid = static_cast<CFlexView*>(static_cast<CChildFrame*>(frame.GetOpenFrame(1))->ActivePane());
   grid->MoveCursorTo(2, 2);
   grid->SetExtent(0, 0);
-  QTest::keyClick(grid, Qt::Key_Delete);
+  // A value other than the one the cell holds: only a change marks the model.
+  const bool holdsSeven = grid->GetCellText(2, 2) == "7.000000";
+  QApplication::clipboard()->setText(holdsSeven ? QStringLiteral("8") : QStringLiteral("7"));
+  QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
 }
 
 }  // namespace

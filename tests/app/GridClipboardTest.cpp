@@ -67,6 +67,33 @@ TEST_F(GridClipboard, CutClearsTheBlockAndPastingItBackRestoresTheCells) {
   EXPECT_EQ(Cell(7, 3), "1.000000");
 }
 
+// Other programs get the cells as shown; a paste within the program gets
+// the values the cells held, every digit of them.
+TEST_F(GridClipboard, CutAndPasteWithinTheProgramKeepTheValuesHeld) {
+  FillNodes(2);
+  data.m_nodes.At(0)->m_dX = 1234.56789012;
+  data.m_nodes.At(0)->m_dY = -1.0 / 3.0;
+  data.m_nodes.At(0)->m_dZ = 0.1 + 0.2;
+  Open(1);
+  Goto(1, 1);
+  view->SetExtent(0, 3);
+  Key(Qt::Key_X, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
+            "1\t1234.567890\t-0.333333\t0.300000\r\n");
+  Goto(5, 1);
+  Key(Qt::Key_V, Qt::ControlModifier);
+  ASSERT_NE(data.m_nodes.At(4), nullptr);
+  EXPECT_EQ(data.m_nodes.At(4)->m_nNo, 1);
+  EXPECT_EQ(data.m_nodes.At(4)->m_dX, 1234.56789012);
+  EXPECT_EQ(data.m_nodes.At(4)->m_dY, -1.0 / 3.0);
+  EXPECT_EQ(data.m_nodes.At(4)->m_dZ, 0.1 + 0.2);
+  EXPECT_TRUE(prompts.shown.empty());
+
+  // Text put on the clipboard by another program is read as it stands.
+  Paste("7\t1234.567890\r\n");
+  EXPECT_EQ(data.m_nodes.At(4)->m_dX, 1234.56789);
+}
+
 TEST_F(GridClipboard, PasteSplitsCellsAtItsSeparatorsAndLinesAtCrOrLf) {
   struct Case {
     const char* text;
@@ -118,7 +145,7 @@ TEST_F(GridClipboard, ALineBeginningWithDollarPastesAsOneCommentUpToItsFirstTab)
     const char* text;
     const char* card;  // of the row pasted into, from the cursor at (1, 2)
   } cases[] = {
-      {"$a,b:c;d  e\t5\r\n", "$a,b:c;d  e\n"},
+      {"$a,b:c;d  e\t\t\r\n", "$a,b:c;d  e\n"},
       {"$ 1 2 3\n", "$ 1 2 3\n"},
       {"$\r\n", "$ \n"},
   };

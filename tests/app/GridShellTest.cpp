@@ -211,8 +211,8 @@ TEST_F(GridShellTest, EveryEditCommandLeavesATypedValueInItsOwnRow) {
     CFlexView* grid = StartActive(4);
     ASSERT_NE(grid, nullptr);
     grid->findPrompt = [](CFindRequest&) { return false; };
-    // One step to undo: node 4's X entered again.
-    ClickCell(*grid, 4, 2);
+    // One step to undo: node 4's Y set.
+    ClickCell(*grid, 4, 3);
     Type(QStringLiteral("4.5"));
     Press(Qt::Key_Return);
     Settle();  // the Edit menu follows

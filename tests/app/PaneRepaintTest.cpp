@@ -1,6 +1,10 @@
 // The panes of a split grid show the table as it is after any pane wrote to
 // it, and only the active pane shows its cursor as the active one.
 #include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <memory>
+#include <vector>
 #include <QScrollBar>
 #include <QTest>
 
@@ -61,6 +65,34 @@ TEST_F(PaneRepaint, EveryPaneFollowsAWriteInAnother) {
     EXPECT_EQ(other->verticalScrollBar()->maximum(), step.rows);
     EXPECT_GT(count.paints, 0);
   }
+}
+
+// A value entered repaints the panes and windows on its own table, and no
+// window on another table: with windows side by side, the element and
+// support grids get no paint from a write into the node grid.
+TEST_F(PaneRepaint, AWriteRepaintsTheWindowsOfItsOwnTableOnly) {
+  ASSERT_TRUE(StartSplit());
+  for (const int kind : {2, 3}) Frame().OpenWindow(kind);
+  QMdiSubWindow* nodes = Frame().GetOpenFrame(1);
+  Frame().showNormal();
+  Frame().resize(1800, 1200);
+  Settle();
+  nodes->mdiArea()->tileSubWindows();
+  nodes->mdiArea()->setActiveSubWindow(nodes);
+  Settle();
+  std::vector<std::unique_ptr<PaintCount>> others;
+  for (const int kind : {2, 3}) {
+    auto* grid = Frame().GetOpenFrame(kind)->findChild<CFlexView*>();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_TRUE(grid->isVisible());
+    others.push_back(std::make_unique<PaintCount>(grid->viewport()));
+  }
+  PaintCount pane(Pane(1)->viewport());
+  EnterInto(*Pane(0), 2, 2, QStringLiteral("7.5"));
+  Settle();
+  ASSERT_EQ(XOf(2), 7.5);
+  EXPECT_GT(pane.paints, 0);
+  for (const auto& other : others) EXPECT_EQ(other->paints, 0);
 }
 
 // The cursor of the active pane is a frame two pixels wide round a cell in its

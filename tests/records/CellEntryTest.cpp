@@ -95,8 +95,24 @@ TEST(CellEntry, IntegersBeyondAnIntAndFlagsOtherThanZeroOrOneAreRefused) {
       {"10", R::none, 10, R::notAFlag},
       {"-1", R::none, -1, R::notAFlag},
       {"0.5", R::none, 0, R::notAFlag},
-      {"1e400", R::none, 1, R::outOfRange},
       {"nan", R::none, 0, R::notANumber},
+      // A number with an exponent is read whole: taken when it is a whole
+      // number an int holds, never cut at its "e".
+      {"1E+05", R::none, 100000, R::notAFlag},
+      {"1.5e1", R::none, 15, R::notAFlag},
+      {"-2.147483648e9", R::none, -2147483647 - 1, R::notAFlag},
+      {"1e0", R::none, 1, R::none},
+      {"1e-400", R::none, 0, R::none},
+      {"1e10", R::outOfRange, 0, R::notAFlag},
+      {"2.5e9", R::outOfRange, 0, R::notAFlag},
+      {"3e9", R::outOfRange, 0, R::notAFlag},
+      {"-3e9", R::outOfRange, 0, R::notAFlag},
+      {"1e400", R::outOfRange, 0, R::outOfRange},
+      {"15e-1", R::notWhole, 0, R::notAFlag},
+      {"2.5E0", R::notWhole, 0, R::notAFlag},
+      // An "e" without digits after it is no exponent: atoi's rules.
+      {"3e", R::none, 3, R::notAFlag},
+      {"4e+x", R::none, 4, R::notAFlag},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
