@@ -1,5 +1,7 @@
 #include "history/EditHistory.h"
 
+#include <algorithm>
+
 std::unique_ptr<CUndoStep> CEditHistory::MakeStep(const IRowSlots& slots, int first, int count, int kind,
                                                   bool keepDeleted) {
   auto step = std::make_unique<CUndoStep>(first, count, kind);
@@ -17,18 +19,48 @@ std::unique_ptr<CUndoStep> CEditHistory::MakeStep(const IRowSlots& slots, int fi
   return step;
 }
 
-// The list has room for the step before a deleted row passes into it, and
-// nothing is dropped before the step is made.
+// The lists have room for the step and for what it sets aside before a
+// deleted row passes into it, and nothing is dropped before the step is made.
+// The undo list grows by half its size at a time, so that a step moves none.
 void CEditHistory::SaveUndo(const IRowSlots& slots, int first, int count, int kind) {
-  m_aUndo.reserve(m_nUndoPos + 1);
+  DropSetAside();
+  const std::size_t needed = static_cast<std::size_t>(m_nUndoPos) + 1;
+  if (m_aUndo.capacity() < needed) m_aUndo.reserve(std::max(needed, m_aUndo.capacity() * 3 / 2));
+  m_aSetAsideUndo.reserve(m_aUndo.size() - m_nUndoPos);
   auto step = MakeStep(slots, first, count, kind, true);
-  TrimRedo(0);
-  TrimUndo(m_nUndoPos);
+  SetAsideRedo();
   m_aUndo.push_back(std::move(step));
   m_nUndoPos = static_cast<int>(m_aUndo.size());
 }
 
+// Moves the redo list and the undone steps aside, into room already made.
+void CEditHistory::SetAsideRedo() {
+  for (std::size_t i = m_nUndoPos; i < m_aUndo.size(); ++i) m_aSetAsideUndo.push_back(std::move(m_aUndo[i]));
+  m_aUndo.erase(m_aUndo.begin() + m_nUndoPos, m_aUndo.end());
+  std::swap(m_aRedo, m_aSetAsideRedo);
+  m_nSetAsideRedoPos = m_nRedoPos;
+  m_nRedoPos = 0;
+  m_bSetAside = true;
+}
+
+// The undo list never gives back room, so the undone steps fit where they were.
+void CEditHistory::GiveBackSetAside() {
+  if (!m_bSetAside) return;
+  for (std::unique_ptr<CUndoStep>& step : m_aSetAsideUndo) m_aUndo.push_back(std::move(step));
+  m_aSetAsideUndo.clear();
+  std::swap(m_aRedo, m_aSetAsideRedo);
+  m_nRedoPos = m_nSetAsideRedoPos;
+  m_bSetAside = false;
+}
+
+void CEditHistory::DropSetAside() {
+  m_aSetAsideUndo.clear();
+  m_aSetAsideRedo.clear();
+  m_bSetAside = false;
+}
+
 void CEditHistory::SaveRedo(const IRowSlots& slots, int first, int count, int kind) {
+  DropSetAside();
   auto step = MakeStep(slots, first, count, kind, false);
   TrimRedo(m_nRedoPos);
   m_aRedo.push_back(std::move(step));
@@ -72,17 +104,20 @@ void CEditHistory::RemoveSlotsAdded(IRowSlots& slots, const CUndoStep& step) {
 }
 
 // The rows of a deletion go back into their slots, opened first when the
-// table had removed them; the rows belong to the table again.
-void CEditHistory::PutBackDeleted(IRowSlots& slots, CUndoStep& step, bool openSlots) {
+// table had removed them; the rows belong to the table again. Those of a
+// stopped deletion are held again as they were held before it.
+void CEditHistory::PutBackDeleted(IRowSlots& slots, CUndoStep& step, bool openSlots, bool stopped) {
   if (openSlots) slots.OpenSlots(step.m_nFirst, step.m_nCount);
   for (int i = 0; i < step.m_nCount; ++i) {
     std::unique_ptr<CMxRecord>* kept = i < static_cast<int>(step.m_aRows.size()) ? &step.m_aRows[i] : nullptr;
-    slots.SetSlot(step.m_nFirst + i, kept ? kept->release() : nullptr);
+    CMxRecord* row = kept ? kept->release() : nullptr;
+    stopped ? slots.PutBackSlot(step.m_nFirst + i, row) : slots.SetSlot(step.m_nFirst + i, row);
   }
 }
 
 int CEditHistory::Undo(IRowSlots& slots, int& first) {
   if (!CanUndo()) return 0;
+  DropSetAside();
   CUndoStep& step = *m_aUndo[m_nUndoPos - 1];
   if (!CanApply(slots, step, true)) return -1;
   SaveRedo(slots, step.m_nFirst, step.m_nCount, step.m_nKind);
@@ -90,7 +125,7 @@ int CEditHistory::Undo(IRowSlots& slots, int& first) {
     switch (step.m_nKind) {
       case CUndoStep::modified: RestoreCopies(slots, step); break;
       case CUndoStep::inserted: slots.RemoveSlots(step.m_nFirst, step.m_nCount); break;
-      case CUndoStep::deleted: PutBackDeleted(slots, step, true); break;
+      case CUndoStep::deleted: PutBackDeleted(slots, step, true, false); break;
     }
   } catch (...) {
     // The undo did not happen: neither does its redo step.
@@ -104,6 +139,7 @@ int CEditHistory::Undo(IRowSlots& slots, int& first) {
 
 int CEditHistory::Redo(IRowSlots& slots, int& first) {
   if (!CanRedo()) return 0;
+  DropSetAside();
   CUndoStep& step = *m_aRedo[m_nRedoPos - 1];
   if (!CanApply(slots, step, false)) return -1;
   switch (step.m_nKind) {
@@ -122,7 +158,7 @@ int CEditHistory::Redo(IRowSlots& slots, int& first) {
       try {
         slots.RemoveSlots(step.m_nFirst, step.m_nCount);
       } catch (...) {
-        PutBackDeleted(slots, owner, false);
+        PutBackDeleted(slots, owner, false, false);
         throw;
       }
       break;
@@ -142,9 +178,10 @@ void CEditHistory::Withdraw(IRowSlots& slots, bool rowsMoved) {
     case CUndoStep::inserted:
       if (rowsMoved) slots.RemoveSlots(step.m_nFirst, step.m_nCount);
       break;
-    case CUndoStep::deleted: PutBackDeleted(slots, step, rowsMoved); break;
+    case CUndoStep::deleted: PutBackDeleted(slots, step, rowsMoved, true); break;
   }
-  TrimUndo(m_nUndoPos - 1);
+  Trim(m_aUndo, m_nUndoPos, m_nUndoPos - 1);
+  GiveBackSetAside();
 }
 
 void CEditHistory::Trim(StepList& list, int& position, int from) {

@@ -20,6 +20,9 @@ class IRowSlots {
   virtual int SlotCount() const = 0;
   // Stores the row without destroying the one it replaces.
   virtual void SetSlot(int index, CMxRecord* row) = 0;
+  // SetSlot for a row that a stopped change took out of the table: what
+  // held the row when it went holds it again.
+  virtual void PutBackSlot(int index, CMxRecord* row) = 0;
   // True when count empty slots can be opened at first.
   virtual bool CanOpenSlots(int first, int count) const = 0;
   virtual void OpenSlots(int first, int count) = 0;
@@ -46,8 +49,10 @@ class CEditHistory {
   const CUndoStep* NextRedo() const { return CanRedo() ? m_aRedo[m_nRedoPos - 1].get() : nullptr; }
 
   // Records the rows first .. first+count-1 before a change of the given kind;
-  // a new change drops the redo list. A step that cannot be made (memory runs
-  // short) changes nothing: the rows stay in the table and the redo list stays.
+  // a new change drops the redo list (set aside until the step is withdrawn
+  // or the history does anything else). A step that cannot be made (memory
+  // runs short) changes nothing: the rows stay in the table and the redo list
+  // stays. A step costs the same however long the lists are.
   void SaveUndo(const IRowSlots& slots, int first, int count, int kind);
   void SaveRedo(const IRowSlots& slots, int first, int count, int kind);
 
@@ -64,12 +69,19 @@ class CEditHistory {
   // rows the step kept (those very rows: nothing is copied); an insertion's
   // rows are removed and a deletion's rows come back into their slots, which
   // are opened again when `rowsMoved` says the table had moved its rows.
-  // The step is dropped; the redo list stays as it is.
+  // The step is dropped and the redo list it dropped comes back. Nothing here
+  // allocates.
   void Withdraw(IRowSlots& slots, bool rowsMoved);
 
   // The steps below the undo position are kept; the others are destroyed.
-  void TrimUndo(int from) { Trim(m_aUndo, m_nUndoPos, from); }
-  void TrimRedo(int from) { Trim(m_aRedo, m_nRedoPos, from); }
+  void TrimUndo(int from) {
+    DropSetAside();
+    Trim(m_aUndo, m_nUndoPos, from);
+  }
+  void TrimRedo(int from) {
+    DropSetAside();
+    Trim(m_aRedo, m_nRedoPos, from);
+  }
   void Clear() {
     TrimUndo(0);
     TrimRedo(0);
@@ -85,11 +97,20 @@ class CEditHistory {
   static void RestoreCopies(IRowSlots& slots, const CUndoStep& step);
   static void RemoveSlotsAdded(IRowSlots& slots, const CUndoStep& step);
   static void PutRows(IRowSlots& slots, int first, int count, std::vector<std::unique_ptr<CMxRecord>>& rows);
-  static void PutBackDeleted(IRowSlots& slots, CUndoStep& step, bool openSlots);
+  static void PutBackDeleted(IRowSlots& slots, CUndoStep& step, bool openSlots, bool stopped);
   static void Trim(StepList& list, int& position, int from);
+  void SetAsideRedo();
+  void GiveBackSetAside();
+  void DropSetAside();
 
   StepList m_aUndo;
   int m_nUndoPos = 0;
   StepList m_aRedo;
   int m_nRedoPos = 0;
+  // The redo list that the newest step dropped, with the undone steps it
+  // brings back into force (a redone deletion's step keeps the rows again).
+  StepList m_aSetAsideUndo;
+  StepList m_aSetAsideRedo;
+  int m_nSetAsideRedoPos = 0;
+  bool m_bSetAside = false;
 };

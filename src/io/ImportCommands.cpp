@@ -52,10 +52,15 @@ vorn::Prompts& Ask() { return vorn::CurrentPrompts(); }
 
 void Warn(const std::string& text) { Ask().Message(text, vorn::Buttons::ok, vorn::Icon::warning); }
 
-void ReportNotRead(const CMxDataMng::TextReadReport& report) {
-  const int dropped = report.droppedBearings + report.droppedPinBearings;
-  if (dropped > 0) Warn(vorn::StrFormat(kDroppedBearingsText, dropped));
-  if (report.passedOverCount > 0) Warn(PassedOverText(report));
+// Said after the model took what was read: a message that cannot be made
+// (memory runs short) is left out, and the import stays done.
+void ReportNotRead(const CMxDataMng::TextReadReport& report) noexcept {
+  try {
+    const int dropped = report.droppedBearings + report.droppedPinBearings;
+    if (dropped > 0) Warn(vorn::StrFormat(kDroppedBearingsText, dropped));
+    if (report.passedOverCount > 0) Warn(PassedOverText(report));
+  } catch (const std::exception&) {
+  }
 }
 
 // Writes the file of the kind; returns the error text, empty on success.
@@ -140,26 +145,28 @@ ImportOutcome ImportData(CMxDataMng& model, std::string_view kind, const ImportO
   }
 
   CMxDataMng::TextReadReport report;
+  ImportOutcome outcome{ImportResult::merged, {}};
   try {
     if (!replacing) {
       if (!model.ImportMerge(*ar, *options, &report)) return {ImportResult::failed, {}};
-      ReportNotRead(report);
-      return {ImportResult::merged, {}};
+    } else {
+      // Whatever can fail comes before the model is replaced.
+      outcome = {ImportResult::replaced, RemoveExtension(path)};
+      ReadReplacing(model, [&](CMxDataMng& fresh) {
+        if (kind != "dat") return fresh.SerializeExchange(*ar);
+        report = fresh.ReadSolverText(*ar);
+        if (report.rowsRead == 0 && report.blocksRead == 0) {
+          const std::string passed = PassedOverText(report);
+          throw NothingReadError(passed.empty() ? kNothingReadText : std::string(kNothingReadText) + "\n\n" + passed);
+        }
+      });
     }
-    ReadReplacing(model, [&](CMxDataMng& fresh) {
-      if (kind != "dat") return fresh.SerializeExchange(*ar);
-      report = fresh.ReadSolverText(*ar);
-      if (report.rowsRead == 0 && report.blocksRead == 0) {
-        const std::string passed = PassedOverText(report);
-        throw NothingReadError(passed.empty() ? kNothingReadText : std::string(kNothingReadText) + "\n\n" + passed);
-      }
-    });
   } catch (const std::exception& error) {
     Warn(error.what());
     return {ImportResult::failed, {}};
   }
   ReportNotRead(report);
-  return {ImportResult::replaced, RemoveExtension(path)};
+  return outcome;
 }
 
 std::string PassedOverText(const CMxDataMng::TextReadReport& report) {

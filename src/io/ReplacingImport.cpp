@@ -1,6 +1,10 @@
 #include "io/ReplacingImport.h"
 
 #include <memory>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "records/MxGProperty.h"
 
@@ -38,41 +42,46 @@ constexpr CDataTable& (*kReadTables[])(CMxDataMng&) = {
     LoadCasesOf,
 };
 
-// Hands the rows of one table to the same table of another model, which
-// loses what it held.
-void MoveRows(CDataTable& from, CDataTable& to) {
-  to.Clear();
-  const int count = from.GetRowCount();
-  for (int i = 0; i < count; ++i) to.SetRow(i, from.GetRow(i));
-  from.DeleteRows(0, count, 0);
-}
+// The blocks a reading sets, taken whole from the model read.
+constexpr auto kReadBlocks = std::make_tuple(
+    &CMxDataMng::m_title, &CMxDataMng::m_setspc, &CMxDataMng::m_gravity, &CMxDataMng::m_damping,
+    &CMxDataMng::m_base, &CMxDataMng::m_initial1, &CMxDataMng::m_initial2, &CMxDataMng::m_restart1,
+    &CMxDataMng::m_restart2, &CMxDataMng::m_ckpoint1, &CMxDataMng::m_ckpoint2, &CMxDataMng::m_ckpoint3,
+    &CMxDataMng::m_dynamic, &CMxDataMng::m_output, &CMxDataMng::m_eigen);
 
-// The blocks a reading sets, the static analysis's conditions without their
-// loading list (a table, moved with the others).
-void CopyBlocks(const CMxDataMng& from, CMxDataMng& to) {
-  to.m_title = from.m_title;
-  to.m_setspc = from.m_setspc;
-  to.m_gravity = from.m_gravity;
-  to.m_damping = from.m_damping;
-  to.m_base = from.m_base;
-  to.m_initial1 = from.m_initial1;
-  to.m_initial2 = from.m_initial2;
-  to.m_restart1 = from.m_restart1;
-  to.m_restart2 = from.m_restart2;
-  to.m_ckpoint1 = from.m_ckpoint1;
-  to.m_ckpoint2 = from.m_ckpoint2;
-  to.m_ckpoint3 = from.m_ckpoint3;
-  to.m_dynamic = from.m_dynamic;
-  to.m_output = from.m_output;
-  to.m_eigen = from.m_eigen;
-  const CMxAnalysis& a = from.m_analysis;
+// Moves the blocks read into the open model, and the static analysis's
+// conditions without their loading list (a table, swapped with the others).
+void MoveBlocks(CMxDataMng& from, CMxDataMng& to) noexcept {
+  std::apply(
+      [&](auto... block) {
+        static_assert((std::is_nothrow_move_assignable_v<std::remove_reference_t<decltype(to.*block)>> && ...));
+        ((to.*block = std::move(from.*block)), ...);
+      },
+      kReadBlocks);
+  CMxAnalysis& a = from.m_analysis;
   CMxAnalysis& b = to.m_analysis;
   b.m_nMaxIter = a.m_nMaxIter;
   b.m_nType = a.m_nType;
   b.m_dTold = a.m_dTold;
   b.m_dTolp = a.m_dTolp;
   b.m_bDefault = a.m_bDefault;
-  b.SetComment(a.GetComment());
+  b.TakeCommentOf(a);
+}
+
+// The open model's tables that ClearAll empties, each with the table of the
+// model read that replaces its rows, or none when the reading fills none.
+std::vector<std::pair<CDataTable*, CDataTable*>> TablesToReplace(CMxDataMng& model, CMxDataMng& read) {
+  std::vector<std::pair<CDataTable*, CDataTable*>> pairs;
+  for (CDataTable* table : model.ClearedTables()) pairs.emplace_back(table, nullptr);
+  const auto pairWith = [&](CDataTable& to, CDataTable& from) {
+    for (auto& [cleared, replacement] : pairs)
+      if (cleared == &to) return void(replacement = &from);
+    pairs.emplace_back(&to, &from);
+  };
+  for (auto tableOf : kReadTables) pairWith(tableOf(model), tableOf(read));
+  const std::vector<CDataTable*> from = read.InspectionTables(), to = model.InspectionTables();
+  for (size_t i = 0; i < from.size(); ++i) pairWith(*to[i], *from[i]);
+  return pairs;
 }
 
 }  // namespace
@@ -94,10 +103,15 @@ void ReadReplacing(CMxDataMng& model, const std::function<void(CMxDataMng&)>& re
   fresh->m_ckpoint3 = model.m_ckpoint3;
 
   read(*fresh);
+  const auto tables = TablesToReplace(model, *fresh);
 
-  model.ClearAll();
-  for (auto tableOf : kReadTables) MoveRows(tableOf(*fresh), tableOf(model));
-  const std::vector<CDataTable*> from = fresh->InspectionTables(), to = model.InspectionTables();
-  for (size_t i = 0; i < from.size(); ++i) MoveRows(*from[i], *to[i]);
-  CopyBlocks(*fresh, model);
+  // Nothing below can fail: the open model is replaced whole or not at all.
+  // Its own rows go with the model read, and its histories are dropped.
+  for (const auto& [table, replacement] : tables) {
+    if (replacement)
+      table->SwapRows(*replacement);
+    else
+      table->Clear();
+  }
+  MoveBlocks(*fresh, model);
 }

@@ -166,12 +166,17 @@ CMxDataMng::~CMxDataMng() {
   if (g_pDataMng == this) g_pDataMng = nullptr;
 }
 
-std::vector<CDataTable*> CMxDataMng::InspectionTables() {
+std::vector<CDataTable*> CMxDataMng::TablesWith(unsigned role) {
   std::vector<CDataTable*> tables;
   for (const ModelMember& entry : Members())
-    if (entry.roles & kInspection) tables.push_back(AsTable(entry.member(*this)));
+    if (entry.roles & role)
+      if (CDataTable* table = AsTable(entry.member(*this))) tables.push_back(table);
   return tables;
 }
+
+std::vector<CDataTable*> CMxDataMng::InspectionTables() { return TablesWith(kInspection); }
+
+std::vector<CDataTable*> CMxDataMng::ClearedTables() { return TablesWith(kCleared); }
 
 void CMxDataMng::ClearAll() {
   for (const ModelMember& entry : Members()) {

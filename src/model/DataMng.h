@@ -67,6 +67,8 @@ class CMxDataMng {
   CDataTable* GetTableById(int id);
   // The inspection-point tables in member order.
   std::vector<CDataTable*> InspectionTables();
+  // The tables ClearAll empties, in member order.
+  std::vector<CDataTable*> ClearedTables();
   int HasDynamicData();
   void UpdateCheckpointStep();
   CMxMaterial* FindMaterial(int number) const;
@@ -300,6 +302,10 @@ class CMxDataMng {
   std::string m_strMailTo;
   std::string m_strMailSubject = "解析終了";
   int m_nUnused = 1;
+
+ private:
+  // The tables of the members with the role, in member order.
+  std::vector<CDataTable*> TablesWith(unsigned role);
 };
 
 // The data manager constructed last; null once it is destroyed.

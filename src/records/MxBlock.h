@@ -13,6 +13,8 @@ class CMxBlock {
   CMxBlock() = default;
   CMxBlock(const CMxBlock&) = default;
   CMxBlock& operator=(const CMxBlock&) = default;
+  CMxBlock(CMxBlock&&) noexcept = default;
+  CMxBlock& operator=(CMxBlock&&) noexcept = default;
   virtual ~CMxBlock() = default;
 
   virtual void ResetDefaults() = 0;

@@ -7,8 +7,9 @@ const RowLayout<CMxDForce>& CMxDForce::Layout() {
       .cells = {SeriesCell(&R::m_nNode).ShownAlways(), NumberCell(&R::m_nFunction), NumberCell(&R::m_nDirBits),
                 RealCell(&R::m_dMult, "%10.1e"), NumberCell(&R::m_nEnd), NumberCell(&R::m_nInc)},
       .card = {{{&R::m_nNode, &R::m_nEnd, &R::m_nInc, &R::m_nFunction, &R::m_nDirBits, &R::m_dMult}}},
-      // Stored with the record base alone.
-      .empty = {&R::m_nNode, &R::m_nFunction, &R::m_nDirBits, &R::m_nEnd, &R::m_nInc, {&R::m_dMult, 1.0}},
+      // Empty as a new row is, so that a cell emptied in an empty slot and a
+      // blank card make no row.
+      .empty = {&R::m_nNode, &R::m_nFunction, &R::m_nDirBits, &R::m_nEnd, &R::m_nInc, &R::m_dMult},
       .copied = {&R::m_nNode, &R::m_nDirBits, &R::m_nFunction, &R::m_dMult, &R::m_nEnd, &R::m_nInc},
       .series = {&R::m_nNode, &R::m_nEnd, &R::m_nInc},
   };

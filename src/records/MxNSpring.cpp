@@ -119,11 +119,7 @@ CMxSkelNode* CMxNSpring::GetSkelNode(int index) {
 }
 
 int CMxNSpring::AddSkelNode(const CMxSkelNode& node) {
-  try {
-    m_aSkeleton.push_back(node);
-  } catch (const std::bad_alloc&) {
-    return 0;
-  }
+  m_aSkeleton.push_back(node);
   return 1;
 }
 

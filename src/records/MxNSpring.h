@@ -34,7 +34,8 @@ class CMxNSpring : public CMxPropertyRow<CMxNSpring> {
   int GetSkelNodeCount() const { return static_cast<int>(m_aSkeleton.size()); }
   // The node at an index (0 or less: the first); null beyond the last.
   CMxSkelNode* GetSkelNode(int index);
-  // Appends a copy of the node: 1, or 0 when no memory is left.
+  // Appends a copy of the node and returns 1; a lack of memory throws, so
+  // that a spring never loses a node silently.
   int AddSkelNode(const CMxSkelNode& node);
   void AppendSkelNode(CMxSkelNode node) { m_aSkeleton.push_back(node); }
   void DeleteSkelNode(int index);

@@ -35,6 +35,8 @@ class CMxRecord : public CMxItem {
   CMxRecord() = default;
   CMxRecord(const CMxRecord&) = default;
   CMxRecord& operator=(const CMxRecord&) = default;
+  CMxRecord(CMxRecord&&) noexcept = default;
+  CMxRecord& operator=(CMxRecord&&) noexcept = default;
   ~CMxRecord() override = default;
 
   // Rows are many and small: they are carved from blocks.
@@ -80,6 +82,8 @@ class CMxRecord : public CMxItem {
   // Ask again after SetComment: a reference taken while there was no comment keeps showing "".
   const std::string& GetComment() const { return m_strComment.str(); }
   void SetComment(std::string comment) { m_strComment = std::move(comment); }
+  // Takes the other record's comment, which is left empty; nothing is copied.
+  void TakeCommentOf(CMxRecord& other) noexcept { m_strComment = std::move(other.m_strComment); }
   bool IsComment() const { return !m_strComment.empty(); }
   // "$" and the comment without trailing blanks, no line end (UTF-8).
   std::string GetCommentLine() const;

@@ -1,7 +1,6 @@
 #include "records/MxSection.h"
 
 #include <algorithm>
-#include <new>
 
 #include "platform/Codec.h"
 #include "platform/NumberText.h"
@@ -13,7 +12,7 @@ using vorn::StrFormat;
 
 namespace {
 
-// The header card line. The torsion function columns are always written as 0.
+// The header card line.
 enum HeaderItem { kBlocks = 2, kRebars = 3 };
 const LineLayout<CMxSection>& HeaderLine() {
   using R = CMxSection;
@@ -32,7 +31,7 @@ const LineLayout<CMxSection>& HeaderLine() {
       &R::m_dVz,
       C::Ratio(&R::m_dDampingRatio),
       C::Ratio(&R::m_dRefFrequency),
-      C::Computed([](const R&) { return 0; }, &R::m_nTorsion),
+      &R::m_nTorsion,
       &R::m_dKy,
       &R::m_dKz,
       &R::m_dKx,
@@ -66,14 +65,28 @@ Part** TailOf(Part*& head) {
 }
 
 // Links a copy of the part's data fields at the tail and advances the tail.
+// A copy that cannot be made throws: a section never loses a part silently.
 template <class Part>
 int AddCopyAt(Part**& tail, const Part& source) {
-  Part* part = new (std::nothrow) Part;
-  if (!part) return 0;
+  Part* part = new Part;
   part->SetData(source);
   *tail = part;
   tail = &part->next;
   return 1;
+}
+
+// A copy of the list of parts, made whole or not at all.
+template <class Part>
+Part* CopyOfParts(const Part* head) {
+  Part* copy = nullptr;
+  Part** tail = &copy;
+  try {
+    for (; head; head = head->next) AddCopyAt(tail, *head);
+  } catch (...) {
+    FreeLinkedList(copy);
+    throw;
+  }
+  return copy;
 }
 
 template <class Part>
@@ -199,9 +212,28 @@ void CMxSection::InitData() {
   m_dKx = 0;
 }
 
+// Whatever can fail comes first, so that a copy that fails leaves the
+// section as it was.
 void CMxSection::Copy(const CMxSection& o) {
   if (this == &o) return;
-  m_strComment = o.m_strComment;
+  CMxSecBlock* blocks = CopyOfParts(o.m_pFirstBlock);
+  CMxSecRebar* rebars = nullptr;
+  std::string comment;
+  std::vector<int> intParams;
+  std::vector<double> realParams;
+  try {
+    rebars = CopyOfParts(o.m_pFirstRebar);
+    comment = o.m_strComment;
+    intParams = o.m_aIntParams;
+    realParams = o.m_aRealParams;
+    intParams.resize(std::max<size_t>(intParams.size(), std::max(o.m_nIntParamCount, 0)));
+    realParams.resize(std::max<size_t>(realParams.size(), std::max(o.m_nRealParamCount, 0)));
+  } catch (...) {
+    FreeLinkedList(blocks);
+    FreeLinkedList(rebars);
+    throw;
+  }
+  m_strComment = std::move(comment);
   m_nNo = o.m_nNo;
   m_dVx = o.m_dVx;
   m_dVy = o.m_dVy;
@@ -220,17 +252,14 @@ void CMxSection::Copy(const CMxSection& o) {
   m_dRefFrequency = o.m_dRefFrequency;
 
   ClearParts();
-  CMxSecBlock** blockTail = &m_pFirstBlock;
-  for (const CMxSecBlock* block = o.m_pFirstBlock; block; block = block->next) AddCopyAt(blockTail, *block);
-  CMxSecRebar** rebarTail = &m_pFirstRebar;
-  for (const CMxSecRebar* rebar = o.m_pFirstRebar; rebar; rebar = rebar->next) AddCopyAt(rebarTail, *rebar);
+  m_pFirstBlock = blocks;
+  m_pFirstRebar = rebars;
 
   m_nGenFamily = o.m_nGenFamily;
-  ReserveParams(o.m_nIntParamCount, o.m_nRealParamCount);
-  std::copy_n(o.m_aIntParams.begin(), std::min<size_t>(m_nIntParamCount, o.m_aIntParams.size()),
-              m_aIntParams.begin());
-  std::copy_n(o.m_aRealParams.begin(), std::min<size_t>(m_nRealParamCount, o.m_aRealParams.size()),
-              m_aRealParams.begin());
+  m_aIntParams = std::move(intParams);
+  m_aRealParams = std::move(realParams);
+  m_nIntParamCount = std::max(o.m_nIntParamCount, 0);
+  m_nRealParamCount = std::max(o.m_nRealParamCount, 0);
 }
 
 void CMxSection::Serialize(vorn::CArchive& ar) {

@@ -40,8 +40,9 @@ class CMxSection : public CMxRecord {
   void SerializeData(vorn::CArchive& ar);
 
   // Parts. AddBlock and AddRebar append a copy of the data fields (not the
-  // comment) and return 0 when no memory could be had; AppendBlock and
-  // AppendRebar take over a part allocated with new.
+  // comment) and return 1; a lack of memory throws std::bad_alloc with the
+  // parts as they were. AppendBlock and AppendRebar take over a part
+  // allocated with new.
   void ClearParts();
   int AddBlock(const CMxSecBlock& block);
   int AddRebar(const CMxSecRebar& rebar);

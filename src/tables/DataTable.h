@@ -84,6 +84,25 @@ class CDataTable : public CMxRecord {
     ++m_nGeneration;
     return m_rows.Put(index, row);
   }
+  // Exchanges the rows with those of the same table of another model; both
+  // histories are dropped. Nothing here allocates.
+  void SwapRows(CDataTable& other) noexcept {
+    m_rows.SwapRows(other.m_rows);
+    ClearHistory();
+    other.ClearHistory();
+    Touch();
+    other.Touch();
+  }
+  // Removes the empty slots from `count` on (see CRowStore::CutEmptyTail).
+  bool CutEmptySlots(int count) {
+    Touch();
+    return m_rows.CutEmptyTail(count);
+  }
+  // SetRow for a row that a stopped change gives back (see CRowStore::PutBack).
+  bool PutBackRow(int index, CMxRecord* row) {
+    ++m_nGeneration;
+    return m_rows.PutBack(index, row);
+  }
   // Opens count empty rows at start (only below the row count); refused when
   // the table cannot hold them. Returns the row count.
   int InsertRows(int start, int count);

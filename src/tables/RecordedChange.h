@@ -16,7 +16,8 @@ void RunRecordedChange(CDataTable& table, Change&& change) {
     std::forward<Change>(change)();
   } catch (...) {
     if (table.GetUndoPosition() > undoPosition) table.WithdrawUndo(table.GetRowCount() != rowCount);
-    if (table.GetRowCount() > rowCount) table.DeleteRows(rowCount, table.GetRowCount() - rowCount, 1);
+    if (table.GetRowCount() > rowCount && !table.CutEmptySlots(rowCount))
+      table.DeleteRows(rowCount, table.GetRowCount() - rowCount, 1);
     throw;
   }
 }

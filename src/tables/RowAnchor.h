@@ -30,4 +30,6 @@ class CRowAnchor {
   // The row in the slot (compared, never read), by which a row moved to
   // another slot is followed.
   const CMxRecord* m_pRow = nullptr;
+  // The removal of slots that made the anchor gone (see CRowStore::PutBack).
+  unsigned m_nGoneWith = 0;
 };

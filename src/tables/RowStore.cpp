@@ -14,13 +14,16 @@ CRowStore::~CRowStore() {
 void CRowStore::Detach(CRowAnchor& anchor) { std::erase(m_anchors, &anchor); }
 
 void CRowStore::MoveAnchors(int at, int removed, int shift) {
+  if (removed > 0) ++m_nRemovals;
   for (CRowAnchor* anchor : m_anchors) {
     int& index = anchor->m_nIndex;
     if (index < at) continue;
-    if (index < at + removed || index + shift >= kMaxSlots)
+    if (index < at + removed || index + shift >= kMaxSlots) {
       index = -1;
-    else
+      anchor->m_nGoneWith = m_nRemovals;
+    } else {
       index += shift;
+    }
   }
 }
 
@@ -71,6 +74,14 @@ bool CRowStore::Put(int index, CMxRecord* row) {
   return true;
 }
 
+bool CRowStore::PutBack(int index, CMxRecord* row) {
+  if (!Put(index, row)) return false;
+  for (CRowAnchor* anchor : m_anchors)
+    if (row && anchor->m_nIndex < 0 && anchor->m_nGoneWith == m_nRemovals && anchor->m_pRow == row)
+      anchor->m_nIndex = index;
+  return true;
+}
+
 int CRowStore::InsertAt(int start, int count) {
   if (count <= 0 || start < 0 || start >= m_nSize) return m_nSize;
   if (m_nSize + count > kMaxSlots) return m_nSize;
@@ -96,6 +107,19 @@ void CRowStore::RemoveAll() {
   for (auto& page : m_pages) page.reset();
   m_nSize = 0;
   MoveAnchors(0, kMaxSlots, 0);
+}
+
+void CRowStore::SwapRows(CRowStore& other) noexcept {
+  std::swap(m_pages, other.m_pages);
+  std::swap(m_nSize, other.m_nSize);
+  MoveAnchors(0, kMaxSlots, 0);
+  other.MoveAnchors(0, kMaxSlots, 0);
+}
+
+bool CRowStore::CutEmptyTail(int size) {
+  if (GetLast() >= size) return false;
+  m_nSize = std::min(m_nSize, std::max(size, 0));
+  return true;
 }
 
 int CRowStore::GetLast() const {

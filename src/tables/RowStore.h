@@ -42,6 +42,10 @@ class CRowStore {
   // in from another slot takes its own; a row put in that the store does not
   // hold elsewhere (a copy, a new row, none) replaces its row in place.
   bool Put(int index, CMxRecord* row);
+  // Put for a row that the last removal of slots took out, given back by the
+  // change that an exception stopped: the anchors that the removal marked
+  // gone with the row follow it again.
+  bool PutBack(int index, CMxRecord* row);
   int GetSize() const { return m_nSize; }
   // Opens count empty slots at start (only below the slot count). Refused,
   // with the store unchanged, when rows would be pushed past the last slot.
@@ -50,6 +54,13 @@ class CRowStore {
   int InsertAt(int start, int count);
   int RemoveAt(int start, int count);
   void RemoveAll();
+  // Ends the slots at `size` when every slot from there on is empty; anchors
+  // on those slots keep them, past the last row. False, with nothing
+  // changed, when a row is left there.
+  bool CutEmptyTail(int size);
+  // Exchanges the rows with those of the other store; the anchors of both
+  // are gone, as when the stores are emptied. Nothing here allocates.
+  void SwapRows(CRowStore& other) noexcept;
   int GetLast() const;
   bool PageExists(int page) const { return page >= 0 && page < kPageSize && m_pages[page] != nullptr; }
 
@@ -74,4 +85,6 @@ class CRowStore {
   std::array<std::unique_ptr<Page>, kMaxSlots / kPageSize> m_pages;
   int m_nSize = 0;
   std::vector<CRowAnchor*> m_anchors;
+  // Counts the removals of slots; an anchor notes the one it went with.
+  unsigned m_nRemovals = 0;
 };

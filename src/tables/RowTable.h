@@ -54,7 +54,9 @@ class CRowTable : public CUndoTable<Row> {
       }
       auto row = std::make_unique<Row>();
       row->Serialize(ar);
-      this->SetRow(i, row.release());
+      // Storing may make a page; the row is the table's once it is stored.
+      this->SetRow(i, row.get());
+      row.release();
     }
   }
 
@@ -105,9 +107,12 @@ class CRowTable : public CUndoTable<Row> {
     return held.Bytes() != changed.Bytes();
   }
 
+  // Rows that are not destroyed (a deletion's step keeps them) stay in their
+  // slots until the slots go, so that the anchors on them know their rows
+  // should they come back.
   int DeleteRows(int start, int count, int deleteRecords) override {
-    for (int i = start; i < start + count; ++i) {
-      if (deleteRecords) delete At(i);
+    for (int i = start; deleteRecords && i < start + count; ++i) {
+      delete At(i);
       this->SetRow(i, nullptr);
     }
     this->Touch();

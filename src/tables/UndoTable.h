@@ -80,6 +80,7 @@ class CUndoTable : public CDataTable, private IRowSlots {
   CMxRecord* GetSlot(int index) const override { return GetRow(index); }
   int SlotCount() const override { return GetRowCount(); }
   void SetSlot(int index, CMxRecord* row) override { SetRow(index, row); }
+  void PutBackSlot(int index, CMxRecord* row) override { PutBackRow(index, row); }
   bool CanOpenSlots(int first, int count) const override {
     return first < GetRowCount() ? CanHold(count) : first + count <= kMaxRows;
   }

@@ -12,6 +12,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Prompts.h"
 #include "support/CardTestSupport.h"
+#include "support/FailingAllocation.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -247,4 +248,107 @@ TEST_F(ImportCommands, MergeThroughTheCommand) {
   m_prompts.answers = {vorn::Answer::yes};
   EXPECT_EQ(ImportSolverText(open, true, [](const ImportOptions&) { return std::optional<ImportOptions>(); }).result,
             ImportResult::declined);
+}
+
+namespace {
+
+// What an import that stops must leave of the open model: its document
+// bytes, the node table's undo and redo steps (the same objects) and the
+// rows its anchors hold.
+struct OpenModelState {
+  std::string bytes;
+  const CUndoStep* nextUndo;
+  const CUndoStep* nextRedo;
+  std::vector<int> anchors;
+  bool operator==(const OpenModelState&) const = default;
+};
+
+OpenModelState StateOf(CMxDataMng& model, const std::vector<CRowAnchor>& held) {
+  OpenModelState state{DocumentBytes(model), model.m_nodes.History().NextUndo(), model.m_nodes.History().NextRedo(),
+                       {}};
+  for (const CRowAnchor& anchor : held) state.anchors.push_back(anchor.Index());
+  return state;
+}
+
+// Nodes with an undo and a redo step, and anchors on the first and the last.
+void FillWithHistory(CMxDataMng& model, std::vector<CRowAnchor>& held) {
+  for (int i = 0; i < 3; ++i) small_model::Add<CMxNode>(model.m_nodes).m_nNo = 90 + i;
+  for (int row : {0, 1}) {
+    model.m_nodes.SaveUndo(row, 1, CUndoStep::modified);
+    model.m_nodes.SetCell(row, 1, "7.5");
+  }
+  CellPos cell;
+  model.m_nodes.Undo(cell);
+  model.m_nodes.HoldRow(held[0], 0);
+  model.m_nodes.HoldRow(held[1], 2);
+}
+
+}  // namespace
+
+// Both replacing imports and the merge, with each of their allocations
+// failing in turn: an import that says it failed leaves the open model as it
+// was, with its history and anchors; one that says it is done has done all
+// of it (a list of lines passed over that cannot be made is left out).
+TEST_F(ImportCommands, AnImportStoppedByALackOfMemoryLeavesTheModelAsItWas) {
+  CMxDataMng source;
+  full_model::Fill(source);
+  for (const char* kind : {"dat", "zdu"}) {
+    m_prompts.fileNames = {m_folder.File(std::string("bridge.") + kind)};
+    ASSERT_TRUE(ExportData(source, "", kind));
+  }
+  // Lines the reading passes over, listed after the merge.
+  vorn::WriteFileAtomically(m_folder.File("part.dat"), "/nodes\n         7       1.0\n/unknown\n  1\n");
+  ImportOptions merge;
+  merge.bRenumber = 1;
+  const struct {
+    const char* what;
+    std::string file, kind;
+    const ImportOptions* options;
+  } cases[] = {
+      {"solver text, replacing", m_folder.File("bridge.dat"), "dat", nullptr},
+      {"exchange file, replacing", m_folder.File("bridge.zdu"), "zdu", nullptr},
+      {"solver text, merged", m_folder.File("part.dat"), "dat", &merge},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto import = [&](CMxDataMng& model) {
+      try {
+        m_prompts.fileNames = {c.file};
+        m_prompts.answers = {vorn::Answer::yes};
+        return ImportData(model, c.kind, c.options, false).result;
+      } catch (const std::bad_alloc&) {
+        return ImportResult::failed;  // before the file was read
+      }
+    };
+    std::string done;
+    {
+      CMxDataMng model;
+      std::vector<CRowAnchor> held(2);
+      FillWithHistory(model, held);
+      ASSERT_NE(import(model), ImportResult::failed);
+      done = DocumentBytes(model);
+    }
+    int failed = 0, finished = 0;
+    for (long count = 0;; ++count) {
+      CMxDataMng model;
+      std::vector<CRowAnchor> held(2);
+      FillWithHistory(model, held);
+      const OpenModelState before = StateOf(model, held);
+      test_support::FailAllocationAfter(count);
+      const ImportResult result = import(model);
+      if (!test_support::StopFailingAllocation()) break;
+      EXPECT_EQ(g_pDataMng, &model);
+      if (result == ImportResult::failed) {
+        ++failed;
+        ASSERT_TRUE(StateOf(model, held) == before) << "allocation " << count;
+      } else {
+        ++finished;
+        ASSERT_EQ(DocumentBytes(model), done) << "allocation " << count;
+      }
+    }
+    EXPECT_GT(failed, 0);
+    if (c.options) {
+      EXPECT_GT(finished, 0);  // the list of lines passed over left out
+    }
+  }
 }

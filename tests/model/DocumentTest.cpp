@@ -15,6 +15,7 @@
 #include "model/Document.h"
 #include "platform/AtomicFile.h"
 #include "platform/Prompts.h"
+#include "support/FailingAllocation.h"
 #include "support/TempFolder.h"
 #include "support/TestBytes.h"
 
@@ -767,4 +768,24 @@ TEST(Document, ALargeModelIsSavedWhole) {
   SaveDocument(dm, path);
   EXPECT_EQ(vorn::ReadWholeFile(path), bytes);
   EXPECT_EQ(DocumentBytes(*LoadDocument(path)), bytes);
+}
+
+// The sample bridge opened with each allocation failing in turn: the opening
+// fails as a whole or gives the whole document; no section comes without
+// some of its blocks or bars.
+TEST(Document, AnOpeningStoppedByALackOfMemoryGivesNothing) {
+  const std::string bytes = vorn::ReadWholeFile(std::string(VORN_TEST_DATA) + "/../../res/sample/bridge.fem");
+  ASSERT_EQ(DocumentBytes(*LoadDocumentBytes(bytes)), bytes);
+  const int stopped = test_support::RunWithEachAllocationFailing(
+      [&] {
+        std::unique_ptr<CMxDataMng> model;
+        try {
+          model = LoadDocumentBytes(bytes);
+        } catch (const DocumentError&) {
+          throw std::bad_alloc();  // the lack of memory, as the opening reports it
+        }
+        ASSERT_EQ(DocumentBytes(*model), bytes);
+      },
+      [] {});
+  EXPECT_GT(stopped, 1);
 }

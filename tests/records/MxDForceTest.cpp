@@ -39,10 +39,12 @@ TEST(MxDForce, CardsInBothLayouts) {
 
 TEST(MxDForce, GeneratedItemsAndCells) {
   CMxDForce force;
-  EXPECT_FALSE(force.IsEmpty());  // the multiplier of a new row is 0
+  EXPECT_TRUE(force.IsEmpty());
   for (int column = 0; column < 6; ++column) force.SetField(column, "");
-  EXPECT_FALSE(force.IsEmpty());
+  EXPECT_TRUE(force.IsEmpty());
   force.SetField(3, "1");
+  EXPECT_FALSE(force.IsEmpty());
+  force.SetField(3, "0");
   EXPECT_TRUE(force.IsEmpty());
 
   force.SetField(0, "10");

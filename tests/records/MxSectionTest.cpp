@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "records/MxSection.h"
 #include "support/CardTestSupport.h"
+#include "support/FailingAllocation.h"
 #include "support/TestBytes.h"
 
 namespace {
@@ -39,14 +42,14 @@ void Fill(CMxSection& s) {
 
 const char kShortCard[] =
     "$Pier A\n"
-    "    1    2    1    11 1           1         0         0  1.0000000.0201.500    0  0.800000  0.800000  1.000000\n"
+    "    1    2    1    11 1           1         0         0  1.0000000.0201.500    3  0.800000  0.800000  1.000000\n"
     "    1   10 -1.000000         0  1.000000         0  0.100000    0    0\n"
     "    3    5 -0.500000  0.100000  0.500000  0.100000  0.010000    1    0\n";
 
 const char kLongCard[] =
     "$Pier A\n"
     "         1         2         1         11 1                     1         0         0  1.000000  0.020000"
-    "  1.500000         0  0.800000  0.800000  1.000000\n"
+    "  1.500000         3  0.800000  0.800000  1.000000\n"
     "         1        10 -1.000000         0  1.000000         0  0.100000  0.100000         0         0\n"
     "         3         5 -0.500000  0.100000  0.500000  0.100000  0.010000\n";
 
@@ -74,7 +77,7 @@ TEST(MxSection, CardsInBothLayoutsReadBack) {
     EXPECT_EQ(r.m_dVz, 1);
     EXPECT_EQ(r.m_dDampingRatio, 0.02);
     EXPECT_EQ(r.m_dRefFrequency, 1.5);
-    EXPECT_EQ(r.m_nTorsion, 0);  // written as 0
+    EXPECT_EQ(r.m_nTorsion, 3);
     EXPECT_EQ(r.m_dKx, 1);
     ASSERT_EQ(r.GetBlockCount(), 1);
     ASSERT_EQ(r.GetRebarCount(), 1);
@@ -383,5 +386,71 @@ TEST(MxSection, DamagedArchivesFail) {
     vorn::CArchive ar(bytes);
     CMxSection s;
     EXPECT_THROW(s.Serialize(ar), vorn::ArchiveError);
+  }
+}
+
+namespace {
+std::string CardOf(CMxSection& section) {
+  std::string card;
+  section.WriteCard(card);
+  return card;
+}
+}  // namespace
+
+// A part of a section that cannot be made (memory runs short) fails what
+// makes the section, wherever it does: no block or bar is dropped silently,
+// and a copy leaves the section it copies into as it was.
+TEST(MxSection, APartThatCannotBeMadeFailsTheWholeSection) {
+  LayoutScope layout(0);
+  CMxSection source;
+  Fill(source);
+  source.AddBlock(Plate());
+  source.AddRebar(Bars());
+  const std::string card = CardOf(source);
+  vorn::CArchive stored;
+  source.Serialize(stored);
+  const std::string bytes = stored.TakeBytes();
+
+  CMxSection target;
+  target.m_nNo = 9;
+  target.AddBlock(Plate());
+  const std::string targetCard = CardOf(target);
+  EXPECT_GE(test_support::RunWithEachAllocationFailing(
+                [&] {
+                  target.Copy(source);
+                  EXPECT_EQ(target.GetBlockCount(), 2);
+                  EXPECT_EQ(target.GetRebarCount(), 2);
+                },
+                [&] { EXPECT_EQ(CardOf(target), targetCard); }),
+            2);
+
+  const struct {
+    const char* what;
+    std::function<void(CMxSection&)> make;
+  } makers[] = {
+      {"card",
+       [&](CMxSection& s) {
+         auto ar = vorn::CTextArchive::ForReading(card);
+         std::string line;
+         s.ReadCard(ar, line);
+       }},
+      {"archive",
+       [&](CMxSection& s) {
+         vorn::CArchive ar = vorn::CArchive::Over(bytes);
+         s.Serialize(ar);
+       }},
+  };
+  EXPECT_EQ(CardOf(target), card);
+  for (const auto& m : makers) {
+    EXPECT_GE(test_support::RunWithEachAllocationFailing(
+                  [&] {
+                    CMxSection read;
+                    m.make(read);
+                    EXPECT_EQ(read.GetBlockCount(), 2);
+                    EXPECT_EQ(read.GetRebarCount(), 2);
+                  },
+                  [] {}),
+              2)
+        << m.what;
   }
 }

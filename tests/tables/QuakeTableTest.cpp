@@ -85,12 +85,13 @@ TEST(DForceTable, ReadingFoldsDirections) {
   const std::string card4 = "   12    0    0    1    4  2.000000\n";
   struct Case {
     std::string text;
-    std::vector<int> bits;  // per row; -1 for a comment row, -2 for an empty line's row
+    std::vector<int> bits;  // per row; -1 for a comment row
   };
   const Case cases[] = {
       {card1 + card2 + card4, {7}},
       {card1 + "$\n" + card2 + "$\n" + card4, {1, -1, 2, -1, 4}},
-      {card1 + "\n" + card2 + card4, {1, -2, 6}},
+      // A blank line adds no row, and the cards after it make a row of their own.
+      {card1 + "\n" + card2 + card4, {1, 6}},
       {card1 + "   13    0    0    1    2  2.000000\n" + card4, {1, 2, 4}},
   };
   for (const Case& c : cases) {
@@ -101,7 +102,7 @@ TEST(DForceTable, ReadingFoldsDirections) {
     ASSERT_EQ(table.GetRowCount(), static_cast<int>(c.bits.size())) << c.text;
     for (size_t i = 0; i < c.bits.size(); ++i) {
       CMxDForce* row = table.At(static_cast<int>(i));
-      const int bits = row->IsComment() ? -1 : row->m_nNode == 0 ? -2 : row->m_nDirBits;
+      const int bits = row->IsComment() ? -1 : row->m_nDirBits;
       EXPECT_EQ(bits, c.bits[i]) << c.text << " row " << i;
     }
   }
@@ -144,8 +145,12 @@ TEST(DForceTable, ExchangeSectionIsPassedOver) {
 
 TEST(DForceTable, CellsAndHistory) {
   CDForceTable table;
-  EXPECT_EQ(table.SetCell(0, 0, ""), 1);
-  ASSERT_NE(table.At(0), nullptr);  // a new row's multiplier is 0: not empty
+  // An empty value in an empty slot between rows makes no row.
+  table.SetCell(1, 0, "7");
+  table.SetCell(0, 0, "");
+  EXPECT_EQ(table.At(0), nullptr);
+  table.SetCell(1, 0, "");
+  EXPECT_EQ(table.At(1), nullptr);
   table.SetCell(0, 0, "10");
   table.SetCell(0, 3, "-3");
   table.SaveUndo(0, 1, 1);

@@ -332,3 +332,105 @@ TEST(UndoTable, ACellThatRunsShortOfMemoryLeavesNoRowBehind) {
   }
   EXPECT_EQ(g_liveRows, liveBefore);
 }
+
+namespace {
+
+// What a stopped command must leave as it was: the rows (the same objects),
+// the steps of both lists (the same objects) and where each anchor stands.
+struct TableState {
+  std::vector<CMxRecord*> rows;
+  std::vector<std::string> texts;
+  int undoPosition, redoPosition;
+  const CUndoStep* nextUndo;
+  const CUndoStep* nextRedo;
+  std::vector<int> anchors;
+
+  TableState(const CountedTable& table, const std::vector<CRowAnchor>& held)
+      : texts(Snapshot(table)),
+        undoPosition(table.History().UndoPosition()),
+        redoPosition(table.History().RedoPosition()),
+        nextUndo(table.History().NextUndo()),
+        nextRedo(table.History().NextRedo()) {
+    for (int i = 0; i < table.GetRowCount(); ++i) rows.push_back(table.GetRow(i));
+    for (const CRowAnchor& anchor : held) anchors.push_back(anchor.Index());
+  }
+  bool operator==(const TableState&) const = default;
+};
+
+}  // namespace
+
+// Every change a grid command makes to its table, in the command's own
+// order (its step first, then the rows), stopped by a lack of memory at each
+// allocation in turn: nothing is left changed, not the redo list the user may
+// still want, nor the anchors of rows a deletion gave back. Rows run over
+// two pages, so that inserting and removing move rows between pages.
+TEST(UndoTable, AGridCommandStoppedByALackOfMemoryLeavesEverythingAsItWas) {
+  const int liveBefore = g_liveRows;
+  const auto write = [](CDataTable& t, int first, int count, const std::string& text) {
+    t.SaveUndo(first, count, CUndoStep::modified);
+    for (int r = first; r < first + count; ++r) t.SetCell(r, 0, text + std::to_string(r));
+  };
+  const auto insert = [](CDataTable& t, int first, int count) {
+    t.SaveUndo(first, count, CUndoStep::inserted);
+    t.InsertRows(first, count);
+  };
+  const auto remove = [](CDataTable& t, int first, int count) {
+    t.SaveUndo(first, count, CUndoStep::deleted);
+    t.DeleteRows(first, count, 0);
+  };
+  const struct {
+    const char* what;
+    std::function<void(CDataTable&)> command;
+  } commands[] = {
+      {"paste over rows", [&](CDataTable& t) { write(t, 100, 5, "7"); }},
+      {"paste past the last row", [&](CDataTable& t) { write(t, 298, 20, "8"); }},
+      {"text or series over rows", [&](CDataTable& t) { write(t, 250, 10, "9"); }},
+      {"series adding rows on a new page", [&](CDataTable& t) { write(t, 300, 300, "6"); }},
+      {"insert one row", [&](CDataTable& t) { insert(t, 100, 1); }},
+      {"insert rows across a page", [&](CDataTable& t) { insert(t, 250, 12); }},
+      {"delete one row", [&](CDataTable& t) { remove(t, 100, 1); }},
+      {"delete rows across a page", [&](CDataTable& t) { remove(t, 250, 12); }},
+  };
+  for (const auto& c : commands) {
+    SCOPED_TRACE(c.what);
+    CountedTable table;
+    for (int i = 0; i < 300; ++i) table.SetCell(i, 0, std::to_string(i + 1));
+    Modify(table, 0, "10");
+    Modify(table, 1, "20");
+    CellPos cell;
+    ASSERT_EQ(table.Undo(cell), 1);
+    // Above, inside and below the rows the commands touch.
+    std::vector<CRowAnchor> held(5);
+    const int heldRows[] = {50, 100, 255, 299, 400};
+    for (int i = 0; i < 5; ++i) table.HoldRow(held[i], heldRows[i]);
+    const TableState before(table, held);
+    const int live = g_liveRows;
+    const int stopped = test_support::RunWithEachAllocationFailing(
+        [&] { RunRecordedChange(table, [&] { c.command(table); }); },
+        [&] {
+          EXPECT_TRUE(TableState(table, held) == before);
+          EXPECT_EQ(g_liveRows, live);
+        });
+    EXPECT_GE(stopped, 1);
+  }
+  EXPECT_EQ(g_liveRows, liveBefore);
+}
+
+// A table loaded from a document that runs short of memory, wherever it
+// does, leaves no row behind once it goes: the row being read included.
+TEST(UndoTable, ALoadThatRunsShortOfMemoryLeavesNoRowBehind) {
+  CountedTable source;
+  for (int i = 0; i < 300; ++i) source.SetCell(i, 0, std::to_string(i + 1));
+  vorn::CArchive out;
+  source.Serialize(out);
+  const std::string bytes = out.TakeBytes();
+  const int live = g_liveRows;
+  const int stopped = test_support::RunWithEachAllocationFailing(
+      [&] {
+        CountedTable loaded;
+        vorn::CArchive in = vorn::CArchive::Over(bytes);
+        loaded.Serialize(in);
+      },
+      [&] { EXPECT_EQ(g_liveRows, live); });
+  EXPECT_GE(stopped, 2);
+}
