@@ -27,12 +27,16 @@ CChildFrame::CChildFrame(CZVornDoc& doc, PaneFactory paneFactory, QWidget* paren
   setWidget(m_rows);
   m_focusWatch =
       connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { OnFocusChanged(now); });
-  connect(this, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates before, Qt::WindowStates now) {
-    if ((before ^ now) & Qt::WindowActive) RepaintPanes();
-  });
+  m_stateWatch =
+      connect(this, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates before, Qt::WindowStates now) {
+        if ((before ^ now) & Qt::WindowActive) RepaintPanes();
+      });
 }
 
-CChildFrame::~CChildFrame() { disconnect(m_focusWatch); }
+CChildFrame::~CChildFrame() {
+  disconnect(m_focusWatch);
+  disconnect(m_stateWatch);
+}
 
 QWidget* CChildFrame::AddPane(QSplitter* row) {
   QWidget* pane = m_paneFactory(m_doc, row);

@@ -42,6 +42,7 @@ class CChildFrame : public QMdiSubWindow, public CGotoErrorTarget {
   PaneFactory m_paneFactory;
   QSplitter* m_rows;
   QPointer<QWidget> m_activePane;
-  // Dropped before the panes go, whose going moves the focus.
-  QMetaObject::Connection m_focusWatch;
+  // Dropped before the panes go, whose going moves the focus, and before the
+  // window's own part, which leaves the active state as it goes.
+  QMetaObject::Connection m_focusWatch, m_stateWatch;
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <QMdiArea>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -270,7 +269,7 @@ std::vector<CommandEntry> BuildTable() {
       {57650, "重ねて表示(&C)", "ｳｨﾝﾄﾞｳを重ねて表示\n重ねて表示", {}, nullptr,
        [](CommandContext& ctx) { ctx.frame.Cascade(); }, EnabledWith(HasChild)},
       {57651, "並べて表示(&T)", "ｳｨﾝﾄﾞｳを並べて表示\n並べて表示", {}, nullptr,
-       [](CommandContext& ctx) { ctx.frame.MdiArea()->tileSubWindows(); }, EnabledWith(HasChild)},
+       [](CommandContext& ctx) { ctx.frame.Tile(); }, EnabledWith(HasChild)},
       {57649, "ｱｲｺﾝの整列(&A)", "ｳｨﾝﾄﾞｳの下にｱｲｺﾝを整列\nｱｲｺﾝの整列", {}, nullptr,
        [](CommandContext& ctx) { ctx.frame.ArrangeIcons(); }, EnabledWith(HasChild)},
       {57653, "分割(&P)", "作業中のｳｨﾝﾄﾞｳを複数のﾍﾟｲﾝに分割\n分割", {}, nullptr,

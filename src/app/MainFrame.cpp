@@ -1,6 +1,7 @@
 #include "app/MainFrame.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QAction>
 #include <QApplication>
@@ -357,14 +358,43 @@ QPoint CMainFrame::PlaceInsideArea(const QRect& geometry) const {
           std::clamp(geometry.y(), 0, std::max(0, room.height() - geometry.height()))};
 }
 
-void CMainFrame::Cascade() {
-  const int step = style()->pixelMetric(QStyle::PM_TitleBarHeight) + 4;
-  int place = 0;
+std::vector<QMdiSubWindow*> CMainFrame::WindowsToArrange() {
+  std::vector<QMdiSubWindow*> windows;
   for (QMdiSubWindow* window : m_pMdiArea->subWindowList(QMdiArea::StackingOrder)) {
     if (window->isMinimized() || window->isHidden()) continue;
     if (window->isMaximized()) window->showNormal();
+    windows.push_back(window);
+  }
+  return windows;
+}
+
+void CMainFrame::Cascade() {
+  const int step = style()->pixelMetric(QStyle::PM_TitleBarHeight) + 4;
+  int place = 0;
+  for (QMdiSubWindow* window : WindowsToArrange()) {
     window->setGeometry(QRect(QPoint(place * step, place * step), DefaultChildSize()));
     ++place;
+  }
+}
+
+// Rows and columns that share the area as it is, the last row's windows its
+// width; a window that cannot be as small as its place stays whole inside
+// the area, over its neighbours. The main window keeps its size.
+void CMainFrame::Tile() {
+  const std::vector<QMdiSubWindow*> windows = WindowsToArrange();
+  const int count = static_cast<int>(windows.size());
+  if (count == 0) return;
+  const int columns = static_cast<int>(std::ceil(std::sqrt(count)));
+  const int rows = (count + columns - 1) / columns;
+  const QSize room = AreaRoom();
+  for (int i = 0; i < count; ++i) {
+    const int row = i / columns, column = i % columns;
+    const int inRow = row == rows - 1 ? count - row * columns : columns;
+    const int left = column * room.width() / inRow, right = (column + 1) * room.width() / inRow;
+    const int top = row * room.height() / rows, bottom = (row + 1) * room.height() / rows;
+    QMdiSubWindow* window = windows[static_cast<size_t>(i)];
+    window->setGeometry(left, top, right - left, bottom - top);
+    window->move(PlaceInsideArea(window->geometry()));
   }
 }
 

@@ -67,6 +67,7 @@ class CMainFrame : public QMainWindow {
   void OnViewToolBar();
   void OnViewStatusBar();
   void Cascade();
+  void Tile();
   void ArrangeIcons();
 
  protected:
@@ -87,6 +88,8 @@ class CMainFrame : public QMainWindow {
   void ScheduleCommandUpdate();
   void OnChildDestroyed();
   QSize AreaRoom() const;
+  // The windows that are neither minimised nor hidden, bottom first, none maximised.
+  std::vector<QMdiSubWindow*> WindowsToArrange();
   QSize DefaultChildSize() const;
   QSize FittedChildSize(const QMdiSubWindow& frame) const;
   QPoint PlaceInsideArea(const QRect& geometry) const;

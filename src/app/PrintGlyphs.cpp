@@ -102,7 +102,7 @@ CPrintGlyphs::CharGlyph CPrintGlyphs::StudyGlyph(char32_t c) {
           QFontMetricsF(m_font, &m_device).horizontalAdvance(text)};
 }
 
-const CPrintGlyphs::CharGlyph& CPrintGlyphs::GlyphOf(char32_t c) {
+CPrintGlyphs::CharGlyph CPrintGlyphs::GlyphOf(char32_t c) {
   FontTables& tables = m_aTables[static_cast<size_t>(m_nFont)];
   if (c < FontTables::kTableCharacters) {
     // Digits and the other ASCII characters of the lists and labels, straight from a table.
@@ -117,7 +117,7 @@ const CPrintGlyphs::CharGlyph& CPrintGlyphs::GlyphOf(char32_t c) {
 }
 
 std::optional<double> CPrintGlyphs::StudyStep(char32_t a, char32_t b) {
-  const CharGlyph &first = GlyphOf(a), &second = GlyphOf(b);
+  const CharGlyph first = GlyphOf(a), second = GlyphOf(b);
   if (!first.single || !second.single) return std::nullopt;
   const QString text = QString::fromStdU32String(std::u32string{a, b});
   std::vector<Placed> pair;
@@ -155,7 +155,7 @@ bool CPrintGlyphs::ByCharacter(const std::string& utf8, std::vector<Placed>* gly
   double x = 0;
   for (size_t i = 0; i < m_characters.size(); ++i) {
     const char32_t c = m_characters[i];
-    const CharGlyph& glyph = GlyphOf(c);
+    const CharGlyph glyph = GlyphOf(c);
     if (!glyph.single) return false;
     if (glyphs) glyphs->push_back({glyph.glyph, x, 0, c});
     if (i + 1 == m_characters.size()) {

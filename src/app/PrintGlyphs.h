@@ -48,13 +48,14 @@ class CPrintGlyphs : public vorn::GlyphOutlines {
   // Null once as many texts are kept as are kept at most.
   WholeText* Kept(const std::string& utf8);
   // The glyph of one character and its advance; not single when the
-  // character takes another number of glyphs.
+  // character takes another number of glyphs. Given as a copy: finding the
+  // next character's may move what is kept.
   struct CharGlyph {
     bool single = false;
     uint32_t glyph = 0;
     double advance = 0;
   };
-  const CharGlyph& GlyphOf(char32_t c);
+  CharGlyph GlyphOf(char32_t c);
   CharGlyph StudyGlyph(char32_t c);
   // How far the text moves on from a character to the one after it: the
   // first one's advance with the pair's kerning; nothing when the two are

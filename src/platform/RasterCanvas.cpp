@@ -451,7 +451,11 @@ void RasterCanvas::TextOut(Point p, const std::string& utf8) {
     if (HiddenBeforeLayout(p, utf8)) return;
     Point origin;
     if (const LaidText* laid = LaidOut(m_font, m_nAlign, p, utf8, origin)) {
-      if (Hidden(laid->top + origin.y, laid->bottom + origin.y, laid->left + origin.x, laid->right + origin.x)) return;
+      // A text of blanks alone has no box.
+      if (laid->glyphs.empty()) return;
+      if (Hidden(int64_t{laid->top} + origin.y, int64_t{laid->bottom} + origin.y, laid->left + origin.x,
+                 laid->right + origin.x))
+        return;
       return m_shapes.AddText(PixelOf(m_textColor), *laid, origin);
     }
     if (m_partTexts) return NoteText(p, utf8);

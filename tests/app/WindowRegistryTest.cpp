@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
@@ -499,4 +500,49 @@ TEST_F(ShellTest, AGridWindowThatIsGoingHearsNoMoreFocusChanges) {
   EXPECT_FALSE(stillHeard);
   Settle();
   EXPECT_EQ(WindowCount(), 1);
+}
+
+// The window's own part leaves the active state as it goes, after the
+// grid's part has gone: the grid's handler of that change must be off by then.
+TEST_F(ShellTest, AGridWindowThatIsGoingHearsNoMoreStateChanges) {
+  ASSERT_TRUE(Start());
+  Frame().RunCommand(32775);
+  QMdiSubWindow* elements = Frame().GetOpenFrame(2);
+  ASSERT_EQ(Frame().MdiArea()->activeSubWindow(), elements);
+  bool heardGoing = false, stillHeard = false;
+  QObject listener;
+  QObject::connect(elements, &QMdiSubWindow::windowStateChanged, &listener, [elements, &heardGoing, &stillHeard] {
+    if (dynamic_cast<CChildFrame*>(elements)) return;
+    heardGoing = true;
+    stillHeard = stillHeard || QObject::disconnect(elements, &QMdiSubWindow::windowStateChanged, elements, nullptr);
+  });
+  delete elements;
+  EXPECT_TRUE(heardGoing);
+  EXPECT_FALSE(stillHeard);
+  Settle();
+}
+
+// Six windows tiled in a main window as large as the screen: they share the
+// area as it is, each whole inside it, and the main window stays as it was.
+TEST_F(ShellTest, TilingSixWindowsKeepsTheMainWindowOnTheScreen) {
+  WriteBytes(folder_.File("m.fem"), ModelFileBytes(2));
+  settings_.SetInt("Tool", "Maximize", 0);
+  ASSERT_TRUE(Start(folder_.File("m.fem")));
+  const QRect screen = Frame().screen()->availableGeometry();
+  const QRect outer = Frame().frameGeometry(), inner = Frame().geometry();
+  Frame().setGeometry(screen.marginsRemoved(QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                                                     outer.right() - inner.right(), outer.bottom() - inner.bottom())));
+  Settle();
+  ASSERT_TRUE(screen.contains(Frame().frameGeometry())) << Text(Frame().frameGeometry()) << " on " << Text(screen);
+  for (const int kind : {1, 10, 13, 14, 15, 16}) Frame().OpenWindow(kind);
+  ASSERT_EQ(WindowCount(), 6);
+  const QRect before = Frame().frameGeometry();
+
+  Frame().RunCommand(57651);
+  Settle();
+  EXPECT_EQ(Text(Frame().frameGeometry()), Text(before)) << "on " << Text(screen);
+  const QRect area = Frame().MdiArea()->viewport()->rect();
+  for (QMdiSubWindow* window : Frame().MdiArea()->subWindowList())
+    EXPECT_TRUE(area.contains(window->geometry()))
+        << window->windowTitle().toStdString() << " at " << Text(window->geometry()) << " in " << Text(area);
 }

@@ -47,8 +47,11 @@ namespace {
 // it removes itself: it ends without unwinding, so no destructor does.
 [[noreturn]] void LoadDefaultsWithin10SecondsAnd2GB(const std::string& path, const std::string& folder) {
   alarm(10);
+#if !defined(__SANITIZE_ADDRESS__)
+  // The address sanitizer reserves more address space than that at its start.
   const rlimit memory{rlim_t{2} << 30, rlim_t{2} << 30};
   setrlimit(RLIMIT_AS, &memory);
+#endif
   const bool defaults = LoadFigColors(path) == DefaultFigColors();
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);

@@ -391,3 +391,17 @@ TEST(RasterCanvas, PartsTextsKeepTheirPlacesAmongTheShapes) {
   EXPECT_FALSE(drawn);
   EXPECT_EQ(std::count(refusedOther.calls.begin(), refusedOther.calls.end(), "text (3,4) A?"), 1);
 }
+
+// A text of the canvas's own glyphs that paints no pixel (empty, or blanks
+// alone) has no box: it paints nothing and goes nowhere else either.
+TEST(RasterCanvas, ATextThatPaintsNoPixelLeavesThePictureAsItWas) {
+  BlockGlyphs glyphs;
+  RecordingCanvas other;
+  Picture picture{std::vector<uint32_t>(20 * 10, kWhite), 20, 10};
+  {
+    RasterCanvas canvas({picture.pixels.data(), 20, 10, 20}, other, &glyphs);
+    canvas.TextOut({5, 6}, "");
+  }
+  EXPECT_EQ(picture.pixels, std::vector<uint32_t>(20 * 10, kWhite));
+  EXPECT_TRUE(other.calls.empty());
+}
