@@ -5,6 +5,8 @@
 // click, after giving it the focus). A test that sends an event straight to
 // a widget skips all of that, and with it what the program does first.
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -24,11 +26,28 @@ inline QPoint InWindow(QWidget* widget, QPoint at) {
   return widget->mapTo(widget->window(), at == QPoint(-1, -1) ? widget->rect().center() : at);
 }
 
+// The widget a click at the point of the widget reaches in its window.
+inline QWidget* WidgetAt(QWidget* widget, QPoint at = {-1, -1}) {
+  QWidget* top = widget->window();
+  QWidget* hit = top->childAt(InWindow(widget, at));
+  return hit ? hit : top;
+}
+
 // The window the keyboard reaches: the focus window, else the active one.
 inline QWindow* KeyWindow() {
   if (QWindow* window = QGuiApplication::focusWindow()) return window;
   if (QWidget* active = QApplication::activeWindow()) return WindowOf(active);
   return nullptr;
+}
+
+// Brings the MDI window that holds the widget to the front, as a click on
+// its title bar does: another window may cover the widget.
+inline void BringForward(QWidget* widget) {
+  for (QWidget* w = widget; w; w = w->parentWidget())
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(w); frame && frame->mdiArea()) {
+      if (frame->mdiArea()->activeSubWindow() != frame) frame->mdiArea()->setActiveSubWindow(frame);
+      return;
+    }
 }
 
 inline void Click(QWidget* widget, QPoint at = {-1, -1}, Qt::MouseButton button = Qt::LeftButton,
