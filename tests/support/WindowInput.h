@@ -5,6 +5,7 @@
 // click, after giving it the focus). A test that sends an event straight to
 // a widget skips all of that, and with it what the program does first.
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
@@ -97,6 +98,14 @@ inline void Type(const QString& text) {
       QTest::sendKeyEvent(QTest::Release, window, Qt::Key_unknown, ch, Qt::NoModifier);
     }
   }
+}
+
+// Text an input method commits (Japanese, say): it goes to the object that
+// has the focus, as the platform's input context sends it.
+inline void Compose(const QString& text) {
+  QInputMethodEvent composed;
+  composed.setCommitString(text);
+  if (QObject* focus = QGuiApplication::focusObject()) QApplication::sendEvent(focus, &composed);
 }
 
 }  // namespace WindowInput
