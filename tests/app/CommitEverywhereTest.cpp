@@ -33,7 +33,7 @@ class PopupAnswer {
  public:
   explicit PopupAnswer(Qt::Key key = Qt::Key_Escape) : m_key(key) {
     QObject::connect(&m_poll, &QTimer::timeout, [this] {
-      if (QWidget* popup = QApplication::activePopupWidget()) QTest::keyClick(WindowInput::WindowOf(popup), m_key);
+      if (QWidget* popup = QApplication::activePopupWidget()) WindowInput::Key(popup, m_key);
     });
     m_poll.start(10);
   }

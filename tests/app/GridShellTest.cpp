@@ -345,7 +345,7 @@ class BoxAnswers {
     if (ok)
       WindowInput::Click(box->button(QMessageBox::Ok));
     else
-      QTest::keyClick(WindowInput::WindowOf(box), Qt::Key_Return);
+      WindowInput::Key(box, Qt::Key_Return);
   }
 
   vorn::QtPrompts m_boxes;

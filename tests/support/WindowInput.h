@@ -84,6 +84,12 @@ inline void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   QTest::keyClick(KeyWindow(), key, modifiers);
 }
 
+// A key to the window that holds the widget: a dialog or a menu as it
+// shows, before the window system has made it the window with the keyboard.
+inline void Key(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QTest::keyClick(WindowOf(widget), key, modifiers);
+}
+
 // The keys that type the text, one character at a time.
 inline void Type(const QString& text) {
   for (char32_t code : text.toUcs4()) {
