@@ -226,14 +226,9 @@ TEST_F(CommitEverywhere, NoActionRunsWhileTheValueTypedIsRefused) {
     SCOPED_TRACE(action->text().toStdString());
     // The keyboard in the editor, and the text typed again where a command on the text changed it.
     if (grid->CellEditor().isHidden()) TypeInto(*grid, 2, 2, typed);
-    if (QApplication::focusWidget() != &grid->CellEditor()) {
-      WindowInput::BringForward(grid);
-      WindowInput::Click(&grid->CellEditor());
-    }
-    if (grid->CellEditor().text() != typed) {
-      Key(Qt::Key_A, Qt::ControlModifier);
-      Type(typed);
-    }
+    WindowInput::BringForward(grid);
+    if (grid->CellEditor().text() != typed) WindowInput::Retype(&grid->CellEditor(), typed);
+    if (QApplication::focusWidget() != &grid->CellEditor()) WindowInput::Click(&grid->CellEditor());
     ASSERT_EQ(QApplication::focusWidget(), &grid->CellEditor());
     g_bModified = 0;
     prompts_.shown.clear();

@@ -55,22 +55,15 @@ inline void Press(QWidget& dlg, const char* button, Qt::KeyboardModifiers modifi
   WindowInput::Click(Child<QPushButton>(dlg, button), {-1, -1}, Qt::LeftButton, modifiers);
 }
 
-// Replaces the text of an edit field (or of an editable combo box) by typing:
-// a click into it, Ctrl+A and Delete, then the keys.
+// Replaces the text of an edit field (or of an editable combo box) by typing.
 inline void Type(QWidget& dlg, const char* name, const QString& text) {
   QWidget* w = Child(dlg, name);
   QLineEdit* edit = qobject_cast<QLineEdit*>(w);
   if (!edit) edit = qobject_cast<QComboBox*>(w)->lineEdit();
-  WindowInput::Click(edit);
-  WindowInput::Key(Qt::Key_A, Qt::ControlModifier);
-  WindowInput::Key(Qt::Key_Delete);
   bool ascii = true;
   for (QChar c : text) ascii = ascii && c.unicode() < 0x80;
-  if (ascii) {
-    WindowInput::Type(text);
-  } else {  // Japanese comes committed by the input method
-    WindowInput::Compose(text);
-  }
+  WindowInput::Retype(edit, ascii ? text : QString());
+  if (!ascii) WindowInput::Compose(text);  // Japanese comes committed by the input method
 }
 
 inline QString FieldText(QWidget& dlg, const char* name) {

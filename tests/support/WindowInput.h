@@ -106,6 +106,15 @@ inline void Type(const QString& text) {
   }
 }
 
+// Replaces the text of a field as a person does: a click into it, Ctrl+A
+// and Delete, then the keys that type the new text.
+inline void Retype(QWidget* field, const QString& text) {
+  Click(field);
+  Key(Qt::Key_A, Qt::ControlModifier);
+  Key(Qt::Key_Delete);
+  Type(text);
+}
+
 // Text an input method commits (Japanese, say): it goes to the object that
 // has the focus, as the platform's input context sends it.
 inline void Compose(const QString& text) {
