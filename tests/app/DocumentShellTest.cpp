@@ -1,4 +1,4 @@
-#include "ShellTestSupport.h"
+#include "TypingTestSupport.h"
 #include "app/ChildFrame.h"
 #include "app/FlexView.h"
 #include "support/OrdinaryUser.h"
@@ -168,12 +168,13 @@ TEST_F(ShellTest, DamagedFileOnTheCommandLineEndsTheStart) {
 
 namespace {
 
-// Clears a filled cell of the node grid with the Delete key, as the user does.
+// Clears a cell of the node grid with a click and the Delete key, as the user does.
 void EditTheNodeGrid(CMainFrame& frame) {
   auto* grid = static_cast<CFlexView*>(static_cast<CChildFrame*>(frame.GetOpenFrame(1))->ActivePane());
-  grid->MoveCursorTo(2, 2);
-  grid->SetExtent(0, 0);
-  QTest::keyClick(grid, Qt::Key_Delete);
+  frame.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+  TypingShellTest::ClickCell(*grid, 2, 2);
+  WindowInput::Key(Qt::Key_Delete);
 }
 
 }  // namespace
@@ -189,7 +190,7 @@ TEST_F(ShellTest, FileNewAsksToSaveAnEditedModelAndThenEmptiesItInPlace) {
   const auto fileNew = [this] {
     Frame().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier);
+    WindowInput::Key(Qt::Key_N, Qt::ControlModifier);
     Settle();
   };
   EditTheNodeGrid(Frame());
