@@ -66,6 +66,17 @@ inline void Type(QWidget& dlg, const char* name, const QString& text) {
   if (!ascii) WindowInput::Compose(text);  // Japanese comes committed by the input method
 }
 
+// Chooses an entry of a list box as a person does: a click opens its list,
+// a window of its own, and keys pick the entry.
+inline void Choose(QWidget& dlg, const char* name, int index) {
+  WindowInput::Click(Child<QComboBox>(dlg, name));
+  QWidget* list = QApplication::activePopupWidget();
+  ASSERT_NE(list, nullptr) << name;
+  WindowInput::Key(list, Qt::Key_Home);
+  for (int i = 0; i < index; ++i) WindowInput::Key(list, Qt::Key_Down);
+  WindowInput::Key(list, Qt::Key_Return);
+}
+
 inline QString FieldText(QWidget& dlg, const char* name) {
   QWidget* w = Child(dlg, name);
   if (auto* edit = qobject_cast<QLineEdit*>(w)) return edit->text();
