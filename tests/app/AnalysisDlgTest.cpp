@@ -21,16 +21,12 @@
 
 namespace {
 
-void Click(QWidget& dlg, const char* button, Qt::KeyboardModifiers keys = {}) {
-  QTest::mouseClick(Child<QPushButton>(dlg, button), Qt::LeftButton, keys);
-}
-
 // The data check of the run finds the unused nodes: the user goes on, after
 // arranging what comes next.
 void GoOnAfterTheCheck(std::function<void()> next = {}) {
   WhenShown<CErrCheckDlg>([next](CErrCheckDlg& check) {
     if (next) next();
-    QTest::mouseClick(check.Control(CErrCheckDlg::kGoOnButton), Qt::LeftButton);
+    WindowInput::Click(check.Control(CErrCheckDlg::kGoOnButton));
   });
 }
 
@@ -66,8 +62,9 @@ TEST_F(AnalysisDlgTest, StaticDialogShowsTheConditionsAndEnterRunsWithThem) {
     EXPECT_EQ(Text(dlg, "edit1056"), "1.E-3") << "the card form, which reads back exactly";
     EXPECT_FALSE(Child<QPushButton>(dlg, "button1")->isVisible()) << "the run button is hidden";
     SaveGrab(dlg, "static-analysis.png");
+    WindowInput::Click(Child<QLineEdit>(dlg, "edit1039"));
     GoOnAfterTheCheck();
-    QTest::keyClick(Child<QLineEdit>(dlg, "edit1039"), Qt::Key_Return);
+    WindowInput::Key(Qt::Key_Return);
   });
   Frame().RunCommand(32802);
   EXPECT_EQ(a.m_nType, 0);
@@ -83,7 +80,7 @@ TEST_F(AnalysisDlgTest, StaticDialogShowsTheConditionsAndEnterRunsWithThem) {
 
 TEST_F(AnalysisDlgTest, StaticDialogUnchangedAndCancelled) {
   Model().m_analysis.m_dTold = 0.001;
-  WhenShown<CStaticAnalysisDlg>([](CStaticAnalysisDlg& dlg) { Click(dlg, "button2"); });
+  WhenShown<CStaticAnalysisDlg>([](CStaticAnalysisDlg& dlg) { Press(dlg, "button2"); });
   Frame().RunCommand(32802);
   EXPECT_TRUE(prompts_.shown.empty());
   EXPECT_FALSE(std::filesystem::exists(folder_.File("bridge.dat")));
@@ -91,7 +88,7 @@ TEST_F(AnalysisDlgTest, StaticDialogUnchangedAndCancelled) {
   // Save-and-close with nothing changed: no save question, the files written.
   WhenShown<CStaticAnalysisDlg>([](CStaticAnalysisDlg& dlg) {
     GoOnAfterTheCheck();
-    Click(dlg, "button3");
+    Press(dlg, "button3");
   });
   Frame().RunCommand(32802);
   EXPECT_EQ(g_bModified, 0);
@@ -123,15 +120,15 @@ TEST_F(AnalysisDlgTest, PushoverRunButtonWithShiftAsksForMailSettings) {
       WhenShown<CMailNotifyDlg>([](CMailNotifyDlg& mail) {
         EXPECT_EQ(Text(mail, "edit1626"), "解析終了");
         Type(mail, "edit1214", "a@b.jp&rm");
-        Click(mail, "ok");
+        Press(mail, "ok");
         EXPECT_TRUE(mail.isVisible()) << "refused";
         Type(mail, "edit1214", "a@b.jp c@d.jp");
         Type(mail, "edit1626", "done");
         SaveGrab(mail, "mail-notify.png");
-        Click(mail, "ok");
+        Press(mail, "ok");
       });
     });
-    Click(dlg, "button1", Qt::ShiftModifier | Qt::ControlModifier);
+    Press(dlg, "button1", Qt::ShiftModifier | Qt::ControlModifier);
   });
   Frame().RunCommand(32824);
   EXPECT_EQ(Model().m_weight.m_nPushoverCase, 2);
@@ -152,11 +149,11 @@ TEST_F(AnalysisDlgTest, DynamicDialogRefusesOutOfRangeValuesAndCtrlOpensTheSolve
     EXPECT_FALSE(Checked(dlg, "radio1055") || Checked(dlg, "radio1279") || Checked(dlg, "radio1280"));
     EXPECT_FALSE(Child<QLineEdit>(dlg, "edit1049")->isVisible());
     Type(dlg, "edit1037", "100000001");
-    QTest::keyClick(Child<QLineEdit>(dlg, "edit1037"), Qt::Key_Return);
+    WindowInput::Key(Qt::Key_Return);
     EXPECT_TRUE(dlg.isVisible());
     Type(dlg, "edit1037", "100000000");
     Type(dlg, "edit1051", "0");
-    Click(dlg, "button3");
+    Press(dlg, "button3");
     EXPECT_TRUE(dlg.isVisible());
     Type(dlg, "edit1051", "1");
     SaveGrab(dlg, "dynamic-analysis.png");
@@ -164,10 +161,10 @@ TEST_F(AnalysisDlgTest, DynamicDialogRefusesOutOfRangeValuesAndCtrlOpensTheSolve
       Type(options, "edit1630", "4000");
       Type(options, "edit1629", "300");
       SaveGrab(options, "solver-options.png");
-      Click(options, "ok");
+      Press(options, "ok");
       GoOnAfterTheCheck();
     });
-    Click(dlg, "button3", Qt::ControlModifier);
+    Press(dlg, "button3", Qt::ControlModifier);
   });
   Frame().RunCommand(32803);
   EXPECT_EQ(prompts_.shown.at(0), "0 から 100000000 までの整数を入力してください。");
@@ -186,7 +183,7 @@ TEST_F(AnalysisDlgTest, EigenDialogProposesFiveModes) {
     EXPECT_EQ(Text(dlg, "edit1265"), "5");
     SaveGrab(dlg, "eigen-analysis.png");
     GoOnAfterTheCheck();
-    Click(dlg, "button3");
+    Press(dlg, "button3");
   });
   Frame().RunCommand(32812);
   EXPECT_EQ(Model().m_eigen.m_nModes, 5);
@@ -205,9 +202,9 @@ TEST_F(AnalysisDlgTest, TheCheckDialogStopsTheRunOrShowsTheList) {
   for (int button : {CErrCheckDlg::kStopButton, CErrCheckDlg::kShowListButton}) {
     WhenShown<CEigenAnalysisDlg>([button](CEigenAnalysisDlg& dlg) {
       WhenShown<CErrCheckDlg>([button](CErrCheckDlg& check) {
-        QTest::mouseClick(check.Control(button), Qt::LeftButton);
+        WindowInput::Click(check.Control(button));
       });
-      Click(dlg, "button3");
+      Press(dlg, "button3");
     });
     Frame().RunCommand(32812);
     EXPECT_FALSE(std::filesystem::exists(folder_.File("bridge.dat")));

@@ -33,7 +33,7 @@ class PopupAnswer {
  public:
   explicit PopupAnswer(Qt::Key key = Qt::Key_Escape) : m_key(key) {
     QObject::connect(&m_poll, &QTimer::timeout, [this] {
-      if (QWidget* popup = QApplication::activePopupWidget()) QTest::keyClick(popup, m_key);
+      if (QWidget* popup = QApplication::activePopupWidget()) WindowInput::Key(popup, m_key);
     });
     m_poll.start(10);
   }
@@ -52,15 +52,11 @@ class PopupAnswer {
 TEST_F(CommitEverywhere, EveryWayIntoTheModelFindsTheTypedValueInItsRow) {
   using Act = std::function<void(TypingShellTest&)>;
   auto chord = [](Qt::Key key, Qt::KeyboardModifiers modifiers) {
-    return Act([key, modifiers](TypingShellTest& t) { QTest::keyClick(t.Pane(1), key, modifiers); });
+    return Act([key, modifiers](TypingShellTest&) { Key(key, modifiers); });
   };
   const Act contextPaste = [](TypingShellTest& t) {
     PopupAnswer choose(Qt::Key_P);  // 貼り付け(&P)
-    const QPoint at = t.CellPoint(*t.Pane(1), 3, 2);
-    QTest::mousePress(t.Pane(1)->viewport(), Qt::RightButton, Qt::NoModifier, at);
-    QTest::mouseRelease(t.Pane(1)->viewport(), Qt::RightButton, Qt::NoModifier, at);
-    QContextMenuEvent menu(QContextMenuEvent::Mouse, at, t.Pane(1)->viewport()->mapToGlobal(at));
-    QApplication::sendEvent(t.Pane(1)->viewport(), &menu);
+    WindowInput::Click(t.Pane(1)->viewport(), t.CellPoint(*t.Pane(1), 3, 2), Qt::RightButton);
   };
   const Act drawingCheckBox = [](TypingShellTest& t) {
     t.Frame().OpenWindow(15);
@@ -68,22 +64,21 @@ TEST_F(CommitEverywhere, EveryWayIntoTheModelFindsTheTypedValueInItsRow) {
     ASSERT_NE(drawing, nullptr);
     auto* box = drawing->findChild<QCheckBox*>();
     ASSERT_NE(box, nullptr);
-    QTest::mouseClick(box, Qt::LeftButton);
+    WindowInput::Click(box);
   };
   const Act drawingContextMenu = [](TypingShellTest& t) {
     PopupAnswer close;
     t.Frame().OpenWindow(15);
     auto* view = t.Frame().GetOpenFrame(15)->findChild<CFigView*>();
     ASSERT_NE(view, nullptr);
-    const QPoint at = view->rect().center();
-    QContextMenuEvent menu(QContextMenuEvent::Mouse, at, view->mapToGlobal(at));
-    QApplication::sendEvent(view, &menu);
+    WindowInput::Click(view, view->rect().center(), Qt::RightButton);
   };
   const Act materialListDelete = [](TypingShellTest& t) {
     t.Frame().OpenWindow(16);
     auto* list = t.Frame().GetOpenFrame(16)->findChild<CMatListView2*>();
     ASSERT_NE(list, nullptr);
-    QTest::keyClick(list, Qt::Key_Delete);
+    list->setFocus();
+    Key(Qt::Key_Delete);
   };
   const Act errorListDoubleClick = [](TypingShellTest& t) {
     t.Frame().OnRunDataCheck(1);
@@ -91,7 +86,7 @@ TEST_F(CommitEverywhere, EveryWayIntoTheModelFindsTheTypedValueInItsRow) {
     ASSERT_NE(g_pErrorListView, nullptr);
     ASSERT_GT(g_pErrorListView->topLevelItemCount(), 0);
     const QPoint at = g_pErrorListView->visualItemRect(g_pErrorListView->topLevelItem(0)).center();
-    QTest::mouseDClick(g_pErrorListView->viewport(), Qt::LeftButton, {}, at);
+    WindowInput::DoubleClick(g_pErrorListView->viewport(), at);
   };
   struct Case {
     const char* name;
@@ -166,6 +161,8 @@ TEST_F(CommitEverywhere, EveryWayIntoTheModelFindsTheTypedValueInItsRow) {
 TEST_F(CommitEverywhere, EveryButtonOfTheMainWindowIsPressedAfterTheValueIsEntered) {
   CFlexView* grid = StartActive(4);
   ASSERT_NE(grid, nullptr);
+  // Room for every window whole, so that each button can be clicked where it shows.
+  Frame().resize(2000, 1600);
   for (const int kind : {10, 13, 14, 15, 16}) Frame().OpenWindow(kind);
   Frame().OnRunDataCheck(1);
   Settle();
@@ -184,10 +181,12 @@ TEST_F(CommitEverywhere, EveryButtonOfTheMainWindowIsPressedAfterTheValueIsEnter
     SCOPED_TRACE(button->metaObject()->className() + (" " + button->objectName() + " " + button->text()).toStdString());
     const double value = 100 + pressed++;
     TypeInto(*grid, 2, 2, QString::number(value));
-    QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+    WindowInput::BringForward(button);
+    ASSERT_EQ(WindowInput::WidgetAt(button), button);
+    WindowInput::Press(button);
     EXPECT_TRUE(grid->CellEditor().isHidden());
     EXPECT_EQ(XOf(2), value);
-    QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, QPoint(-10, -10));
+    WindowInput::Release(button, QPoint(-10, -10));
     Settle();
   }
   EXPECT_GT(pressed, 0);
@@ -225,9 +224,12 @@ TEST_F(CommitEverywhere, NoActionRunsWhileTheValueTypedIsRefused) {
     if (auto* menu = qobject_cast<QMenu*>(action->parent()); menu && qobject_cast<QMdiSubWindow*>(menu->parent()))
       continue;
     SCOPED_TRACE(action->text().toStdString());
+    // The keyboard in the editor, and the text typed again where a command on the text changed it.
     if (grid->CellEditor().isHidden()) TypeInto(*grid, 2, 2, typed);
-    grid->CellEditor().setFocus();
-    grid->CellEditor().setText(typed);
+    WindowInput::BringForward(grid);
+    if (grid->CellEditor().text() != typed) WindowInput::Retype(&grid->CellEditor(), typed);
+    if (QApplication::focusWidget() != &grid->CellEditor()) WindowInput::Click(&grid->CellEditor());
+    ASSERT_EQ(QApplication::focusWidget(), &grid->CellEditor());
     g_bModified = 0;
     prompts_.shown.clear();
     action->trigger();
@@ -270,11 +272,11 @@ TEST_F(CommitEverywhere, TheRefusalsMessageIsAnsweredByOneClick) {
       return;
     }
     // Clicked once this poll is over, so that the poll goes on under a box the click may open.
-    QTimer::singleShot(0, box, [box] { QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton); });
+    QTimer::singleShot(0, box, [box] { WindowInput::Click(box->button(QMessageBox::Ok)); });
   });
   answer.start(10);
   TypeInto(*grid, 1, 2, QString::fromUtf8("9😀"));
-  QTest::keyClick(&grid->CellEditor(), Qt::Key_Return);
+  Key(Qt::Key_Return);
   answer.stop();
   vorn::SetCurrentPrompts(&prompts_);
   ASSERT_EQ(shown.size(), 1);

@@ -8,7 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QInputMethodEvent>
+#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -21,17 +21,27 @@
 #include "app/ZVornDoc.h"
 #include "platform/Prompts.h"
 
-// Runs the action on the dialog of the class once it shows.
+// Runs the action on the dialog of the class once it shows. Looked for
+// until then: the keys and clicks sent before it shows run the event loop.
 template <class Dlg>
 void WhenShown(std::function<void(Dlg&)> action) {
-  QTimer::singleShot(0, [action] {
+  auto* poll = new QTimer(qApp);
+  QObject::connect(poll, &QTimer::timeout, [poll, deadline = QDeadlineTimer(10000), action] {
+    Dlg* shown = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* dlg = qobject_cast<Dlg*>(w); dlg && dlg->isVisible()) {
-        action(*dlg);
-        return;
-      }
-    ADD_FAILURE() << "the dialog did not show";
+      if (auto* dlg = qobject_cast<Dlg*>(w); dlg && dlg->isVisible()) shown = dlg;
+    if (!shown && !deadline.hasExpired()) return;
+    poll->stop();
+    poll->deleteLater();
+    if (!shown) {
+      ADD_FAILURE() << "the dialog did not show";
+      return;
+    }
+    // The keyboard reaches it once the window system has made it the active window.
+    EXPECT_TRUE(QTest::qWaitForWindowActive(shown));
+    action(*shown);
   });
+  poll->start(10);
 }
 
 template <class Widget = QWidget>
@@ -41,8 +51,8 @@ Widget* Child(QWidget& parent, const char* name) {
   return widget;
 }
 
-inline void Press(QWidget& dlg, const char* button) {
-  QTest::mouseClick(Child<QPushButton>(dlg, button), Qt::LeftButton);
+inline void Press(QWidget& dlg, const char* button, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  WindowInput::Click(Child<QPushButton>(dlg, button), {-1, -1}, Qt::LeftButton, modifiers);
 }
 
 // Replaces the text of an edit field (or of an editable combo box) by typing.
@@ -50,18 +60,21 @@ inline void Type(QWidget& dlg, const char* name, const QString& text) {
   QWidget* w = Child(dlg, name);
   QLineEdit* edit = qobject_cast<QLineEdit*>(w);
   if (!edit) edit = qobject_cast<QComboBox*>(w)->lineEdit();
-  edit->setFocus();
-  edit->selectAll();
-  QTest::keyClick(edit, Qt::Key_Delete);
   bool ascii = true;
   for (QChar c : text) ascii = ascii && c.unicode() < 0x80;
-  if (ascii) {
-    QTest::keyClicks(edit, text);
-  } else {  // Japanese comes committed by the input method
-    QInputMethodEvent event;
-    event.setCommitString(text);
-    QApplication::sendEvent(edit, &event);
-  }
+  WindowInput::Retype(edit, ascii ? text : QString());
+  if (!ascii) WindowInput::Compose(text);  // Japanese comes committed by the input method
+}
+
+// Chooses an entry of a list box as a person does: a click opens its list,
+// a window of its own, and keys pick the entry.
+inline void Choose(QWidget& dlg, const char* name, int index) {
+  WindowInput::Click(Child<QComboBox>(dlg, name));
+  QWidget* list = QApplication::activePopupWidget();
+  ASSERT_NE(list, nullptr) << name;
+  WindowInput::Key(list, Qt::Key_Home);
+  for (int i = 0; i < index; ++i) WindowInput::Key(list, Qt::Key_Down);
+  WindowInput::Key(list, Qt::Key_Return);
 }
 
 inline QString FieldText(QWidget& dlg, const char* name) {
@@ -73,14 +86,14 @@ inline QString FieldText(QWidget& dlg, const char* name) {
 // Clicks a check box or radio button on its mark.
 inline void ClickMark(QWidget& dlg, const char* name) {
   auto* button = Child<QAbstractButton>(dlg, name);
-  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+  WindowInput::Click(button, QPoint(6, button->height() / 2));
 }
 
 inline bool Checked(QWidget& dlg, const char* name) { return Child<QAbstractButton>(dlg, name)->isChecked(); }
 
 inline void ClickTab(QWidget& dlg, int tab) {
   auto* tabs = Child<QTabBar>(dlg, "tabs");
-  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+  WindowInput::Click(tabs, tabs->tabRect(tab).center());
 }
 
 inline void SaveGrab(QWidget& dlg, const std::string& name) {

@@ -1,4 +1,4 @@
-#include "ShellTestSupport.h"
+#include "TypingTestSupport.h"
 #include "app/ChildFrame.h"
 #include "app/FlexView.h"
 #include "support/OrdinaryUser.h"
@@ -169,15 +169,16 @@ TEST_F(ShellTest, DamagedFileOnTheCommandLineEndsTheStart) {
 
 namespace {
 
-// Clears a filled cell of the node grid with the Delete key, as the user does.
+// Pastes into a cell of the node grid with a click and Ctrl+V, as the user does.
 void EditTheNodeGrid(CMainFrame& frame) {
   auto* grid = static_cast<CFlexView*>(static_cast<CChildFrame*>(frame.GetOpenFrame(1))->ActivePane());
-  grid->MoveCursorTo(2, 2);
-  grid->SetExtent(0, 0);
+  frame.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+  TypingShellTest::ClickCell(*grid, 2, 2);
   // A value other than the one the cell holds: only a change marks the model.
   const bool holdsSeven = grid->GetCellText(2, 2) == "7.000000";
   QApplication::clipboard()->setText(holdsSeven ? QStringLiteral("8") : QStringLiteral("7"));
-  QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
+  WindowInput::Key(Qt::Key_V, Qt::ControlModifier);
 }
 
 }  // namespace
@@ -193,7 +194,7 @@ TEST_F(ShellTest, FileNewAsksToSaveAnEditedModelAndThenEmptiesItInPlace) {
   const auto fileNew = [this] {
     Frame().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier);
+    WindowInput::Key(Qt::Key_N, Qt::ControlModifier);
     Settle();
   };
   EditTheNodeGrid(Frame());

@@ -13,6 +13,7 @@
 #include <QToolBar>
 
 #include "ShellTestSupport.h"
+#include "support/WindowInput.h"
 #include "app/ChildErrFrm.h"
 #include "app/ChildFrame.h"
 #include "app/DynaParamDlg.h"
@@ -94,13 +95,13 @@ class ErrorList : public ShellTest {
   }
   std::string Count(int box) { return ErrFrame()->CountBox(box)->text().toStdString(); }
   QPoint Centre(int i) { return List().visualItemRect(List().topLevelItem(i)).center(); }
-  void Click(int i) { QTest::mouseClick(List().viewport(), Qt::LeftButton, {}, Centre(i)); }
-  // As the mouse gives it: a click, then the second press as a double click.
+  void Click(int i) {
+    WindowInput::BringForward(&List());
+    WindowInput::Click(List().viewport(), Centre(i));
+  }
   void DoubleClick(int i) {
-    Frame().MdiArea()->setActiveSubWindow(ErrFrame());
-    QTest::mouseClick(List().viewport(), Qt::LeftButton, {}, Centre(i));
-    QTest::mouseDClick(List().viewport(), Qt::LeftButton, {}, Centre(i));
-    QTest::mouseRelease(List().viewport(), Qt::LeftButton, {}, Centre(i));
+    WindowInput::BringForward(&List());
+    WindowInput::DoubleClick(List().viewport(), Centre(i));
     Settle();
   }
   std::string Status() { return Frame().statusBar()->currentMessage().toStdString(); }
@@ -217,7 +218,7 @@ TEST_F(ErrorList, ASoundModelShowsTheNoErrorLineThatTakesNoClick) {
   EXPECT_TRUE(List().selectedItems().isEmpty()) << "the click is not passed on";
   const int windows = WindowCount();
   DoubleClick(0);
-  QTest::mouseDClick(List().viewport(), Qt::LeftButton, {}, QPoint(20, List().viewport()->height() - 5));
+  WindowInput::DoubleClick(List().viewport(), QPoint(20, List().viewport()->height() - 5));
   Settle();
   EXPECT_EQ(WindowCount(), windows);
   EXPECT_EQ(Frame().MdiArea()->currentSubWindow(), ErrFrame());
@@ -459,7 +460,7 @@ TEST_F(ErrorList, BlockFindingsOpenTheDialogOfTheirBlockOnTheirPage) {
       if (auto* initial = qobject_cast<CInitStateDlg*>(dialog)) tab = initial->m_nTab;
       if (auto* dynamic = qobject_cast<CDynaParamDlg*>(dialog)) page = dynamic->m_nPage;
       pending = g_CurrentError.m_nCode;
-      if (dialog) QTest::keyClick(dialog, Qt::Key_Escape);
+      if (dialog) WindowInput::Key(dialog, Qt::Key_Escape);
     });
     DoubleClick(c.item);
     EXPECT_EQ(tab, c.initialStateTab) << c.item;
@@ -483,7 +484,7 @@ TEST_F(ErrorList, TheCapacityConditionsFindingOpensTheirDialog) {
   QTimer::singleShot(0, [&] {
     QWidget* dialog = QApplication::activeModalWidget();
     shown = qobject_cast<CCapacityCheckDlg*>(dialog) != nullptr;
-    if (dialog) QTest::keyClick(dialog, Qt::Key_Escape);
+    if (dialog) WindowInput::Key(dialog, Qt::Key_Escape);
   });
   DoubleClick(0);
   EXPECT_TRUE(shown);
@@ -506,9 +507,9 @@ TEST_F(ErrorList, TheRunAsksWhenTheCheckFoundAnythingAndGoesWhereTheUserChooses)
       seen.fatal = static_cast<QLineEdit*>(dialog->Control(1301))->text().toStdString();
       seen.warnings = static_cast<QLineEdit*>(dialog->Control(1036))->text().toStdString();
       if (button == 0)
-        QTest::keyClick(dialog, Qt::Key_Escape);
+        WindowInput::Key(dialog, Qt::Key_Escape);
       else
-        QTest::mouseClick(dialog->Control(button), Qt::LeftButton);
+        WindowInput::Click(dialog->Control(button));
     });
   };
   FillFaultyModel();

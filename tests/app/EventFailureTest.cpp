@@ -10,6 +10,7 @@
 #include "app/ChildFrame.h"
 #include "app/FlexView.h"
 #include "platform/Archive.h"
+#include "support/WindowInput.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ TEST_F(ShellTest, AnExceptionFromAnEventHandlerIsReportedAndTheProgramGoesOn) {
   for (const auto& c : cases) {
     prompts_.shown.clear();
     widget.m_throw = c.raise;
-    QTest::mouseClick(&widget, Qt::LeftButton);
+    WindowInput::Click(&widget);
     EXPECT_EQ(prompts_.shown,
               std::vector<std::string>{"処理中にｴﾗｰが発生したため操作を中止しました。\n編集中のﾓﾃﾞﾙはそのまま開いています。\n\n" +
                                        c.cause})
@@ -60,7 +61,7 @@ TEST_F(ShellTest, AnExceptionFromAnEventHandlerIsReportedAndTheProgramGoesOn) {
   Settle();
   EXPECT_EQ(prompts_.shown.size(), 1u);
 
-  QTest::keyClick(&widget, Qt::Key_A);
+  WindowInput::Key(&widget, Qt::Key_A);
   EXPECT_EQ(widget.m_nKeys, 1) << "the window that threw still takes events";
   EXPECT_EQ(Doc()->DataMng().m_nodes.GetRowCount(), 3);
   EXPECT_EQ(g_bModified, 1) << "the model and its edits are kept";
@@ -103,6 +104,9 @@ TEST_F(ShellTest, AGridCommandStoppedByAnExceptionLeavesTheModelAsItWas) {
   ASSERT_TRUE(Start(folder_.File("m.fem")));
   CDataTable& nodes = Doc()->DataMng().m_nodes;
   auto* grid = static_cast<CFlexView*>(static_cast<CChildFrame*>(Frame().GetOpenFrame(1))->ActivePane());
+  Frame().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+  ASSERT_EQ(QApplication::focusWidget(), grid);
   CPromptsOutOfMemory prompts;
   prompts.failing = "行数の上限(20000行)を超えるため、1行は貼り付けられませんでした。";
   vorn::SetCurrentPrompts(&prompts);
@@ -126,7 +130,7 @@ TEST_F(ShellTest, AGridCommandStoppedByAnExceptionLeavesTheModelAsItWas) {
     if (c.pasted) QGuiApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
     grid->MoveCursorTo(c.row, 1);
     grid->SetExtent(c.rowExtent, 1);
-    QTest::keyClick(grid, c.pasted ? Qt::Key_V : Qt::Key_X, Qt::ControlModifier);
+    WindowInput::Key(c.pasted ? Qt::Key_V : Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(TableBytes(nodes), before) << c.what;
     EXPECT_EQ(g_bModified, 0) << c.what;
     EXPECT_FALSE(grid->CanUndo()) << c.what;

@@ -1,6 +1,5 @@
 // Typing into grid cells: the commit, the direction after Enter, the edit
 // history, and numeric series.
-#include <QInputMethodEvent>
 #include <cmath>
 #include <new>
 #include <utility>
@@ -279,7 +278,7 @@ TEST_F(GridEdit, CharactersOutsideCodePage932AreRefusedWithTheTextKept) {
   EXPECT_EQ(view->CursorRow(), 1);
 
   // A click elsewhere refuses it again and keeps the text for correction.
-  QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, CellCentre(4, 3));
+  WindowInput::Click(view->viewport(), CellCentre(4, 3));
   EXPECT_EQ(prompts.shown.size(), 2u);
   EXPECT_FALSE(view->CellEditor().isHidden());
   EXPECT_EQ(view->CursorRow(), 1);
@@ -299,17 +298,16 @@ TEST_F(GridEdit, TabCommitsTheCellAndMovesAColumnAndACommitGoesToTheEditedCell) 
   Open(1);
   view->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
-  // Keys as the keyboard sends them: to the widget holding the focus.
-  auto press = [](Qt::Key key, const QString& text = QString(), Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-    if (!text.isEmpty()) QTest::keyClicks(QApplication::focusWidget(), text);
+  auto press = [this](Qt::Key key, const QString& text = QString(), Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    Key(key, modifiers);
+    Type(text);
   };
   auto node = [&](int row) { return data.m_nodes.At(row - 1); };
 
   // Tab commits the cell and moves one column right; what follows goes into
   // that cell, never onto the value before.
   Goto(5, 1);
-  QTest::keyClicks(view.get(), QStringLiteral("500"));
+  Type(QStringLiteral("500"));
   press(Qt::Key_Tab, QStringLiteral("10"));
   press(Qt::Key_Return);
   ASSERT_NE(node(5), nullptr);
@@ -319,7 +317,7 @@ TEST_F(GridEdit, TabCommitsTheCellAndMovesAColumnAndACommitGoesToTheEditedCell) 
   EXPECT_EQ(view->CursorColumn(), 2);
 
   Goto(6, 2);
-  QTest::keyClicks(view.get(), QStringLiteral("12.5"));
+  Type(QStringLiteral("12.5"));
   press(Qt::Key_Tab, QStringLiteral("3"));
   EXPECT_EQ(X(6), 12.5);
   EXPECT_EQ(view->CursorColumn(), 3);
@@ -333,7 +331,7 @@ TEST_F(GridEdit, TabCommitsTheCellAndMovesAColumnAndACommitGoesToTheEditedCell) 
 
   // Shift+Tab commits and moves one column left.
   Goto(7, 3);
-  QTest::keyClicks(view.get(), QStringLiteral("7"));
+  Type(QStringLiteral("7"));
   press(Qt::Key_Backtab, QStringLiteral("8"), Qt::ShiftModifier);
   press(Qt::Key_Return);
   ASSERT_NE(node(7), nullptr);
@@ -354,7 +352,7 @@ TEST_F(GridEdit, TabCommitsTheCellAndMovesAColumnAndACommitGoesToTheEditedCell) 
   press(Qt::Key_Tab);
   EXPECT_EQ(data.m_nodes.At(0)->m_dZ, 4.0);
   EXPECT_EQ(view->CursorColumn(), 4);
-  QTest::keyClicks(view.get(), QStringLiteral("5"));
+  Type(QStringLiteral("5"));
   Type(QString::fromUtf8("😀"));
   press(Qt::Key_Tab);
   ASSERT_EQ(prompts.shown.size(), 1u);
@@ -364,8 +362,8 @@ TEST_F(GridEdit, TabCommitsTheCellAndMovesAColumnAndACommitGoesToTheEditedCell) 
 
   // A mouse click commits into the cell the text was typed into.
   Goto(2, 2);
-  QTest::keyClicks(view.get(), QStringLiteral("7"));
-  QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, CellCentre(1, 2));
+  Type(QStringLiteral("7"));
+  WindowInput::Click(view->viewport(), CellCentre(1, 2));
   EXPECT_EQ(X(2), 7.0);
   EXPECT_EQ(view->CursorRow(), 1);
   Goto(3, 2);
@@ -373,12 +371,10 @@ TEST_F(GridEdit, TabCommitsTheCellAndMovesAColumnAndACommitGoesToTheEditedCell) 
 
   // Keys and composed text that reach the grid during an edit go on with it.
   Goto(4, 2);
-  QTest::keyClicks(view.get(), QStringLiteral("7"));
+  Type(QStringLiteral("7"));
   view->setFocus();
-  QTest::keyClicks(view.get(), QStringLiteral("9"));
-  QInputMethodEvent composed;
-  composed.setCommitString(QStringLiteral("点"));
-  QApplication::sendEvent(view.get(), &composed);
+  Type(QStringLiteral("9"));
+  WindowInput::Compose(QStringLiteral("点"));
   press(Qt::Key_Return);
   ASSERT_NE(data.m_nodes.At(3), nullptr);
   EXPECT_EQ(data.m_nodes.At(3)->GetComment(), "79点");
@@ -386,7 +382,7 @@ TEST_F(GridEdit, TabCommitsTheCellAndMovesAColumnAndACommitGoesToTheEditedCell) 
   // A jump from the error list moves the cursor while the edit is pending:
   // the text still goes to the cell it was typed into.
   Goto(1, 2);
-  QTest::keyClicks(view.get(), QStringLiteral("5"));
+  Type(QStringLiteral("5"));
   g_CurrentError.Set(1, 1, 2, 3, 0, 0, 0, nullptr);
   view->GotoPendingError();
   g_CurrentError.Clear();

@@ -11,7 +11,7 @@
 #include <functional>
 #include <optional>
 
-#include "ShellTestSupport.h"
+#include "TypingTestSupport.h"
 #include "app/ChildFrame.h"
 #include "app/FlexView.h"
 #include "app/MainFrame.h"
@@ -22,49 +22,13 @@
 
 namespace {
 
-class GridShellTest : public ShellTest {
+class GridShellTest : public TypingShellTest {
  protected:
   // Starts the program on a model of two nodes; the node grid that opens first, or null.
-  CFlexView* StartOnTwoNodes() { return StartOnNodes(2); }
-  // The same with the main window active, as the keys and the menu need it.
-  CFlexView* StartActive(int count) {
-    CFlexView* grid = StartOnNodes(count);
-    if (!grid) return nullptr;
-    Frame().activateWindow();
-    return QTest::qWaitForWindowActive(&Frame()) ? grid : nullptr;
-  }
-  // Nodes 1, 2, ... at X 0, 1.5, ...
-  CFlexView* StartOnNodes(int count) {
-    WriteBytes(folder_.File("m.fem"), ModelFileBytes(count));
+  CFlexView* StartOnTwoNodes() {
+    WriteBytes(folder_.File("m.fem"), ModelFileBytes(2));
     if (!Start(folder_.File("m.fem"))) return nullptr;
-    auto* frame = dynamic_cast<CChildFrame*>(Frame().GetOpenFrame(1));
-    return frame ? qobject_cast<CFlexView*>(frame->ActivePane()) : nullptr;
-  }
-  // Clicks a visible cell of the grid as the user does.
-  static void ClickCell(CFlexView& grid, int row, int column) {
-    QRect cell;
-    ASSERT_TRUE(grid.GetCellRect(row, column, cell));
-    // Page x to window x: the columns scrolled off the left are not shown.
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier,
-                      cell.center() - QPoint(grid.GetFirstColumnOffset(), 0));
-  }
-  // Keys as the keyboard sends them: to the widget holding the focus, shortcuts included.
-  static void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-  }
-  static void Type(const QString& text) {
-    for (char32_t code : text.toUcs4()) {
-      const QString ch = QString::fromUcs4(&code, 1);
-      QTest::sendKeyEvent(QTest::Press, QApplication::focusWidget(), Qt::Key_unknown, ch, Qt::NoModifier);
-      QTest::sendKeyEvent(QTest::Release, QApplication::focusWidget(), Qt::Key_unknown, ch, Qt::NoModifier);
-    }
-  }
-  // The node of the number in the open model, wherever its row now is.
-  const CMxNode* NodeNumbered(int number) {
-    const CNodesTable& nodes = Doc()->DataMng().m_nodes;
-    for (int i = 0; i < nodes.GetRowCount(); ++i)
-      if (const CMxNode* node = nodes.At(i); node && node->m_nNo == number) return node;
-    return nullptr;
+    return NodeFrame() ? qobject_cast<CFlexView*>(NodeFrame()->ActivePane()) : nullptr;
   }
   double SavedX(int row) {
     std::unique_ptr<CMxDataMng> saved = LoadDocument(folder_.File("m.fem"));
@@ -74,15 +38,13 @@ class GridShellTest : public ShellTest {
 };
 
 TEST_F(GridShellTest, TheNodeWindowIsAGridThatMarksTheModelModifiedAndTakesTheEditMenu) {
-  CFlexView* grid = StartOnTwoNodes();
+  CFlexView* grid = StartActive(2);
   ASSERT_NE(grid, nullptr);
   EXPECT_EQ(grid->objectName(), QStringLiteral("CZNodeView"));
   CMxDataMng& dm = Doc()->DataMng();
   EXPECT_EQ(grid->Table(), &dm.m_nodes);
 
-  grid->MoveCursorTo(3, 1);
-  QTest::keyClicks(grid, QStringLiteral("9"));
-  QTest::keyClick(&grid->CellEditor(), Qt::Key_Return);
+  EnterInto(*grid, 3, 1, QStringLiteral("9"));
   ASSERT_NE(dm.m_nodes.At(2), nullptr);
   EXPECT_EQ(dm.m_nodes.At(2)->m_nNo, 9);
   EXPECT_EQ(g_bModified, 1);
@@ -119,7 +81,7 @@ TEST_F(GridShellTest, CtrlSSavesTheValueInTheCellBeingTyped) {
   ClickCell(*grid, 1, 2);
   Type(QStringLiteral("95"));
   ASSERT_EQ(QApplication::focusWidget(), &grid->CellEditor());
-  Press(Qt::Key_S, Qt::ControlModifier);
+  Key(Qt::Key_S, Qt::ControlModifier);
   EXPECT_EQ(dm.m_nodes.At(0)->m_dX, 95.0);
   EXPECT_EQ(SavedX(1), 95.0);
   EXPECT_TRUE(grid->CellEditor().isHidden());
@@ -130,7 +92,7 @@ TEST_F(GridShellTest, CtrlSSavesTheValueInTheCellBeingTyped) {
   const std::string fileBefore = vorn::ReadWholeFile(folder_.File("m.fem"), 1 << 24);
   ClickCell(*grid, 2, 2);
   Type(QString::fromUtf8("7😀"));
-  Press(Qt::Key_S, Qt::ControlModifier);
+  Key(Qt::Key_S, Qt::ControlModifier);
   ASSERT_EQ(prompts_.shown.size(), 1u);
   EXPECT_EQ(prompts_.shown[0], "シフトJISで表せない文字が含まれているため、入力できません。");
   EXPECT_EQ(vorn::ReadWholeFile(folder_.File("m.fem"), 1 << 24), fileBefore);
@@ -179,7 +141,7 @@ TEST_F(GridShellTest, EveryEditCommandLeavesATypedValueInItsOwnRow) {
   using Act = std::function<void(CMainFrame&)>;
   auto menu = [](int id) { return Act([id](CMainFrame& frame) { frame.Action(id)->trigger(); }); };
   auto keys = [](Qt::Key key, Qt::KeyboardModifiers modifiers) {
-    return Act([key, modifiers](CMainFrame&) { Press(key, modifiers); });
+    return Act([key, modifiers](CMainFrame&) { Key(key, modifiers); });
   };
   struct Case {
     const char* name;
@@ -214,7 +176,7 @@ TEST_F(GridShellTest, EveryEditCommandLeavesATypedValueInItsOwnRow) {
     // One step to undo: node 4's Y set.
     ClickCell(*grid, 4, 3);
     Type(QStringLiteral("4.5"));
-    Press(Qt::Key_Return);
+    Key(Qt::Key_Return);
     Settle();  // the Edit menu follows
 
     QApplication::clipboard()->setText(QStringLiteral("7"));
@@ -222,7 +184,7 @@ TEST_F(GridShellTest, EveryEditCommandLeavesATypedValueInItsOwnRow) {
     Type(QStringLiteral("95"));
     ASSERT_EQ(QApplication::focusWidget(), &grid->CellEditor());
     // The last digit selected, for the cuts and copies.
-    if (c.editorAfter != QStringLiteral("957")) Press(Qt::Key_Left, Qt::ShiftModifier);
+    if (c.editorAfter != QStringLiteral("957")) Key(Qt::Key_Left, Qt::ShiftModifier);
     c.command(Frame());
     Settle();
     if (c.editorAfter.isEmpty()) {
@@ -233,7 +195,7 @@ TEST_F(GridShellTest, EveryEditCommandLeavesATypedValueInItsOwnRow) {
       if (c.cut) {
         EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("5"));
       }
-      QTest::keyClick(&grid->CellEditor(), Qt::Key_Return);
+      Key(Qt::Key_Return);
     }
 
     CMxDataMng& dm = Doc()->DataMng();
@@ -269,7 +231,7 @@ TEST_F(GridShellTest, AnEditFollowsItsRowMovedUnderIt) {
   ClickCell(*grid, 3, 2);
   Type(QStringLiteral("95"));
   nodes.DeleteRows(0, 1, 1);  // node 1 goes: node 3 now stands in row 2
-  QTest::keyClick(&grid->CellEditor(), Qt::Key_Return);
+  Key(Qt::Key_Return);
   EXPECT_EQ(NodeNumbered(3)->m_dX, 95.0);
   EXPECT_EQ(NodeNumbered(2)->m_dX, 1.5);
   EXPECT_TRUE(prompts_.shown.empty());
@@ -277,7 +239,7 @@ TEST_F(GridShellTest, AnEditFollowsItsRowMovedUnderIt) {
   ClickCell(*grid, 1, 2);
   Type(QStringLiteral("96"));
   nodes.DeleteRows(0, 1, 1);  // node 2, being typed into, goes
-  QTest::keyClick(&grid->CellEditor(), Qt::Key_Return);
+  Key(Qt::Key_Return);
   ASSERT_EQ(prompts_.shown.size(), 1u);
   EXPECT_EQ(prompts_.shown[0], "入力中の行が削除されたため、入力した値は書き込まれませんでした。");
   EXPECT_TRUE(grid->CellEditor().isHidden());
@@ -333,7 +295,7 @@ TEST_F(GridShellTest, ARefusedOrCancelledSeriesStopsTheCommand) {
       {"1,99999", {}, [&] { Frame().Action(32771)->trigger(); },
        "連続入力の99999行は行数の上限(20000行)を超えるため、入力できません。"},
       {"1,30", {vorn::Answer::cancel}, [&] { Frame().Action(32772)->trigger(); }, "30行が追加されます"},
-      {"1,30000", {}, [] { Press(Qt::Key_S, Qt::ControlModifier); },
+      {"1,30000", {}, [] { Key(Qt::Key_S, Qt::ControlModifier); },
        "連続入力の30000行は行数の上限(20000行)を超えるため、入力できません。"},
   };
   for (const Case& c : cases) {
@@ -381,9 +343,9 @@ class BoxAnswers {
     const bool ok = !m_clickOk.empty() && m_clickOk.front();
     if (!m_clickOk.empty()) m_clickOk.pop_front();
     if (ok)
-      box->button(QMessageBox::Ok)->click();
+      WindowInput::Click(box->button(QMessageBox::Ok));
     else
-      QTest::keyClick(box, Qt::Key_Return);
+      WindowInput::Key(box, Qt::Key_Return);
   }
 
   vorn::QtPrompts m_boxes;
@@ -416,7 +378,7 @@ TEST_F(GridShellTest, EnterAtAQuestionThatWouldLoseTheEditsKeepsThem) {
     ASSERT_NE(grid, nullptr);
     ClickCell(*grid, 1, 2);
     Type(QStringLiteral("95"));
-    Press(Qt::Key_Return);
+    Key(Qt::Key_Return);
     {
       BoxAnswers boxes(c.clickOk);
       if (c.opening)

@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QSplitter>
-#include <QWheelEvent>
 #include <optional>
 
 #include "GridTestSupport.h"
@@ -321,7 +320,7 @@ TEST_F(GridWindows, EveryRowOfATableLongerThanTheLimitIsReachedAndTheLimitBounds
     QApplication::processEvents();
   };
   auto click = [&](int row, int column) {
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, CellCentre(row, column));
+    WindowInput::Click(view->viewport(), CellCentre(row, column));
   };
 
   scrollTo(2100);
@@ -388,7 +387,7 @@ TEST_F(GridWindows, EveryRowOfATableLongerThanTheLimitIsReachedAndTheLimitBounds
   int row = 0, column = 0;
   EXPECT_FALSE(view->HitTest(below, row, column));
   click(kRows, 3);
-  QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, below);
+  WindowInput::Click(view->viewport(), below);
   EXPECT_EQ(view->CursorRow(), kRows);
   EXPECT_EQ(view->CursorColumn(), 3);
 }
@@ -503,10 +502,7 @@ TEST_F(GridWindows, WheelScrollsBySpeedAndModifiers) {
   for (const Case& c : cases) {
     view->SetScrollPosition(50, 1);
     view->OnCommand(c.speed == 1 ? 32899 : c.speed == 2 ? 32900 : 32901);
-    const QPointF at(50, 50);
-    QWheelEvent wheel(at, view->viewport()->mapToGlobal(at), QPoint(), QPoint(0, c.delta), Qt::NoButton, c.modifiers,
-                      Qt::NoScrollPhase, false);
-    QApplication::sendEvent(view->viewport(), &wheel);
+    WindowInput::Wheel(view->viewport(), QPoint(50, 50), c.delta / 120, c.modifiers);
     EXPECT_EQ(view->FirstRow(), 50 + c.rows) << c.speed << " " << c.delta;
     EXPECT_EQ(view->verticalScrollBar()->value(), 50 + c.rows);
   }
@@ -540,37 +536,36 @@ TEST_F(GridWindows, ScrollBarActionsMoveTheFirstRow) {
 TEST_F(GridWindows, ClicksSelectCellsRowsColumnsAndTheTable) {
   FillNodes(20);
   Open(1, 10);
-  QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, CellCentre(3, 2));
+  WindowInput::Click(view->viewport(), CellCentre(3, 2));
   EXPECT_EQ(view->CursorRow(), 3);
   EXPECT_EQ(view->CursorColumn(), 2);
-  QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, CellCentre(5, 0));
+  WindowInput::Click(view->viewport(), CellCentre(5, 0));
   EXPECT_EQ(view->CursorRow(), 5);
   EXPECT_EQ(view->ColumnExtent(), 3);
   // The row number of the cursor's row with the cursor in column 1: nothing changes.
   Goto(5, 1);
   view->SetExtent(2, 0);
-  QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, CellCentre(5, 0));
+  WindowInput::Click(view->viewport(), CellCentre(5, 0));
   EXPECT_EQ(view->RowExtent(), 2);
   EXPECT_EQ(view->ColumnExtent(), 0);
-  QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, CellCentre(0, 3));
+  WindowInput::Click(view->viewport(), CellCentre(0, 3));
   EXPECT_EQ(view->CursorRow(), 1);
   EXPECT_EQ(view->CursorColumn(), 3);
   EXPECT_EQ(view->RowExtent(), 19);
-  QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ShiftModifier, CellCentre(4, 4));
+  WindowInput::Click(view->viewport(), CellCentre(4, 4), Qt::LeftButton, Qt::ShiftModifier);
   EXPECT_EQ(view->RowExtent(), 3);
   EXPECT_EQ(view->ColumnExtent(), 1);
 
   // A click in the grid commits a pending edit before it moves.
   Goto(2, 2);
   Type("77");
-  QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, CellCentre(6, 3));
+  WindowInput::Click(view->viewport(), CellCentre(6, 3));
   EXPECT_EQ(data.m_nodes.At(1)->m_dX, 77.0);
   EXPECT_TRUE(view->CellEditor().isHidden());
   EXPECT_EQ(view->CursorRow(), 6);
 
-  // A double click (a click, then the double-click event) opens the editor on the cell's text.
-  QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, CellCentre(2, 1));
-  QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, CellCentre(2, 1));
+  // A double click opens the editor on the cell's text.
+  WindowInput::DoubleClick(view->viewport(), CellCentre(2, 1));
   EXPECT_FALSE(view->CellEditor().isHidden());
   EXPECT_EQ(view->CellEditor().text(), QStringLiteral("2"));
 }
@@ -589,12 +584,7 @@ TEST_F(GridWindows, AClickAfterAWheelScrollLandsOnTheCellUnderThePointer) {
     view->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
     CCellEdit& editor = view->CellEditor();
-    auto wheel = [&](int notches) {
-      const QPointF at(50, 50);
-      QWheelEvent event(at, view->viewport()->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
-                        Qt::NoModifier, Qt::NoScrollPhase, false);
-      QApplication::sendEvent(view->viewport(), &event);
-    };
+    auto wheel = [&](int notches) { WindowInput::Wheel(view->viewport(), QPoint(50, 50), notches); };
     Goto(3, 2);
     Type("95");
     ASSERT_FALSE(editor.isHidden());
@@ -614,7 +604,7 @@ TEST_F(GridWindows, AClickAfterAWheelScrollLandsOnTheCellUnderThePointer) {
       ASSERT_TRUE(editor.Commit(CCellEdit::Move::stay));
     }
     EXPECT_EQ(view->FirstRow(), 156);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, row160);
+    WindowInput::Click(view->viewport(), row160);
     EXPECT_EQ(view->CursorRow(), 160);
     EXPECT_EQ(view->CursorColumn(), 3);
     EXPECT_EQ(view->FirstRow(), 156);
@@ -627,16 +617,14 @@ TEST_F(GridWindows, AClickAfterAWheelScrollLandsOnTheCellUnderThePointer) {
 TEST_F(GridWindows, DraggingBelowTheGridScrollsOnATimerUntilReleased) {
   FillNodes(200);
   Open(1, 10);
-  QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, CellCentre(2, 1));
+  WindowInput::Press(view->viewport(), CellCentre(2, 1));
   const QPoint below(40, view->viewport()->height() + 3 * view->RowHeight());
-  QMouseEvent move(QEvent::MouseMove, below, view->viewport()->mapToGlobal(below), Qt::NoButton, Qt::LeftButton,
-                   Qt::NoModifier);
-  QApplication::sendEvent(view->viewport(), &move);
+  WindowInput::Move(view->viewport(), below);
   QTest::qWait(300);  // the event loop runs: the grid is not stuck in a loop
   const int scrolled = view->FirstRow();
   EXPECT_GT(scrolled, 3);
   EXPECT_GT(view->RowExtent(), 2);
-  QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, below);
+  WindowInput::Release(view->viewport(), below);
   QTest::qWait(150);
   EXPECT_LE(view->FirstRow(), scrolled + 3);
   const int stopped = view->FirstRow();

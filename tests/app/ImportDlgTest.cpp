@@ -9,6 +9,7 @@
 #include <set>
 
 #include "ShellTestSupport.h"
+#include "support/WindowInput.h"
 #include "io/ImportCommands.h"
 
 namespace {
@@ -38,19 +39,18 @@ class ImportDialog : public ::testing::Test {
     m_pDialog = std::make_unique<CImportDlg>();
     m_pDialog->m_options = InitialImportOptions();
     m_pDialog->show();
-    Settle();
+    m_pDialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_pDialog.get()));
   }
   void TearDown() override { vorn::SetCurrentPrompts(nullptr); }
 
-  void Click(int id) {
-    QTest::mouseClick(m_pDialog->Control(id), Qt::LeftButton, {}, QPoint(6, m_pDialog->Control(id)->height() / 2));
+  void Click(int id) { ClickMark(*m_pDialog, id); }
+  // On the mark of a check box or radio button.
+  static void ClickMark(CImportDlg& dialog, int id) {
+    WindowInput::Click(dialog.Control(id), QPoint(6, dialog.Control(id)->height() / 2));
   }
   bool Checked(int id) { return static_cast<QAbstractButton*>(m_pDialog->Control(id))->isChecked(); }
-  void Type(int id, const char* text) {
-    auto* edit = static_cast<QLineEdit*>(m_pDialog->Control(id));
-    edit->selectAll();
-    QTest::keyClicks(edit, QString::fromUtf8(text));
-  }
+  void Type(int id, const char* text) { WindowInput::Retype(m_pDialog->Control(id), QString::fromUtf8(text)); }
   QPushButton* OkButton() {
     for (QPushButton* button : m_pDialog->findChildren<QPushButton*>())
       if (button->text() == QStringLiteral("OK")) return button;
@@ -89,8 +89,7 @@ TEST_F(ImportDialog, EnablingFollowsTheChecksAndRadios) {
     dialog.m_options = InitialImportOptions();
     dialog.show();
     Settle();
-    for (int id : c.clicks)
-      QTest::mouseClick(dialog.Control(id), Qt::LeftButton, {}, QPoint(6, dialog.Control(id)->height() / 2));
+    for (int id : c.clicks) ClickMark(dialog, id);
     std::set<int> enabled;
     for (int id : kRuled)
       if (dialog.Control(id)->isEnabled()) enabled.insert(id);
@@ -140,13 +139,13 @@ TEST_F(ImportDialog, OkTakesTheFieldsAndRefusesAnEditWithoutANumber) {
   Type(1476, "-2");
   Type(1473, "x");
   EXPECT_TRUE(m_pDialog->grab().save(QString::fromStdString(GrabPath("import-dialog.png"))));
-  QTest::mouseClick(OkButton(), Qt::LeftButton);
+  WindowInput::Click(OkButton());
   EXPECT_EQ(m_prompts.shown, std::vector<std::string>{"数値を入力してください。"});
   EXPECT_TRUE(m_pDialog->isVisible());
   EXPECT_TRUE(m_pDialog->Control(1473)->hasFocus());
 
   Type(1473, " 7e2 ");
-  QTest::mouseClick(OkButton(), Qt::LeftButton);
+  WindowInput::Click(OkButton());
   EXPECT_FALSE(m_pDialog->isVisible());
   EXPECT_EQ(m_pDialog->result(), QDialog::Accepted);
   const ImportOptions& o = m_pDialog->m_options;

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "ShellTestSupport.h"
+#include "support/WindowInput.h"
 #include "app/ImportDlg.h"
 #include "io/ImportCommands.h"
 #include "io/SmallModel.h"
@@ -17,9 +18,9 @@ void AnswerImportDialog(std::vector<int> clicks) {
   QTimer::singleShot(0, [clicks] {
     auto* dialog = qobject_cast<CImportDlg*>(QApplication::activeModalWidget());
     ASSERT_NE(dialog, nullptr);
-    for (int id : clicks) QTest::mouseClick(dialog->Control(id), Qt::LeftButton, {}, QPoint(6, 6));
+    for (int id : clicks) WindowInput::Click(dialog->Control(id), QPoint(6, 6));
     for (QPushButton* button : dialog->findChildren<QPushButton*>())
-      if (button->text() == QStringLiteral("OK")) QTest::mouseClick(button, Qt::LeftButton);
+      if (button->text() == QStringLiteral("OK")) WindowInput::Click(button);
   });
 }
 

@@ -107,7 +107,7 @@ TEST_F(ModelDlgTest, TheBearingCapacityConditions) {
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_EQ(prompts.shown, (std::vector<std::string>{"数値を入力してください。"}));
     Type(dlg, "pierHeight", QStringLiteral("12.5"));
-    Child<QComboBox>(dlg, "ground")->setCurrentIndex(0);  // the empty entry
+    Choose(dlg, "ground", 0);  // the empty entry
     ClickMark(dlg, "kN");
     ClickMark(dlg, "deadLoadAxial");
     Press(dlg, "ok");
@@ -176,7 +176,7 @@ TEST_F(ModelDlgTest, NodalLoadsOfOneCaseBecomeMasses) {
     ASSERT_EQ(loads->count(), 3);
     EXPECT_EQ(loads->itemText(1), QStringLiteral("   1"));
     SaveGrab(dlg, "load-to-mass-dialog.png");
-    loads->setCurrentIndex(1);
+    Choose(dlg, "load", 1);
     ClickMark(dlg, "Y");
     ClickMark(dlg, "RZ");
     Press(dlg, "ok");

@@ -51,9 +51,9 @@ TEST_F(PaneRepaint, EveryPaneFollowsAWriteInAnother) {
       {"a value typed into row 7", [this] { EnterInto(*Pane(0), 7, 2, QStringLiteral("5")); }, 7},
       {"Shift+Delete on row 1", [this] {
          ClickCell(*Pane(0), 1, 2);
-         QTest::keyClick(Pane(0), Qt::Key_Delete, Qt::ShiftModifier);
+         Key(Qt::Key_Delete, Qt::ShiftModifier);
        }, 6},
-      {"Ctrl+Z", [this] { QTest::keyClick(Pane(0), Qt::Key_Z, Qt::ControlModifier); }, 7},
+      {"Ctrl+Z", [] { Key(Qt::Key_Z, Qt::ControlModifier); }, 7},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.name);

@@ -23,6 +23,7 @@
 #include "platform/ScopedValue.h"
 #include "records/CardFormat.h"
 #include "support/ReferencePicture.h"
+#include "support/WindowInput.h"
 
 namespace {
 
@@ -259,7 +260,7 @@ TEST_F(ShellTest, TheMaterialEditorOpensEveryMaterialOfTheSample) {
   ASSERT_EQ(list.count(), Doc()->DataMng().m_materials.GetRowCount());
   const size_t shownBefore = prompts_.shown.size();
   for (int row = 0; row < list.count(); ++row) {
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());
+    WindowInput::Click(list.viewport(), list.visualItemRect(list.item(row)).center());
     Settle();
     const CMxMaterial* material = list.GetSelectedMaterial();
     ASSERT_NE(material, nullptr) << row;

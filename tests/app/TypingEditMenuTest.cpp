@@ -38,16 +38,16 @@ TEST_F(TypingEditMenu, UndoAndRedoActOnTheTextBeingTypedAndKeepTheGridsSteps) {
   Frame().Action(57643)->trigger();
   EXPECT_EQ(grid->CellEditor().text(), QStringLiteral("9"));
   EXPECT_TRUE(Enabled(57644));
-  QTest::keyClick(&grid->CellEditor(), Qt::Key_Y, Qt::ControlModifier);
+  Key(Qt::Key_Y, Qt::ControlModifier);
   EXPECT_EQ(grid->CellEditor().text(), QStringLiteral("95"));
-  QTest::keyClick(&grid->CellEditor(), Qt::Key_Z, Qt::ControlModifier);
+  Key(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(grid->CellEditor().text(), QStringLiteral("9"));
   ASSERT_FALSE(grid->CellEditor().isHidden());
   EXPECT_EQ(XOf(2), 1.5);
   EXPECT_EQ(XOf(4), 4.5);
 
   // The typing dropped, the grid's redo is still there.
-  QTest::keyClick(&grid->CellEditor(), Qt::Key_Escape);
+  Key(Qt::Key_Escape);
   EXPECT_TRUE(Enabled(57644));
   Frame().Action(57644)->trigger();
   EXPECT_EQ(XOf(4), 9.0);
@@ -61,18 +61,18 @@ TEST_F(TypingEditMenu, CutAndCopyReachedByTheKeyboardOrTheToolbarActOnTheSelecte
   using Act = std::function<void(TypingEditMenu&)>;
   auto menuKey = [](Qt::Key item) {
     return Act([item](TypingEditMenu& t) {
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
+      Key(Qt::Key_E, Qt::AltModifier);
       auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
       ASSERT_NE(menu, nullptr);
       EXPECT_EQ(t.Pane(0)->CellEditor().selectedText(), QStringLiteral("5"));
-      QTest::keyClick(menu, item);
+      WindowInput::Key(menu, item);
     });
   };
   auto toolbar = [](int id) {
     return Act([id](TypingEditMenu& t) {
       QWidget* button = t.Frame().ToolBar()->widgetForAction(t.Frame().Action(id));
       ASSERT_NE(button, nullptr);
-      QTest::mouseClick(button, Qt::LeftButton);
+      WindowInput::Click(button);
     });
   };
   struct Case {
@@ -92,7 +92,7 @@ TEST_F(TypingEditMenu, CutAndCopyReachedByTheKeyboardOrTheToolbarActOnTheSelecte
     ASSERT_NE(grid, nullptr);
     QApplication::clipboard()->setText(QStringLiteral("7"));
     TypeInto(*grid, 2, 2, QStringLiteral("95"));
-    QTest::keyClick(&grid->CellEditor(), Qt::Key_Left, Qt::ShiftModifier);
+    Key(Qt::Key_Left, Qt::ShiftModifier);
     ASSERT_EQ(grid->CellEditor().selectedText(), QStringLiteral("5"));
     Settle();  // the toolbar follows the editor
 
@@ -114,8 +114,8 @@ TEST_F(TypingEditMenu, TheMenuBarTakingTheFocusLeavesTheEditorItsSelection) {
   ASSERT_NE(grid, nullptr);
   QApplication::clipboard()->setText(QStringLiteral("7"));
   TypeInto(*grid, 2, 2, QStringLiteral("95"));
-  QTest::keyClick(&grid->CellEditor(), Qt::Key_Left, Qt::ShiftModifier);
-  Frame().menuBar()->setFocus(Qt::MenuBarFocusReason);
+  Key(Qt::Key_Left, Qt::ShiftModifier);
+  Key(Qt::Key_Alt);
   ASSERT_EQ(QApplication::focusWidget(), Frame().menuBar());
   EXPECT_EQ(grid->CellEditor().selectedText(), QStringLiteral("5"));
   EXPECT_TRUE(Enabled(57635));

@@ -2,8 +2,6 @@
 // The program started on a few nodes with its node grid, and the keys and
 // clicks of a person typing into the grid's cells.
 #include <QApplication>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QTest>
 #include <optional>
 
@@ -42,11 +40,7 @@ class TypingShellTest : public ShellTest {
   // A click on a cell of a grid whose window is brought to the front first,
   // as a click on its title bar does: another window may cover it.
   static void ClickCell(CFlexView& grid, int row, int column) {
-    for (QWidget* w = &grid; w; w = w->parentWidget())
-      if (auto* frame = qobject_cast<QMdiSubWindow*>(w); frame && frame->mdiArea()) {
-        if (frame->mdiArea()->activeSubWindow() != frame) frame->mdiArea()->setActiveSubWindow(frame);
-        break;
-      }
+    WindowInput::BringForward(&grid);
     WindowInput::Click(grid.viewport(), CellPoint(grid, row, column));
   }
   static void Type(const QString& text) { WindowInput::Type(text); }

@@ -14,6 +14,7 @@
 #include "app/CommandTarget.h"
 #include "app/EditMenuPopup.h"
 #include "app/WindowKinds.h"
+#include "support/WindowInput.h"
 
 namespace {
 
@@ -370,7 +371,7 @@ TEST_F(ShellTest, ShortcutKeysToolbarAndStatusBar) {
   ASSERT_NE(App().OpenDocumentFile(folder_.File("m.fem")), nullptr);
   Frame().activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier);
+  WindowInput::Key(Qt::Key_N, Qt::ControlModifier);
   EXPECT_EQ(Doc()->GetTitle(), "新規");
   EXPECT_EQ(Doc()->DataMng().m_nodes.GetRowCount(), 0);
 

@@ -5,6 +5,9 @@
 // click, after giving it the focus). A test that sends an event straight to
 // a widget skips all of that, and with it what the program does first.
 #include <QApplication>
+#include <QInputMethodEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -24,11 +27,28 @@ inline QPoint InWindow(QWidget* widget, QPoint at) {
   return widget->mapTo(widget->window(), at == QPoint(-1, -1) ? widget->rect().center() : at);
 }
 
+// The widget a click at the point of the widget reaches in its window.
+inline QWidget* WidgetAt(QWidget* widget, QPoint at = {-1, -1}) {
+  QWidget* top = widget->window();
+  QWidget* hit = top->childAt(InWindow(widget, at));
+  return hit ? hit : top;
+}
+
 // The window the keyboard reaches: the focus window, else the active one.
 inline QWindow* KeyWindow() {
   if (QWindow* window = QGuiApplication::focusWindow()) return window;
   if (QWidget* active = QApplication::activeWindow()) return WindowOf(active);
   return nullptr;
+}
+
+// Brings the MDI window that holds the widget to the front, as a click on
+// its title bar does: another window may cover the widget.
+inline void BringForward(QWidget* widget) {
+  for (QWidget* w = widget; w; w = w->parentWidget())
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(w); frame && frame->mdiArea()) {
+      if (frame->mdiArea()->activeSubWindow() != frame) frame->mdiArea()->setActiveSubWindow(frame);
+      return;
+    }
 }
 
 inline void Click(QWidget* widget, QPoint at = {-1, -1}, Qt::MouseButton button = Qt::LeftButton,
@@ -64,6 +84,12 @@ inline void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   QTest::keyClick(KeyWindow(), key, modifiers);
 }
 
+// A key to the window that holds the widget: a dialog or a menu as it
+// shows, before the window system has made it the window with the keyboard.
+inline void Key(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QTest::keyClick(WindowOf(widget), key, modifiers);
+}
+
 // The keys that type the text, one character at a time.
 inline void Type(const QString& text) {
   for (char32_t code : text.toUcs4()) {
@@ -78,6 +104,23 @@ inline void Type(const QString& text) {
       QTest::sendKeyEvent(QTest::Release, window, Qt::Key_unknown, ch, Qt::NoModifier);
     }
   }
+}
+
+// Replaces the text of a field as a person does: a click into it, Ctrl+A
+// and Delete, then the keys that type the new text.
+inline void Retype(QWidget* field, const QString& text) {
+  Click(field);
+  Key(Qt::Key_A, Qt::ControlModifier);
+  Key(Qt::Key_Delete);
+  Type(text);
+}
+
+// Text an input method commits (Japanese, say): it goes to the object that
+// has the focus, as the platform's input context sends it.
+inline void Compose(const QString& text) {
+  QInputMethodEvent composed;
+  composed.setCommitString(text);
+  if (QObject* focus = QGuiApplication::focusObject()) QApplication::sendEvent(focus, &composed);
 }
 
 }  // namespace WindowInput
