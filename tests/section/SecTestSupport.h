@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTest>
 #include <memory>
 #include <optional>
 
@@ -18,6 +19,7 @@
 #include "section/SecView.h"
 #include "support/CellEditGateScope.h"
 #include "support/TempFolder.h"
+#include "support/WindowInput.h"
 
 inline QApplication& SectionTestApp() { return TestApplication(); }
 
@@ -42,7 +44,8 @@ class SectionEditorTest : public testing::Test {
     frame_ = std::make_unique<CChildSecFrame>(doc_);
     frame_->resize(1100, 700);
     frame_->show();
-    QApplication::processEvents();
+    frame_->activateWindow();  // the keyboard's keys reach it
+    EXPECT_TRUE(QTest::qWaitForWindowActive(frame_.get()));
     return *frame_;
   }
   CMxDataMng& Model() { return doc_.DataMng(); }
