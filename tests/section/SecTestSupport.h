@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/CellEdit.h"
 #include "app/ProgramPaths.h"
 #include "app/ShellTestSupport.h"
 #include "app/ZVornDoc.h"
@@ -64,6 +65,17 @@ Row* AddProperty(Table& table, int number, const std::string& name = "") {
   row->SetComment(name);
   table.AddRow(row);
   return row;
+}
+
+inline QPoint Middle(const vorn::Rect& r) { return QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2); }
+
+// Selects the view's only block and opens its thickness balloon, as the mouse does.
+inline CCellEdit& OpenThicknessBalloon(CSecView& view) {
+  (void)view.grab();
+  WindowInput::Click(&view, QPoint(view.width() / 2, view.height() / 2));
+  (void)view.grab();
+  WindowInput::Click(&view, Middle(view.Items().GetAt(0)->m_Thick.m_rect));
+  return *view.CellEdit();
 }
 
 inline CMxSecBlock StripBlock(double yi, double zi, double yj, double zj, double t, int nt = 1, int nw = 1) {

@@ -24,8 +24,6 @@ namespace {
 
 QPoint Centre(const QWidget& w) { return QPoint(w.width() / 2, w.height() / 2); }
 
-QPoint Middle(const vorn::Rect& r) { return QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2); }
-
 // Paints the view now, so that the items hold this drawing's places.
 void Paint(CSecView& view) { (void)view.grab(); }
 
@@ -114,12 +112,8 @@ TEST_F(SectionEditorTest, AnInPlaceValueNoCardCanCarryIsRefused) {
   CSecView& view = *frame.View();
   frame.m_WorkSection.AddBlock(StripBlock(0, 0, 10, 0, 2, 2, 10));
   view.ReloadItems();
-  Paint(view);
-  WindowInput::Click(&view, Centre(view));
+  CCellEdit& editor = OpenThicknessBalloon(view);
   CSecEditItem& item = *view.Items().GetAt(0);
-  Paint(view);
-  WindowInput::Click(&view, Middle(item.m_Thick.m_rect));
-  CCellEdit& editor = *view.CellEdit();
   ASSERT_TRUE(editor.isVisible());
   WindowInput::Type(QStringLiteral("1e999"));
   WindowInput::Key(Qt::Key_Return);
@@ -196,11 +190,7 @@ TEST_F(SectionEditorTest, EveryBarButtonEntersTheValueTypedInPlaceFirst) {
     frame.m_WorkSection.AddBlock(StripBlock(0, 0, 10, 0, 2, 2, 10));
     view.ReloadItems();
     frame.Bar(0)->SetText(1153, "1");
-    Paint(view);
-    WindowInput::Click(&view, Centre(view));
-    Paint(view);
-    WindowInput::Click(&view, Middle(view.Items().GetAt(0)->m_Thick.m_rect));
-    CCellEdit& editor = *view.CellEdit();
+    CCellEdit& editor = OpenThicknessBalloon(view);
     ASSERT_TRUE(editor.isVisible());
     WindowInput::Type(QStringLiteral("4"));
 

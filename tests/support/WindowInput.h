@@ -4,7 +4,9 @@
 // then the focus widget for a key; the widget under the pointer for a
 // click, after giving it the focus). A test that sends an event straight to
 // a widget skips all of that, and with it what the program does first.
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QScrollArea>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -78,6 +80,28 @@ inline void Type(const QString& text) {
       QTest::sendKeyEvent(QTest::Release, window, Qt::Key_unknown, ch, Qt::NoModifier);
     }
   }
+}
+
+// A click on a control of a bar, scrolled into sight first as the user would.
+inline void ClickInSight(QWidget* control) {
+  for (QWidget* up = control->parentWidget(); up; up = up->parentWidget())
+    if (auto* scroll = qobject_cast<QScrollArea*>(up)) scroll->ensureWidgetVisible(control);
+  QApplication::processEvents();
+  Click(control);
+}
+
+// A text typed over a box's text, key by key.
+inline void Retype(QWidget* box, const QString& text) {
+  ClickInSight(box);
+  Key(Qt::Key_End);
+  Key(Qt::Key_Home, Qt::ShiftModifier);
+  Key(Qt::Key_Delete);
+  Type(text);
+}
+
+// A click on a row of a list.
+inline void ClickRow(QAbstractItemView& list, int row) {
+  Click(list.viewport(), list.visualRect(list.model()->index(row, 0)).center());
 }
 
 }  // namespace WindowInput
