@@ -17,6 +17,7 @@
 #include "tables/FunctionsTable.h"
 #include "tables/MaterialsTable.h"
 #include "platform/Prompts.h"
+#include "support/NextModal.h"
 #include "support/ReferencePicture.h"
 #include "support/WindowInput.h"
 

@@ -19,6 +19,7 @@
 #include "model/DataMng.h"
 #include "platform/Prompts.h"
 #include "section/IdDialog.h"
+#include "support/NextModal.h"
 #include "support/WindowInput.h"
 
 inline std::string GrabPath(const std::string& name) {
@@ -36,39 +37,26 @@ inline void AddMaterial(CMxDataMng& model, int number, int type, const char* nam
   model.m_materials.AddRow(material);
 }
 
-// Runs `act` on the modal dialog that the next call opens, once it is shown:
-// a window open now (the dialog whose button opens it) is not that one.
+// Runs `act` on the modal dialog that the next call opens, once it is shown.
 inline void OnModal(std::function<void(CIdDialog&)> act) {
-  QList<QPointer<QWidget>> open;
-  for (QWidget* window : QApplication::topLevelWidgets())
-    if (window->isVisible()) open.append(window);
-  auto* poll = new QTimer(qApp);
-  QTimer::singleShot(10000, poll, [poll] {
-    if (poll->isActive()) ADD_FAILURE() << "no dialog opened";
-    poll->deleteLater();
-  });
-  QObject::connect(poll, &QTimer::timeout, [poll, open, act] {
-    auto* dialog = dynamic_cast<CIdDialog*>(QApplication::activeModalWidget());
-    if (!dialog || !dialog->isVisible() || open.contains(dialog)) return;
-    poll->stop();
+  OnNextModal([act](QWidget& window) {
+    auto* dialog = dynamic_cast<CIdDialog*>(&window);
+    ASSERT_NE(dialog, nullptr);
     // A test that fails half-way must not leave the dialog waiting for ever.
     QTimer::singleShot(10000, dialog, [dialog] {
       if (dialog->isVisible()) dialog->reject();
     });
     act(*dialog);
   });
-  poll->start(0);
 }
 
 inline QLineEdit* Edit(CIdDialog& dlg, int id) { return qobject_cast<QLineEdit*>(dlg.Control(id)); }
 inline QComboBox* Combo(CIdDialog& dlg, int id) { return qobject_cast<QComboBox*>(dlg.Control(id)); }
 inline std::string Text(CIdDialog& dlg, int id) { return Edit(dlg, id)->text().toStdString(); }
 
-// A text typed over a box of the dialog, which has the keyboard.
+// A text typed over a box of the dialog.
 inline void Type(CIdDialog& dlg, int id, const char* text) {
   ASSERT_TRUE(Edit(dlg, id)->isEnabled()) << id << " takes no keys";
-  dlg.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
   WindowInput::Retype(Edit(dlg, id), QString::fromUtf8(text));
 }
 

@@ -90,9 +90,14 @@ inline void ClickInSight(QWidget* control) {
   Click(control);
 }
 
-// A text typed over a box's text, key by key.
+// A text typed over a box's text, key by key. The click into the box gives
+// its window the keyboard, as the window manager does.
 inline void Retype(QWidget* box, const QString& text) {
   ClickInSight(box);
+  if (KeyWindow() != WindowOf(box)) {
+    box->window()->activateWindow();
+    (void)QTest::qWaitForWindowActive(box->window());
+  }
   Key(Qt::Key_End);
   Key(Qt::Key_Home, Qt::ShiftModifier);
   Key(Qt::Key_Delete);
