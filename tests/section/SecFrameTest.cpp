@@ -46,7 +46,7 @@ TEST_F(SectionEditorTest, NewFrameShowsTheFiberSectionBarAndTheTools) {
 
 TEST_F(SectionEditorTest, KindComboSwapsTheBarsAndKeepsTheirFields) {
   CChildSecFrame& frame = OpenFrame();
-  frame.Bar(0)->SetText(1154, "kept");
+  TypeInto(*frame.Bar(0), 1154, "kept");
   ChooseKind(*frame.Bar(0), 4);
   EXPECT_EQ(frame.m_nCurKind, 9);
   EXPECT_TRUE(frame.Bar(9)->isVisible());

@@ -1,6 +1,8 @@
 // The section drawing: fitting, selection, in-place editing, pan and zoom,
 // the colour file keys, the rubber-band frame and pictures of two sections.
 #include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QDialog>
 #include <QMenu>
 #include <QPushButton>
@@ -189,7 +191,7 @@ TEST_F(SectionEditorTest, EveryBarButtonEntersTheValueTypedInPlaceFirst) {
     CSecView& view = *frame.View();
     frame.m_WorkSection.AddBlock(StripBlock(0, 0, 10, 0, 2, 2, 10));
     view.ReloadItems();
-    frame.Bar(0)->SetText(1153, "1");
+    WindowInput::Retype(frame.Bar(0)->Combo(1153)->lineEdit(), QStringLiteral("1"));
     CCellEdit& editor = OpenThicknessBalloon(view);
     ASSERT_TRUE(editor.isVisible());
     WindowInput::Type(QStringLiteral("4"));
