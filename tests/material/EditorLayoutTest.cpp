@@ -53,10 +53,10 @@ TEST_F(EditorLayout, TheWaveformBarAndTheNewWaveformDialogFitTheirFields) {
   const std::string path = "/data/waves/elcentro-1940-ns.csv";
   prompts_.fileNames.push_back(path);
   bool checked = false;
-  QTimer::singleShot(0, [&] {
-    auto* dlg = qobject_cast<CNewWaveDlg*>(QApplication::activeModalWidget());
+  OnNextModal([&](QWidget& window) {
+    auto* dlg = qobject_cast<CNewWaveDlg*>(&window);
     ASSERT_NE(dlg, nullptr);
-    QTest::mouseClick(dlg->Controls().Button(1217), Qt::LeftButton);
+    WindowInput::Click(dlg->Controls().Button(1217));
     Settle();
     QLineEdit* file = dlg->Controls().Edit(1199);
     EXPECT_EQ(file->text().toStdString(), path);
@@ -67,7 +67,7 @@ TEST_F(EditorLayout, TheWaveformBarAndTheNewWaveformDialogFitTheirFields) {
     checked = true;
     dlg->reject();
   });
-  QTest::mouseClick(frame->Bar().Button(1203), Qt::LeftButton);
+  WindowInput::Click(frame->Bar().Button(1203));
   EXPECT_TRUE(checked);
 }
 
@@ -82,14 +82,14 @@ TEST_F(EditorLayout, ALongFilePathKeepsTheNewWaveformDialogOnTheScreen) {
   path += "/elcentro-1940-ns.csv";
   prompts_.fileNames.push_back(path);
   bool checked = false;
-  QTimer::singleShot(0, [&] {
-    auto* dlg = qobject_cast<CNewWaveDlg*>(QApplication::activeModalWidget());
+  OnNextModal([&](QWidget& window) {
+    auto* dlg = qobject_cast<CNewWaveDlg*>(&window);
     ASSERT_NE(dlg, nullptr);
     const QRect screen = dlg->screen()->availableGeometry();
     const QRect before = dlg->frameGeometry();
     EXPECT_TRUE(screen.contains(before)) << before.x() << "+" << before.width() << ", " << before.y() << "+"
                                          << before.height() << " on " << screen.width() << "x" << screen.height();
-    QTest::mouseClick(dlg->Controls().Button(1217), Qt::LeftButton);
+    WindowInput::Click(dlg->Controls().Button(1217));
     Settle();
     EXPECT_EQ(dlg->frameGeometry(), before);
     QLineEdit* file = dlg->Controls().Edit(1199);
@@ -108,7 +108,7 @@ TEST_F(EditorLayout, ALongFilePathKeepsTheNewWaveformDialogOnTheScreen) {
     checked = true;
     dlg->reject();
   });
-  QTest::mouseClick(frame->Bar().Button(1203), Qt::LeftButton);
+  WindowInput::Click(frame->Bar().Button(1203));
   EXPECT_TRUE(checked);
 }
 

@@ -3,9 +3,7 @@
 // the shell's test support for the tests that start the whole program.
 #include <gtest/gtest.h>
 
-#include <QAbstractItemView>
 #include <QApplication>
-#include <QScrollArea>
 #include <memory>
 #include <string>
 
@@ -19,6 +17,7 @@
 #include "tables/FunctionsTable.h"
 #include "tables/MaterialsTable.h"
 #include "platform/Prompts.h"
+#include "support/NextModal.h"
 #include "support/ReferencePicture.h"
 #include "support/WindowInput.h"
 
@@ -75,23 +74,6 @@ inline void AddWaves(CMxDataMng& model) {
   }
 }
 
-// A click on a control of a bar, scrolled into sight first as the user would.
-inline void ClickInSight(QWidget* control) {
-  for (QWidget* up = control->parentWidget(); up; up = up->parentWidget())
-    if (auto* scroll = qobject_cast<QScrollArea*>(up)) scroll->ensureWidgetVisible(control);
-  QApplication::processEvents();
-  WindowInput::Click(control);
-}
-
-// A text typed over a box's text, key by key.
-inline void Retype(QWidget* box, const QString& text) {
-  ClickInSight(box);
-  WindowInput::Key(Qt::Key_End);
-  WindowInput::Key(Qt::Key_Home, Qt::ShiftModifier);
-  WindowInput::Key(Qt::Key_Delete);
-  WindowInput::Type(text);
-}
-
-inline void ClickRow(QAbstractItemView& list, int row) {
-  WindowInput::Click(list.viewport(), list.visualRect(list.model()->index(row, 0)).center());
-}
+using WindowInput::ClickInSight;
+using WindowInput::ClickRow;
+using WindowInput::Retype;

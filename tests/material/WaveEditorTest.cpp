@@ -37,6 +37,8 @@ class WaveEditor : public EditorTest {
     frame = new CChildFuncFrame(*doc);
     frame->resize(1000, 700);
     frame->show();
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
     Settle();
   }
   void TearDown() override {
@@ -46,15 +48,11 @@ class WaveEditor : public EditorTest {
   }
 
   CDialogBar& Bar() { return frame->Bar(); }
-  void Type(int id, const QString& text) {
-    QLineEdit* edit = Bar().Edit(id);
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-  }
-  void Click(int id) { QTest::mouseClick(Bar().Control(id), Qt::LeftButton); }
+  void Type(int id, const QString& text) { Retype(Bar().Edit(id), text); }
+  void Click(int id) { ClickInSight(Bar().Control(id)); }
   void ClickRadio(CDialogBar& bar, int id) {
     QRadioButton* radio = bar.Radio(id);
-    QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
+    WindowInput::Click(radio, QPoint(6, radio->height() / 2));
   }
 
   // Opens the new-waveform dialog with the button and reads the record as
@@ -62,23 +60,20 @@ class WaveEditor : public EditorTest {
   void ReadElCentro() {
     prompts.fileNames.push_back(kElCentro);
     bool filled = false;
-    QTimer::singleShot(0, [&] {
-      auto* dlg = qobject_cast<CNewWaveDlg*>(QApplication::activeModalWidget());
+    OnNextModal([&](QWidget& window) {
+      auto* dlg = qobject_cast<CNewWaveDlg*>(&window);
       ASSERT_NE(dlg, nullptr);
       CDialogBar& c = dlg->Controls();
-      QTest::mouseClick(c.Button(1217), Qt::LeftButton);
+      WindowInput::Click(c.Button(1217));
       EXPECT_EQ(dlg->Preview().topLevelItemCount(), 1562);
       EXPECT_EQ(dlg->Preview().topLevelItem(1)->text(1), "time,acc (g)");
-      c.Edit(1214)->clear();
-      QTest::keyClicks(c.Edit(1214), "EL CENTRO NS");
-      c.Edit(1204)->clear();
-      QTest::keyClicks(c.Edit(1204), "980.665");
+      Retype(c.Edit(1214), QStringLiteral("EL CENTRO NS"));
+      Retype(c.Edit(1204), QStringLiteral("980.665"));
       ClickRadio(c, 1210);
       EXPECT_FALSE(c.Edit(1202)->isEnabled());
       ClickRadio(c, 1216);
       c.Combo(1220)->setCurrentIndex(1);  // "ｶﾝﾏ(，)"
-      c.Edit(1213)->clear();
-      QTest::keyClicks(c.Edit(1213), "2");
+      Retype(c.Edit(1213), QStringLiteral("2"));
       filled = true;
       dlg->accept();
     });
@@ -241,7 +236,7 @@ TEST_F(WaveEditor, OverwriteAsksAndTheLibraryFollowsTheName) {
   ASSERT_EQ(g_WaveLibrary.GetRowCount(), 1);
   // The same name under a new number reuses the library entry without asking.
   Type(1215, "11");
-  Bar().SetText(1063, "EL CENTRO NS");
+  Retype(Bar().Combo(1063)->lineEdit(), QStringLiteral("EL CENTRO NS"));
   const size_t asked = prompts.shown.size();
   Click(1058);
   EXPECT_EQ(prompts.shown.size(), asked);
@@ -298,24 +293,23 @@ TEST_F(WaveEditor, AnUnreadableFileChosenLastIsTheOneOkReads) {
   prompts.fileNames.push_back(kElCentro);
   prompts.fileNames.push_back(missing);
   bool done = false;
-  QTimer::singleShot(0, [&] {
-    auto* dlg = qobject_cast<CNewWaveDlg*>(QApplication::activeModalWidget());
+  OnNextModal([&](QWidget& window) {
+    auto* dlg = qobject_cast<CNewWaveDlg*>(&window);
     ASSERT_NE(dlg, nullptr);
     CDialogBar& c = dlg->Controls();
     ClickRadio(c, 1210);
     ClickRadio(c, 1216);
     c.Combo(1220)->setCurrentIndex(1);  // "ｶﾝﾏ(，)"
-    c.Edit(1213)->clear();
-    QTest::keyClicks(c.Edit(1213), "2");
-    QTest::mouseClick(c.Button(1217), Qt::LeftButton);
+    Retype(c.Edit(1213), QStringLiteral("2"));
+    WindowInput::Click(c.Button(1217));
     EXPECT_EQ(c.Text(1199), kElCentro);
     EXPECT_EQ(dlg->Preview().topLevelItemCount(), 1562);
-    QTest::mouseClick(c.Button(1217), Qt::LeftButton);
+    WindowInput::Click(c.Button(1217));
     EXPECT_EQ(c.Text(1199), missing);
     ASSERT_EQ(dlg->Preview().topLevelItemCount(), 1);
     EXPECT_EQ(dlg->Preview().topLevelItem(0)->text(1), "このﾌｧｲﾙは読み込めません");
     const PictureOnFailure kept(dlg->grab().toImage(), "material", "wave-new-unreadable");
-    QTest::mouseClick(dlg->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    WindowInput::Click(dlg->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
     ASSERT_FALSE(prompts.shown.empty());
     EXPECT_EQ(prompts.shown.back().rfind("ﾌｧｲﾙ" + missing + "が開けません", 0), 0u) << prompts.shown.back();
     EXPECT_TRUE(dlg->isVisible());  // the settings stay for another try
@@ -345,19 +339,17 @@ TEST_F(WaveEditor, AFailedReadFromTheDialogLeavesTheWaveformShown) {
   const std::string path = folder.Write("w.csv", "0,1.5,\n0.01,-2,\n");
   prompts.fileNames.push_back(path);
   int tries = 0;
-  QTimer::singleShot(0, [&] {
-    auto* dlg = qobject_cast<CNewWaveDlg*>(QApplication::activeModalWidget());
+  OnNextModal([&](QWidget& window) {
+    auto* dlg = qobject_cast<CNewWaveDlg*>(&window);
     ASSERT_NE(dlg, nullptr);
     CDialogBar& c = dlg->Controls();
     QPushButton* ok = dlg->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
-    QTest::mouseClick(c.Button(1217), Qt::LeftButton);
-    c.Edit(1206)->clear();
-    QTest::keyClicks(c.Edit(1206), "9");
-    c.Edit(1214)->clear();
-    QTest::keyClicks(c.Edit(1214), "new");
+    WindowInput::Click(c.Button(1217));
+    Retype(c.Edit(1206), QStringLiteral("9"));
+    Retype(c.Edit(1214), QStringLiteral("new"));
     ClickRadio(c, 1210);
     // No layout chosen.
-    QTest::mouseClick(ok, Qt::LeftButton);
+    WindowInput::Click(ok);
     ++tries;
     EXPECT_EQ(prompts.shown.back(), "指定ﾌｧｲﾙが認識できません(ﾌｧｲﾙ形式が指定されていません)");
     ASSERT_TRUE(dlg->isVisible());
@@ -367,13 +359,13 @@ TEST_F(WaveEditor, AFailedReadFromTheDialogLeavesTheWaveformShown) {
     EXPECT_EQ(Bar().Text(1199), "");
     // Delimited without a delimiter given: each line is one value.
     ClickRadio(c, 1216);
-    QTest::mouseClick(ok, Qt::LeftButton);
+    WindowInput::Click(ok);
     ++tries;
     EXPECT_EQ(prompts.shown.back(), "1行目の「0,1.5,」は数値として読めません");
     ASSERT_TRUE(dlg->isVisible());
     EXPECT_EQ(Bar().Text(1201), "3");
     c.Combo(1220)->setCurrentIndex(1);  // "ｶﾝﾏ(，)"
-    QTest::mouseClick(ok, Qt::LeftButton);
+    WindowInput::Click(ok);
     ++tries;
   });
   Click(1203);

@@ -11,8 +11,6 @@
 
 namespace {
 
-QPoint Middle(const vorn::Rect& r) { return QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2); }
-
 TEST_F(SectionEditorTest, ABalloonTakesTheKeysTyped) {
   struct Case {
     const char* name;
@@ -30,17 +28,11 @@ TEST_F(SectionEditorTest, ABalloonTakesTheKeysTyped) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     CChildSecFrame& frame = OpenFrame();
-    frame.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
     CSecView& view = *frame.View();
     frame.m_WorkSection.AddBlock(StripBlock(0, 0, 10, 0, 2, 2, 10));
     view.ReloadItems();
-    (void)view.grab();
-    WindowInput::Click(&view, view.rect().center());
+    CCellEdit& editor = OpenThicknessBalloon(view);
     CSecEditItem& item = *view.Items().GetAt(0);
-    (void)view.grab();
-    WindowInput::Click(&view, Middle(item.m_Thick.m_rect));
-    CCellEdit& editor = *view.CellEdit();
     ASSERT_TRUE(editor.isVisible());
     for (Qt::Key key : c.keys) {
       if (key == Qt::Key_unknown)

@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QWheelEvent>
 #include <QWindow>
-#include <QTest>
 
 #include "section/PropertyKinds.h"
 #include "tables/NSpringTable.h"
@@ -13,7 +12,14 @@
 
 namespace {
 
-void Click(CPropertyBar& bar, int id) { QTest::mouseClick(bar.Control(id), Qt::LeftButton); }
+void Click(CPropertyBar& bar, int id) { WindowInput::ClickInSight(bar.Control(id)); }
+
+// A text typed over a box of the bar, key by key.
+void TypeInto(CPropertyBar& bar, int id, const char* text) {
+  QWidget* box = bar.Control(id);
+  if (auto* combo = qobject_cast<QComboBox*>(box)) box = combo->lineEdit();
+  WindowInput::Retype(box, QString::fromUtf8(text));
+}
 
 void ChooseKind(CPropertyBar& bar, int comboIndex) {
   QComboBox* kinds = bar.Combo(1064);
@@ -40,7 +46,7 @@ TEST_F(SectionEditorTest, NewFrameShowsTheFiberSectionBarAndTheTools) {
 
 TEST_F(SectionEditorTest, KindComboSwapsTheBarsAndKeepsTheirFields) {
   CChildSecFrame& frame = OpenFrame();
-  frame.Bar(0)->SetText(1154, "kept");
+  TypeInto(*frame.Bar(0), 1154, "kept");
   ChooseKind(*frame.Bar(0), 4);
   EXPECT_EQ(frame.m_nCurKind, 9);
   EXPECT_TRUE(frame.Bar(9)->isVisible());
@@ -59,8 +65,6 @@ TEST_F(SectionEditorTest, KindComboSwapsTheBarsAndKeepsTheirFields) {
 // wheel notch; "登録" stores the kind shown from its own fields.
 TEST_F(SectionEditorTest, TheKindComboKeepsTheKeysAndTheWheelAcrossBars) {
   CChildSecFrame& frame = OpenFrame();
-  frame.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
   auto shownKindCombo = [&] { return frame.Bar(frame.m_nCurKind)->Combo(1064); };
   auto expectOn = [&](int kind, const char* step) {
     EXPECT_EQ(frame.m_nCurKind, kind) << step;
@@ -76,9 +80,7 @@ TEST_F(SectionEditorTest, TheKindComboKeepsTheKeysAndTheWheelAcrossBars) {
     EXPECT_EQ(QApplication::focusWidget(), bar->Combo(1064)) << step;
   };
   auto key = [&](Qt::Key k) {
-    QWidget* focus = QApplication::focusWidget();
-    ASSERT_NE(focus, nullptr);
-    QTest::keyClick(focus, k);
+    WindowInput::Key(k);
     QApplication::processEvents();
   };
   shownKindCombo()->setFocus();
@@ -94,26 +96,23 @@ TEST_F(SectionEditorTest, TheKindComboKeepsTheKeysAndTheWheelAcrossBars) {
   // The wheel over the kind combo: the next notch finds the new bar's combo at the same place.
   const QPoint place = shownKindCombo()->mapTo(&frame, shownKindCombo()->rect().center());
   auto wheel = [&](int delta) {
-    QWidget* under = frame.childAt(place);
-    ASSERT_EQ(under, shownKindCombo());
-    QWheelEvent event(QPointF(under->rect().center()), QPointF(under->mapToGlobal(under->rect().center())),
-                      QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(under, &event);
+    ASSERT_EQ(frame.childAt(place), shownKindCombo());
+    WindowInput::Wheel(&frame, place, delta);
     QApplication::processEvents();
   };
-  wheel(-120);
+  wheel(-1);
   expectOn(2, "wheel down");
-  wheel(-120);
+  wheel(-1);
   expectOn(9, "wheel down again");
-  wheel(120);
+  wheel(1);
   expectOn(2, "wheel up");
-  wheel(120);
+  wheel(1);
   expectOn(1, "wheel up again");
   const PictureOnFailure kept(frame.grab().toImage(), "section", "kind-by-keys");
 
   CPropertyBar& scalar = *frame.Bar(1);
-  scalar.SetText(1153, "6");
-  scalar.SetText(1124, "2000000");
+  TypeInto(scalar, 1153, "6");
+  TypeInto(scalar, 1124, "2000000");
   Click(scalar, 1058);
   EXPECT_EQ(Model().m_sections.GetRowCount(), 0);
   ASSERT_EQ(Model().m_scalar.GetRowCount(), 1);
@@ -127,8 +126,6 @@ TEST_F(SectionEditorTest, TheKindComboKeepsTheKeysAndTheWheelAcrossBars) {
 // ends on the kind that as many slow notches reach.
 TEST_F(SectionEditorTest, AQuickWheelTurnOverTheKindComboLosesNoNotch) {
   CChildSecFrame& frame = OpenFrame();
-  frame.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
   QWindow* window = frame.windowHandle();
   ASSERT_NE(window, nullptr);
   const QPoint place = frame.Bar(0)->Combo(1064)->mapTo(&frame, frame.Bar(0)->Combo(1064)->rect().center());
@@ -188,7 +185,7 @@ TEST_F(SectionEditorTest, APropertyNumberBelowOneIsRefusedOnEveryBar) {
     for (const char* number : {"", "0", "-3", "x"}) {
       SCOPED_TRACE(std::to_string(bar.kind) + " \"" + number + "\"");
       prompts_.shown.clear();
-      shown.SetText(1153, number);
+      TypeInto(shown, 1153, number);
       Click(shown, 1058);
       EXPECT_EQ(prompts_.shown, std::vector<std::string>{*number == 'x' ? "整数を入力してください。" : bar.message});
       EXPECT_EQ(frame.focusWidget(), shown.Control(1153));
@@ -215,12 +212,10 @@ TEST_F(SectionEditorTest, RegisteringAWorkSectionWritesExactlyItsRow) {
   frame.m_WorkSection.AddBlock(StripBlock(0, 0, 10, 0, 2, 2, 8));
   frame.View()->ReloadItems();
   CPropertyBar& bar = *frame.Bar(0);
-  bar.SetText(1153, "5");
   bar.SetMaterialText("[  2]:C24");
-  bar.SetText(1154, "Pier P1");
-  for (auto [id, text] : {std::pair{1130, "1"}, {1132, "0.5"}, {1134, "0"}, {1140, "0.02"}, {1142, "1.5"},
-                          {1124, "0.8"}, {1127, "0.9"}, {1129, "1e2"}})
-    bar.SetText(id, text);
+  for (auto [id, text] : {std::pair{1153, "5"}, {1154, "Pier P1"}, {1130, "1"}, {1132, "0.5"}, {1134, "0"},
+                          {1140, "0.02"}, {1142, "1.5"}, {1124, "0.8"}, {1127, "0.9"}, {1129, "1e2"}})
+    TypeInto(bar, id, text);
   bar.SetChecked(1284, true);
   Click(bar, 1058);
 
@@ -294,17 +289,12 @@ TEST_F(SectionEditorTest, ABarValueNoCardCanCarryIsRefused) {
   AddProperty<CMxScalar>(Model().m_scalar, 6, "spring");
   CChildSecFrame& frame = OpenFrame();
   CPropertyBar& bar = *frame.Bar(0);
-  auto type = [&](int id, const char* text) {
-    auto* edit = qobject_cast<QLineEdit*>(bar.Control(id));
-    edit->selectAll();
-    QTest::keyClicks(edit, QString::fromUtf8(text));
-  };
   for (const char* number : {"5", "6", "7"}) {
     SCOPED_TRACE(number);
     prompts_.shown.clear();
-    type(1154, "new");
-    bar.SetText(1153, number);
-    type(1130, "1e999");
+    TypeInto(bar, 1154, "new");
+    TypeInto(bar, 1153, number);
+    TypeInto(bar, 1130, "1e999");
     Click(bar, 1058);
     EXPECT_EQ(prompts_.shown, std::vector<std::string>{"数値を入力してください。"});
     EXPECT_EQ(frame.focusWidget(), bar.Control(1130));
@@ -450,7 +440,7 @@ TEST_F(SectionEditorTest, SectionInfoButtonShowsAndHidesTheInfoWindow) {
   (void)frame.View()->grab();
   EXPECT_EQ(last.area, 3);
   EXPECT_EQ(last.cellCount, 6);
-  QTest::mouseMove(frame.View(), QPoint(frame.View()->width() / 2, frame.View()->height() / 2));
+  WindowInput::Move(frame.View(), QPoint(frame.View()->width() / 2, frame.View()->height() / 2));
   EXPECT_NEAR(last.x, 1.5, 1e-9);
   EXPECT_NEAR(last.y, 0, 1e-9);
 }

@@ -1,6 +1,5 @@
 // The tools of the section editor's main bar on the drawn section: the steel
 // box generator replaces the drawn parts or joins them, and Cancel keeps them.
-#include <QTest>
 #include <QToolButton>
 
 #include "SectionTestSupport.h"
@@ -10,7 +9,7 @@
 namespace {
 
 void ClickTool(CChildSecFrame& frame, const char* name) {
-  QTest::mouseClick(frame.MainBar()->findChild<QToolButton*>(QString::fromUtf8(name)), Qt::LeftButton);
+  WindowInput::Click(frame.MainBar()->findChild<QToolButton*>(QString::fromUtf8(name)));
 }
 
 }  // namespace

@@ -164,8 +164,7 @@ TEST_F(SecList, SelectionReportsTheEntrysOwnProperty) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     spy.clear();
-    const QRect rect = list.visualRect(list.model()->index(c.position, 0));
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, rect.center());
+    WindowInput::ClickRow(list, c.position);
     ASSERT_EQ(spy.count(), 1);
     EXPECT_EQ(spy.at(0).at(0).toInt(), c.kind);
     EXPECT_EQ(spy.at(0).at(1).toInt(), c.slot);

@@ -2,7 +2,6 @@
 // and a data-check finding of a property table chosen in the error list is
 // shown in it.
 #include <QMdiArea>
-#include <QTest>
 
 #include "app/ErrorListView.h"
 #include "app/GridGlobals.h"
@@ -11,6 +10,7 @@
 #include "section/PropertyBar.h"
 #include "section/SecListView.h"
 #include "support/ReferencePicture.h"
+#include "support/WindowInput.h"
 
 TEST_F(ShellTest, SectionCommandOpensTheEditorOnceAndJumpsToAFinding) {
   ASSERT_TRUE(Start());
@@ -62,14 +62,8 @@ void DoubleClickItem(CMainFrame& main, int item) {
   CErrorListView& list = *g_pErrorListView;
   main.MdiArea()->setActiveSubWindow(main.GetOpenFrame(17));
   const QPoint at = list.visualItemRect(list.topLevelItem(item)).center();
-  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, at);
-  QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, at);
-  QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, at);
+  WindowInput::DoubleClick(list.viewport(), at);
   Settle();
-}
-
-void ClickEntry(CSecListView& list, int position) {
-  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(list.model()->index(position, 0)).center());
 }
 
 std::string SelectedEntry(CSecListView& list) {
@@ -96,7 +90,7 @@ TEST_F(ShellTest, AnElasticBeamFindingSelectsTheBeam) {
   Settle();
   auto* frame = dynamic_cast<CChildSecFrame*>(Frame().GetOpenFrame(10));
   ASSERT_NE(frame, nullptr);
-  ClickEntry(*frame->ListPane(), 0);
+  WindowInput::ClickRow(*frame->ListPane(), 0);
   ASSERT_EQ(SelectedEntry(*frame->ListPane()), "[    1]");
 
   Frame().RunCommand(32814);
@@ -129,11 +123,11 @@ TEST_F(ShellTest, AFindingOfADeletedSectionChangesNothing) {
   Settle();
   // Delete section 2 with the bar's button, then choose section 1.
   Frame().MdiArea()->setActiveSubWindow(frame);
-  ClickEntry(list, 1);
+  WindowInput::ClickRow(list, 1);
   ASSERT_EQ(SelectedEntry(list), "[    2]");
-  QTest::mouseClick(frame->Bar(0)->Control(1062), Qt::LeftButton);
+  WindowInput::ClickInSight(frame->Bar(0)->Control(1062));
   ASSERT_EQ(dm.m_sections.GetRowCount(), 2);
-  ClickEntry(list, 0);
+  WindowInput::ClickRow(list, 0);
   ASSERT_EQ(frame->Bar(0)->Text(1153), "1");
 
   const int item = FindingItem(309, 5, 2);

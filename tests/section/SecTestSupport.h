@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTest>
 #include <memory>
 #include <optional>
 
+#include "app/CellEdit.h"
 #include "app/ProgramPaths.h"
 #include "app/ShellTestSupport.h"
 #include "app/ZVornDoc.h"
@@ -18,6 +20,7 @@
 #include "section/SecView.h"
 #include "support/CellEditGateScope.h"
 #include "support/TempFolder.h"
+#include "support/WindowInput.h"
 
 inline QApplication& SectionTestApp() { return TestApplication(); }
 
@@ -42,7 +45,8 @@ class SectionEditorTest : public testing::Test {
     frame_ = std::make_unique<CChildSecFrame>(doc_);
     frame_->resize(1100, 700);
     frame_->show();
-    QApplication::processEvents();
+    frame_->activateWindow();  // the keyboard's keys reach it
+    EXPECT_TRUE(QTest::qWaitForWindowActive(frame_.get()));
     return *frame_;
   }
   CMxDataMng& Model() { return doc_.DataMng(); }
@@ -61,6 +65,17 @@ Row* AddProperty(Table& table, int number, const std::string& name = "") {
   row->SetComment(name);
   table.AddRow(row);
   return row;
+}
+
+inline QPoint Middle(const vorn::Rect& r) { return QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2); }
+
+// Selects the view's only block and opens its thickness balloon, as the mouse does.
+inline CCellEdit& OpenThicknessBalloon(CSecView& view) {
+  (void)view.grab();
+  WindowInput::Click(&view, QPoint(view.width() / 2, view.height() / 2));
+  (void)view.grab();
+  WindowInput::Click(&view, Middle(view.Items().GetAt(0)->m_Thick.m_rect));
+  return *view.CellEdit();
 }
 
 inline CMxSecBlock StripBlock(double yi, double zi, double yj, double zj, double t, int nt = 1, int nw = 1) {

@@ -1,7 +1,8 @@
 // The section drawing: fitting, selection, in-place editing, pan and zoom,
 // the colour file keys, the rubber-band frame and pictures of two sections.
 #include <QClipboard>
-#include <QContextMenuEvent>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QDialog>
 #include <QMenu>
 #include <QPushButton>
@@ -11,7 +12,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QTest>
-#include <QWheelEvent>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -26,10 +26,14 @@ namespace {
 
 QPoint Centre(const QWidget& w) { return QPoint(w.width() / 2, w.height() / 2); }
 
-QPoint Middle(const vorn::Rect& r) { return QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2); }
-
 // Paints the view now, so that the items hold this drawing's places.
 void Paint(CSecView& view) { (void)view.grab(); }
+
+// The middle of a cell's balloon, the view zoomed out with the wheel until it is in sight.
+QPoint InSight(CSecView& view, const CPropCell& cell) {
+  for (Paint(view); !view.rect().contains(Middle(cell.m_rect)); Paint(view)) WindowInput::Wheel(&view, Centre(view), -1);
+  return Middle(cell.m_rect);
+}
 
 CMxMaterial* AddMaterial(CMxDataMng& model, int number, int type, const char* name) {
   auto* material = new CMxMaterial;
@@ -71,17 +75,17 @@ TEST_F(SectionEditorTest, ThicknessEditedInPlaceChangesTheItemAndTheProperties) 
   Paint(view);
   EXPECT_EQ(frame.Info().area, 20);
 
-  QTest::mouseClick(&view, Qt::LeftButton, {}, Centre(view));
+  WindowInput::Click(&view, Centre(view));
   CSecEditItem& item = *view.Items().GetAt(0);
   ASSERT_TRUE(item.m_bSelected);
   Paint(view);  // the selected block's balloons show its numbers
   ASSERT_FALSE(item.m_Thick.m_rect == vorn::Rect{});
-  QTest::mouseClick(&view, Qt::LeftButton, {}, Middle(item.m_Thick.m_rect));
+  WindowInput::Click(&view, Middle(item.m_Thick.m_rect));
   CCellEdit& editor = *view.CellEdit();
   ASSERT_TRUE(editor.isVisible());
   EXPECT_EQ(editor.text(), QStringLiteral("2."));
-  QTest::keyClicks(&editor, "4");
-  QTest::keyClick(&editor, Qt::Key_Return);
+  WindowInput::Type(QStringLiteral("4"));
+  WindowInput::Key(Qt::Key_Return);
   EXPECT_FALSE(editor.isVisible());
   EXPECT_EQ(item.m_Thick.m_dValue, 4);
   EXPECT_EQ(item.m_Thick.m_strText, "4.");
@@ -90,12 +94,11 @@ TEST_F(SectionEditorTest, ThicknessEditedInPlaceChangesTheItemAndTheProperties) 
   EXPECT_NEAR(frame.Info().Iy, 10.0 * 64 / 12, 1e-9);
 
   // Escape drops an edit: the cell keeps its value.
-  Paint(view);
-  QTest::mouseClick(&view, Qt::LeftButton, {}, Middle(item.m_Y2.m_rect));
+  WindowInput::Click(&view, InSight(view, item.m_Y2));
   ASSERT_TRUE(editor.isVisible());
-  QTest::keyClicks(&editor, "99");
-  QTest::keyClick(&editor, Qt::Key_Escape);
-  QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(5, 5));
+  WindowInput::Type(QStringLiteral("99"));
+  WindowInput::Key(Qt::Key_Escape);
+  WindowInput::Click(&view, QPoint(5, 5));
   EXPECT_EQ(item.m_Y2.m_dValue, 10);
 
   // Registering takes the edited item.
@@ -111,36 +114,32 @@ TEST_F(SectionEditorTest, AnInPlaceValueNoCardCanCarryIsRefused) {
   CSecView& view = *frame.View();
   frame.m_WorkSection.AddBlock(StripBlock(0, 0, 10, 0, 2, 2, 10));
   view.ReloadItems();
-  Paint(view);
-  QTest::mouseClick(&view, Qt::LeftButton, {}, Centre(view));
+  CCellEdit& editor = OpenThicknessBalloon(view);
   CSecEditItem& item = *view.Items().GetAt(0);
-  Paint(view);
-  QTest::mouseClick(&view, Qt::LeftButton, {}, Middle(item.m_Thick.m_rect));
-  CCellEdit& editor = *view.CellEdit();
   ASSERT_TRUE(editor.isVisible());
-  QTest::keyClicks(&editor, "1e999");
-  QTest::keyClick(&editor, Qt::Key_Return);
+  WindowInput::Type(QStringLiteral("1e999"));
+  WindowInput::Key(Qt::Key_Return);
   EXPECT_EQ(prompts_.shown, std::vector<std::string>{"厚さの値が大きすぎます"});
   EXPECT_TRUE(editor.isVisible());
   EXPECT_EQ(editor.text(), QStringLiteral("1e999"));
   EXPECT_EQ(item.m_Thick.m_dValue, 2);
   EXPECT_EQ(item.m_Thick.m_strText, "2.");
-  editor.selectAll();
-  QTest::keyClicks(&editor, "3");
-  QTest::keyClick(&editor, Qt::Key_Return);
+  WindowInput::Key(Qt::Key_A, Qt::ControlModifier);
+  WindowInput::Type(QStringLiteral("3"));
+  WindowInput::Key(Qt::Key_Return);
   EXPECT_FALSE(editor.isVisible());
   EXPECT_EQ(item.m_Thick.m_dValue, 3);
 
   // A press elsewhere is refused with the text, which stays for correction
   // until Escape drops it.
-  Paint(view);
-  QTest::mouseClick(&view, Qt::LeftButton, {}, Middle(item.m_Y2.m_rect));
+  WindowInput::Click(&view, InSight(view, item.m_Y2));
   ASSERT_TRUE(editor.isVisible());
-  QTest::keyClicks(&editor, "-inf");
-  QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(5, 5));
+  WindowInput::Type(QStringLiteral("-inf"));
+  WindowInput::Click(&view, QPoint(5, 5));
   EXPECT_EQ(prompts_.shown.back(), "yの値が大きすぎます");
   EXPECT_TRUE(editor.isVisible());
-  QTest::keyClick(&editor, Qt::Key_Escape);
+  EXPECT_EQ(QApplication::focusWidget(), &editor);
+  WindowInput::Key(Qt::Key_Escape);
   EXPECT_FALSE(editor.isVisible());
   EXPECT_EQ(item.m_Y2.m_dValue, 10);
 
@@ -165,7 +164,7 @@ TEST_F(SectionEditorTest, EveryBarButtonEntersTheValueTypedInPlaceFirst) {
       QTimer::singleShot(0, [] {
         if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
       });
-      QTest::mouseClick(pressed, Qt::LeftButton);
+      WindowInput::Click(pressed);
     });
   };
   auto copyFromTheMenu = [](CChildSecFrame& frame) {
@@ -176,12 +175,10 @@ TEST_F(SectionEditorTest, EveryBarButtonEntersTheValueTypedInPlaceFirst) {
       poll.stop();
       for (QAction* action : menu->actions())
         if (action->isEnabled() && !action->isSeparator()) menu->setActiveAction(action);
-      QTest::keyClick(menu, Qt::Key_Return);
+      WindowInput::Key(Qt::Key_Return);
     });
     poll.start(10);
-    CSecView& view = *frame.View();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), view.mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(&view, &event);
+    WindowInput::Click(frame.View(), QPoint(5, 5), Qt::RightButton);
   };
   const std::pair<const char*, Act> cases[] = {
       {"登録", button("c1058")},       {"削除", button("c1062")}, {"断面情報...", button("c1357")},
@@ -194,15 +191,10 @@ TEST_F(SectionEditorTest, EveryBarButtonEntersTheValueTypedInPlaceFirst) {
     CSecView& view = *frame.View();
     frame.m_WorkSection.AddBlock(StripBlock(0, 0, 10, 0, 2, 2, 10));
     view.ReloadItems();
-    frame.Bar(0)->SetText(1153, "1");
-    Paint(view);
-    QTest::mouseClick(&view, Qt::LeftButton, {}, Centre(view));
-    Paint(view);
-    QTest::mouseClick(&view, Qt::LeftButton, {}, Middle(view.Items().GetAt(0)->m_Thick.m_rect));
-    CCellEdit& editor = *view.CellEdit();
+    WindowInput::Retype(frame.Bar(0)->Combo(1153)->lineEdit(), QStringLiteral("1"));
+    CCellEdit& editor = OpenThicknessBalloon(view);
     ASSERT_TRUE(editor.isVisible());
-    editor.selectAll();
-    QTest::keyClicks(&editor, "4");
+    WindowInput::Type(QStringLiteral("4"));
 
     act(frame);
     QApplication::processEvents();
@@ -230,10 +222,10 @@ TEST_F(SectionEditorTest, AClickSelectsTheSmallestItemAndEmptySpaceDeselects) {
   frame.m_WorkSection.AddRebar(bar);
   view.ReloadItems();
   Paint(view);
-  QTest::mouseClick(&view, Qt::LeftButton, {}, Centre(view));
+  WindowInput::Click(&view, Centre(view));
   EXPECT_FALSE(view.Items().GetAt(0)->m_bSelected);
   EXPECT_TRUE(view.Items().GetAt(1)->m_bSelected);
-  QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(3, 3));
+  WindowInput::Click(&view, QPoint(3, 3));
   EXPECT_FALSE(view.Items().GetAt(1)->m_bSelected);
 }
 
@@ -246,17 +238,15 @@ TEST_F(SectionEditorTest, DragsPanBeyondThreePixelsAndWheelZoomStaysPositive) {
   const double scale = view.Scale(), centre = view.CenterY();
   const QPoint start = Centre(view) + QPoint(0, 100);
   for (int move : {3, 4}) {
-    QTest::mousePress(&view, Qt::LeftButton, {}, start);
-    QTest::mouseMove(&view, start + QPoint(move, 0));
-    QTest::mouseRelease(&view, Qt::LeftButton, {}, start + QPoint(move, 0));
+    WindowInput::Press(&view, start);
+    WindowInput::Move(&view, start + QPoint(move, 0));
+    WindowInput::Release(&view, start + QPoint(move, 0));
   }
   EXPECT_DOUBLE_EQ(view.CenterY(), centre - 4 / scale);
 
-  QWheelEvent away(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, -120 * 400), Qt::NoButton, Qt::NoModifier,
-                   Qt::NoScrollPhase, false);
-  QApplication::sendEvent(&view, &away);
+  WindowInput::Wheel(&view, QPoint(10, 10), -400);
   EXPECT_EQ(view.Scale(), 1e-10);
-  QTest::keyClick(&view, Qt::Key_Return);  // fit again
+  WindowInput::Key(Qt::Key_Return);  // fit again
   Paint(view);
   EXPECT_DOUBLE_EQ(view.Scale(), scale);
 }
@@ -270,16 +260,17 @@ TEST_F(SectionEditorTest, ZoomBoxCentresAndScalesTheBox) {
   const double scale = view.Scale();
   const int w = view.width(), h = view.height();
   const QPoint from(w / 4, h / 4), to(w / 4 + w / 2, h / 4 + h / 2);
-  QTest::mousePress(&view, Qt::LeftButton, Qt::ShiftModifier, from);
-  QTest::mouseMove(&view, to);
-  QTest::mouseRelease(&view, Qt::LeftButton, Qt::ShiftModifier, to);
+  WindowInput::Press(&view, from, Qt::LeftButton, Qt::ShiftModifier);
+  WindowInput::Move(&view, to);
+  WindowInput::Release(&view, to, Qt::LeftButton, Qt::ShiftModifier);
   EXPECT_NEAR(view.Scale(), 2 * scale, 2 * scale * 0.01);
 }
 
 TEST_F(SectionEditorTest, F9KeepsTheColoursForTheNextWindowAndShiftF9DropsThem) {
   CChildSecFrame& frame = OpenFrame();
   const SecColorTable shown = frame.View()->Colors();
-  QTest::keyClick(frame.View(), Qt::Key_F9);
+  frame.View()->setFocus();
+  WindowInput::Key(Qt::Key_F9);
   const std::string file = folder_.File("RGB.txt");
   ASSERT_TRUE(std::filesystem::exists(file));
   EXPECT_EQ(prompts_.shown, std::vector<std::string>{"配色を保存しました。"});
@@ -293,7 +284,7 @@ TEST_F(SectionEditorTest, F9KeepsTheColoursForTheNextWindowAndShiftF9DropsThem) 
     CChildSecFrame third(doc_);
     EXPECT_EQ(third.View()->Colors()[5], vorn::MakeColor(1, 2, 3));
   }
-  QTest::keyClick(frame.View(), Qt::Key_F9, Qt::ShiftModifier);
+  WindowInput::Key(Qt::Key_F9, Qt::ShiftModifier);
   EXPECT_FALSE(std::filesystem::exists(file));
   EXPECT_EQ(prompts_.shown.back(), "配色を削除しました。");
 }
@@ -341,11 +332,9 @@ TEST_F(SectionEditorTest, TheContextMenuIsTheEditMenuWithOnlyTheCopy) {
       if (action->isEnabled()) enabled << action->text(), copy = action;
     }
     menu->setActiveAction(copy);
-    QTest::keyClick(menu, Qt::Key_Return);
+    WindowInput::Key(Qt::Key_Return);
   });
-  CSecView& view = *frame.View();
-  QContextMenuEvent event(QContextMenuEvent::Mouse, Centre(view), view.mapToGlobal(Centre(view)));
-  QApplication::sendEvent(&view, &event);
+  WindowInput::Click(frame.View(), Centre(*frame.View()), Qt::RightButton);
   EXPECT_TRUE(texts.contains(QString::fromUtf8("元に戻す\tCtrl+Z")));
   EXPECT_TRUE(texts.contains(QString::fromUtf8("検索...\tCtrl+F")));
   EXPECT_EQ(separators, 2);
@@ -424,7 +413,8 @@ TEST_F(SectionEditorTest, PictureOfAReinforcedConcretePierInMaterialColours) {
   EXPECT_NEAR(frame.Info().centroidY, 0, 1e-12);
   EXPECT_EQ(frame.Info().itemCount, 7);
   const PictureOnFailure kept(frame.grab().toImage(), "section", "rc-pier-window");
-  QTest::keyClick(frame.View(), Qt::Key_F5);
+  frame.View()->setFocus();
+  WindowInput::Key(Qt::Key_F5);
   EXPECT_EQ(g_bColorByMaterial, 1);
   EXPECT_GT(InkedPixels(frame.View()->grab().toImage()), 1000);
   const PictureOnFailure keptColours(frame.grab().toImage(), "section", "rc-pier-colours-window");

@@ -12,21 +12,6 @@
 
 namespace {
 
-QPoint Middle(const vorn::Rect& r) { return QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2); }
-
-// Selects the view's only block and opens its thickness balloon, as the mouse does.
-CCellEdit& OpenThicknessBalloon(CSecView& view) {
-  (void)view.grab();
-  QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(view.width() / 2, view.height() / 2));
-  (void)view.grab();
-  QTest::mouseClick(&view, Qt::LeftButton, {}, Middle(view.Items().GetAt(0)->m_Thick.m_rect));
-  return *view.CellEdit();
-}
-
-void ClickEntry(CSecListView& list, int position) {
-  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(list.model()->index(position, 0)).center());
-}
-
 int SelectedEntry(CSecListView& list) {
   const QModelIndexList selected = list.selectionModel()->selectedIndexes();
   return selected.isEmpty() ? -1 : selected.first().row();
@@ -46,11 +31,11 @@ TEST_F(SectionEditorTest, ARefusedBalloonValueKeepsItsKindAndTheListsEntry) {
   view.ReloadItems();
   CCellEdit& editor = OpenThicknessBalloon(view);
   ASSERT_TRUE(editor.isVisible());
-  editor.selectAll();
-  QTest::keyClicks(&editor, "1e400");
+  WindowInput::Type(QStringLiteral("1e400"));
 
   QComboBox* kinds = frame.Bar(0)->Combo(1064);
-  QTest::keyClick(kinds, Qt::Key_Down);
+  kinds->setFocus();
+  WindowInput::Key(Qt::Key_Down);
   EXPECT_EQ(prompts_.shown, std::vector<std::string>{"厚さの値が大きすぎます"});
   EXPECT_EQ(frame.m_nCurKind, 0);
   EXPECT_EQ(kinds->currentData().toInt(), 0);
@@ -59,7 +44,7 @@ TEST_F(SectionEditorTest, ARefusedBalloonValueKeepsItsKindAndTheListsEntry) {
   EXPECT_EQ(editor.text(), QStringLiteral("1e400"));
 
   prompts_.shown.clear();
-  ClickEntry(*frame.ListPane(), 0);
+  WindowInput::ClickRow(*frame.ListPane(), 0);
   EXPECT_EQ(prompts_.shown, std::vector<std::string>{"厚さの値が大きすぎます"});
   EXPECT_EQ(SelectedEntry(*frame.ListPane()), -1);
   EXPECT_EQ(frame.Bar(0)->Text(1153), "");
@@ -67,14 +52,15 @@ TEST_F(SectionEditorTest, ARefusedBalloonValueKeepsItsKindAndTheListsEntry) {
   EXPECT_TRUE(editor.isVisible());
 
   prompts_.shown.clear();
-  editor.selectAll();
-  QTest::keyClicks(&editor, "3");
-  QTest::keyClick(kinds, Qt::Key_Down);
+  WindowInput::Key(Qt::Key_A, Qt::ControlModifier);
+  WindowInput::Type(QStringLiteral("3"));
+  kinds->setFocus();
+  WindowInput::Key(Qt::Key_Down);
   EXPECT_EQ(frame.m_nCurKind, 4);
   EXPECT_FALSE(editor.isVisible());
   EXPECT_EQ(view.Items().GetAt(0)->m_Thick.m_dValue, 3);
-  frame.Bar(4)->SetText(1153, "8");
-  QTest::mouseClick(frame.Bar(4)->Control(1058), Qt::LeftButton);
+  WindowInput::Retype(frame.Bar(4)->Combo(1153)->lineEdit(), QStringLiteral("8"));
+  WindowInput::ClickInSight(frame.Bar(4)->Control(1058));
   EXPECT_TRUE(prompts_.shown.empty());
   EXPECT_NE(Model().m_gproperty.FindByNumber(8), nullptr);
 }
@@ -85,13 +71,15 @@ TEST_F(SectionEditorTest, ARefusedBalloonValueKeepsItsKindAndTheListsEntry) {
 // is left to ask about.
 TEST_F(SectionEditorTest, EachBarsUnregisteredWorkIsAskedAboutWithItsBarShown) {
   CChildSecFrame& frame = OpenFrame();
-  QTest::keyClick(frame.Bar(0)->Combo(1064), Qt::Key_Down);
-  QTest::keyClick(frame.Bar(4)->Combo(1064), Qt::Key_Down);
+  frame.Bar(0)->Combo(1064)->setFocus();
+  WindowInput::Key(Qt::Key_Down);
+  WindowInput::Key(Qt::Key_Down);
   ASSERT_EQ(frame.m_nCurKind, 1);
   CPropertyBar& scalar = *frame.Bar(1);
-  QTest::keyClicks(scalar.Combo(1153)->lineEdit(), "6");
-  QTest::keyClicks(qobject_cast<QLineEdit*>(scalar.Control(1124)), "5");
-  QTest::keyClick(scalar.Combo(1064), Qt::Key_Home);
+  WindowInput::Retype(scalar.Combo(1153)->lineEdit(), QStringLiteral("6"));
+  WindowInput::Retype(scalar.Control(1124), QStringLiteral("5"));
+  scalar.Combo(1064)->setFocus();
+  WindowInput::Key(Qt::Key_Home);
   ASSERT_EQ(frame.m_nCurKind, 0);
 
   prompts_.answers = {vorn::Answer::cancel};
@@ -128,9 +116,8 @@ TEST_F(ShellTest, CutAndPasteActOnTheBalloonBeingTyped) {
   CCellEdit& editor = OpenThicknessBalloon(view);
   ASSERT_TRUE(editor.isVisible());
   ASSERT_EQ(QApplication::focusWidget(), &editor);
-  editor.selectAll();
-  QTest::keyClicks(&editor, "12");
-  editor.selectAll();
+  WindowInput::Type(QStringLiteral("12"));
+  WindowInput::Key(Qt::Key_A, Qt::ControlModifier);
 
   Frame().UpdateCommandUI();
   ASSERT_TRUE(Frame().Action(57635)->isEnabled());
@@ -144,6 +131,6 @@ TEST_F(ShellTest, CutAndPasteActOnTheBalloonBeingTyped) {
   Frame().Action(57637)->trigger();
   EXPECT_EQ(editor.text(), QStringLiteral("12"));
   EXPECT_EQ(view.Items().GetAt(0)->m_Thick.m_dValue, 2);
-  QTest::keyClick(&editor, Qt::Key_Return);
+  WindowInput::Key(Qt::Key_Return);
   EXPECT_EQ(view.Items().GetAt(0)->m_Thick.m_dValue, 12);
 }

@@ -19,6 +19,8 @@
 #include "model/DataMng.h"
 #include "platform/Prompts.h"
 #include "section/IdDialog.h"
+#include "support/NextModal.h"
+#include "support/WindowInput.h"
 
 inline std::string GrabPath(const std::string& name) {
   const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/grabs");
@@ -37,8 +39,8 @@ inline void AddMaterial(CMxDataMng& model, int number, int type, const char* nam
 
 // Runs `act` on the modal dialog that the next call opens, once it is shown.
 inline void OnModal(std::function<void(CIdDialog&)> act) {
-  QTimer::singleShot(0, [act] {
-    auto* dialog = dynamic_cast<CIdDialog*>(QApplication::activeModalWidget());
+  OnNextModal([act](QWidget& window) {
+    auto* dialog = dynamic_cast<CIdDialog*>(&window);
     ASSERT_NE(dialog, nullptr);
     // A test that fails half-way must not leave the dialog waiting for ever.
     QTimer::singleShot(10000, dialog, [dialog] {
@@ -52,19 +54,16 @@ inline QLineEdit* Edit(CIdDialog& dlg, int id) { return qobject_cast<QLineEdit*>
 inline QComboBox* Combo(CIdDialog& dlg, int id) { return qobject_cast<QComboBox*>(dlg.Control(id)); }
 inline std::string Text(CIdDialog& dlg, int id) { return Edit(dlg, id)->text().toStdString(); }
 
+// A text typed over a box of the dialog.
 inline void Type(CIdDialog& dlg, int id, const char* text) {
-  QLineEdit* edit = Edit(dlg, id);
-  edit->selectAll();
-  if (*text)
-    QTest::keyClicks(edit, QString::fromUtf8(text));
-  else
-    QTest::keyClick(edit, Qt::Key_Delete);
+  ASSERT_TRUE(Edit(dlg, id)->isEnabled()) << id << " takes no keys";
+  WindowInput::Retype(Edit(dlg, id), QString::fromUtf8(text));
 }
 
 inline void Click(CIdDialog& dlg, int id) {
   auto* button = qobject_cast<QAbstractButton*>(dlg.Control(id));
   ASSERT_NE(button, nullptr) << id;
-  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+  WindowInput::Click(button, QPoint(6, button->height() / 2));
 }
 
 inline std::vector<std::string> ComboTexts(QComboBox* combo) {

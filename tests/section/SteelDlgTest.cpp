@@ -53,7 +53,8 @@ class SteelDlg : public SectionDialogTest {
     const std::pair<int, const char*> fields[] = {
         {1193, "0"}, {1195, "0"},    {1186, "10"}, {1185, "100"}, {1175, "10"}, {1171, "80"}, {1189, "1"},
         {1191, "8"}, {1190, "20"},   {1179, "0"},  {1182, "0"},   {1181, "0"},  {1510, "5"},  {1314, "0"}};
-    for (const auto& [id, text] : fields) Type(dlg, id, text);
+    for (const auto& [id, text] : fields)
+      if (dlg.Control(id)->isEnabled()) Type(dlg, id, text);  // the corner block is typed with the fill only
     if (qobject_cast<QAbstractButton*>(dlg.Control(1313))->isChecked()) Click(dlg, 1313);
     Click(dlg, 1367);
   }
@@ -251,7 +252,8 @@ TEST_F(SteelDlg, PipeMakesFillAndPipe) {
     const std::pair<int, const char*> fields[] = {{1193, "0"}, {1195, "0"}, {1197, "1000"}, {1198, "20"},
                                                   {1205, "0"}, {1211, "0"}, {1314, "60"}};
     if (!qobject_cast<QAbstractButton*>(dlg.Control(1313))->isChecked()) Click(dlg, 1313);
-    for (const auto& [id, text] : fields) Type(dlg, id, text);
+    for (const auto& [id, text] : fields)
+      if (dlg.Control(id)->isEnabled()) Type(dlg, id, text);  // the corner block is typed with the fill only
     EXPECT_EQ(ComboTexts(Combo(dlg, 1066)), (std::vector<std::string>{"[  1]:SS400", "[  3]:C24", "[ 12]:C30"}));
     Combo(dlg, 1066)->setCurrentIndex(1);
     if (!qobject_cast<QAbstractButton*>(dlg.Control(1196))->isChecked()) Click(dlg, 1196);

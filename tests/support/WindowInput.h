@@ -4,10 +4,12 @@
 // then the focus widget for a key; the widget under the pointer for a
 // click, after giving it the focus). A test that sends an event straight to
 // a widget skips all of that, and with it what the program does first.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollArea>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -106,11 +108,25 @@ inline void Type(const QString& text) {
   }
 }
 
-// Replaces the text of a field as a person does: a click into it, Ctrl+A
-// and Delete, then the keys that type the new text.
-inline void Retype(QWidget* field, const QString& text) {
-  Click(field);
-  Key(Qt::Key_A, Qt::ControlModifier);
+// A click on a control of a bar, scrolled into sight first as the user would.
+inline void ClickInSight(QWidget* control) {
+  for (QWidget* up = control->parentWidget(); up; up = up->parentWidget())
+    if (auto* scroll = qobject_cast<QScrollArea*>(up)) scroll->ensureWidgetVisible(control);
+  QApplication::processEvents();
+  Click(control);
+}
+
+// A text typed over a box's text, key by key, as a person does: a click into
+// the box (which gives its window the keyboard, as the window manager does),
+// the old text selected and deleted, then the keys of the new one.
+inline void Retype(QWidget* box, const QString& text) {
+  ClickInSight(box);
+  if (KeyWindow() != WindowOf(box)) {
+    box->window()->activateWindow();
+    (void)QTest::qWaitForWindowActive(box->window());
+  }
+  Key(Qt::Key_End);
+  Key(Qt::Key_Home, Qt::ShiftModifier);
   Key(Qt::Key_Delete);
   Type(text);
 }
@@ -121,6 +137,11 @@ inline void Compose(const QString& text) {
   QInputMethodEvent composed;
   composed.setCommitString(text);
   if (QObject* focus = QGuiApplication::focusObject()) QApplication::sendEvent(focus, &composed);
+}
+
+// A click on a row of a list.
+inline void ClickRow(QAbstractItemView& list, int row) {
+  Click(list.viewport(), list.visualRect(list.model()->index(row, 0)).center());
 }
 
 }  // namespace WindowInput
