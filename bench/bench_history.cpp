@@ -1,12 +1,16 @@
 // A long session of typing: cell writes into the node table, each with its
 // undo step, on a history that already holds 0, 10,000 or 30,000 steps. The
-// floor is the same writes without steps; the ratio stays the same however
-// long the history is when a step costs the same.
+// floor is the bare memory work on the same bytes: each written row's bytes
+// copied once into a buffer kept between writes. The ratio stays the same
+// however long the history is when a step costs the same.
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "history/UndoStep.h"
+#include "records/MxNode.h"
 #include "support/Floor.h"
 #include "tables/NodesTable.h"
 
@@ -25,8 +29,7 @@ void BM_CellWritesWithTheirSteps(benchmark::State& state) {
     table.SaveUndo(i % kRows, 1, CUndoStep::modified);
     Write(table, i);
   }
-  CNodesTable plain;
-  for (int i = 0; i < kRows; ++i) plain.SetCell(i, 0, std::to_string(i + 1));
+  std::vector<char> copies(kRows * sizeof(CMxNode));
   bench::TimeBesideFloor(
       state,
       [&] {
@@ -36,7 +39,10 @@ void BM_CellWritesWithTheirSteps(benchmark::State& state) {
         }
       },
       [&] {
-        for (int i = 0; i < kWrites; ++i) Write(plain, i);
+        for (int i = 0; i < kWrites; ++i) {
+          std::memcpy(copies.data() + (i % kRows) * sizeof(CMxNode), table.At(i % kRows), sizeof(CMxNode));
+          benchmark::DoNotOptimize(copies.data());
+        }
       },
       [&] { table.TrimUndo(held); });
   state.SetItemsProcessed(state.iterations() * kWrites);
