@@ -68,7 +68,12 @@ bool CCellEdit::Commit(Move move) {
   const QScopedValueRollback committing(CommitDepth(), CommitDepth() + 1);
   const bool taken = !onCommit || onCommit();
   m_move = Move::asEnter;
-  if (taken) Finish();
+  // A text not taken stays for correction, with the keyboard, wherever a
+  // click had put the focus.
+  if (taken)
+    Finish();
+  else if (!isHidden())
+    setFocus();
   return taken;
 }
 

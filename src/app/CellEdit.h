@@ -28,7 +28,8 @@ class CCellEdit : public QLineEdit {
 
   // Commits the edit under way, as the key that asks for the move does;
   // true when there was none or its text was taken (the editor is then
-  // emptied and hidden), false when the parent kept it for correction.
+  // emptied and hidden), false when the parent kept it for correction (it
+  // then takes the keyboard back).
   bool Commit(Move move = Move::asEnter);
   // The move the commit in progress asks for; as Enter outside a commit.
   Move CommitMove() const { return m_move; }

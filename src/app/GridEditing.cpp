@@ -151,7 +151,6 @@ int CFlexView::OnCellEditCommit() {
 // A text not taken stays in its editor, brought into sight for correction.
 void CFlexView::KeepRefusedEdit() {
   if (FollowEditedRow()) EnsureVisible(m_editTarget.row, m_editTarget.column);
-  m_edit.setFocus();
 }
 
 // The row typed into was deleted meanwhile: the text goes nowhere, and the

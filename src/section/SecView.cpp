@@ -155,7 +155,6 @@ bool CSecView::OnCellEditCommit() {
     for (const auto& item : m_Items)
       if (!label) label = item->CellLabel(m_pEditCell);
     vorn::CurrentPrompts().Message(RefusedRealMessage(label ? label : ""), vorn::Buttons::ok, vorn::Icon::warning);
-    m_CellEdit->setFocus();  // the text stays for correction, wherever a click put the focus
     return false;
   }
   m_pEditCell = nullptr;
