@@ -96,7 +96,7 @@ bool CDynaParamDlg::UpdateData(bool save) {
     m_pAcceleration->setText(RealFieldText(m_dGravity));
     m_pGravity->setChecked(m_bGravity != 0);
     m_pPropagation->setChecked(m_bPropagation != 0);
-    m_pNode->setEditText(QString::fromStdString(m_strNode));
+    m_pNode->setEditText(QString::fromStdString(vorn::StrFormat("%5d", m_nNode)));
     EnableDependents();
     return true;
   }
@@ -112,7 +112,7 @@ bool CDynaParamDlg::UpdateData(bool save) {
   for (int i = 0; i < 4; ++i) *damping[i] = dampingValues[i];
   for (int i = 0; i < 3; ++i) *velocity[i] = velocityValues[i];
   m_dGravity = acceleration;
-  m_strNode = m_pNode->currentText().toStdString();
+  m_nNode = node;
   m_bGravity = m_pGravity->isChecked() ? 1 : 0;
   m_bPropagation = m_pPropagation->isChecked() ? 1 : 0;
   return true;
@@ -148,10 +148,10 @@ bool EditDynamicParameters(CMxDataMng& dm, int page, QWidget* parent) {
   dlg.m_dH2 = dm.m_damping.m_dH2;
   dlg.m_dF2 = dm.m_damping.m_dF2;
   dlg.m_dGravity = dm.m_gravity.m_dGravity;
-  dlg.m_strNode = vorn::StrFormat("%5d", dm.m_base.m_nNode);
+  dlg.m_nNode = dm.m_base.m_nNode;
   if (dlg.DoModal() != QDialog::Accepted) return false;
 
-  const int node = vorn::TextToInt(dlg.m_strNode);
+  const int node = dlg.m_nNode;
   const bool changed = dlg.m_bPropagation != (dm.m_base.IsEmpty() ? 0 : 1) ||
                        dlg.m_bGravity != (dm.m_gravity.IsEmpty() ? 0 : 1) || dlg.m_dVx != dm.m_base.m_dVx ||
                        dlg.m_dVy != dm.m_base.m_dVy || dlg.m_dVz != dm.m_base.m_dVz ||

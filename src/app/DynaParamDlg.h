@@ -2,7 +2,6 @@
 // The dialog "動的解析ﾊﾟﾗﾒｰﾀの設定": Rayleigh damping, gravitational
 // acceleration and seismic-wave propagation velocity on three tabs.
 #include <QDialog>
-#include <string>
 
 class CMxDataMng;
 class QCheckBox;
@@ -33,7 +32,7 @@ class CDynaParamDlg : public QDialog {
   double m_dVx = 0, m_dVy = 0, m_dVz = 0;
   double m_dF1 = 0, m_dH1 = 0, m_dF2 = 0, m_dH2 = 0;
   double m_dGravity = 0;
-  std::string m_strNode;  // reference node as typed
+  int m_nNode = 0;  // reference node
 
  public slots:
   void accept() override;

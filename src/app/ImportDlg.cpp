@@ -9,11 +9,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-#include <charconv>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "app/DialogFields.h"
 #include "platform/NumberText.h"
 #include "platform/Prompts.h"
 #include "platform/qt/DialogButtons.h"
@@ -90,20 +90,6 @@ const EnableRule kEnableRules[] = {
      [](const Options& o) { return Merging(o) && o.bTransform && o.nPointMode == 1; }},
     {{1593}, [](const Options& o) { return Merging(o) && o.bDropDuplicates; }},
 };
-
-std::string Trimmed(const QString& text) { return text.trimmed().toStdString(); }
-
-// The whole text as a number; a leading "+" is allowed.
-template <class Number>
-bool ParseNumber(std::string text, Number& value) {
-  if (!text.empty() && text[0] == '+') text.erase(0, 1);
-  if (text.empty()) return false;
-  Number parsed{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-  if (error != std::errc() || end != text.data() + text.size()) return false;
-  value = parsed;
-  return true;
-}
 
 QLabel* Centred(const char* text) {
   auto* label = new QLabel(QString::fromUtf8(text));
@@ -261,26 +247,19 @@ void CImportDlg::ExchangeChecks(bool save) {
 
 bool CImportDlg::DoDataExchange(bool save) {
   ExchangeChecks(save);
-  auto refuse = [this](int id, const char* text) {
-    vorn::CurrentPrompts().Message(text, vorn::Buttons::ok, vorn::Icon::warning);
-    auto* edit = static_cast<QLineEdit*>(m_controls.at(id));
-    edit->setFocus();
-    edit->selectAll();
-    return false;
-  };
   for (const auto& entry : kIntEdits) {
     auto* edit = static_cast<QLineEdit*>(m_controls.at(entry.id));
     if (!save)
       edit->setText(QString::number(m_options.*entry.field));
-    else if (!ParseNumber(Trimmed(edit->text()), m_options.*entry.field))
-      return refuse(entry.id, "整数を入力してください。");
+    else if (!ReadTypedInt(edit->text(), m_options.*entry.field))
+      return RefuseField(edit, "整数を入力してください。");
   }
   for (const auto& entry : kRealEdits) {
     auto* edit = static_cast<QLineEdit*>(m_controls.at(entry.id));
     if (!save)
-      edit->setText(QString::fromStdString(vorn::StrFormat("%.15g", m_options.*entry.field)));
-    else if (!ParseNumber(Trimmed(edit->text()), m_options.*entry.field))
-      return refuse(entry.id, "数値を入力してください。");
+      edit->setText(RealFieldText(m_options.*entry.field));
+    else if (!ReadTypedReal(edit->text(), m_options.*entry.field))
+      return RefuseField(edit, "数値を入力してください。");
   }
   return true;
 }

@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 #include <algorithm>
 
+#include "app/CellEdit.h"
 #include "app/ZVornDoc.h"
 #include "drawing/InitStressBars.h"
 #include "drawing/InitStressDialogs.h"
@@ -34,6 +35,7 @@ int ChoiceOfKind(int kind) {
 
 const char kSelectLoadCase[] = "荷重ｹｰｽを選択してください";
 const char kSelectElement[] = "要素を選択してください";
+const char kSelectKind[] = "種類を選択してください";
 
 }  // namespace
 
@@ -63,6 +65,7 @@ CChildPrstFrame::CChildPrstFrame(CZVornDoc& doc, QWidget* parent)
   connect(m_pCaseBar->m_pClear, &QPushButton::clicked, this, &CChildPrstFrame::OnClearLoadCase);
   connect(this, &CChildPrstFrame::refreshView, m_pView, &CPrstView::OnRefreshView);
   connect(&doc, &CZVornDoc::ModelReplaced, this, &CChildPrstFrame::OnPrstInit);
+  connect(&doc, &CZVornDoc::ViewsNeedUpdate, this, &CChildPrstFrame::OnModelUpdate);
   m_pView->OnInitialUpdate();
 }
 
@@ -95,6 +98,11 @@ void CChildPrstFrame::OnPrstInit() {
   FillLoadCaseList();
   ShowCurrentElement();
   m_pBar->ShowKind(CInitStressBar::kWhole);
+}
+
+void CChildPrstFrame::OnModelUpdate() {
+  FillLoadCaseList();
+  FillElementList();
 }
 
 void CChildPrstFrame::FillLoadCaseList() {
@@ -327,7 +335,7 @@ bool CChildPrstFrame::OnRegister() {
   else if (choice == CInitStressBar::kBlock)
     kind = -nonzero;
   else if (choice != CInitStressBar::kWhole) {
-    vorn::CurrentPrompts().Message("種類を選択してください");
+    vorn::CurrentPrompts().Message(kSelectKind);
     return false;
   }
   const std::string before = TableBytes();
@@ -431,13 +439,10 @@ std::string CChildPrstFrame::ShownState() {
 
 void CChildPrstFrame::MarkRegistered() { m_strRegistered = ShownState(); }
 
-bool CChildPrstFrame::HasUnregisteredWork() {
-  // Zeros alone are no work: another kind only looked at shows them.
-  const std::string shown = ShownState();
-  return !shown.empty() && shown != m_strRegistered;
-}
+bool CChildPrstFrame::HasUnregisteredWork() { return ShownState() != m_strRegistered; }
 
 bool CChildPrstFrame::LetGoOfWork() {
+  if (!CommitCellEdits(this)) return false;
   return !HasUnregisteredWork() ||
          AskToRegisterWorkCopy(UnregisteredWorkQuestion("初期応力", ""), [this] { return OnRegister(); });
 }
@@ -466,5 +471,24 @@ int CChildPrstFrame::SelectRow(int mode, int row) {
 }
 
 void CChildPrstFrame::SetStress(double value) { m_pBar->SetSelectedValues(value); }
+
+bool CChildPrstFrame::ChooseRowsForTypedValue() {
+  QTreeWidget* values = m_pBar->m_pValues;
+  if (CountSelected() > 0) return true;
+  if (values->topLevelItemCount() == 1) {
+    SelectRow(0, 0);
+    emit refreshView();
+    return true;
+  }
+  const char* select = kSelectKind;
+  if (m_nLoadCase <= 0)
+    select = kSelectLoadCase;
+  else if (m_Chosen.current == 0)
+    select = kSelectElement;
+  else if (values->topLevelItemCount() > 1)
+    select = m_pBar->ReadKind() == CInitStressBar::kRebar ? "鉄筋を選択してください" : "ﾌﾞﾛｯｸを選択してください";
+  vorn::CurrentPrompts().Message(select);
+  return false;
+}
 
 int CChildPrstFrame::CountSelected() const { return static_cast<int>(m_pBar->m_pValues->selectedItems().size()); }

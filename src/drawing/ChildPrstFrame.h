@@ -58,9 +58,12 @@ class CChildPrstFrame : public QMdiSubWindow, public CWorkCopyOwner {
   void AddLoadCase(int loadCase);
   void OnClearLoadCase();
 
-  // Values other than zeros on show that differ from what is registered for the current element.
+  // Values on show, zeros included, whose registration would store other
+  // than what is stored for the current element.
   bool HasUnregisteredWork();
-  // Asks 登録 / 破棄 / キャンセル about such values; true when they may go.
+  // Enters the value typed in the value list's editor (false when it is
+  // refused), then asks 登録 / 破棄 / キャンセル about such values; true
+  // when they may go.
   bool LetGoOfWork();
   bool LetGoOfWorkCopies() override { return LetGoOfWork(); }
 
@@ -73,6 +76,13 @@ class CChildPrstFrame : public QMdiSubWindow, public CWorkCopyOwner {
   int SelectRow(int mode, int row);
   void SetStress(double value);
   int CountSelected() const;
+  // Before a value typed over the view is asked for: the selected rows, or
+  // the one row there is, selected now; with none, a message says what to
+  // select and the result is false.
+  bool ChooseRowsForTypedValue();
+  // After a change of the model in place (a merging import): the load cases
+  // and elements listed anew, the choices kept.
+  void OnModelUpdate();
 
  signals:
   // What the view shows may have changed: the element, the kind or the selected rows.

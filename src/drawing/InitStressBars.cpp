@@ -12,8 +12,9 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-#include <cmath>
 
+#include "app/CellEdit.h"
+#include "app/DialogFields.h"
 #include "platform/NumberText.h"
 #include "platform/Prompts.h"
 
@@ -128,17 +129,6 @@ int CInitStressCaseBar::CountDefinedSelected() const {
 
 void CInitStressCaseBar::ReadControls() { m_bDefinedOnly = m_pDefinedOnly->isChecked() ? 1 : 0; }
 
-QWidget* CStressEditDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                                           const QModelIndex& index) const {
-  if (index.column() != 0) return nullptr;
-  return QStyledItemDelegate::createEditor(parent, option, index);
-}
-
-void CStressEditDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex&) const {
-  // The edited row keeps its text; the value goes to the selected rows.
-  if (auto* edit = qobject_cast<QLineEdit*>(editor); edit && edit->isVisible()) m_bar.OnValueEndEdit(edit->text());
-}
-
 CInitStressBar::CInitStressBar(QWidget* parent) : QWidget(parent) {
   setObjectName("InitStressBar");
   setFixedWidth(kBarWidth);
@@ -163,11 +153,12 @@ CInitStressBar::CInitStressBar(QWidget* parent) : QWidget(parent) {
   layout->addWidget(m_pKindBox);
   static const Column columns[] = {{"応力度", 100, Qt::AlignRight}, {"ﾌﾞﾛｯｸ", 50, Qt::AlignLeft}};
   m_pValues = ReportList<QTreeWidget>(columns, QAbstractItemView::ExtendedSelection);
-  m_pValues->setEditTriggers(QAbstractItemView::EditKeyPressed);
-  m_pDelegate = new CStressEditDelegate(*this);
-  m_pDelegate->setParent(this);
-  m_pValues->setItemDelegate(m_pDelegate);
+  m_pValues->setEditTriggers(QAbstractItemView::NoEditTriggers);
   m_pValues->installEventFilter(this);
+  m_pEdit = new CCellEdit(m_pValues->viewport());
+  m_pEdit->setObjectName(QStringLiteral("stressEdit"));
+  m_pEdit->focusBack = m_pValues;
+  m_pEdit->onCommit = [this] { return TakeTypedValue(); };
   layout->addWidget(m_pValues, 1);
 }
 
@@ -192,29 +183,32 @@ void CInitStressBar::SetSelectedValues(double value) {
     if (QTreeWidgetItem* row = m_pValues->topLevelItem(i); row->isSelected()) row->setText(0, text);
 }
 
-void CInitStressBar::OnValueEndEdit(const QString& text) {
-  const QString typed = text.trimmed();
-  if (typed.isEmpty()) return;
-  bool ok = false;
-  const double value = typed.toDouble(&ok);  // the C form, whatever the locale
-  if (!ok || !std::isfinite(value)) {
+bool CInitStressBar::TakeTypedValue() {
+  const QString typed = m_pEdit->text();
+  if (typed == m_strOpened || typed.trimmed().isEmpty()) return true;
+  double value = 0;
+  if (!ReadTypedReal(typed, value)) {
     vorn::CurrentPrompts().Message("数値を入力してください。", vorn::Buttons::ok, vorn::Icon::warning);
-    return;
+    return false;
   }
   SetSelectedValues(value);
+  return true;
 }
 
 bool CInitStressBar::StartValueEdit(const QString& first) {
   QTreeWidgetItem* hot = m_pValues->currentItem();
   if (!hot) return false;
-  hot->setFlags(hot->flags() | Qt::ItemIsEditable);
-  m_pValues->editItem(hot, 0);
-  auto* edit = qobject_cast<QLineEdit*>(m_pValues->indexWidget(m_pValues->currentIndex()));
-  if (edit && !first.isEmpty()) {
-    edit->setText(first);
-    edit->deselect();
-    edit->setCursorPosition(1);
-  }
+  m_pValues->scrollToItem(hot);
+  m_pEdit->setGeometry(m_pValues->visualRect(m_pValues->currentIndex().siblingAtColumn(0)));
+  // A typed character is a change of its own: Enter right after it enters it.
+  m_strOpened = first.isEmpty() ? hot->text(0).trimmed() : QString();
+  m_pEdit->setText(first.isEmpty() ? m_strOpened : first);
+  m_pEdit->show();
+  m_pEdit->setFocus();
+  if (first.isEmpty())
+    m_pEdit->selectAll();
+  else
+    m_pEdit->setCursorPosition(static_cast<int>(first.size()));
   return true;
 }
 

@@ -3,7 +3,6 @@
 // the elements, on the right the kind of stress and the list of values.
 #include <QEvent>
 #include <QListWidget>
-#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QWidget>
 #include <array>
@@ -11,6 +10,7 @@
 #include <string>
 #include <utility>
 
+class CCellEdit;
 class QCheckBox;
 class QGroupBox;
 class QPushButton;
@@ -85,20 +85,6 @@ class CInitStressCaseBar : public QWidget {
   TChoiceList<QTreeWidget>* m_pElements;
 };
 
-class CInitStressBar;
-
-// The value list's in-place editor: the edited text goes to the selected
-// rows instead of the edited one.
-class CStressEditDelegate : public QStyledItemDelegate {
- public:
-  explicit CStressEditDelegate(CInitStressBar& bar) : QStyledItemDelegate(nullptr), m_bar(bar) {}
-  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-  void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
-
- private:
-  CInitStressBar& m_bar;
-};
-
 class CInitStressBar : public QWidget {
   Q_OBJECT
  public:
@@ -112,12 +98,12 @@ class CInitStressBar : public QWidget {
   void ShowKind(int kind);
   // Writes the value into column 0 of every selected row.
   void SetSelectedValues(double value);
-  // The end of an edit in the value list: a number goes to the selected
-  // rows; a text that is no number is refused with a message.
-  void OnValueEndEdit(const QString& text);
-  // Starts editing the current row, with the character as its text, or with
-  // its own text when the character is empty.
+  // Starts editing the current row in the list's own editor, with the
+  // character as its text, or with the row's text when the character is empty.
   bool StartValueEdit(const QString& first);
+  // The list's editor: a cell editor, so that its value is entered before
+  // any other input starts, and kept for correction when it is refused.
+  CCellEdit& ValueEdit() { return *m_pEdit; }
 
   int m_nKind = kNone;
   QPushButton* m_pRegister;
@@ -130,5 +116,11 @@ class CInitStressBar : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  CStressEditDelegate* m_pDelegate;
+  // The end of an edit: a number goes to the selected rows; a text that is
+  // no number is refused with a message and stays. An untouched text or an
+  // empty one changes nothing.
+  bool TakeTypedValue();
+
+  CCellEdit* m_pEdit;
+  QString m_strOpened;  // the editor's text when it opened
 };

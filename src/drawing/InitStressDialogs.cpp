@@ -1,6 +1,9 @@
 #include "drawing/InitStressDialogs.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
+#include <QEventLoop>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,6 +26,58 @@ QLineEdit* AddPrompted(QDialog& dialog, const char* label, const char* name) {
   layout->addWidget(NewOkCancelButtons(&dialog));
   return edit;
 }
+
+// While the dialog is open: the input addressed to other windows is its own
+// when it is a key, and dropped when it would start anything there.
+class CHoldOtherWindows : public QObject {
+ public:
+  explicit CHoldOtherWindows(QDialog& dialog) : m_dialog(dialog) { qApp->installEventFilter(this); }
+  ~CHoldOtherWindows() override { qApp->removeEventFilter(this); }
+
+ protected:
+  // Judged where the window hands the input on to its widgets (or, for a
+  // shortcut, at its action).
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (!watched->isWidgetType() && event->type() != QEvent::Shortcut) return false;
+    switch (event->type()) {
+      case QEvent::ShortcutOverride:  // no shortcut of another window fires: the key comes as a key
+        if (Outside(watched)) event->accept();
+        return false;
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+        if (!Outside(watched)) return false;
+        Forward(static_cast<const QKeyEvent&>(*event));
+        return true;
+      case QEvent::Shortcut:
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::Wheel:
+      case QEvent::ContextMenu:
+        return Outside(watched);
+      case QEvent::Close:
+        if (!event->spontaneous() || !Outside(watched)) return false;
+        event->ignore();
+        return true;
+      default: return false;
+    }
+  }
+
+ private:
+  // A receiver that is no part of the dialog (nor of a menu it opened).
+  bool Outside(const QObject* receiver) const {
+    for (const QObject* o = receiver; o; o = o->parent())
+      if (o == &m_dialog) return false;
+    return true;
+  }
+  void Forward(const QKeyEvent& key) {
+    QWidget* target = m_dialog.focusWidget() ? m_dialog.focusWidget() : &m_dialog;
+    QKeyEvent copy(key.type(), key.key(), key.modifiers(), key.text(), key.isAutoRepeat(), key.count());
+    QApplication::sendEvent(target, &copy);
+  }
+
+  QDialog& m_dialog;
+};
 
 }  // namespace
 
@@ -61,6 +116,18 @@ void CStressValueDlg::setVisible(bool visible) {
     m_pEdit->deselect();
     m_pEdit->setCursorPosition(static_cast<int>(m_strTyped.size()));
   }
+}
+
+int CStressValueDlg::Run() {
+  const CHoldOtherWindows hold(*this);
+  QEventLoop loop;
+  connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
+  setModal(false);
+  show();
+  raise();
+  activateWindow();
+  loop.exec(QEventLoop::DialogExec);
+  return result();
 }
 
 void CStressValueDlg::accept() {

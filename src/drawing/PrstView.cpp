@@ -209,9 +209,11 @@ void CPrstView::keyPressEvent(QKeyEvent* event) {
     m_bFit = 1;
     update();
   }
-  // Any character that can start a number opens the value dialog with it.
+  // Any character that can start a number opens the value dialog with it,
+  // once there are parts for the value.
   const QString text = event->text();
-  if (text.size() == 1 && QStringLiteral("0123456789+-.").contains(text[0])) AskValue(text);
+  if (text.size() == 1 && QStringLiteral("0123456789+-.").contains(text[0]) && m_frame.ChooseRowsForTypedValue())
+    AskValue(text);
   QWidget::keyPressEvent(event);
 }
 
@@ -227,7 +229,7 @@ void CPrstView::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void CPrstView::AskValue(const QString& typed) {
   CStressValueDlg dialog(typed, this);
-  if (dialog.exec() == QDialog::Accepted) m_frame.SetStress(dialog.m_dValue);
+  if (dialog.Run() == QDialog::Accepted) m_frame.SetStress(dialog.m_dValue);
 }
 
 void CPrstView::mousePressEvent(QMouseEvent* event) {

@@ -85,6 +85,22 @@ TEST_F(DynaParamDlgTest, ClearingAChecksKeepsItsValuesAndSetsTheDefaultsFlag) {
   EXPECT_EQ(g_bModified, 1);
 }
 
+// The node stored is the number the field's check read, whatever form it was typed in.
+TEST_F(DynaParamDlgTest, TheNodeStoredIsTheNumberTheCheckRead) {
+  struct Case {
+    const char* typed;
+    int node;
+  };
+  for (const Case& c : {Case{"1e3", 1000}, Case{"1E+01", 10}, Case{" 7.0 ", 7}}) {
+    WhenShown<CDynaParamDlg>([&c](CDynaParamDlg& dlg) {
+      Type(dlg, "node", QString::fromUtf8(c.typed));
+      Press(dlg, "ok");
+    });
+    EXPECT_TRUE(EditDynamicParameters(model, CDynaParamDlg::kPropagationPage, nullptr));
+    EXPECT_EQ(model.m_base.m_nNode, c.node) << c.typed;
+  }
+}
+
 TEST_F(DynaParamDlgTest, TextsThatAreNoNumberKeepTheDialogOpen) {
   const vorn::ScopedValue shortLayout(g_bLongFormat, 0);  // five-digit node numbers
   struct Case {

@@ -160,3 +160,23 @@ TEST_F(ImportDialog, OkTakesTheFieldsAndRefusesAnEditWithoutANumber) {
   EXPECT_EQ(o.dCurY2, 700.0);
   EXPECT_EQ(o.dTolerance, 1e-6);
 }
+
+// The fields read as every dialog field does: a whole number may carry an
+// exponent, and a real must be finite.
+TEST_F(ImportDialog, FieldsReadAsEveryDialogFieldDoes) {
+  Click(1464);
+  Click(1465);
+  Click(1480);
+  Click(1467);
+  Click(1478);
+  Type(1479, "1e3");
+  Type(1473, "nan");
+  WindowInput::Click(OkButton());
+  EXPECT_EQ(m_prompts.shown, std::vector<std::string>{"数値を入力してください。"});
+  EXPECT_TRUE(m_pDialog->Control(1473)->hasFocus());
+  Type(1473, "2.5");
+  WindowInput::Click(OkButton());
+  EXPECT_EQ(m_pDialog->result(), QDialog::Accepted);
+  EXPECT_EQ(m_pDialog->m_options.nOffset, 1000);
+  EXPECT_EQ(m_pDialog->m_options.dCurY2, 2.5);
+}

@@ -5,11 +5,13 @@
 #include <QTimer>
 #include <functional>
 
+#include "app/ImportDlg.h"
 #include "drawing/InitStressDialogs.h"
 #include "io/ImportCommands.h"
 
 #include "drawing/PicturePixels.h"
 #include "drawing/PrestressTestSupport.h"
+#include "support/CellEditGateScope.h"
 #include "support/ReferencePicture.h"
 
 TEST_F(PrestressEditorTest, OpensWithTheStoredLoadCasesAndEmptyLists) {
@@ -61,9 +63,12 @@ TEST_F(PrestressEditorTest, ChoosingAnElementShowsItsStoredValues) {
   ClickKind(CInitStressBar::kWhole);
   EXPECT_EQ(ValueTexts(), QStringList({"       0.000"}));
   EXPECT_EQ(Values()->topLevelItem(0)->text(1), QStringLiteral("0"));
-  // An entry past the section's parts gets a row of its own.
+  // An entry past the section's parts gets a row of its own. The zeros on
+  // show would delete the stored row: they are asked about.
   Model().m_prestress.At(0)->AddStress(4, -2.0);
+  prompts_.answers = {vorn::Answer::no};
   ClickElement(10);
+  EXPECT_EQ(prompts_.shown, std::vector<std::string>{"初期応力の変更が登録されていません。登録しますか？"});
   ClickElement(1);
   EXPECT_EQ(ValueTexts(), QStringList({"       4.000", "       6.000", "      -2.000"}));
   EXPECT_EQ(Values()->topLevelItem(2)->text(1), QStringLiteral("4[ERROR]"));
@@ -190,7 +195,69 @@ TEST_F(PrestressEditorTest, TypedValuesGoToTheSelectedRowsAndBadTextIsRefused) {
   TypeValue("1x");
   EXPECT_EQ(prompts_.shown, std::vector<std::string>{"数値を入力してください。"});
   EXPECT_EQ(ValueTexts(), QStringList({"       7.000", "       0.000"}));
+  // The refused text stays in the editor, with the keyboard, for correction.
+  ASSERT_TRUE(ValueEdit().isVisible());
+  EXPECT_EQ(ValueEdit().text(), QStringLiteral("1x"));
+  EXPECT_TRUE(ValueEdit().hasFocus());
+  WindowInput::Key(Qt::Key_Backspace);
+  WindowInput::Type("5");
+  WindowInput::Key(Qt::Key_Return);
+  EXPECT_FALSE(ValueEdit().isVisible());
+  EXPECT_EQ(ValueTexts(), QStringList({"      15.000", "       0.000"}));
+  // F2 opens the editor on the row's own text; Enter on it unchanged writes nothing.
+  ClickValueRow(1);
+  ClickValueRow(0, Qt::ControlModifier);
+  WindowInput::Key(Qt::Key_F2);
+  EXPECT_EQ(ValueEdit().text(), QStringLiteral("15.000"));
+  WindowInput::Key(Qt::Key_Return);
+  EXPECT_EQ(ValueTexts(), QStringList({"      15.000", "       0.000"}));
   EXPECT_EQ(Model().m_prestress.At(0)->m_nKind, 2);  // nothing registered
+}
+
+// A value typed in the list and not ended with Enter is entered before
+// another input starts: a click on another element enters it, then asks
+// about it. Registered values set to zero on show are work too.
+TEST_F(PrestressEditorTest, AValueLeftInTheListsEditorIsEnteredBeforeAnotherChoice) {
+  const CellEditGateScope gate;
+  CChildPrstFrame& frame = OpenFrame();
+  const std::string question = "初期応力の変更が登録されていません。登録しますか？";
+  SelectLoadCase(3);
+  ClickElement(1);
+  ClickValueRow(0);
+  TypeUnended("25");
+  prompts_.answers = {vorn::Answer::cancel};
+  ClickElement(10);
+  EXPECT_EQ(prompts_.shown, std::vector<std::string>{question});
+  EXPECT_EQ(frame.CurrentElement(), 1);
+  EXPECT_FALSE(ValueEdit().isVisible());
+  EXPECT_EQ(ValueTexts(), QStringList({"      25.000", "       6.000"}));
+  // A refused text holds the click off: nothing is asked, the choice stays.
+  ClickValueRow(1);
+  TypeUnended("1x");
+  prompts_ = {};
+  ClickElement(10);
+  EXPECT_EQ(prompts_.shown, std::vector<std::string>{"数値を入力してください。"});
+  EXPECT_EQ(frame.CurrentElement(), 1);
+  EXPECT_TRUE(ValueEdit().hasFocus());
+  WindowInput::Key(Qt::Key_Escape);
+
+  // Both stored values set to zero: 登録 would delete the row, so leaving asks.
+  ClickValueRow(0);
+  ClickValueRow(1, Qt::ControlModifier);
+  TypeValue("0");
+  ASSERT_EQ(ValueTexts(), QStringList({"       0.000", "       0.000"}));
+  prompts_ = {};
+  prompts_.answers = {vorn::Answer::cancel};
+  ClickElement(10);
+  EXPECT_EQ(prompts_.shown, std::vector<std::string>{question});
+  EXPECT_EQ(frame.CurrentElement(), 1);
+  // Zeros on an element with nothing stored are no work.
+  prompts_ = {};
+  prompts_.answers = {vorn::Answer::no};
+  ClickElement(10);
+  ClickKind(CInitStressBar::kBlock);
+  ClickElement(1);
+  EXPECT_EQ(prompts_.shown, std::vector<std::string>{question});
 }
 
 // Values typed and not registered are asked about before another element
@@ -411,9 +478,7 @@ TEST_F(PrestressShellTest, UnregisteredValuesAreAskedAboutBeforeTheWindowOrTheMo
   WindowInput::Click(loadCases->viewport(), loadCases->visualItemRect(loadCases->item(0)).center());
   WindowInput::Click(elements->viewport(), elements->visualItemRect(elements->topLevelItem(0)).center());
   WindowInput::Click(values->viewport(), values->visualItemRect(values->topLevelItem(0)).center());
-  WindowInput::Type("999");
-  WindowInput::Key(Qt::Key_Return);
-  ASSERT_EQ(values->topLevelItem(0)->text(0), QStringLiteral("     999.000"));
+  WindowInput::Type("999");  // not ended with Enter: the window's closing enters it
   const std::string question = "初期応力の変更が登録されていません。登録しますか？";
 
   prompts_ = {};
@@ -422,6 +487,7 @@ TEST_F(PrestressShellTest, UnregisteredValuesAreAskedAboutBeforeTheWindowOrTheMo
   Settle();
   EXPECT_EQ(prompts_.shown, std::vector<std::string>{question});
   ASSERT_EQ(Frame().GetOpenFrame(13), frame);
+  EXPECT_EQ(values->topLevelItem(0)->text(0), QStringLiteral("     999.000"));
 
   const auto importAnswering = [&](vorn::Answer answer) {
     prompts_ = {};
@@ -454,4 +520,40 @@ TEST_F(PrestressShellTest, UnregisteredValuesAreAskedAboutBeforeTheWindowOrTheMo
   Settle();
   EXPECT_EQ(Frame().GetOpenFrame(13), nullptr);
   EXPECT_TRUE(prompts_.shown.empty());
+}
+
+// A merging import adds load cases: the open editor lists them at once,
+// with the load case chosen still chosen.
+TEST_F(PrestressShellTest, AMergingImportListsTheLoadCasesItAdds) {
+  CMxDataMng imported;
+  BuildPrestressModel(imported);
+  for (int i = 0; i < imported.m_prestress.GetRowCount(); ++i) imported.m_prestress.At(i)->m_nLset = 4;
+  const std::string path = folder_.File("merged.dat");
+  prompts_.fileNames = {path};
+  ASSERT_TRUE(ExportSolverText(imported, ""));
+
+  ASSERT_TRUE(Start());
+  BuildPrestressModel(Doc()->DataMng());
+  Frame().RunCommand(32804);
+  Settle();
+  auto* frame = dynamic_cast<CChildPrstFrame*>(Frame().GetOpenFrame(13));
+  ASSERT_NE(frame, nullptr);
+  frame->AddLoadCase(8);
+  prompts_ = {};
+  prompts_.answers = {vorn::Answer::yes};  // long cards, as written
+  prompts_.fileNames = {path};
+  QTimer::singleShot(0, [] {
+    auto* dialog = qobject_cast<CImportDlg*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    QWidget* replace = dialog->Control(1464);
+    WindowInput::Click(replace, QPoint(6, replace->height() / 2));
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  Frame().RunCommand(32799);
+  Settle();
+  ASSERT_EQ(Doc()->DataMng().m_prestress.GetRowCount(), 4);
+  QListWidget* loadCases = frame->CaseBar().m_pLoadCases;
+  ASSERT_EQ(loadCases->count(), 3);
+  EXPECT_EQ(loadCases->item(1)->text(), QStringLiteral("     4"));
+  EXPECT_EQ(frame->CaseBar().GetSelectedLoadCase(), 8);
 }

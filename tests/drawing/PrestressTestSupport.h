@@ -16,10 +16,12 @@
 #include <memory>
 #include <string>
 
+#include "app/CellEdit.h"
 #include "app/ShellTestSupport.h"
 #include "app/ZVornDoc.h"
 #include "drawing/ChildPrstFrame.h"
 #include "drawing/InitStressBars.h"
+#include "drawing/InitStressDialogs.h"
 #include "drawing/PrstView.h"
 #include "model/DataMng.h"
 #include "platform/Prompts.h"
@@ -59,11 +61,27 @@ inline void BuildPrestressModel(CMxDataMng& dm) {
   dm.m_prestress.AddRow(range);
 }
 
-// Runs the keys once a modal dialog is open and its window active: the
-// keys typed then reach it as the window system would send them.
+// The dialog open over the editor: a modal one, or the value dialog, which
+// shows modeless and holds off the other windows' input itself.
+inline QDialog* OpenDialog() {
+  if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) return modal;
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (auto* value = qobject_cast<CStressValueDlg*>(window); value && value->isVisible()) return value;
+  return nullptr;
+}
+
+// Closes, as キャンセル does, a dialog still open once the events sent so far are handled.
+inline void CancelDialogLeftOpen() {
+  QTimer::singleShot(0, [] {
+    if (QDialog* dialog = OpenDialog()) dialog->reject();
+  });
+}
+
+// Runs the keys once a dialog is open and its window active: the keys
+// typed then reach it as the window system would send them.
 inline void WhenDialogOpens(std::function<void()> keys) {
   QTimer::singleShot(0, [keys] {
-    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    QDialog* dialog = OpenDialog();
     if (!dialog) return WhenDialogOpens(keys);
     // A dialog counts as active while its parent window is: the keyboard's window is what matters.
     ASSERT_TRUE(QTest::qWaitFor([dialog] { return QGuiApplication::focusWindow() == dialog->windowHandle(); }));
@@ -148,13 +166,17 @@ class PrestressEditorTest : public testing::Test {
   void ClickKind(int choice) { WindowInput::Click(frame_->StressBar().m_apKinds[choice]); }
   void ClickRegister() { WindowInput::Click(frame_->StressBar().m_pRegister); }
   void ClickDelete() { WindowInput::Click(frame_->StressBar().m_pDelete); }
-  // Types the text on the value list and ends the edit with Enter.
-  void TypeValue(const char* text) {
+  CCellEdit& ValueEdit() { return frame_->StressBar().ValueEdit(); }
+  // Types the text on the value list, in the list's own editor that its first key opens.
+  void TypeUnended(const char* text) {
     WindowInput::Type(QString::fromLatin1(text, 1));
-    auto* editor = qobject_cast<QLineEdit*>(Values()->indexWidget(Values()->currentIndex()));
-    ASSERT_NE(editor, nullptr);
-    ASSERT_EQ(editor->text(), QString::fromLatin1(text, 1));
+    ASSERT_TRUE(ValueEdit().isVisible());
+    ASSERT_EQ(ValueEdit().text(), QString::fromLatin1(text, 1));
     WindowInput::Type(QString::fromLatin1(text + 1));
+  }
+  // The same, ended with Enter.
+  void TypeValue(const char* text) {
+    TypeUnended(text);
     WindowInput::Key(Qt::Key_Return);
   }
   QStringList ValueTexts() {

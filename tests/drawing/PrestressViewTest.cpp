@@ -1,6 +1,7 @@
 // The initial-stress section view: fitting, picking blocks and bars into the
 // value list's selection, box selection, pan and zoom, and typed values.
 #include <QTimer>
+#include <string>
 #include <cmath>
 
 #include "drawing/InitStressDialogs.h"
@@ -132,7 +133,7 @@ TEST_F(PrestressViewTest, ANumberTypedOverTheViewKeepsEveryKey) {
     Click(At(5, 10));
     QString opened;
     WhenDialogOpens([&] {
-      auto* dialog = qobject_cast<CStressValueDlg*>(QApplication::activeModalWidget());
+      auto* dialog = qobject_cast<CStressValueDlg*>(OpenDialog());
       ASSERT_NE(dialog, nullptr);
       opened = dialog->m_pEdit->text();
       WindowInput::Type(QString::fromLatin1(c.typed + 1));
@@ -145,13 +146,56 @@ TEST_F(PrestressViewTest, ANumberTypedOverTheViewKeepsEveryKey) {
   EXPECT_TRUE(prompts_.shown.empty());
 }
 
+// Keys typed faster than the value dialog takes the keyboard are addressed
+// to the editor's window, as the window system sends them: each reaches the
+// dialog all the same, and Enter among them gives its value.
+TEST_F(PrestressViewTest, KeysTypedBeforeTheValueDialogHasTheKeyboardReachIt) {
+  OpenFrame();
+  ShowElement(CInitStressBar::kBlock);
+  Click(At(5, 10));
+  QWindow* typedInto = WindowInput::KeyWindow();
+  QTimer::singleShot(0, [typedInto] {
+    for (char key : std::string("40.25")) QTest::keyClick(typedInto, key);
+    QTest::keyClick(typedInto, Qt::Key_Return);
+    CancelDialogLeftOpen();
+  });
+  WindowInput::Type("-");
+  EXPECT_EQ(ValueTexts(), QStringList({"       0.000", "     -40.250"}));
+  EXPECT_EQ(OpenDialog(), nullptr);
+  EXPECT_TRUE(prompts_.shown.empty());
+}
+
+// Typed over the view with no value row selected: the one row there is
+// takes the value; among several, a message says what to select, and no
+// dialog opens.
+TEST_F(PrestressViewTest, ATypedValueWithNoRowSelectedTakesTheOneRowOrSaysWhatToSelect) {
+  OpenFrame();
+  ShowElement(CInitStressBar::kWhole);
+  Click(QPoint(1, 1));  // the keyboard to the view, with nothing picked
+  ASSERT_EQ(frame_->CountSelected(), 0);
+  WhenDialogOpens([] {
+    WindowInput::Type("40");
+    WindowInput::Key(Qt::Key_Return);
+  });
+  WindowInput::Type("-");
+  EXPECT_EQ(ValueTexts(), QStringList({"     -40.000"}));
+
+  Activate();
+  ClickKind(CInitStressBar::kBlock);
+  Click(QPoint(1, 1));
+  CancelDialogLeftOpen();
+  WindowInput::Type("5");
+  EXPECT_EQ(prompts_.shown, std::vector<std::string>{"ﾌﾞﾛｯｸを選択してください"});
+  EXPECT_EQ(ValueTexts(), QStringList({"       0.000", "       0.000"}));
+}
+
 // A double click on a selected part opens the dialog with 0 selected: the typed value replaces it.
 TEST_F(PrestressViewTest, ADoubleClickOpensTheValueDialogWithZeroSelected) {
   OpenFrame();
   ShowElement(CInitStressBar::kBlock);
   Click(At(5, 0));
   WhenDialogOpens([] {
-    ASSERT_NE(qobject_cast<CStressValueDlg*>(QApplication::activeModalWidget()), nullptr);
+    ASSERT_NE(qobject_cast<CStressValueDlg*>(OpenDialog()), nullptr);
     WindowInput::Type("12");
     WindowInput::Key(Qt::Key_Return);
   });
