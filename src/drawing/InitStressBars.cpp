@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -159,6 +160,7 @@ CInitStressBar::CInitStressBar(QWidget* parent) : QWidget(parent) {
   m_pEdit->setObjectName(QStringLiteral("stressEdit"));
   m_pEdit->focusBack = m_pValues;
   m_pEdit->onCommit = [this] { return TakeTypedValue(); };
+  connect(m_pValues->verticalScrollBar(), &QScrollBar::valueChanged, this, &CInitStressBar::PlaceValueEdit);
   layout->addWidget(m_pValues, 1);
 }
 
@@ -195,11 +197,16 @@ bool CInitStressBar::TakeTypedValue() {
   return true;
 }
 
+void CInitStressBar::PlaceValueEdit() {
+  if (m_EditedCell.isValid()) m_pEdit->setGeometry(m_pValues->visualRect(m_EditedCell));
+}
+
 bool CInitStressBar::StartValueEdit(const QString& first) {
   QTreeWidgetItem* hot = m_pValues->currentItem();
   if (!hot) return false;
   m_pValues->scrollToItem(hot);
-  m_pEdit->setGeometry(m_pValues->visualRect(m_pValues->currentIndex().siblingAtColumn(0)));
+  m_EditedCell = m_pValues->currentIndex().siblingAtColumn(0);
+  PlaceValueEdit();
   // A typed character is a change of its own: Enter right after it enters it.
   m_strOpened = first.isEmpty() ? hot->text(0).trimmed() : QString();
   m_pEdit->setText(first.isEmpty() ? m_strOpened : first);

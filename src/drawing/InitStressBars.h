@@ -3,6 +3,7 @@
 // the elements, on the right the kind of stress and the list of values.
 #include <QEvent>
 #include <QListWidget>
+#include <QPersistentModelIndex>
 #include <QTreeWidget>
 #include <QWidget>
 #include <array>
@@ -120,7 +121,10 @@ class CInitStressBar : public QWidget {
   // no number is refused with a message and stays. An untouched text or an
   // empty one changes nothing.
   bool TakeTypedValue();
+  // The editor over the cell it edits, where the list has scrolled it.
+  void PlaceValueEdit();
 
   CCellEdit* m_pEdit;
+  QPersistentModelIndex m_EditedCell;
   QString m_strOpened;  // the editor's text when it opened
 };

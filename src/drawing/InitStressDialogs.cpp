@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QEventLoop>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,7 +29,8 @@ QLineEdit* AddPrompted(QDialog& dialog, const char* label, const char* name) {
 }
 
 // While the dialog is open: the input addressed to other windows is its own
-// when it is a key, and dropped when it would start anything there.
+// when it is a key or an input method's text, and dropped when it would
+// start anything there.
 class CHoldOtherWindows : public QObject {
  public:
   explicit CHoldOtherWindows(QDialog& dialog) : m_dialog(dialog) { qApp->installEventFilter(this); }
@@ -47,6 +49,10 @@ class CHoldOtherWindows : public QObject {
       case QEvent::KeyRelease:
         if (!Outside(watched)) return false;
         Forward(static_cast<const QKeyEvent&>(*event));
+        return true;
+      case QEvent::InputMethod:
+        if (!Outside(watched)) return false;
+        Forward(static_cast<const QInputMethodEvent&>(*event));
         return true;
       case QEvent::Shortcut:
       case QEvent::MouseButtonPress:
@@ -70,10 +76,15 @@ class CHoldOtherWindows : public QObject {
       if (o == &m_dialog) return false;
     return true;
   }
+  QWidget* Target() const { return m_dialog.focusWidget() ? m_dialog.focusWidget() : &m_dialog; }
   void Forward(const QKeyEvent& key) {
-    QWidget* target = m_dialog.focusWidget() ? m_dialog.focusWidget() : &m_dialog;
     QKeyEvent copy(key.type(), key.key(), key.modifiers(), key.text(), key.isAutoRepeat(), key.count());
-    QApplication::sendEvent(target, &copy);
+    QApplication::sendEvent(Target(), &copy);
+  }
+  void Forward(const QInputMethodEvent& text) {
+    QInputMethodEvent copy(text.preeditString(), text.attributes());
+    copy.setCommitString(text.commitString(), text.replacementStart(), text.replacementLength());
+    QApplication::sendEvent(Target(), &copy);
   }
 
   QDialog& m_dialog;
