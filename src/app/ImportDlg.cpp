@@ -14,8 +14,6 @@
 #include <vector>
 
 #include "app/DialogFields.h"
-#include "platform/NumberText.h"
-#include "platform/Prompts.h"
 #include "platform/qt/DialogButtons.h"
 
 namespace {
