@@ -23,11 +23,14 @@ namespace {
 
 // The data check of the run finds the unused nodes: the user goes on, after
 // arranging what comes next.
-void GoOnAfterTheCheck(std::function<void()> next = {}) {
-  WhenShown<CErrCheckDlg>([next](CErrCheckDlg& check) {
-    if (next) next();
-    WindowInput::Click(check.Control(CErrCheckDlg::kGoOnButton));
-  });
+void GoOnAfterTheCheck(std::function<void()> next = {},
+                       std::source_location where = std::source_location::current()) {
+  WhenShown<CErrCheckDlg>(
+      [next](CErrCheckDlg& check) {
+        if (next) next();
+        WindowInput::Click(check.Control(CErrCheckDlg::kGoOnButton));
+      },
+      where);
 }
 
 QString Text(QWidget& dlg, const char* name) { return Child<QLineEdit>(dlg, name)->text(); }

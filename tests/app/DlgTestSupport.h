@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -20,28 +19,26 @@
 #include "GridTestSupport.h"
 #include "app/ZVornDoc.h"
 #include "platform/Prompts.h"
+#include "support/NextModal.h"
 
 // Runs the action on the dialog of the class once it shows. Looked for
-// until then: the keys and clicks sent before it shows run the event loop.
+// until then, or until the test ends, which fails when it never came: the
+// keys and clicks sent before it shows run the event loop.
 template <class Dlg>
-void WhenShown(std::function<void(Dlg&)> action) {
-  auto* poll = new QTimer(qApp);
-  QObject::connect(poll, &QTimer::timeout, [poll, deadline = QDeadlineTimer(10000), action] {
-    Dlg* shown = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* dlg = qobject_cast<Dlg*>(w); dlg && dlg->isVisible()) shown = dlg;
-    if (!shown && !deadline.hasExpired()) return;
-    poll->stop();
-    poll->deleteLater();
-    if (!shown) {
-      ADD_FAILURE() << "the dialog did not show";
-      return;
-    }
-    // The keyboard reaches it once the window system has made it the active window.
-    EXPECT_TRUE(QTest::qWaitForWindowActive(shown));
-    action(*shown);
-  });
-  poll->start(10);
+void WhenShown(std::function<void(Dlg&)> action, std::source_location where = std::source_location::current()) {
+  dialog_wait::Begin(
+      []() -> QWidget* {
+        Dlg* shown = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+          if (auto* dlg = qobject_cast<Dlg*>(w); dlg && dlg->isVisible()) shown = dlg;
+        return shown;
+      },
+      [action](QWidget& shown) {
+        // The keyboard reaches it once the window system has made it the active window.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&shown));
+        action(static_cast<Dlg&>(shown));
+      },
+      where, 10);
 }
 
 template <class Widget = QWidget>

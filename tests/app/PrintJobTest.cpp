@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "DlgTestSupport.h"
 #include "ShellTestSupport.h"
 #include "app/PrintCanvas.h"
 #include "app/PrintCommands.h"
@@ -38,22 +39,12 @@ std::string PrintGrabPath(const std::string& name) {
   return (dir + QStringLiteral("/") + QString::fromStdString(name)).toStdString();
 }
 
-template <class Widget>
-Widget* Child(QWidget& parent, const char* name) {
-  auto* widget = parent.findChild<Widget*>(QString::fromLatin1(name));
-  EXPECT_NE(widget, nullptr) << name;
-  return widget;
-}
-
-// Clicks a check box or radio button on its mark.
-void ClickMark(QAbstractButton* button) {
-  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
-}
-
-void Retype(QLineEdit* edit, const QString& text) {
-  edit->selectAll();
-  QTest::keyClick(edit, Qt::Key_Delete);
-  QTest::keyClicks(edit, text);
+// Shows the dialog as the print commands do and waits until the window
+// system has given it the keyboard.
+void ShowActive(CPrintStyleDlg& dlg) {
+  dlg.show();
+  dlg.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
 }
 
 // A model with something in every kind of list.
@@ -94,7 +85,7 @@ TEST_F(PrintStyleDlgTest, ShowsTheSettingsAndTakesTheChoices) {
   CPrintStyleDlg dlg;
   FillPrintStyleDlg(dlg, model);
   dlg.UpdateData(false);
-  dlg.show();
+  ShowActive(dlg);
   EXPECT_EQ(dlg.windowTitle(), QStringLiteral("印刷ｽﾀｲﾙ"));
   EXPECT_EQ(Child<QLineEdit>(dlg, "headerCentre")->text(), QStringLiteral("%N"));
   EXPECT_EQ(Child<QLineEdit>(dlg, "footerCentre")->text(), QStringLiteral("- %P -"));
@@ -106,12 +97,12 @@ TEST_F(PrintStyleDlgTest, ShowsTheSettingsAndTakesTheChoices) {
   EXPECT_FALSE(Child<QCheckBox>(dlg, "pagePerItem")->isChecked());
   EXPECT_TRUE(dlg.grab().save(QString::fromStdString(PrintGrabPath("print-style-dialog.png"))));
 
-  Retype(Child<QLineEdit>(dlg, "marginLeft"), QStringLiteral("25"));
-  Retype(Child<QLineEdit>(dlg, "headerLeft"), QStringLiteral("%F"));
-  ClickMark(Child<QRadioButton>(dlg, "compact"));
-  ClickMark(Child<QRadioButton>(dlg, "allLists"));
-  ClickMark(Child<QCheckBox>(dlg, "pagePerItem"));
-  QTest::mouseClick(Child<QPushButton>(dlg, "ok"), Qt::LeftButton);
+  Type(dlg, "marginLeft", QStringLiteral("25"));
+  Type(dlg, "headerLeft", QStringLiteral("%F"));
+  ClickMark(dlg, "compact");
+  ClickMark(dlg, "allLists");
+  ClickMark(dlg, "pagePerItem");
+  Press(dlg, "ok");
   EXPECT_EQ(dlg.result(), QDialog::Accepted);
 
   ApplyPrintStyleDlg(dlg, model, {1});
@@ -148,17 +139,11 @@ TEST_F(PrintStyleDlgTest, AMarginKeepsWhatIsTypedAndOKTakesOnlyAWholeNumber) {
     FillPrintStyleDlg(dlg, model);
     const std::array<int, 4> before = dlg.m_nMargin;
     dlg.UpdateData(false);
-    dlg.show();
-    dlg.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    ShowActive(dlg);
     QLineEdit* margin = Child<QLineEdit>(dlg, c.field);
-    WindowInput::Click(margin);
-    WindowInput::Key(Qt::Key_End);
-    WindowInput::Key(Qt::Key_Home, Qt::ShiftModifier);
-    WindowInput::Key(Qt::Key_Delete);
-    WindowInput::Type(QString::fromUtf8(c.text));
+    Type(dlg, c.field, QString::fromUtf8(c.text));
     EXPECT_EQ(margin->text(), QString::fromUtf8(c.text)) << "the field keeps every key";
-    WindowInput::Click(Child<QPushButton>(dlg, "ok"));
+    Press(dlg, "ok");
     if (c.stored < 0) {
       EXPECT_TRUE(dlg.isVisible());
       EXPECT_EQ(prompts.shown, std::vector<std::string>{"整数を入力してください。"});
@@ -174,20 +159,12 @@ TEST_F(PrintStyleDlgTest, AMarginKeepsWhatIsTypedAndOKTakesOnlyAWholeNumber) {
 
 TEST_F(PrintStyleDlgTest, CancelChangesNothingAndTheActiveWindowSelectsItsItems) {
   const CPrintSettings before = model.m_print;
-  QTimer::singleShot(0, [] {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* dlg = qobject_cast<CPrintStyleDlg*>(w); dlg && dlg->isVisible())
-        QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("cancel")), Qt::LeftButton);
-  });
+  WhenShown<CPrintStyleDlg>([](CPrintStyleDlg& dlg) { Press(dlg, "cancel"); });
   EXPECT_FALSE(RunPrintStyleDlg(nullptr, model, {1}));
   EXPECT_EQ(model.m_print.items, before.items);
   EXPECT_EQ(model.m_print.flags, before.flags);
 
-  QTimer::singleShot(0, [] {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* dlg = qobject_cast<CPrintStyleDlg*>(w); dlg && dlg->isVisible())
-        QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
-  });
+  WhenShown<CPrintStyleDlg>([](CPrintStyleDlg& dlg) { Press(dlg, "ok"); });
   EXPECT_TRUE(RunPrintStyleDlg(nullptr, model, {5}));
   std::vector<int> selected;
   for (int v : model.m_print.items)
@@ -220,16 +197,8 @@ TEST_F(PrintShellTest, TheGridWindowsPrintCommands) {
 
   // The style dialog comes first; cancelling it ends the job with nothing changed.
   const int flags = Doc()->DataMng().m_print.flags;
-  bool shown = false;
-  QTimer::singleShot(0, [&shown] {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* dlg = qobject_cast<CPrintStyleDlg*>(w); dlg && dlg->isVisible()) {
-        shown = true;
-        QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("cancel")), Qt::LeftButton);
-      }
-  });
+  WhenShown<CPrintStyleDlg>([](CPrintStyleDlg& dlg) { Press(dlg, "cancel"); });
   Frame().RunCommand(57607);
-  EXPECT_TRUE(shown);
   EXPECT_EQ(Doc()->DataMng().m_print.flags, flags);
 }
 
@@ -388,22 +357,21 @@ class PrintPromptTest : public ::testing::Test {
     vorn::SetCurrentPrompts(&prompts);
   }
   void TearDown() override { vorn::SetCurrentPrompts(nullptr); }
-  // Ends the style dialog with OK and closes the preview once it shows,
-  // counting the previews.
-  void AnswerTheDialogs() {
+  // Closes every preview once it shows, counting them.
+  void ClosePreviews() {
     auto* timer = new QTimer(&m_owner);
     QObject::connect(timer, &QTimer::timeout, [this] {
-      for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (!w->isVisible()) continue;
-        if (auto* dlg = qobject_cast<CPrintStyleDlg*>(w))
-          QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
-        else if (auto* preview = qobject_cast<QPrintPreviewDialog*>(w)) {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* preview = qobject_cast<QPrintPreviewDialog*>(w); preview && preview->isVisible()) {
           ++previews;
           preview->reject();
         }
-      }
     });
     timer->start(20);
+  }
+  // The style dialog that the next print command opens, ended with OK.
+  static void OkToTheStyle(std::source_location where = std::source_location::current()) {
+    WhenShown<CPrintStyleDlg>([](CPrintStyleDlg& dlg) { Press(dlg, "ok"); }, where);
   }
   vorn::ScriptedPrompts prompts;
   int previews = 0;
@@ -417,8 +385,9 @@ TEST_F(PrintPromptTest, APrintoutOfManyPagesAsksFirst) {
   AddNode(model, 1, 0, 0, 0, 2000000, 1);
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
-  AnswerTheDialogs();
+  ClosePreviews();
   prompts.answers = {vorn::Answer::no};
+  OkToTheStyle();
   PrintDataLists(nullptr, model, printer, {1}, true);
   ASSERT_EQ(prompts.shown.size(), 1u);
   const QRegularExpressionMatch question =
@@ -432,6 +401,7 @@ TEST_F(PrintPromptTest, APrintoutOfManyPagesAsksFirst) {
   // Beyond the most pages the printout is refused without a question.
   prompts.shown.clear();
   dynamic_cast<CMxNode*>(model.m_nodes.GetRow(0))->m_nEnd = 2000000000;
+  OkToTheStyle();
   PrintDataLists(nullptr, model, printer, {1}, true);
   ASSERT_EQ(prompts.shown.size(), 1u);
   EXPECT_EQ(prompts.shown[0], "印刷するページ数が上限の 100000 ページを超えるため、印刷できません。");
@@ -455,7 +425,8 @@ TEST_F(PrintPromptTest, ThePreviewOfManyPagesShowsTheWaitCursor) {
   Populate(model, 400);
   CursorWatchingPrinter printer;
   printer.setOutputFormat(QPrinter::PdfFormat);
-  AnswerTheDialogs();
+  ClosePreviews();
+  OkToTheStyle();
   PrintDataLists(nullptr, model, printer, {1}, true);
   EXPECT_EQ(previews, 1);
   ASSERT_FALSE(printer.shapes.empty());

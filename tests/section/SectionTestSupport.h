@@ -38,16 +38,19 @@ inline void AddMaterial(CMxDataMng& model, int number, int type, const char* nam
 }
 
 // Runs `act` on the modal dialog that the next call opens, once it is shown.
-inline void OnModal(std::function<void(CIdDialog&)> act) {
-  OnNextModal([act](QWidget& window) {
-    auto* dialog = dynamic_cast<CIdDialog*>(&window);
-    ASSERT_NE(dialog, nullptr);
-    // A test that fails half-way must not leave the dialog waiting for ever.
-    QTimer::singleShot(10000, dialog, [dialog] {
-      if (dialog->isVisible()) dialog->reject();
-    });
-    act(*dialog);
-  });
+inline void OnModal(std::function<void(CIdDialog&)> act,
+                    std::source_location where = std::source_location::current()) {
+  OnNextModal(
+      [act](QWidget& window) {
+        auto* dialog = dynamic_cast<CIdDialog*>(&window);
+        ASSERT_NE(dialog, nullptr);
+        // A test that fails half-way must not leave the dialog waiting for ever.
+        QTimer::singleShot(10000, dialog, [dialog] {
+          if (dialog->isVisible()) dialog->reject();
+        });
+        act(*dialog);
+      },
+      where);
 }
 
 inline QLineEdit* Edit(CIdDialog& dlg, int id) { return qobject_cast<QLineEdit*>(dlg.Control(id)); }
