@@ -248,8 +248,6 @@ TEST_F(CommitEverywhere, NoActionRunsWhileTheValueTypedIsRefused) {
       Key(chord.key(), chord.keyboardModifiers());
     }
     Settle();
-    // A disabled item leaves its menu open.
-    while (QWidget* popup = QApplication::activePopupWidget()) WindowInput::Key(popup, Qt::Key_Escape);
     ++started;
     if (closes)
       EXPECT_EQ(prompts_.shown, (std::vector<std::string>{kUnencodable, kDropQuestion}));

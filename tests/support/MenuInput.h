@@ -55,6 +55,12 @@ inline bool Choose(QMainWindow& window, QAction* action) {
     if (last) WindowInput::Click(menu, at);
   }
   QApplication::processEvents();
+  // A disabled item leaves its menu open: Escape closes it, and another
+  // leaves the menu bar, as a person does.
+  if (QApplication::activePopupWidget()) {
+    while (QWidget* popup = QApplication::activePopupWidget()) WindowInput::Key(popup, Qt::Key_Escape);
+    if (bar->hasFocus()) WindowInput::Key(bar, Qt::Key_Escape);
+  }
   return true;
 }
 
