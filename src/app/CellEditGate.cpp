@@ -54,21 +54,39 @@ QStyleOptionTitleBar TitleBarOf(const QMdiSubWindow& frame) {
   return option;
 }
 
-// A press on a child window's close button, or its close key (Ctrl+W): the
-// close itself enters the value, or asks whether to drop a refused one.
-bool ClosesChildWindow(const QObject* receiver, const QEvent& event) {
+bool HoldsEveryEdit(const QWidget& frame) {
+  for (const CCellEdit* edit : OpenCellEdits())
+    if (!frame.isAncestorOf(edit)) return false;
+  return true;
+}
+
+// The child window that a press on its close button or its close key
+// (Ctrl+W) closes; null for other input.
+const QMdiSubWindow* ClosedChildWindow(const QObject* receiver, const QEvent& event) {
   if (event.type() == QEvent::Shortcut) {
     const auto* menu = receiver ? qobject_cast<const QMenu*>(receiver->parent()) : nullptr;
-    return menu && qobject_cast<const QMdiSubWindow*>(menu->parent()) &&
-           QKeySequence::keyBindings(QKeySequence::Close).contains(static_cast<const QShortcutEvent&>(event).key());
+    const auto* frame = menu ? qobject_cast<const QMdiSubWindow*>(menu->parent()) : nullptr;
+    const bool close =
+        QKeySequence::keyBindings(QKeySequence::Close).contains(static_cast<const QShortcutEvent&>(event).key());
+    return close ? frame : nullptr;
   }
   const auto* frame = qobject_cast<const QMdiSubWindow*>(receiver);
-  if (!frame || !frame->mdiArea() || event.type() != QEvent::MouseButtonPress) return false;
+  if (!frame || !frame->mdiArea() || event.type() != QEvent::MouseButtonPress) return nullptr;
   const auto& press = static_cast<const QMouseEvent&>(event);
   const QStyleOptionTitleBar titleBar = TitleBarOf(*frame);
-  return press.button() == Qt::LeftButton &&
-         frame->style()->hitTestComplexControl(QStyle::CC_TitleBar, &titleBar, press.position().toPoint(), frame) ==
-             QStyle::SC_TitleBarCloseButton;
+  const bool onClose =
+      press.button() == Qt::LeftButton &&
+      frame->style()->hitTestComplexControl(QStyle::CC_TitleBar, &titleBar, press.position().toPoint(), frame) ==
+          QStyle::SC_TitleBarCloseButton;
+  return onClose ? frame : nullptr;
+}
+
+// Closing the window that holds the edits: the close itself enters the
+// values, or asks whether to drop a refused one. Closing another window is
+// input elsewhere.
+bool ClosesTheEditsWindow(const QObject* receiver, const QEvent& event) {
+  const QMdiSubWindow* closed = ClosedChildWindow(receiver, event);
+  return closed && HoldsEveryEdit(*closed);
 }
 
 // The widget an input goes to, or the one a shortcut's action belongs to.
@@ -122,7 +140,7 @@ bool CCellEditGate::StartsInput(const QObject* receiver, const QEvent& event) co
       break;
     default: return false;
   }
-  if (ClosesChildWindow(receiver, event) || GoesToAModalWindowOverTheEdits(receiver)) return false;
+  if (ClosesTheEditsWindow(receiver, event) || GoesToAModalWindowOverTheEdits(receiver)) return false;
   if (const auto* button = qobject_cast<const QToolButton*>(receiver); button && IsRouted(button->defaultAction()))
     return false;
   if (receiver->isWidgetType() && OnlyLeads(static_cast<const QWidget*>(receiver))) return false;

@@ -109,6 +109,33 @@ TEST_F(LeavingTypedValue, AKeyOrTheWindowListEntersTheValueBeforeAnotherWindowTa
   }
 }
 
+// The close button of another window is a click elsewhere: the value typed
+// is entered before that window goes, and a refused one keeps it open.
+TEST_F(LeavingTypedValue, TheCloseButtonOfAnotherWindowEntersTheValueFirst) {
+  for (const bool refused : {false, true}) {
+    SCOPED_TRACE(refused ? "refused" : "taken");
+    CFlexView* grid = StartWithTwoWindows();
+    ASSERT_NE(grid, nullptr);
+    QPointer<QMdiSubWindow> other = other_;
+    const QString typed = refused ? QString::fromUtf8("9😀") : QStringLiteral("77");
+    TypeInto(*grid, 2, 2, typed);
+    prompts_.shown.clear();
+    WindowInput::Move(other);
+    WindowInput::Move(other, CloseButtonOf(*other));
+    WindowInput::Click(other, CloseButtonOf(*other));
+    Settle();
+    EXPECT_EQ(other.isNull(), !refused);
+    if (refused) {
+      EXPECT_EQ(prompts_.shown, std::vector<std::string>{kUnencodable});
+      EXPECT_EQ(grid->CellEditor().text(), typed);
+    } else {
+      EXPECT_TRUE(prompts_.shown.empty());
+      EXPECT_EQ(XOf(2), 77.0);
+    }
+    app_.reset();
+  }
+}
+
 // Answers the program's message boxes as they come, each once it shows, with
 // the next of the answers; the texts of the boxes are kept in their order.
 class BoxAnswerer {
