@@ -1,12 +1,17 @@
 #include "app/CellEditGate.h"
 
 #include <QAction>
-#include <QContextMenuEvent>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QScrollBar>
+#include <QShortcutEvent>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QToolButton>
 
 #include "app/CellEdit.h"
@@ -25,6 +30,82 @@ bool OnlyLeads(const QWidget* widget) {
   for (; widget; widget = widget->parentWidget())
     if (qobject_cast<const QMenuBar*>(widget)) return true;
   return false;
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab bring another window forward, whichever
+// widget has the keyboard: the editor's own keys are judged there too.
+bool MovesToAnotherWindow(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers mods = event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+  const bool control = mods == Qt::ControlModifier || mods == (Qt::ControlModifier | Qt::ShiftModifier);
+  return control && (event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab);
+}
+
+// The title bar of a child window as the window draws it.
+QStyleOptionTitleBar TitleBarOf(const QMdiSubWindow& frame) {
+  QStyleOptionTitleBar option;
+  option.initFrom(&frame);
+  option.subControls = QStyle::SC_All;
+  option.titleBarFlags = frame.windowFlags();
+  option.titleBarState = frame.windowState();
+  const bool border = !frame.style()->styleHint(QStyle::SH_TitleBar_NoBorder, &option, &frame);
+  const int inset = border ? 4 : 0;
+  const int height = frame.style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, &frame) + inset;
+  option.rect = QRect(inset, inset, frame.width() - 2 * inset, height - inset);
+  return option;
+}
+
+bool HoldsEveryEdit(const QWidget& frame) {
+  for (const CCellEdit* edit : OpenCellEdits())
+    if (!frame.isAncestorOf(edit)) return false;
+  return true;
+}
+
+// The child window that a press on its close button or its close key
+// (Ctrl+W) closes; null for other input.
+const QMdiSubWindow* ClosedChildWindow(const QObject* receiver, const QEvent& event) {
+  if (event.type() == QEvent::Shortcut) {
+    const auto* menu = receiver ? qobject_cast<const QMenu*>(receiver->parent()) : nullptr;
+    const auto* frame = menu ? qobject_cast<const QMdiSubWindow*>(menu->parent()) : nullptr;
+    const bool close =
+        QKeySequence::keyBindings(QKeySequence::Close).contains(static_cast<const QShortcutEvent&>(event).key());
+    return close ? frame : nullptr;
+  }
+  const auto* frame = qobject_cast<const QMdiSubWindow*>(receiver);
+  if (!frame || !frame->mdiArea() || event.type() != QEvent::MouseButtonPress) return nullptr;
+  const auto& press = static_cast<const QMouseEvent&>(event);
+  const QStyleOptionTitleBar titleBar = TitleBarOf(*frame);
+  const bool onClose =
+      press.button() == Qt::LeftButton &&
+      frame->style()->hitTestComplexControl(QStyle::CC_TitleBar, &titleBar, press.position().toPoint(), frame) ==
+          QStyle::SC_TitleBarCloseButton;
+  return onClose ? frame : nullptr;
+}
+
+// Closing the window that holds the edits: the close itself enters the
+// values, or asks whether to drop a refused one. Closing another window is
+// input elsewhere.
+bool ClosesTheEditsWindow(const QObject* receiver, const QEvent& event) {
+  const QMdiSubWindow* closed = ClosedChildWindow(receiver, event);
+  return closed && HoldsEveryEdit(*closed);
+}
+
+// The widget an input goes to, or the one a shortcut's action belongs to.
+const QWidget* WidgetOf(const QObject* receiver) {
+  for (; receiver; receiver = receiver->parent())
+    if (receiver->isWidgetType()) return static_cast<const QWidget*>(receiver);
+  return nullptr;
+}
+
+// A modal window that holds none of the editors came after them (a
+// question of a close, a message): its answers start nothing, while it
+// shows the windows behind it take no input and keep their text as it is.
+bool GoesToAModalWindowOverTheEdits(const QObject* receiver) {
+  const QWidget* widget = WidgetOf(receiver);
+  const QWidget* modal = QApplication::activeModalWidget();
+  if (!widget || !modal || widget->window() != modal) return false;
+  for (const CCellEdit* edit : OpenCellEdits())
+    if (modal->isAncestorOf(edit)) return false;
+  return true;
 }
 
 }  // namespace
@@ -51,6 +132,7 @@ bool CCellEditGate::StartsInput(const QObject* receiver, const QEvent& event) co
       if (!receiver->isWidgetType()) return false;
       if (event.type() != QEvent::KeyPress) break;
       if (IsModifierKey(static_cast<const QKeyEvent&>(event).key())) return false;
+      if (MovesToAnotherWindow(static_cast<const QKeyEvent&>(event))) return true;
       key = true;
       break;
     case QEvent::Shortcut:
@@ -58,6 +140,7 @@ bool CCellEditGate::StartsInput(const QObject* receiver, const QEvent& event) co
       break;
     default: return false;
   }
+  if (ClosesTheEditsWindow(receiver, event) || GoesToAModalWindowOverTheEdits(receiver)) return false;
   if (const auto* button = qobject_cast<const QToolButton*>(receiver); button && IsRouted(button->defaultAction()))
     return false;
   if (receiver->isWidgetType() && OnlyLeads(static_cast<const QWidget*>(receiver))) return false;

@@ -4,7 +4,11 @@
 // click, a double click, a key, a context menu or a shortcut, in any window
 // but in its editor). When the value is refused, that input is dropped: the
 // command it would start never runs and the text stays for correction.
-// Input while a commit runs (to its own message box) passes.
+// Input while a commit runs (to its own message box) passes, and so does
+// input to a modal window that came over the editors (a question of a
+// close). Ctrl+Tab and Ctrl+Shift+Tab are judged even in the editor, as they
+// bring another window forward; the close button and key of the window that
+// holds the editors pass, for the close enters the value or asks itself.
 #include <QObject>
 #include <QPointer>
 

@@ -196,8 +196,9 @@ void CMainFrame::FillWindowList(QMenu* menu) {
     QAction* action = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(window->windowTitle()));
     action->setCheckable(true);
     action->setChecked(window == current);
+    // The value being typed is entered before another window takes the keyboard.
     connect(action, &QAction::triggered, this, [this, window = QPointer<QMdiSubWindow>(window)] {
-      if (window) m_pMdiArea->setActiveSubWindow(window);
+      if (window && CommitOpenCellEdits() && window) m_pMdiArea->setActiveSubWindow(window);
     });
     m_windowListActions.push_back(action);
   }
@@ -291,12 +292,22 @@ CCmdUI CMainFrame::StateOf(const CommandEntry& entry, CommandContext& ctx) {
   return ui;
 }
 
+namespace {
+
+// The commands that close the document or the program: a value refused
+// never holds them back, the user is asked whether to drop it.
+bool Closes(int id) { return id == command::kFileClose || id == command::kAppExit; }
+
+bool CommitBefore(int id) { return Closes(id) ? CommitCellEditsBeforeClose(nullptr) : CommitOpenCellEdits(); }
+
+}  // namespace
+
 void CMainFrame::RunCommand(int id) {
   const CommandEntry* entry = FindCommand(id);
   if (!entry) return;
   CommandContext ctx = Context();
   if (!StateOf(*entry, ctx).m_bEnabled) return;
-  if (RunOnFocusedCellEdit(id) || !CommitOpenCellEdits()) return;
+  if (RunOnFocusedCellEdit(id) || !CommitBefore(id)) return;
   bool handled = false;
   for (CCommandTarget* target : WindowTargets(ctx))
     if ((handled = target->OnCommand(id))) break;

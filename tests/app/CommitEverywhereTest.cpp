@@ -21,10 +21,12 @@
 #include "drawing/FigView.h"
 #include "material/MatListView2.h"
 #include "platform/qt/QtPrompts.h"
+#include "support/MenuInput.h"
 
 namespace {
 
 const char kUnencodable[] = "シフトJISで表せない文字が含まれているため、入力できません。";
+const char kDropQuestion[] = "入力中の値は入力できないため、破棄して閉じます。\nよろしいですか？";
 
 class CommitEverywhere : public TypingShellTest {};
 
@@ -192,11 +194,12 @@ TEST_F(CommitEverywhere, EveryButtonOfTheMainWindowIsPressedAfterTheValueIsEnter
   EXPECT_GT(pressed, 0);
 }
 
-// Every action reachable in the main window (menus, toolbar, shortcuts)
-// triggered while a value that will be refused is being
-// typed: the refusal is all that happens. No command runs on the model as
-// it was, nothing else is asked or opened, and the text stays; the Edit
-// menu's commands that act on the text may change it.
+// Every command of the main window, chosen from its menu with the mouse or
+// (when no menu shows it) pressed as its shortcut, while a value that will be
+// refused is being typed: the refusal is all that happens. No command runs on
+// the model as it was, nothing else opens, and the text stays; the Edit
+// menu's commands that act on the text may change it. The commands that close
+// the document or the program ask whether to drop the text; キャンセル keeps it.
 TEST_F(CommitEverywhere, NoActionRunsWhileTheValueTypedIsRefused) {
   CFlexView* grid = StartActive(4);
   ASSERT_NE(grid, nullptr);
@@ -208,7 +211,6 @@ TEST_F(CommitEverywhere, NoActionRunsWhileTheValueTypedIsRefused) {
   QStringList opened;
   QTimer closeModals;
   QObject::connect(&closeModals, &QTimer::timeout, [&] {
-    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
     if (QWidget* modal = QApplication::activeModalWidget()) {
       opened << modal->metaObject()->className();
       modal->close();
@@ -217,9 +219,14 @@ TEST_F(CommitEverywhere, NoActionRunsWhileTheValueTypedIsRefused) {
   closeModals.start(10);
   const QString typed = QString::fromUtf8("9😀");
   const std::set<int> onTheText = {57643, 57644, 57635, 57634, 57637};
-  int triggered = 0;
-  for (QAction* action : Frame().findChildren<QAction*>()) {
-    if (action->isSeparator() || action->menu()) continue;
+  int started = 0;
+  // The window menu's list is made anew each time the menu opens.
+  QList<QPointer<QAction>> actions;
+  for (QAction* action : Frame().findChildren<QAction*>()) actions.append(action);
+  for (const QPointer<QAction>& action : actions) {
+    if (!action || action->isSeparator() || action->menu() || !action->isVisible()) continue;
+    const bool inMenus = MenuInput::InMenus(Frame(), action);
+    if (!inMenus && action->shortcut().isEmpty()) continue;
     // A window's own menu moves, sizes and closes it; a close enters the value as the window's X does.
     if (auto* menu = qobject_cast<QMenu*>(action->parent()); menu && qobject_cast<QMdiSubWindow*>(menu->parent()))
       continue;
@@ -232,10 +239,20 @@ TEST_F(CommitEverywhere, NoActionRunsWhileTheValueTypedIsRefused) {
     ASSERT_EQ(QApplication::focusWidget(), &grid->CellEditor());
     g_bModified = 0;
     prompts_.shown.clear();
-    action->trigger();
+    const bool closes = action == Frame().Action(command::kFileClose) || action == Frame().Action(command::kAppExit);
+    if (closes) prompts_.answers = {vorn::Answer::ok, vorn::Answer::cancel};
+    if (inMenus) {
+      ASSERT_TRUE(MenuInput::Choose(Frame(), action));
+    } else {
+      const QKeyCombination chord = action->shortcut()[0];
+      Key(chord.key(), chord.keyboardModifiers());
+    }
     Settle();
-    ++triggered;
-    for (const std::string& shown : prompts_.shown) EXPECT_EQ(shown, kUnencodable);
+    ++started;
+    if (closes)
+      EXPECT_EQ(prompts_.shown, (std::vector<std::string>{kUnencodable, kDropQuestion}));
+    else
+      for (const std::string& shown : prompts_.shown) EXPECT_EQ(shown, kUnencodable);
     EXPECT_TRUE(opened.isEmpty()) << opened.join(QLatin1Char(' ')).toStdString();
     opened.clear();
     ASSERT_EQ(Doc(), doc);
@@ -250,7 +267,7 @@ TEST_F(CommitEverywhere, NoActionRunsWhileTheValueTypedIsRefused) {
       EXPECT_EQ(grid->CellEditor().text(), typed);
     }
   }
-  EXPECT_GT(triggered, 0);
+  EXPECT_GT(started, 0);
 }
 
 // The message that refuses a value is a window of its own: a click on its OK

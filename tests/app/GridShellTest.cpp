@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "TypingTestSupport.h"
+#include "support/MenuInput.h"
 #include "app/ChildFrame.h"
 #include "app/FlexView.h"
 #include "app/MainFrame.h"
@@ -108,7 +109,7 @@ TEST_F(GridShellTest, FileCloseAsksAboutACellBeingTyped) {
   ClickCell(*grid, 2, 2);
   Type(QStringLiteral("96"));
   prompts_.answers = {vorn::Answer::cancel};
-  Frame().Action(command::kFileClose)->trigger();
+  ASSERT_TRUE(MenuInput::Choose(Frame(), Frame().Action(command::kFileClose)));
   Settle();
   ASSERT_EQ(prompts_.shown.size(), 1u);
   EXPECT_NE(prompts_.shown[0].find("への変更を保存しますか?"), std::string::npos);
@@ -124,7 +125,7 @@ TEST_F(GridShellTest, CommandsThatReadTheModelCommitTheCellBeingTypedFirst) {
     ASSERT_NE(grid, nullptr);
     ClickCell(*grid, 1, 2);
     Type(QStringLiteral("95"));
-    Frame().Action(id)->trigger();
+    ASSERT_TRUE(MenuInput::Choose(Frame(), Frame().Action(id))) << id;
     Settle();
     EXPECT_EQ(Doc()->DataMng().m_nodes.At(0)->m_dX, 95.0) << id;
     EXPECT_TRUE(grid->CellEditor().isHidden()) << id;
@@ -139,7 +140,9 @@ TEST_F(GridShellTest, CommandsThatReadTheModelCommitTheCellBeingTypedFirst) {
 // the text being typed; the value never reaches another row.
 TEST_F(GridShellTest, EveryEditCommandLeavesATypedValueInItsOwnRow) {
   using Act = std::function<void(CMainFrame&)>;
-  auto menu = [](int id) { return Act([id](CMainFrame& frame) { frame.Action(id)->trigger(); }); };
+  auto menu = [](int id) {
+    return Act([id](CMainFrame& frame) { ASSERT_TRUE(MenuInput::Choose(frame, frame.Action(id))); });
+  };
   auto keys = [](Qt::Key key, Qt::KeyboardModifiers modifiers) {
     return Act([key, modifiers](CMainFrame&) { Key(key, modifiers); });
   };
@@ -271,7 +274,7 @@ TEST_F(GridShellTest, ACommandStopsWhenTheRowTypedIntoWasDeleted) {
   pane->OnCommand(32772);
   ASSERT_EQ(NodeNumbered(2), nullptr);
 
-  Frame().Action(32772)->trigger();
+  ASSERT_TRUE(MenuInput::Choose(Frame(), Frame().Action(32772)));
   Settle();
   EXPECT_EQ(prompts_.shown, std::vector<std::string>{"入力中の行が削除されたため、入力した値は書き込まれませんでした。"});
   EXPECT_TRUE(grid->CellEditor().isHidden());
@@ -292,9 +295,9 @@ TEST_F(GridShellTest, ARefusedOrCancelledSeriesStopsTheCommand) {
     std::function<void()> command;
     const char* message;
   } cases[] = {
-      {"1,99999", {}, [&] { Frame().Action(32771)->trigger(); },
+      {"1,99999", {}, [&] { EXPECT_TRUE(MenuInput::Choose(Frame(), Frame().Action(32771))); },
        "連続入力の99999行は行数の上限(20000行)を超えるため、入力できません。"},
-      {"1,30", {vorn::Answer::cancel}, [&] { Frame().Action(32772)->trigger(); }, "30行が追加されます"},
+      {"1,30", {vorn::Answer::cancel}, [&] { EXPECT_TRUE(MenuInput::Choose(Frame(), Frame().Action(32772))); }, "30行が追加されます"},
       {"1,30000", {}, [] { Key(Qt::Key_S, Qt::ControlModifier); },
        "連続入力の30000行は行数の上限(20000行)を超えるため、入力できません。"},
   };

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "TypingTestSupport.h"
+#include "support/MenuInput.h"
 
 namespace {
 
@@ -32,10 +33,10 @@ TEST_F(TypingEditMenu, UndoAndRedoActOnTheTextBeingTypedAndKeepTheGridsSteps) {
 
   // The editor has nothing to redo: the menu says so, and choosing it does nothing.
   EXPECT_FALSE(Enabled(57644));
-  Frame().Action(57644)->trigger();
+  ASSERT_TRUE(MenuInput::Choose(Frame(), Frame().Action(57644)));
   // Undo takes back the typing, not the grid's step; redo brings it again.
   ASSERT_TRUE(Enabled(57643));
-  Frame().Action(57643)->trigger();
+  ASSERT_TRUE(MenuInput::Choose(Frame(), Frame().Action(57643)));
   EXPECT_EQ(grid->CellEditor().text(), QStringLiteral("9"));
   EXPECT_TRUE(Enabled(57644));
   Key(Qt::Key_Y, Qt::ControlModifier);
@@ -49,7 +50,7 @@ TEST_F(TypingEditMenu, UndoAndRedoActOnTheTextBeingTypedAndKeepTheGridsSteps) {
   // The typing dropped, the grid's redo is still there.
   Key(Qt::Key_Escape);
   EXPECT_TRUE(Enabled(57644));
-  Frame().Action(57644)->trigger();
+  ASSERT_TRUE(MenuInput::Choose(Frame(), Frame().Action(57644)));
   EXPECT_EQ(XOf(4), 9.0);
   EXPECT_EQ(XOf(2), 1.5);
 }
@@ -119,7 +120,10 @@ TEST_F(TypingEditMenu, TheMenuBarTakingTheFocusLeavesTheEditorItsSelection) {
   ASSERT_EQ(QApplication::focusWidget(), Frame().menuBar());
   EXPECT_EQ(grid->CellEditor().selectedText(), QStringLiteral("5"));
   EXPECT_TRUE(Enabled(57635));
-  Frame().Action(57635)->trigger();
+  Key(Qt::Key_E);  // 編集, then 切り取り
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr);
+  WindowInput::Key(menu, Qt::Key_T);
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("5"));
   EXPECT_EQ(grid->CellEditor().text(), QStringLiteral("9"));
   EXPECT_EQ(XOf(2), 1.5);

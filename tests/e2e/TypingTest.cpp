@@ -309,3 +309,22 @@ TEST_F(Typing, ANewRowTypedAcrossWithTab) {
   EXPECT_EQ(added.m_dZ, 9);
   EXPECT_EQ(Node(*model, 5).m_dX, 20) << "node 5 stays as it was";
 }
+
+// A node number refused (Enter, then OK at the message), and the program
+// closed with Alt+F4: the refusal is said again, the question asked once, and
+// OK at it drops the text and ends the program; the file stays as it was.
+TEST_F(Typing, AltF4WithARefusedValueAsksOnceAndOkCloses) {
+  const FileStamp before = StampOf(document_);
+  Keys("Home");  // the number column
+  Keys("Down", NodeRow(4) - 1);
+  Type("1e10");
+  Keys("Return");
+  AnswerLast("Return");
+  Keys("alt+F4");
+  Answer("Return");  // the refusal again
+  // The question's buttons are OK and キャンセル, the last with the focus.
+  Answer("shift+Tab space");
+  EXPECT_TRUE(program_->Process().waitForFinished(10000))
+      << "the program did not end" << (desktop_->ShownWindows(kMessage).isEmpty() ? "" : " (a message is shown)");
+  EXPECT_TRUE(StampOf(document_) == before) << "the document was written";
+}
