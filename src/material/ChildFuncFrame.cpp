@@ -12,11 +12,12 @@
 #include <QTreeWidget>
 #include <algorithm>
 
+#include "app/DialogBar.h"
 #include "app/DialogFields.h"
+#include "app/FieldExchange.h"
 #include "app/Libraries.h"
 #include "app/ProgramPaths.h"
 #include "app/ZVornDoc.h"
-#include "material/DialogBar.h"
 #include "material/FuncListView.h"
 #include "material/FuncView.h"
 #include "material/NewWaveDlg.h"
@@ -26,7 +27,6 @@
 #include "platform/NumberText.h"
 #include "platform/Prompts.h"
 #include "records/CardFormat.h"
-#include "section/FieldExchange.h"
 #include "tables/FunctionsTable.h"
 #include "tables/NSpringTable.h"
 

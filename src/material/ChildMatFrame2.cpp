@@ -12,10 +12,10 @@
 #include <cmath>
 #include <set>
 
+#include "app/DialogBar.h"
 #include "app/Libraries.h"
 #include "app/ProgramPaths.h"
 #include "app/ZVornDoc.h"
-#include "material/DialogBar.h"
 #include "material/MatListView2.h"
 #include "material/MatView2.h"
 #include "model/DataMng.h"

@@ -14,15 +14,15 @@
 #include <cmath>
 #include <optional>
 
+#include "app/DialogBar.h"
 #include "app/DialogFields.h"
-#include "material/DialogBar.h"
+#include "app/FieldExchange.h"
 #include "platform/Codec.h"
 #include "platform/FileRead.h"
 #include "platform/NumberText.h"
 #include "platform/Prompts.h"
 #include "records/CardFormat.h"
 #include "records/WaveImport.h"
-#include "section/FieldExchange.h"
 #include "platform/qt/DialogButtons.h"
 #include "platform/qt/OnScreen.h"
 

@@ -11,8 +11,8 @@
 #include <QVBoxLayout>
 
 #include "app/CellEdit.h"
+#include "app/DialogBar.h"
 #include "app/ZVornDoc.h"
-#include "material/DialogBar.h"
 #include "model/DataMng.h"
 #include "platform/Archive.h"
 #include "platform/NumberText.h"

@@ -9,9 +9,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "material/DialogBar.h"
+#include "app/DialogBar.h"
+#include "app/FieldExchange.h"
 #include "platform/NumberText.h"
-#include "section/FieldExchange.h"
 
 namespace {
 

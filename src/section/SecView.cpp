@@ -13,9 +13,9 @@
 #include <cstdio>
 
 #include "app/CellEdit.h"
+#include "app/DialogBar.h"
 #include "app/EditMenuPopup.h"
 #include "app/ProgramPaths.h"
-#include "material/DialogBar.h"
 #include "platform/Prompts.h"
 #include "section/ChildSecFrame.h"
 #include "section/SectionDialogs.h"

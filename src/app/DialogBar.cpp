@@ -1,4 +1,4 @@
-#include "material/DialogBar.h"
+#include "app/DialogBar.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -17,7 +17,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "section/FieldExchange.h"
+#include "app/FieldExchange.h"
 
 namespace {
 
