@@ -18,6 +18,7 @@
 #include <algorithm>
 
 #include "app/FieldExchange.h"
+#include "platform/qt/Guarded.h"
 
 namespace {
 
@@ -103,8 +104,10 @@ QLineEdit* CDialogBar::AddEdit(int id, const char* label, bool readOnly) {
 }
 
 void CDropDownCombo::showPopup() {
-  emit droppedDown();
-  QComboBox::showPopup();
+  vorn::Guarded([&] {
+    emit droppedDown();
+    QComboBox::showPopup();
+  });
 }
 
 CDropDownCombo* CDialogBar::AddCombo(int id, const char* label, bool editable) {

@@ -16,6 +16,7 @@
 
 #include "platform/NumberText.h"
 #include "platform/Prompts.h"
+#include "platform/qt/Guarded.h"
 
 namespace {
 
@@ -130,13 +131,17 @@ void CInitStressCaseBar::ReadControls() { m_bDefinedOnly = m_pDefinedOnly->isChe
 
 QWidget* CStressEditDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                            const QModelIndex& index) const {
-  if (index.column() != 0) return nullptr;
-  return QStyledItemDelegate::createEditor(parent, option, index);
+  return vorn::Guarded<QWidget*>(nullptr, [&]() -> QWidget* {
+    if (index.column() != 0) return nullptr;
+    return QStyledItemDelegate::createEditor(parent, option, index);
+  });
 }
 
 void CStressEditDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex&) const {
-  // The edited row keeps its text; the value goes to the selected rows.
-  if (auto* edit = qobject_cast<QLineEdit*>(editor); edit && edit->isVisible()) m_bar.OnValueEndEdit(edit->text());
+  vorn::Guarded([&] {
+    // The edited row keeps its text; the value goes to the selected rows.
+    if (auto* edit = qobject_cast<QLineEdit*>(editor); edit && edit->isVisible()) m_bar.OnValueEndEdit(edit->text());
+  });
 }
 
 CInitStressBar::CInitStressBar(QWidget* parent) : QWidget(parent) {
@@ -219,14 +224,16 @@ bool CInitStressBar::StartValueEdit(const QString& first) {
 }
 
 bool CInitStressBar::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != m_pValues || event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
-  const auto& key = static_cast<const QKeyEvent&>(*event);
-  if (key.key() == Qt::Key_F2) {
-    StartValueEdit(QString());
+  return vorn::Guarded(true, [&] {
+    if (watched != m_pValues || event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (key.key() == Qt::Key_F2) {
+      StartValueEdit(QString());
+      return true;
+    }
+    const QChar typed = TypedCharacter(key);
+    if (typed.isNull()) return QWidget::eventFilter(watched, event);
+    StartValueEdit(QString(typed));
     return true;
-  }
-  const QChar typed = TypedCharacter(key);
-  if (typed.isNull()) return QWidget::eventFilter(watched, event);
-  StartValueEdit(QString(typed));
-  return true;
+  });
 }

@@ -17,6 +17,7 @@
 #include "platform/Archive.h"
 #include "platform/NumberText.h"
 #include "platform/Prompts.h"
+#include "platform/qt/Guarded.h"
 #include "section/PropertyBar.h"
 #include "section/PropertyKinds.h"
 #include "section/SecInfoDlg.h"
@@ -196,7 +197,7 @@ QWidget* CChildSecFrame::MakeMainBar() {
     else
       button->setText(Q(text));
     if (handler)
-      connect(button, &QToolButton::clicked, this, [this, handler] {
+      vorn::Connect(button, &QToolButton::clicked, this, [this, handler] {
         if (CommitTypedValues()) (this->*handler)();
       });
     column->addWidget(button);

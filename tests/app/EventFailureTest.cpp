@@ -10,18 +10,22 @@
 #include "app/ChildFrame.h"
 #include "app/FlexView.h"
 #include "platform/Archive.h"
+#include "platform/qt/Guarded.h"
 #include "support/WindowInput.h"
 
 namespace {
 
-// Throws from its mouse handler what the test gives it; counts the keys it gets.
+// Throws from its mouse handler what the test gives it, inside the guard that
+// every handler of the program runs its work in; counts the keys it gets.
 class CThrowingWidget : public QWidget {
  public:
   std::function<void()> m_throw;
   int m_nKeys = 0;
 
  protected:
-  void mousePressEvent(QMouseEvent*) override { m_throw(); }
+  void mousePressEvent(QMouseEvent*) override {
+    vorn::Guarded([&] { m_throw(); });
+  }
   void keyPressEvent(QKeyEvent*) override { ++m_nKeys; }
 };
 
