@@ -424,7 +424,8 @@ void CMainFrame::RestoreBarState() {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
-  vorn::Guarded([&] {
+  // A close that something stops keeps the program open with its model.
+  vorn::GuardedOr([&] {
     if (!CommitCellEditsBeforeClose(nullptr)) {
       event->ignore();
       return;
@@ -448,7 +449,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     }
     m_app.CloseDocument();
     event->accept();
-  });
+  }, [event] { event->ignore(); });
 }
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
@@ -469,7 +470,8 @@ void CMainFrame::dropEvent(QDropEvent* event) {
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
-  return vorn::Guarded(true, [&] {
+  // An input or a frame's close that something stops is refused.
+  return vorn::GuardedOr([&] {
     switch (event->type()) {
       case QEvent::Close:
         if (auto* frame = qobject_cast<QMdiSubWindow*>(watched);
@@ -487,5 +489,8 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     return QMainWindow::eventFilter(watched, event);
+  }, [event] {
+    event->ignore();
+    return true;
   });
 }

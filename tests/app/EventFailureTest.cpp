@@ -141,3 +141,19 @@ TEST_F(ShellTest, AGridCommandStoppedByAnExceptionLeavesTheModelAsItWas) {
     EXPECT_EQ(prompts.shown, std::vector<std::string>{CVornApplication::FailureText("ﾒﾓﾘ不足")}) << c.what;
   }
 }
+
+// Closing the program that an exception stops leaves it open with its model.
+TEST_F(ShellTest, AProgramCloseStoppedByAnExceptionKeepsTheProgramOpen) {
+  WriteBytes(folder_.File("m.fem"), ModelFileBytes(3));
+  ASSERT_TRUE(Start(folder_.File("m.fem")));
+  g_bModified = 1;
+  CPromptsOutOfMemory prompts;
+  prompts.failing = "編集中のﾌｧｲﾙは変更されています.\n保存せずに終了してもよろしいですか？";
+  vorn::SetCurrentPrompts(&prompts);
+  EXPECT_FALSE(Frame().close());
+  EXPECT_TRUE(Frame().isVisible());
+  ASSERT_NE(Doc(), nullptr);
+  EXPECT_EQ(Doc()->DataMng().m_nodes.GetRowCount(), 3);
+  EXPECT_EQ(prompts.shown, std::vector<std::string>{CVornApplication::FailureText("ﾒﾓﾘ不足")});
+  vorn::SetCurrentPrompts(&prompts_);
+}

@@ -43,6 +43,19 @@ Result Guarded(Result failed, Work&& work, std::source_location where = std::sou
   }
 }
 
+// The same, with what a stopped handler leaves instead: `failed()`, called
+// after the report (an event refused, for one).
+template <class Work, class Failed>
+auto GuardedOr(Work&& work, Failed&& failed,
+               std::source_location where = std::source_location::current()) noexcept {
+  try {
+    return std::forward<Work>(work)();
+  } catch (...) {
+    ReportFailure(where.function_name());
+    return std::forward<Failed>(failed)();
+  }
+}
+
 namespace detail {
 
 template <class Slot, class Args, class Indexes>
