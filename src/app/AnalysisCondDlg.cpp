@@ -8,6 +8,7 @@
 #include "app/GridGlobals.h"
 #include "app/SolverOptionDlg.h"
 #include "app/ZVornDoc.h"
+#include "platform/qt/Guarded.h"
 
 CAnalysisCondDlg::CAnalysisCondDlg(QWidget* parent, const QString& title) : QDialog(parent) {
   setWindowTitle(title);
@@ -37,7 +38,7 @@ void CAnalysisCondDlg::AddButtons(QBoxLayout* layout, bool runVisible) {
     button->setAutoDefault(false);
     button->setDefault(b.id == 3);
     button->setVisible(b.id != 1 || runVisible);
-    connect(button, &QPushButton::clicked, this, b.handler);
+    vorn::Connect(button, &QPushButton::clicked, this, b.handler);
     row->addWidget(button);
   }
   layout->addLayout(row);
@@ -73,6 +74,8 @@ void CAnalysisCondDlg::OnSaveAndClose() {
 }
 
 void CAnalysisCondDlg::reject() {
-  m_nResult = 0;
-  QDialog::reject();
+  vorn::Guarded([&] {
+    m_nResult = 0;
+    QDialog::reject();
+  });
 }

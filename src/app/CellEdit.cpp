@@ -10,6 +10,7 @@
 
 #include "app/GridCommands.h"
 #include "platform/Prompts.h"
+#include "platform/qt/Guarded.h"
 
 namespace {
 
@@ -100,55 +101,61 @@ bool CCellEdit::IsCommitKey(const QKeyEvent& event) const {
 // Tab and Shift+Tab commit the cell before the focus could move away: the
 // next keys then go to the next cell, never onto the text typed here.
 bool CCellEdit::event(QEvent* event) {
-  if (event->type() == QEvent::KeyPress) {
-    const auto* key = static_cast<QKeyEvent*>(event);
-    const bool command = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
-    if (!command && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
-      Commit(key->key() == Qt::Key_Tab ? Move::nextColumn : Move::previousColumn);
-      event->accept();
-      return true;
+  return vorn::Guarded(true, [&] {
+    if (event->type() == QEvent::KeyPress) {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      const bool command = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+      if (!command && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
+        Commit(key->key() == Qt::Key_Tab ? Move::nextColumn : Move::previousColumn);
+        event->accept();
+        return true;
+      }
     }
-  }
-  // The row commands' chords are left to the menu, as the chords the line
-  // edit has no use for are.
-  if (event->type() == QEvent::ShortcutOverride && IsRowCommandKey(*static_cast<QKeyEvent*>(event))) {
-    event->ignore();
-    return false;
-  }
-  return QLineEdit::event(event);
+    // The row commands' chords are left to the menu, as the chords the line
+    // edit has no use for are.
+    if (event->type() == QEvent::ShortcutOverride && IsRowCommandKey(*static_cast<QKeyEvent*>(event))) {
+      event->ignore();
+      return false;
+    }
+    return QLineEdit::event(event);
+  });
 }
 
 void CCellEdit::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    Finish();
+  vorn::Guarded([&] {
+    if (event->key() == Qt::Key_Escape) {
+      Finish();
+      event->accept();
+      return;
+    }
+    if (IsCommitKey(*event)) {
+      Commit();
+      event->accept();
+      return;
+    }
+    if (IsRowCommandKey(*event)) {
+      event->accept();
+      return;
+    }
+    // A key the line edit leaves alone does not reach the grid behind it.
+    QLineEdit::keyPressEvent(event);
     event->accept();
-    return;
-  }
-  if (IsCommitKey(*event)) {
-    Commit();
-    event->accept();
-    return;
-  }
-  if (IsRowCommandKey(*event)) {
-    event->accept();
-    return;
-  }
-  // A key the line edit leaves alone does not reach the grid behind it.
-  QLineEdit::keyPressEvent(event);
-  event->accept();
+  });
 }
 
 // The menu bar taken by the keyboard (Alt) leaves the text selected: the
 // Edit menu's cut and copy act on it.
 void CCellEdit::focusOutEvent(QFocusEvent* event) {
-  if (event->reason() != Qt::MenuBarFocusReason) {
-    if (MenuBarTarget() == this && event->reason() != Qt::PopupFocusReason) MenuBarTarget() = nullptr;
-    QLineEdit::focusOutEvent(event);
-    return;
-  }
-  MenuBarTarget() = this;
-  QFocusEvent asPopup(QEvent::FocusOut, Qt::PopupFocusReason);
-  QLineEdit::focusOutEvent(&asPopup);
+  vorn::Guarded([&] {
+    if (event->reason() != Qt::MenuBarFocusReason) {
+      if (MenuBarTarget() == this && event->reason() != Qt::PopupFocusReason) MenuBarTarget() = nullptr;
+      QLineEdit::focusOutEvent(event);
+      return;
+    }
+    MenuBarTarget() = this;
+    QFocusEvent asPopup(QEvent::FocusOut, Qt::PopupFocusReason);
+    QLineEdit::focusOutEvent(&asPopup);
+  });
 }
 
 const std::vector<CCellEdit*>& OpenCellEdits() { return Registry(); }

@@ -15,6 +15,7 @@
 #include <QToolButton>
 
 #include "app/CellEdit.h"
+#include "platform/qt/Guarded.h"
 
 namespace {
 
@@ -157,15 +158,17 @@ bool CCellEditGate::EndsRefusedGesture(const QObject* receiver, const QEvent& ev
 }
 
 bool CCellEditGate::eventFilter(QObject* watched, QEvent* event) {
-  if (CellEditCommitRunning() || OpenCellEdits().empty() || !StartsInput(watched, *event)) return false;
-  if (EndsRefusedGesture(watched, *event)) {
+  return vorn::Guarded(true, [&] {
+    if (CellEditCommitRunning() || OpenCellEdits().empty() || !StartsInput(watched, *event)) return false;
+    if (EndsRefusedGesture(watched, *event)) {
+      event->accept();
+      return true;
+    }
+    m_pRefusedPress = nullptr;
+    if (CommitOpenCellEdits()) return false;
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+      m_pRefusedPress = watched;
     event->accept();
     return true;
-  }
-  m_pRefusedPress = nullptr;
-  if (CommitOpenCellEdits()) return false;
-  if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
-    m_pRefusedPress = watched;
-  event->accept();
-  return true;
+  });
 }

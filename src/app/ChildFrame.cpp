@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QSplitter>
 
+#include "platform/qt/Guarded.h"
+
 namespace {
 
 constexpr int kMinimumPaneSize = 10;
@@ -26,9 +28,9 @@ CChildFrame::CChildFrame(CZVornDoc& doc, PaneFactory paneFactory, QWidget* paren
   m_activePane = AddPane(NewSplitter(Qt::Horizontal, m_rows));
   setWidget(m_rows);
   m_focusWatch =
-      connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { OnFocusChanged(now); });
+      vorn::Connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { OnFocusChanged(now); });
   m_stateWatch =
-      connect(this, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates before, Qt::WindowStates now) {
+      vorn::Connect(this, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates before, Qt::WindowStates now) {
         if ((before ^ now) & Qt::WindowActive) RepaintPanes();
       });
 }
@@ -74,8 +76,8 @@ void CChildFrame::ToggleSplit() {
   AddPane(secondRow);
   AddPane(secondRow);
   // The two rows keep their columns in line.
-  connect(firstRow, &QSplitter::splitterMoved, secondRow, [firstRow, secondRow] { secondRow->setSizes(firstRow->sizes()); });
-  connect(secondRow, &QSplitter::splitterMoved, firstRow, [firstRow, secondRow] { firstRow->setSizes(secondRow->sizes()); });
+  vorn::Connect(firstRow, &QSplitter::splitterMoved, secondRow, [firstRow, secondRow] { secondRow->setSizes(firstRow->sizes()); });
+  vorn::Connect(secondRow, &QSplitter::splitterMoved, firstRow, [firstRow, secondRow] { firstRow->setSizes(secondRow->sizes()); });
   const QSize size = m_rows->size();
   m_rows->setSizes({size.height() / 2, size.height() - size.height() / 2});
   firstRow->setSizes({size.width() / 2, size.width() - size.width() / 2});

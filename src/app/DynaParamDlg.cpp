@@ -15,6 +15,7 @@
 #include "app/ZVornDoc.h"
 #include "model/DataMng.h"
 #include "platform/NumberText.h"
+#include "platform/qt/Guarded.h"
 #include "tables/NodesTable.h"
 #include "platform/qt/DialogButtons.h"
 
@@ -78,8 +79,8 @@ void CDynaParamDlg::CreateControls() {
 
   layout->addWidget(NewOkCancelButtons(this));
   connect(m_pTabs, &QTabBar::currentChanged, m_pPages, &QStackedWidget::setCurrentIndex);
-  connect(m_pGravity, &QCheckBox::toggled, this, &CDynaParamDlg::EnableDependents);
-  connect(m_pPropagation, &QCheckBox::toggled, this, &CDynaParamDlg::EnableDependents);
+  vorn::Connect(m_pGravity, &QCheckBox::toggled, this, &CDynaParamDlg::EnableDependents);
+  vorn::Connect(m_pPropagation, &QCheckBox::toggled, this, &CDynaParamDlg::EnableDependents);
 }
 
 void CDynaParamDlg::EnableDependents() {

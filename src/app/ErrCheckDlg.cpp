@@ -9,6 +9,7 @@
 
 #include "app/MainFrame.h"
 #include "model/DataMng.h"
+#include "platform/qt/Guarded.h"
 #include "platform/qt/WaitCursor.h"
 
 namespace {
@@ -60,7 +61,7 @@ void CErrCheckDlg::CreateControls() {
     button->setAutoDefault(false);
     button->setDefault(b.id == kShowListButton);
     m_controls[b.id] = button;
-    connect(button, &QPushButton::clicked, this, [this, result = b.result] { Choose(result); });
+    vorn::Connect(button, &QPushButton::clicked, this, [this, result = b.result] { Choose(result); });
     buttons->addWidget(button);
   }
   layout->addLayout(buttons);

@@ -7,6 +7,7 @@
 #include "app/MainFrame.h"
 #include "app/ZVornDoc.h"
 #include "model/DataMng.h"
+#include "platform/qt/Guarded.h"
 
 CErrorListView* g_pErrorListView = nullptr;
 
@@ -145,16 +146,20 @@ const CMxError* CErrorListView::FindingOf(const QTreeWidgetItem* item) const {
 }
 
 void CErrorListView::mousePressEvent(QMouseEvent* event) {
-  const CMxError* error = FindingOf(itemAt(event->position().toPoint()));
-  // Empty space and the "NoError" item take no click.
-  if (!error) return;
-  if (g_pMainFrame) g_pMainFrame->SetStatusText(StatusText(*error));
-  QTreeWidget::mousePressEvent(event);
+  vorn::Guarded([&] {
+    const CMxError* error = FindingOf(itemAt(event->position().toPoint()));
+    // Empty space and the "NoError" item take no click.
+    if (!error) return;
+    if (g_pMainFrame) g_pMainFrame->SetStatusText(StatusText(*error));
+    QTreeWidget::mousePressEvent(event);
+  });
 }
 
 void CErrorListView::mouseDoubleClickEvent(QMouseEvent* event) {
-  QTreeWidgetItem* item = itemAt(event->position().toPoint());
-  if (!item) return;
-  if (g_pMainFrame) g_pMainFrame->OnGotoError(FindingOf(item));
-  QTreeWidget::mouseDoubleClickEvent(event);
+  vorn::Guarded([&] {
+    QTreeWidgetItem* item = itemAt(event->position().toPoint());
+    if (!item) return;
+    if (g_pMainFrame) g_pMainFrame->OnGotoError(FindingOf(item));
+    QTreeWidget::mouseDoubleClickEvent(event);
+  });
 }

@@ -15,6 +15,7 @@
 #include "app/GridGlobals.h"
 #include "model/DataMng.h"
 #include "platform/Prompts.h"
+#include "platform/qt/Guarded.h"
 
 namespace {
 
@@ -111,11 +112,11 @@ CFlexView::CFlexView(CMxDataMng& data, int tableId, QWidget* parent)
   m_edit.focusBack = this;
   m_edit.onCommit = [this] { return OnCellEditCommit() >= 0; };
   m_dragTimer.setInterval(40);
-  connect(&m_dragTimer, &QTimer::timeout, this, [this] { DragScrollStep(); });
-  connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this, [this](int action) {
+  vorn::Connect(&m_dragTimer, &QTimer::timeout, this, [this] { DragScrollStep(); });
+  vorn::Connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this, [this](int action) {
     OnVScroll(action, verticalScrollBar()->sliderPosition());
   });
-  connect(horizontalScrollBar(), &QAbstractSlider::actionTriggered, this, [this](int action) {
+  vorn::Connect(horizontalScrollBar(), &QAbstractSlider::actionTriggered, this, [this](int action) {
     OnHScroll(action, horizontalScrollBar()->sliderPosition());
   });
 }
@@ -384,8 +385,10 @@ int CFlexView::LastVisibleColumn(int pageToWindow) const {
 }
 
 void CFlexView::paintEvent(QPaintEvent*) {
-  QPainter painter(viewport());
-  DrawPage(painter);
+  vorn::Guarded([&] {
+    QPainter painter(viewport());
+    DrawPage(painter);
+  });
 }
 
 void CFlexView::DrawPage(QPainter& painter) const {
@@ -545,7 +548,9 @@ void CFlexView::FollowPanePosition() {
 }
 
 void CFlexView::resizeEvent(QResizeEvent* event) {
-  QAbstractScrollArea::resizeEvent(event);
-  FollowPanePosition();
-  UpdateScrollPage();
+  vorn::Guarded([&] {
+    QAbstractScrollArea::resizeEvent(event);
+    FollowPanePosition();
+    UpdateScrollPage();
+  });
 }

@@ -18,6 +18,7 @@
 #include "app/EditMenuPopup.h"
 #include "app/ZVornDoc.h"
 #include "history/UndoStep.h"
+#include "platform/qt/Guarded.h"
 #include "tables/CellRefusal.h"
 #include "tables/DataTable.h"
 #include "platform/LineBreaks.h"
@@ -514,11 +515,13 @@ bool CFlexView::event(QEvent* e) {
 
 // The main menu's Edit menu as a popup, the view receiving its commands.
 void CFlexView::contextMenuEvent(QContextMenuEvent* event) {
-  if (!viewport()->geometry().contains(event->pos())) return;
-  const int chosen = ExecEditMenuPopup(this, event->globalPos(), [this](int command) {
-    bool enabled = true, checked = false;
-    GetCommandState(command, enabled, checked);
-    return enabled;
+  vorn::Guarded([&] {
+    if (!viewport()->geometry().contains(event->pos())) return;
+    const int chosen = ExecEditMenuPopup(this, event->globalPos(), [this](int command) {
+      bool enabled = true, checked = false;
+      GetCommandState(command, enabled, checked);
+      return enabled;
+    });
+    if (chosen) OnCommand(chosen);
   });
-  if (chosen) OnCommand(chosen);
 }

@@ -15,6 +15,7 @@
 
 #include "app/DialogFields.h"
 #include "platform/qt/DialogButtons.h"
+#include "platform/qt/Guarded.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ CImportDlg::CImportDlg(QWidget* parent) : QDialog(parent) {
   for (const auto& check : kChecks) {
     auto* box = new QCheckBox(QString::fromUtf8(check.text));
     const int id = check.id;
-    connect(box, &QCheckBox::clicked, this, [this, id] { OnClickCheck(id); });
+    vorn::Connect(box, &QCheckBox::clicked, this, [this, id] { OnClickCheck(id); });
     m_controls[id] = box;
   }
   for (const auto& pair : kRadioPairs)
@@ -111,7 +112,7 @@ CImportDlg::CImportDlg(QWidget* parent) : QDialog(parent) {
       auto* radio = new QRadioButton(QString::fromUtf8(text));
       // The pair is kept exclusive here, not by the radios' shared parent.
       radio->setAutoExclusive(false);
-      connect(radio, &QRadioButton::clicked, this, [this, id] { OnClickRadio(id); });
+      vorn::Connect(radio, &QRadioButton::clicked, this, [this, id] { OnClickRadio(id); });
       m_controls[id] = radio;
     }
   auto addEdit = [this](int id) {
@@ -206,11 +207,13 @@ QWidget* CImportDlg::Control(int id) const {
 }
 
 void CImportDlg::showEvent(QShowEvent* event) {
-  if (!m_bInitialised) {
-    m_bInitialised = true;
-    OnInitDialog();
-  }
-  QDialog::showEvent(event);
+  vorn::Guarded([&] {
+    if (!m_bInitialised) {
+      m_bInitialised = true;
+      OnInitDialog();
+    }
+    QDialog::showEvent(event);
+  });
 }
 
 void CImportDlg::OnInitDialog() {

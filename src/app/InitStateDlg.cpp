@@ -19,6 +19,7 @@
 #include "platform/NumberText.h"
 #include "platform/Prompts.h"
 #include "platform/qt/DialogButtons.h"
+#include "platform/qt/Guarded.h"
 
 namespace {
 
@@ -106,10 +107,10 @@ void CInitStateDlg::CreateControls() {
   layout->addStretch();
 
   layout->addWidget(NewOkCancelButtons(this));
-  connect(m_pTabs, &QTabBar::currentChanged, this, &CInitStateDlg::OnTabChanged);
-  connect(m_pWrite, &QCheckBox::toggled, this, &CInitStateDlg::EnableDependents);
-  connect(m_pRead, &QCheckBox::toggled, this, &CInitStateDlg::EnableDependents);
-  connect(m_pBrowse, &QPushButton::clicked, this, &CInitStateDlg::OnBrowse);
+  vorn::Connect(m_pTabs, &QTabBar::currentChanged, this, &CInitStateDlg::OnTabChanged);
+  vorn::Connect(m_pWrite, &QCheckBox::toggled, this, &CInitStateDlg::EnableDependents);
+  vorn::Connect(m_pRead, &QCheckBox::toggled, this, &CInitStateDlg::EnableDependents);
+  vorn::Connect(m_pBrowse, &QPushButton::clicked, this, &CInitStateDlg::OnBrowse);
 }
 
 void CInitStateDlg::ShowStore(int tab) {

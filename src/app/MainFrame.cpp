@@ -32,6 +32,7 @@
 #include "app/ZVornDoc.h"
 #include "platform/FileFailure.h"
 #include "platform/Prompts.h"
+#include "platform/qt/Guarded.h"
 #include "platform/Settings.h"
 
 CMainFrame* g_pMainFrame = nullptr;
@@ -72,8 +73,8 @@ CMainFrame::CMainFrame(CZVornApp& app, vorn::Settings& settings)
 
   m_updateTimer.setSingleShot(true);
   m_updateTimer.setInterval(0);
-  connect(&m_updateTimer, &QTimer::timeout, this, &CMainFrame::UpdateCommandUI);
-  connect(m_pMdiArea, &QMdiArea::subWindowActivated, this, [this] { ScheduleCommandUpdate(); });
+  vorn::Connect(&m_updateTimer, &QTimer::timeout, this, &CMainFrame::UpdateCommandUI);
+  vorn::Connect(m_pMdiArea, &QMdiArea::subWindowActivated, this, [this] { ScheduleCommandUpdate(); });
   qApp->installEventFilter(this);
   // A value being typed is entered before any input that could start a command.
   new CCellEditGate(this);
@@ -95,7 +96,7 @@ void CMainFrame::CreateActions() {
     if (!entry.keys.empty()) action->setShortcuts(QList<QKeySequence>(entry.keys.begin(), entry.keys.end()));
     if (entry.icon) action->setIcon(QIcon(Q(entry.icon)));
     const int id = entry.id;
-    connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
+    vorn::Connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
     // Shortcuts work whichever menu is shown.
     addAction(action);
     m_actions[id] = action;
@@ -139,10 +140,10 @@ void CMainFrame::ShowMenuFor(bool document) {
   for (const Menu& menu : document ? DocumentMenus() : FrameMenus()) {
     QMenu* popup = bar->addMenu(Q(menu.title));
     AddMenuItems(popup, menu.items);
-    connect(popup, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUI);
-    if (IsWindowMenu(menu)) connect(popup, &QMenu::aboutToShow, this, [this, popup] { FillWindowList(popup); });
+    vorn::Connect(popup, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUI);
+    if (IsWindowMenu(menu)) vorn::Connect(popup, &QMenu::aboutToShow, this, [this, popup] { FillWindowList(popup); });
     if (m_pRecentAnchor && m_pRecentAnchor->parent() == popup) {
-      connect(popup, &QMenu::aboutToShow, this, [this, popup] { FillRecentFiles(popup); });
+      vorn::Connect(popup, &QMenu::aboutToShow, this, [this, popup] { FillRecentFiles(popup); });
       FillRecentFiles(popup);
     }
   }
@@ -197,7 +198,7 @@ void CMainFrame::FillWindowList(QMenu* menu) {
     action->setCheckable(true);
     action->setChecked(window == current);
     // The value being typed is entered before another window takes the keyboard.
-    connect(action, &QAction::triggered, this, [this, window = QPointer<QMdiSubWindow>(window)] {
+    vorn::Connect(action, &QAction::triggered, this, [this, window = QPointer<QMdiSubWindow>(window)] {
       if (window && CommitOpenCellEdits() && window) m_pMdiArea->setActiveSubWindow(window);
     });
     m_windowListActions.push_back(action);
@@ -242,7 +243,9 @@ QMdiSubWindow* CMainFrame::CreateFrame(int kind, CZVornDoc& doc) {
   m_pMdiArea->addSubWindow(frame);
   frame->move(PlaceInsideArea(frame->geometry()));
   m_openFrames[kind] = frame;
-  connect(frame, &QObject::destroyed, this, [this] { QTimer::singleShot(0, this, &CMainFrame::OnChildDestroyed); });
+  vorn::Connect(frame, &QObject::destroyed, this, [this] {
+    QTimer::singleShot(0, this, vorn::GuardedSlot([this] { OnChildDestroyed(); }));
+  });
   frame->show();
   m_pMdiArea->setActiveSubWindow(frame);
   if (auto* child = dynamic_cast<CChildFrame*>(frame)) child->ActivePane()->setFocus();
@@ -303,16 +306,18 @@ bool CommitBefore(int id) { return Closes(id) ? CommitCellEditsBeforeClose(nullp
 }  // namespace
 
 void CMainFrame::RunCommand(int id) {
-  const CommandEntry* entry = FindCommand(id);
-  if (!entry) return;
-  CommandContext ctx = Context();
-  if (!StateOf(*entry, ctx).m_bEnabled) return;
-  if (RunOnFocusedCellEdit(id) || !CommitBefore(id)) return;
-  bool handled = false;
-  for (CCommandTarget* target : WindowTargets(ctx))
-    if ((handled = target->OnCommand(id))) break;
-  if (!handled && entry->handler) entry->handler(ctx);
-  ScheduleCommandUpdate();
+  vorn::Guarded([&] {
+    const CommandEntry* entry = FindCommand(id);
+    if (!entry) return;
+    CommandContext ctx = Context();
+    if (!StateOf(*entry, ctx).m_bEnabled) return;
+    if (RunOnFocusedCellEdit(id) || !CommitBefore(id)) return;
+    bool handled = false;
+    for (CCommandTarget* target : WindowTargets(ctx))
+      if ((handled = target->OnCommand(id))) break;
+    if (!handled && entry->handler) entry->handler(ctx);
+    ScheduleCommandUpdate();
+  });
 }
 
 void CMainFrame::UpdateCommandUI() {
@@ -430,60 +435,73 @@ void CMainFrame::RestoreBarState() {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
-  if (!CommitCellEditsBeforeClose(nullptr)) {
-    event->ignore();
-    return;
-  }
-  SaveBarState();
-  g_bMaximized = isMaximized() ? 1 : 0;
-  const std::string runData = g_strDataDir + kRunDataFile;
-  try {
-    WriteRunData(runData, g_strLastPath);
-  } catch (const std::exception& e) {
-    // Said once; closing goes on, so that a directory without write access never keeps the program open.
-    if (!m_bRunDataReported)
-      vorn::CurrentPrompts().Message(
-          vorn::WithCause("ランデータ（" + runData + "）が保存できません", vorn::FileFailureCause(e)),
-          vorn::Buttons::ok, vorn::Icon::warning);
-    m_bRunDataReported = true;
-  }
-  if (!m_app.SaveAllModified()) {
-    event->ignore();
-    return;
-  }
-  m_app.CloseDocument();
-  event->accept();
+  // A close that something stops keeps the program open with its model.
+  vorn::GuardedOr([&] {
+    if (!CommitCellEditsBeforeClose(nullptr)) {
+      event->ignore();
+      return;
+    }
+    SaveBarState();
+    g_bMaximized = isMaximized() ? 1 : 0;
+    const std::string runData = g_strDataDir + kRunDataFile;
+    try {
+      WriteRunData(runData, g_strLastPath);
+    } catch (const std::exception& e) {
+      // Said once; closing goes on, so that a directory without write access never keeps the program open.
+      if (!m_bRunDataReported)
+        vorn::CurrentPrompts().Message(
+            vorn::WithCause("ランデータ（" + runData + "）が保存できません", vorn::FileFailureCause(e)),
+            vorn::Buttons::ok, vorn::Icon::warning);
+      m_bRunDataReported = true;
+    }
+    if (!m_app.SaveAllModified()) {
+      event->ignore();
+      return;
+    }
+    m_app.CloseDocument();
+    event->accept();
+  }, [event] { event->ignore(); });
 }
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
-  if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+  vorn::Guarded([&] {
+    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+  });
 }
 
 void CMainFrame::dropEvent(QDropEvent* event) {
-  const QList<QUrl> urls = event->mimeData()->urls();
-  event->acceptProposedAction();
-  if (!CommitOpenCellEdits()) return;
-  activateWindow();
-  for (const QUrl& url : urls)
-    if (url.isLocalFile()) m_app.OpenDocumentFile(url.toLocalFile().toStdString());
+  vorn::Guarded([&] {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    event->acceptProposedAction();
+    if (!CommitOpenCellEdits()) return;
+    activateWindow();
+    for (const QUrl& url : urls)
+      if (url.isLocalFile()) m_app.OpenDocumentFile(url.toLocalFile().toStdString());
+  });
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
-  switch (event->type()) {
-    case QEvent::Close:
-      if (auto* frame = qobject_cast<QMdiSubWindow*>(watched);
-          frame && (!CommitCellEditsBeforeClose(frame) || !m_app.CanCloseFrame(frame))) {
-        event->ignore();
-        return true;
-      }
-      break;
-    case QEvent::KeyRelease:
-    case QEvent::MouseButtonRelease:
-    case QEvent::FocusIn:
-      ScheduleCommandUpdate();
-      break;
-    default:
-      break;
-  }
-  return QMainWindow::eventFilter(watched, event);
+  // An input or a frame's close that something stops is refused.
+  return vorn::GuardedOr([&] {
+    switch (event->type()) {
+      case QEvent::Close:
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(watched);
+            frame && (!CommitCellEditsBeforeClose(frame) || !m_app.CanCloseFrame(frame))) {
+          event->ignore();
+          return true;
+        }
+        break;
+      case QEvent::KeyRelease:
+      case QEvent::MouseButtonRelease:
+      case QEvent::FocusIn:
+        ScheduleCommandUpdate();
+        break;
+      default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+  }, [event] {
+    event->ignore();
+    return true;
+  });
 }

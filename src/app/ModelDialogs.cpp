@@ -19,6 +19,7 @@
 #include "platform/NumberText.h"
 #include "platform/Prompts.h"
 #include "platform/qt/DialogButtons.h"
+#include "platform/qt/Guarded.h"
 
 namespace {
 
@@ -102,10 +103,10 @@ CCapacityCheckDlg::CCapacityCheckDlg(QWidget* parent) : QDialog(parent) {
   AddButtons(this, layout);
 
   // A changed selection and a click on a unit are stored at once.
-  connect(m_pSafety, &QComboBox::currentIndexChanged, this, [this](int i) { m_nSafety = i; });
-  connect(m_pGround, &QComboBox::currentIndexChanged, this, [this](int i) { m_nGround = i; });
-  connect(m_pRegion, &QComboBox::currentIndexChanged, this, [this](int i) { m_nRegion = i; });
-  connect(m_pUnits, &QButtonGroup::idClicked, this, [this](int id) { m_nUnits = id; });
+  vorn::Connect(m_pSafety, &QComboBox::currentIndexChanged, this, [this](int i) { m_nSafety = i; });
+  vorn::Connect(m_pGround, &QComboBox::currentIndexChanged, this, [this](int i) { m_nGround = i; });
+  vorn::Connect(m_pRegion, &QComboBox::currentIndexChanged, this, [this](int i) { m_nRegion = i; });
+  vorn::Connect(m_pUnits, &QButtonGroup::idClicked, this, [this](int id) { m_nUnits = id; });
 }
 
 int CCapacityCheckDlg::DoModal() {
@@ -161,7 +162,7 @@ CLoadToMassDlg::CLoadToMassDlg(QWidget* parent, CMxDataMng* model) : QDialog(par
   m_pCopyComments = Check(this, "コメントをコピーする（全てコピーされます）", "copyComments");
   layout->addWidget(m_pCopyComments);
   AddButtons(this, layout);
-  connect(m_pLoad, &QComboBox::currentIndexChanged, this, [this](int i) {
+  vorn::Connect(m_pLoad, &QComboBox::currentIndexChanged, this, [this](int i) {
     if (i >= 0) m_nLoad = m_pLoad->itemData(i).toInt();
   });
 }

@@ -15,6 +15,7 @@
 #include "model/DataMng.h"
 #include "platform/PdfFonts.h"
 #include "platform/Prompts.h"
+#include "platform/qt/Guarded.h"
 #include "platform/qt/WaitCursor.h"
 
 namespace {
@@ -179,7 +180,7 @@ void PrintDataLists(QWidget* parent, CMxDataMng& model, QPrinter& printer, const
   std::string error;
   if (preview) {
     QPrintPreviewDialog dialog(&printer, parent);
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+    vorn::Connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&model, &error](QPrinter* target) { RenderPrintout(*target, model, error); });
     dialog.exec();
   } else {

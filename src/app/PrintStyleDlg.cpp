@@ -10,6 +10,7 @@
 #include <QRadioButton>
 
 #include "app/DialogFields.h"
+#include "platform/qt/Guarded.h"
 
 namespace {
 
@@ -97,9 +98,9 @@ void CPrintStyleDlg::CreateControls() {
 
   auto* ok = Place(new QPushButton(QStringLiteral("OK"), this), du, 200, 175, 45, 14, "ok");
   ok->setDefault(true);
-  connect(ok, &QPushButton::clicked, this, &CPrintStyleDlg::accept);
+  vorn::Connect(ok, &QPushButton::clicked, this, &CPrintStyleDlg::accept);
   auto* cancel = Place(new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this), du, 250, 175, 45, 14, "cancel");
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  vorn::Connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   setFixedSize(du.Rect(0, 0, 300, 195).size());
 }
 

@@ -1,7 +1,9 @@
 #pragma once
-// The program's application object. An exception that leaves an event
-// handler (a lack of memory included) is reported to the user, and the
-// program goes on with its model instead of ending with what was unsaved.
+// The program's application object. The entry points of ours that Qt calls
+// catch what stops them (platform/qt/Guarded.h); an exception that still
+// reaches the event dispatch here is reported as they report it, as a last
+// resort, and the program goes on with its model instead of ending with what
+// was unsaved.
 #include <QApplication>
 #include <string>
 
@@ -13,9 +15,4 @@ class CVornApplication : public QApplication {
 
   // The message for an exception that stopped an event's handling.
   static std::string FailureText(const std::string& cause);
-
- private:
-  void Report(const std::string& cause);
-
-  bool m_bReporting = false;
 };

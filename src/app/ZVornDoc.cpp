@@ -10,6 +10,7 @@
 #include "app/TextRoutines.h"
 #include "model/DataMng.h"
 #include "model/Document.h"
+#include "platform/qt/Guarded.h"
 
 int g_bModified = 0;
 int g_bAnalysisSaved = 0;
@@ -75,7 +76,7 @@ void CZVornDoc::NotifyTableChanged(int tableId) {
   if (std::find(m_aChangedTables.begin(), m_aChangedTables.end(), tableId) != m_aChangedTables.end()) return;
   m_aChangedTables.push_back(tableId);
   if (m_aChangedTables.size() > 1) return;
-  QTimer::singleShot(0, this, [this] {
+  QTimer::singleShot(0, this, vorn::GuardedSlot([this] {
     for (const int changed : std::exchange(m_aChangedTables, {})) emit TableChanged(changed);
-  });
+  }));
 }

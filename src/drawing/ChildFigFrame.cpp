@@ -13,6 +13,7 @@
 #include "drawing/FigView.h"
 #include "model/DataMng.h"
 #include "platform/NumberText.h"
+#include "platform/qt/Guarded.h"
 #include "records/CardFormat.h"
 
 CChildFigFrame* g_pFigFrame = nullptr;
@@ -49,17 +50,17 @@ CChildFigFrame::CChildFigFrame(CZVornDoc& doc, QWidget* parent)
   setWidget(body);
 
   for (const CFigBar::Check& check : CFigBar::Checks())
-    connect(m_pBar->CheckBox(check.id), &QCheckBox::clicked, this,
+    vorn::Connect(m_pBar->CheckBox(check.id), &QCheckBox::clicked, this,
             [this, flag = check.flag](bool state) { ApplyCheck(flag, state); });
   connect(m_pBar->m_pLoadCase, &CLoadCaseCombo::DroppingDown, this, &CChildFigFrame::OnLoadCaseDropDown);
-  connect(m_pBar->m_pLoadCase, &QComboBox::activated, this, &CChildFigFrame::OnLoadCaseChange);
-  connect(m_pBar->m_pLoadScale, &QLineEdit::textEdited, this, &CChildFigFrame::OnLoadScaleChange);
+  vorn::Connect(m_pBar->m_pLoadCase, &QComboBox::activated, this, &CChildFigFrame::OnLoadCaseChange);
+  vorn::Connect(m_pBar->m_pLoadScale, &QLineEdit::textEdited, this, &CChildFigFrame::OnLoadScaleChange);
   const std::pair<QLineEdit*, drawing::RangeFilter drawing::FigScene::*> filters[] = {
       {m_pBar->m_pNodeFilter, &drawing::FigScene::nodeFilter},
       {m_pBar->m_pElementFilter, &drawing::FigScene::elementFilter},
       {m_pBar->m_pShellFilter, &drawing::FigScene::shellFilter}};
   for (const auto& [edit, filter] : filters)
-    connect(edit, &QLineEdit::textChanged, this, [this, filter = filter](const QString& text) {
+    vorn::Connect(edit, &QLineEdit::textChanged, this, [this, filter = filter](const QString& text) {
       if (CFigView* view = ActiveView()) {
         (view->Scene().*filter).Parse(text.toStdString());
         view->Redraw();

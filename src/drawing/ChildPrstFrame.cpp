@@ -19,6 +19,7 @@
 #include "platform/Archive.h"
 #include "platform/NumberText.h"
 #include "platform/Prompts.h"
+#include "platform/qt/Guarded.h"
 
 CChildPrstFrame* g_pPrstFrame = nullptr;
 
@@ -55,14 +56,14 @@ CChildPrstFrame::CChildPrstFrame(CZVornDoc& doc, QWidget* parent)
   setWidget(body);
 
   m_pCaseBar->m_pLoadCases->m_onChoice = [this] { OnLoadCaseChoice(); };
-  connect(m_pCaseBar->m_pDefinedOnly, &QCheckBox::clicked, this, &CChildPrstFrame::OnDefinedOnlyClicked);
+  vorn::Connect(m_pCaseBar->m_pDefinedOnly, &QCheckBox::clicked, this, &CChildPrstFrame::OnDefinedOnlyClicked);
   m_pCaseBar->m_pElements->m_onChoice = [this] { OnElementChoice(); };
-  for (QRadioButton* radio : m_pBar->m_apKinds) connect(radio, &QRadioButton::clicked, this, &CChildPrstFrame::OnKindClicked);
-  connect(m_pBar->m_pValues, &QTreeWidget::itemSelectionChanged, this, &CChildPrstFrame::OnValueChanged);
-  connect(m_pBar->m_pRegister, &QPushButton::clicked, this, &CChildPrstFrame::OnRegister);
-  connect(m_pBar->m_pDelete, &QPushButton::clicked, this, &CChildPrstFrame::OnDelete);
-  connect(m_pCaseBar->m_pAdd, &QPushButton::clicked, this, &CChildPrstFrame::OnAddLoadCase);
-  connect(m_pCaseBar->m_pClear, &QPushButton::clicked, this, &CChildPrstFrame::OnClearLoadCase);
+  for (QRadioButton* radio : m_pBar->m_apKinds) vorn::Connect(radio, &QRadioButton::clicked, this, &CChildPrstFrame::OnKindClicked);
+  vorn::Connect(m_pBar->m_pValues, &QTreeWidget::itemSelectionChanged, this, &CChildPrstFrame::OnValueChanged);
+  vorn::Connect(m_pBar->m_pRegister, &QPushButton::clicked, this, &CChildPrstFrame::OnRegister);
+  vorn::Connect(m_pBar->m_pDelete, &QPushButton::clicked, this, &CChildPrstFrame::OnDelete);
+  vorn::Connect(m_pCaseBar->m_pAdd, &QPushButton::clicked, this, &CChildPrstFrame::OnAddLoadCase);
+  vorn::Connect(m_pCaseBar->m_pClear, &QPushButton::clicked, this, &CChildPrstFrame::OnClearLoadCase);
   connect(this, &CChildPrstFrame::refreshView, m_pView, &CPrstView::OnRefreshView);
   connect(&doc, &CZVornDoc::ModelReplaced, this, &CChildPrstFrame::OnPrstInit);
   connect(&doc, &CZVornDoc::ViewsNeedUpdate, this, &CChildPrstFrame::OnModelUpdate);

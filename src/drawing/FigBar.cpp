@@ -9,10 +9,13 @@
 
 #include "app/PrintCanvas.h"
 #include "drawing/FigScene.h"
+#include "platform/qt/Guarded.h"
 
 void CLoadCaseCombo::showPopup() {
-  emit DroppingDown();
-  QComboBox::showPopup();
+  vorn::Guarded([&] {
+    emit DroppingDown();
+    QComboBox::showPopup();
+  });
 }
 
 const std::vector<CFigBar::Check>& CFigBar::Checks() {

@@ -22,6 +22,7 @@
 #include "drawing/FigOutput.h"
 #include "model/DataMng.h"
 #include "platform/Prompts.h"
+#include "platform/qt/Guarded.h"
 #include "platform/qt/ImageCanvas.h"
 #include "platform/qt/WaitCursor.h"
 
@@ -109,9 +110,9 @@ void CFigView::ReportCutRow() {
   m_strCutReported = message;
   if (message.empty()) return;
   // Shown once the paint is over: a dialog within a paint would paint again.
-  QTimer::singleShot(0, this, [message] {
+  QTimer::singleShot(0, this, vorn::GuardedSlot([message] {
     vorn::CurrentPrompts().Message(message, vorn::Buttons::ok, vorn::Icon::warning);
-  });
+  }));
 }
 
 void CFigView::RenderBuffer() {
@@ -126,20 +127,24 @@ void CFigView::RenderBuffer() {
 }
 
 void CFigView::paintEvent(QPaintEvent*) {
-  if (!m_bBufferValid || m_buffer.size() != size()) RenderBuffer();
-  QPainter painter(this);
-  if (m_mode == MouseMode::pan) {
-    painter.fillRect(rect(), Qt::white);
-    painter.drawImage(m_corner - m_anchor, m_buffer);
-    return;
-  }
-  painter.drawImage(0, 0, m_buffer);
-  if (m_mode == MouseMode::zoomBox) DrawBandOverlay(painter, m_anchor, m_corner);
+  vorn::Guarded([&] {
+    if (!m_bBufferValid || m_buffer.size() != size()) RenderBuffer();
+    QPainter painter(this);
+    if (m_mode == MouseMode::pan) {
+      painter.fillRect(rect(), Qt::white);
+      painter.drawImage(m_corner - m_anchor, m_buffer);
+      return;
+    }
+    painter.drawImage(0, 0, m_buffer);
+    if (m_mode == MouseMode::zoomBox) DrawBandOverlay(painter, m_anchor, m_corner);
+  });
 }
 
 void CFigView::resizeEvent(QResizeEvent* event) {
-  m_bBufferValid = false;
-  QWidget::resizeEvent(event);
+  vorn::Guarded([&] {
+    m_bBufferValid = false;
+    QWidget::resizeEvent(event);
+  });
 }
 
 void CFigView::AfterChange(drawing::FigChange change) {
@@ -149,75 +154,89 @@ void CFigView::AfterChange(drawing::FigChange change) {
 }
 
 void CFigView::keyPressEvent(QKeyEvent* event) {
-  static const std::pair<int, drawing::FigKey> kKeys[] = {
-      {Qt::Key_Left, drawing::FigKey::left}, {Qt::Key_Right, drawing::FigKey::right},
-      {Qt::Key_Up, drawing::FigKey::up},     {Qt::Key_Down, drawing::FigKey::down},
-      {Qt::Key_Return, drawing::FigKey::enter}, {Qt::Key_Enter, drawing::FigKey::enter}};
-  const bool shift = event->modifiers() & Qt::ShiftModifier, ctrl = event->modifiers() & Qt::ControlModifier;
-  for (const auto& [key, figKey] : kKeys)
-    if (event->key() == key) {
-      AfterChange(drawing::ApplyKey(m_scene, figKey, shift, ctrl));
+  vorn::Guarded([&] {
+    static const std::pair<int, drawing::FigKey> kKeys[] = {
+        {Qt::Key_Left, drawing::FigKey::left}, {Qt::Key_Right, drawing::FigKey::right},
+        {Qt::Key_Up, drawing::FigKey::up},     {Qt::Key_Down, drawing::FigKey::down},
+        {Qt::Key_Return, drawing::FigKey::enter}, {Qt::Key_Enter, drawing::FigKey::enter}};
+    const bool shift = event->modifiers() & Qt::ShiftModifier, ctrl = event->modifiers() & Qt::ControlModifier;
+    for (const auto& [key, figKey] : kKeys)
+      if (event->key() == key) {
+        AfterChange(drawing::ApplyKey(m_scene, figKey, shift, ctrl));
+        return;
+      }
+    const QString text = event->text();
+    if (text.size() == 1 && text[0].unicode() < 128 && drawing::ToggleLayerKey(m_scene, text[0].toLatin1())) {
+      if (CChildFigFrame* frame = Frame()) frame->UpdateBar(this);
+      Redraw();
       return;
     }
-  const QString text = event->text();
-  if (text.size() == 1 && text[0].unicode() < 128 && drawing::ToggleLayerKey(m_scene, text[0].toLatin1())) {
-    if (CChildFigFrame* frame = Frame()) frame->UpdateBar(this);
-    Redraw();
-    return;
-  }
-  QWidget::keyPressEvent(event);
+    QWidget::keyPressEvent(event);
+  });
 }
 
 void CFigView::wheelEvent(QWheelEvent* event) {
-  const QPoint delta = event->angleDelta();
-  const int notch = delta.y() != 0 ? delta.y() : delta.x();
-  if (notch == 0) return;
-  const bool shift = event->modifiers() & Qt::ShiftModifier, ctrl = event->modifiers() & Qt::ControlModifier;
-  AfterChange(drawing::ApplyWheel(m_scene, notch > 0, shift, ctrl));
-  event->accept();
+  vorn::Guarded([&] {
+    const QPoint delta = event->angleDelta();
+    const int notch = delta.y() != 0 ? delta.y() : delta.x();
+    if (notch == 0) return;
+    const bool shift = event->modifiers() & Qt::ShiftModifier, ctrl = event->modifiers() & Qt::ControlModifier;
+    AfterChange(drawing::ApplyWheel(m_scene, notch > 0, shift, ctrl));
+    event->accept();
+  });
 }
 
 void CFigView::mousePressEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
-  m_anchor = m_corner = event->position().toPoint();
-  m_mode = (event->modifiers() & Qt::ShiftModifier) ? MouseMode::zoomBox : MouseMode::pan;
-  // The picture to drag is the one on the screen.
-  if (!m_bBufferValid || m_buffer.size() != size()) RenderBuffer();
+  vorn::Guarded([&] {
+    if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+    m_anchor = m_corner = event->position().toPoint();
+    m_mode = (event->modifiers() & Qt::ShiftModifier) ? MouseMode::zoomBox : MouseMode::pan;
+    // The picture to drag is the one on the screen.
+    if (!m_bBufferValid || m_buffer.size() != size()) RenderBuffer();
+  });
 }
 
 void CFigView::mouseMoveEvent(QMouseEvent* event) {
-  if (m_mode == MouseMode::none) return;
-  m_corner = event->position().toPoint();
-  update();
+  vorn::Guarded([&] {
+    if (m_mode == MouseMode::none) return;
+    m_corner = event->position().toPoint();
+    update();
+  });
 }
 
 void CFigView::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton || m_mode == MouseMode::none) return QWidget::mouseReleaseEvent(event);
-  const vorn::Point anchor{m_anchor.x(), m_anchor.y()};
-  const QPoint at = event->position().toPoint();
-  const vorn::Point point{at.x(), at.y()};
-  m_scene.view.rect = ClientRect(*this);
-  if (m_mode == MouseMode::pan)
-    drawing::PanBy(m_scene, anchor, point);
-  else
-    drawing::ZoomToBox(m_scene, anchor, point);
-  m_mode = MouseMode::none;
-  Redraw();
+  vorn::Guarded([&] {
+    if (event->button() != Qt::LeftButton || m_mode == MouseMode::none) return QWidget::mouseReleaseEvent(event);
+    const vorn::Point anchor{m_anchor.x(), m_anchor.y()};
+    const QPoint at = event->position().toPoint();
+    const vorn::Point point{at.x(), at.y()};
+    m_scene.view.rect = ClientRect(*this);
+    if (m_mode == MouseMode::pan)
+      drawing::PanBy(m_scene, anchor, point);
+    else
+      drawing::ZoomToBox(m_scene, anchor, point);
+    m_mode = MouseMode::none;
+    Redraw();
+  });
 }
 
 // The Edit menu as a popup in which only the copy can be chosen.
 void CFigView::contextMenuEvent(QContextMenuEvent* event) {
-  if (!rect().contains(event->pos())) return;
-  const int chosen = ExecEditMenuPopup(this, event->globalPos(), [](int command) { return command == kEditCopy; });
-  if (chosen) OnCommand(chosen);
+  vorn::Guarded([&] {
+    if (!rect().contains(event->pos())) return;
+    const int chosen = ExecEditMenuPopup(this, event->globalPos(), [](int command) { return command == kEditCopy; });
+    if (chosen) OnCommand(chosen);
+  });
 }
 
 void CFigView::focusInEvent(QFocusEvent* event) {
-  Rotate();
-  m_scene.model->BindNodes();
-  m_scene.model->BindProperties();
-  if (CChildFigFrame* frame = Frame()) frame->UpdateBar(this);
-  QWidget::focusInEvent(event);
+  vorn::Guarded([&] {
+    Rotate();
+    m_scene.model->BindNodes();
+    m_scene.model->BindProperties();
+    if (CChildFigFrame* frame = Frame()) frame->UpdateBar(this);
+    QWidget::focusInEvent(event);
+  });
 }
 
 bool CFigView::OnCommand(int id) {
@@ -269,7 +288,7 @@ bool CFigView::PrintPage(QPrinter& printer) {
 void CFigView::PrintPicture(QPrinter& printer, bool preview) {
   if (preview) {
     QPrintPreviewDialog dialog(&printer, this);
-    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
+    vorn::Connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
       CWaitCursor wait;
       PrintPage(*target);
     });

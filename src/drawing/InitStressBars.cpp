@@ -18,6 +18,7 @@
 #include "app/DialogFields.h"
 #include "platform/NumberText.h"
 #include "platform/Prompts.h"
+#include "platform/qt/Guarded.h"
 
 namespace {
 
@@ -160,7 +161,7 @@ CInitStressBar::CInitStressBar(QWidget* parent) : QWidget(parent) {
   m_pEdit->setObjectName(QStringLiteral("stressEdit"));
   m_pEdit->focusBack = m_pValues;
   m_pEdit->onCommit = [this] { return TakeTypedValue(); };
-  connect(m_pValues->verticalScrollBar(), &QScrollBar::valueChanged, this, &CInitStressBar::PlaceValueEdit);
+  vorn::Connect(m_pValues->verticalScrollBar(), &QScrollBar::valueChanged, this, &CInitStressBar::PlaceValueEdit);
   layout->addWidget(m_pValues, 1);
 }
 
@@ -220,14 +221,16 @@ bool CInitStressBar::StartValueEdit(const QString& first) {
 }
 
 bool CInitStressBar::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != m_pValues || event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
-  const auto& key = static_cast<const QKeyEvent&>(*event);
-  if (key.key() == Qt::Key_F2) {
-    StartValueEdit(QString());
+  return vorn::Guarded(true, [&] {
+    if (watched != m_pValues || event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (key.key() == Qt::Key_F2) {
+      StartValueEdit(QString());
+      return true;
+    }
+    const QChar typed = TypedCharacter(key);
+    if (typed.isNull()) return QWidget::eventFilter(watched, event);
+    StartValueEdit(QString(typed));
     return true;
-  }
-  const QChar typed = TypedCharacter(key);
-  if (typed.isNull()) return QWidget::eventFilter(watched, event);
-  StartValueEdit(QString(typed));
-  return true;
+  });
 }

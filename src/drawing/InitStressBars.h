@@ -32,15 +32,19 @@ template <class List>
 class TChoiceList : public List {
  public:
   TChoiceList() {
-    QObject::connect(this, &List::currentItemChanged, this, [this] { OnChange(); });
-    QObject::connect(this, &List::itemSelectionChanged, this, [this] { OnChange(); });
+    vorn::Connect(this, &List::currentItemChanged, this, [this] { OnChange(); });
+    vorn::Connect(this, &List::itemSelectionChanged, this, [this] { OnChange(); });
   }
 
   std::function<void()> m_onChoice;
 
  protected:
-  bool event(QEvent* event) override { return Held(event, [&] { return List::event(event); }); }
-  bool viewportEvent(QEvent* event) override { return Held(event, [&] { return List::viewportEvent(event); }); }
+  bool event(QEvent* event) override {
+    return vorn::Guarded(true, [&] { return Held(event, [&] { return List::event(event); }); });
+  }
+  bool viewportEvent(QEvent* event) override {
+    return vorn::Guarded(true, [&] { return Held(event, [&] { return List::viewportEvent(event); }); });
+  }
 
  private:
   void OnChange() {

@@ -12,11 +12,12 @@
 #include <QTreeWidget>
 #include <algorithm>
 
+#include "app/DialogBar.h"
 #include "app/DialogFields.h"
+#include "app/FieldExchange.h"
 #include "app/Libraries.h"
 #include "app/ProgramPaths.h"
 #include "app/ZVornDoc.h"
-#include "material/DialogBar.h"
 #include "material/FuncListView.h"
 #include "material/FuncView.h"
 #include "material/NewWaveDlg.h"
@@ -25,8 +26,8 @@
 #include "platform/Archive.h"
 #include "platform/NumberText.h"
 #include "platform/Prompts.h"
+#include "platform/qt/Guarded.h"
 #include "records/CardFormat.h"
-#include "section/FieldExchange.h"
 #include "tables/FunctionsTable.h"
 #include "tables/NSpringTable.h"
 
@@ -102,14 +103,14 @@ void CChildFuncFrame::CreateBar() {
   m_pBar = new CDialogBar(kBarResource);
   CDialogBar& bar = *m_pBar;
   bar.BeginRow();
-  connect(bar.AddButton(kRegister, "登録"), &QPushButton::clicked, this, &CChildFuncFrame::OnRegister);
-  connect(bar.AddButton(kDelete, "削除"), &QPushButton::clicked, this, &CChildFuncFrame::OnDelete);
-  connect(bar.AddButton(kNew, "新規..."), &QPushButton::clicked, this, &CChildFuncFrame::OnNewWave);
+  vorn::Connect(bar.AddButton(kRegister, "登録"), &QPushButton::clicked, this, &CChildFuncFrame::OnRegister);
+  vorn::Connect(bar.AddButton(kDelete, "削除"), &QPushButton::clicked, this, &CChildFuncFrame::OnDelete);
+  vorn::Connect(bar.AddButton(kNew, "新規..."), &QPushButton::clicked, this, &CChildFuncFrame::OnNewWave);
   bar.EndRow();
   bar.AddEdit(kNumber, "波形番号");
   CDropDownCombo* name = bar.AddCombo(kName, "名称", true);
   connect(name, &CDropDownCombo::droppedDown, this, &CChildFuncFrame::OnNameDropDown);
-  connect(name, &QComboBox::activated, this, &CChildFuncFrame::OnNameSelChange);
+  vorn::Connect(name, &QComboBox::activated, this, &CChildFuncFrame::OnNameSelChange);
   bar.AddEdit(kFile, "ﾌｧｲﾙ名", true);
   bar.AddEdit(kCount, "ﾃﾞｰﾀ数", true);
   bar.AddEdit(kScale, "倍率", true);
@@ -125,14 +126,14 @@ void CChildFuncFrame::CreateBar() {
   bar.AddList(kValues, "ﾘｽﾄ")->setMinimumHeight(160);
   QComboBox* unit = bar.AddCombo(kUnit, "単位表示", false);
   for (const char* text : {"なし", "gal", "mm", "cm", "m", "km"}) unit->addItem(QString::fromUtf8(text));
-  connect(unit, &QComboBox::currentIndexChanged, this, &CChildFuncFrame::OnUnitSelChange);
+  vorn::Connect(unit, &QComboBox::currentIndexChanged, this, &CChildFuncFrame::OnUnitSelChange);
   bar.AddHeading("グラフ表示");
   auto* graph = new QButtonGroup(&bar);
-  connect(bar.AddRadio(kShowInput, "入力波形", graph), &QRadioButton::clicked, this, &CChildFuncFrame::OnShowInput);
-  connect(bar.AddRadio(kShowSpectrum, "応答スペクトル", graph), &QRadioButton::clicked, this,
+  vorn::Connect(bar.AddRadio(kShowInput, "入力波形", graph), &QRadioButton::clicked, this, &CChildFuncFrame::OnShowInput);
+  vorn::Connect(bar.AddRadio(kShowSpectrum, "応答スペクトル", graph), &QRadioButton::clicked, this,
           &CChildFuncFrame::OnShowSpectrum);
   bar.AddEdit(kDamping, "減衰 h");
-  connect(bar.AddButton(kRedraw, "再表示"), &QPushButton::clicked, this, &CChildFuncFrame::OnShowSpectrum);
+  vorn::Connect(bar.AddButton(kRedraw, "再表示"), &QPushButton::clicked, this, &CChildFuncFrame::OnShowSpectrum);
 }
 
 void CChildFuncFrame::InitBar() {

@@ -12,15 +12,16 @@
 #include <cmath>
 #include <set>
 
+#include "app/DialogBar.h"
 #include "app/Libraries.h"
 #include "app/ProgramPaths.h"
 #include "app/ZVornDoc.h"
-#include "material/DialogBar.h"
 #include "material/MatListView2.h"
 #include "material/MatView2.h"
 #include "model/DataMng.h"
 #include "platform/NumberText.h"
 #include "platform/Prompts.h"
+#include "platform/qt/Guarded.h"
 #include "records/CardFormat.h"
 #include "tables/MaterialsTable.h"
 #include "tables/NSpringTable.h"
@@ -116,21 +117,21 @@ void CChildMatFrame2::CreateTopBar() {
   bar.AddEdit(kNumber, "材料番号")->setMaximumWidth(80);
   QComboBox* model = bar.AddCombo(kModel, "材料モデル", false);
   model->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-  connect(model, &QComboBox::activated, this, &CChildMatFrame2::OnModelChange);
+  vorn::Connect(model, &QComboBox::activated, this, &CChildMatFrame2::OnModelChange);
   CDropDownCombo* name = bar.AddCombo(kName, "コメント", true);
   name->setMinimumWidth(160);
   connect(name, &CDropDownCombo::droppedDown, this, &CChildMatFrame2::OnLibraryDropDown);
-  connect(name, &QComboBox::activated, this, &CChildMatFrame2::OnLibrarySelect);
+  vorn::Connect(name, &QComboBox::activated, this, &CChildMatFrame2::OnLibrarySelect);
   bar.EndRow();
   bar.BeginRow();
   bar.AddEdit(kShearCoef, "横せん断係数")->setMaximumWidth(90);
-  connect(bar.Edit(kShearCoef), &QLineEdit::textChanged, this, &CChildMatFrame2::RefreshGraph);
+  vorn::Connect(bar.Edit(kShearCoef), &QLineEdit::textChanged, this, &CChildMatFrame2::RefreshGraph);
   bar.AddEdit(kUnitWeight, "比重量")->setMaximumWidth(90);
-  connect(bar.AddButton(kRegister, "登録"), &QPushButton::clicked, this, &CChildMatFrame2::OnRegister);
-  connect(bar.AddButton(kDelete, "削除"), &QPushButton::clicked, this, &CChildMatFrame2::OnDelete);
-  connect(bar.AddButton(kLibraryRegister, "ﾘｽﾄ登録"), &QPushButton::clicked, this,
+  vorn::Connect(bar.AddButton(kRegister, "登録"), &QPushButton::clicked, this, &CChildMatFrame2::OnRegister);
+  vorn::Connect(bar.AddButton(kDelete, "削除"), &QPushButton::clicked, this, &CChildMatFrame2::OnDelete);
+  vorn::Connect(bar.AddButton(kLibraryRegister, "ﾘｽﾄ登録"), &QPushButton::clicked, this,
           &CChildMatFrame2::OnLibraryRegister);
-  connect(bar.AddButton(kLibraryDelete, "ﾘｽﾄ削除"), &QPushButton::clicked, this, &CChildMatFrame2::OnLibraryDelete);
+  vorn::Connect(bar.AddButton(kLibraryDelete, "ﾘｽﾄ削除"), &QPushButton::clicked, this, &CChildMatFrame2::OnLibraryDelete);
   bar.EndRow();
 }
 
@@ -160,9 +161,9 @@ CDialogBar* CChildMatFrame2::CreateModelBar(const MaterialModel& model) {
     for (const MaterialField& field : line.fields) {
       QLineEdit* edit = bar->Edit(field.control);
       if (kStiffnessTriggers.count(field.control))
-        connect(edit, &QLineEdit::textChanged, this, &CChildMatFrame2::UpdateStiffness);
+        vorn::Connect(edit, &QLineEdit::textChanged, this, &CChildMatFrame2::UpdateStiffness);
       else if (kRepaintTriggers.count(field.control))
-        connect(edit, &QLineEdit::textChanged, this, &CChildMatFrame2::RefreshGraph);
+        vorn::Connect(edit, &QLineEdit::textChanged, this, &CChildMatFrame2::RefreshGraph);
     }
   bar->hide();
   return bar;

@@ -8,6 +8,7 @@
 #include "material/ListSelection.h"
 #include "model/DataMng.h"
 #include "platform/NumberText.h"
+#include "platform/qt/Guarded.h"
 #include "tables/FunctionsTable.h"
 
 CFuncListView::CFuncListView(CChildFuncFrame& frame, QWidget* parent) : QListWidget(parent), m_frame(frame) {
@@ -16,7 +17,7 @@ CFuncListView::CFuncListView(CChildFuncFrame& frame, QWidget* parent) : QListWid
   setIconSize(QSize(16, 16));
   // Fixed-pitch, so that the right-aligned numbers line up.
   setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-  connect(this, &QListWidget::itemSelectionChanged, this, &CFuncListView::OnSelectionChanged);
+  vorn::Connect(this, &QListWidget::itemSelectionChanged, this, &CFuncListView::OnSelectionChanged);
 }
 
 void CFuncListView::OnSelectionChanged() {

@@ -5,6 +5,7 @@
 
 #include "app/CommandTable.h"
 #include "app/EditMenuPopup.h"
+#include "platform/qt/Guarded.h"
 #include "platform/qt/PictureCopy.h"
 #include "platform/qt/QtCanvas.h"
 
@@ -50,9 +51,11 @@ void CGraphView::OnDraw(vorn::Canvas& dc, const vorn::Rect& client) {
 }
 
 void CGraphView::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  vorn::QtCanvas dc(painter);
-  OnDraw(dc, ToRect(rect()));
+  vorn::Guarded([&] {
+    QPainter painter(this);
+    vorn::QtCanvas dc(painter);
+    OnDraw(dc, ToRect(rect()));
+  });
 }
 
 void CGraphView::OnEditCopy() {
@@ -66,10 +69,12 @@ void CGraphView::OnEditCopy() {
 }
 
 void CGraphView::contextMenuEvent(QContextMenuEvent* event) {
-  const vorn::Rect& r = m_plot.m_rcOuter;
-  const QPoint p = event->pos();
-  if (p.x() < r.left || p.x() >= r.right || p.y() < r.top || p.y() >= r.bottom) return;
-  // The document's edit menu, with only Copy available here.
-  if (ExecEditMenuPopup(this, event->globalPos(), [](int command) { return command == kEditCopy; }) == kEditCopy)
-    OnEditCopy();
+  vorn::Guarded([&] {
+    const vorn::Rect& r = m_plot.m_rcOuter;
+    const QPoint p = event->pos();
+    if (p.x() < r.left || p.x() >= r.right || p.y() < r.top || p.y() >= r.bottom) return;
+    // The document's edit menu, with only Copy available here.
+    if (ExecEditMenuPopup(this, event->globalPos(), [](int command) { return command == kEditCopy; }) == kEditCopy)
+      OnEditCopy();
+  });
 }

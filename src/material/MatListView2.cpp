@@ -11,6 +11,7 @@
 #include "material/ListSelection.h"
 #include "model/DataMng.h"
 #include "platform/NumberText.h"
+#include "platform/qt/Guarded.h"
 #include "tables/MaterialsTable.h"
 
 CMatListView2* g_pMatListView2 = nullptr;
@@ -28,7 +29,7 @@ CMatListView2::CMatListView2(CChildMatFrame2& frame, QWidget* parent) : QListWid
   // Fixed-pitch, so that the right-aligned numbers line up.
   setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   g_pMatListView2 = this;
-  connect(this, &QListWidget::itemSelectionChanged, this, &CMatListView2::OnSelectionChanged);
+  vorn::Connect(this, &QListWidget::itemSelectionChanged, this, &CMatListView2::OnSelectionChanged);
 }
 
 CMatListView2::~CMatListView2() {
@@ -148,6 +149,8 @@ void CMatListView2::OnGotoError() {
 }
 
 void CMatListView2::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Delete) m_frame.OnDeleteMaterial(GetSelectedMaterial());
-  QListWidget::keyPressEvent(event);
+  vorn::Guarded([&] {
+    if (event->key() == Qt::Key_Delete) m_frame.OnDeleteMaterial(GetSelectedMaterial());
+    QListWidget::keyPressEvent(event);
+  });
 }

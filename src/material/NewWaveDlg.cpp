@@ -14,15 +14,16 @@
 #include <cmath>
 #include <optional>
 
+#include "app/DialogBar.h"
 #include "app/DialogFields.h"
-#include "material/DialogBar.h"
+#include "app/FieldExchange.h"
 #include "platform/Codec.h"
 #include "platform/FileRead.h"
 #include "platform/NumberText.h"
 #include "platform/Prompts.h"
+#include "platform/qt/Guarded.h"
 #include "records/CardFormat.h"
 #include "records/WaveImport.h"
-#include "section/FieldExchange.h"
 #include "platform/qt/DialogButtons.h"
 #include "platform/qt/OnScreen.h"
 
@@ -101,14 +102,14 @@ CNewWaveDlg::CNewWaveDlg(QWidget* parent) : QDialog(parent) {
   layout->addWidget(NewOkCancelButtons(this));
 
   for (int id : {kStepGiven, kStepFromFile, kDelimited, kFixed, kRangesChoice})
-    connect(c.Radio(id), &QRadioButton::clicked, this, [this, id] {
+    vorn::Connect(c.Radio(id), &QRadioButton::clicked, this, [this, id] {
       if (id == kStepGiven || id == kStepFromFile)
         m_nTimeChoice = id == kStepFromFile ? 1 : 0;
       else
         m_nFormat = id == kDelimited ? 0 : id == kFixed ? 1 : 2;
       EnableControls();
     });
-  connect(c.Button(kChooseFile), &QPushButton::clicked, this, &CNewWaveDlg::OnChooseFile);
+  vorn::Connect(c.Button(kChooseFile), &QPushButton::clicked, this, &CNewWaveDlg::OnChooseFile);
 }
 
 void CNewWaveDlg::EnableControls() {
@@ -121,14 +122,16 @@ void CNewWaveDlg::EnableControls() {
 }
 
 void CNewWaveDlg::showEvent(QShowEvent* event) {
-  if (!m_bInitialized) {
-    m_bInitialized = true;
-    UpdateData(false);
-    EnableControls();
-    if (!m_strFile.empty() && PreviewFile(m_strFile) < 0) ShowError();
-  }
-  QDialog::showEvent(event);
-  KeepOnScreen(*this);
+  vorn::Guarded([&] {
+    if (!m_bInitialized) {
+      m_bInitialized = true;
+      UpdateData(false);
+      EnableControls();
+      if (!m_strFile.empty() && PreviewFile(m_strFile) < 0) ShowError();
+    }
+    QDialog::showEvent(event);
+    KeepOnScreen(*this);
+  });
 }
 
 bool CNewWaveDlg::UpdateData(bool save) {

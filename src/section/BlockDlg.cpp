@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "model/DataMng.h"
+#include "platform/qt/Guarded.h"
 #include "section/MaterialCombo.h"
 
 namespace {
@@ -63,11 +64,13 @@ int CBlockDlg::DoModal() {
 }
 
 void CBlockDlg::showEvent(QShowEvent* event) {
-  if (!m_bInitialised) {
-    m_bInitialised = true;
-    OnInitDialog();
-  }
-  CIdDialog::showEvent(event);
+  vorn::Guarded([&] {
+    if (!m_bInitialised) {
+      m_bInitialised = true;
+      OnInitDialog();
+    }
+    CIdDialog::showEvent(event);
+  });
 }
 
 void CBlockDlg::OnInitDialog() {

@@ -4,7 +4,7 @@
 // for a bar group ("鉄筋定義") the bar area, the group's further integer and
 // its bar count. It exchanges values with its caller and never touches the
 // model.
-#include "section/FieldExchange.h"
+#include "app/FieldExchange.h"
 #include "section/IdDialog.h"
 
 class CMxDataMng;

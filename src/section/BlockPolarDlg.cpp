@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "model/DataMng.h"
+#include "platform/qt/Guarded.h"
 #include "section/MaterialCombo.h"
 
 CBlockPolarDlg::CBlockPolarDlg(QWidget* parent) : CIdDialog(parent) {
@@ -59,7 +60,7 @@ CBlockPolarDlg::CBlockPolarDlg(QWidget* parent) : CIdDialog(parent) {
     m_pFilter->addButton(radio, i);
     filterLayout->addWidget(radio);
   }
-  connect(m_pFilter, &QButtonGroup::idClicked, this, &CBlockPolarDlg::OnFilter);
+  vorn::Connect(m_pFilter, &QButtonGroup::idClicked, this, &CBlockPolarDlg::OnFilter);
   m_pMaterial = Add(1066, new QComboBox);
   grid->addWidget(new QLabel(QStringLiteral("材料")), 5, 0);
   grid->addWidget(m_pMaterial, 5, 1, 1, 3);
@@ -77,11 +78,13 @@ int CBlockPolarDlg::DoModal() {
 }
 
 void CBlockPolarDlg::showEvent(QShowEvent* event) {
-  if (!m_bInitialised) {
-    m_bInitialised = true;
-    OnInitDialog();
-  }
-  CIdDialog::showEvent(event);
+  vorn::Guarded([&] {
+    if (!m_bInitialised) {
+      m_bInitialised = true;
+      OnInitDialog();
+    }
+    CIdDialog::showEvent(event);
+  });
 }
 
 void CBlockPolarDlg::FillMaterials() {

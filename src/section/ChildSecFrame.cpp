@@ -11,12 +11,13 @@
 #include <QVBoxLayout>
 
 #include "app/CellEdit.h"
+#include "app/DialogBar.h"
 #include "app/ZVornDoc.h"
-#include "material/DialogBar.h"
 #include "model/DataMng.h"
 #include "platform/Archive.h"
 #include "platform/NumberText.h"
 #include "platform/Prompts.h"
+#include "platform/qt/Guarded.h"
 #include "section/PropertyBar.h"
 #include "section/PropertyKinds.h"
 #include "section/SecInfoDlg.h"
@@ -196,7 +197,7 @@ QWidget* CChildSecFrame::MakeMainBar() {
     else
       button->setText(Q(text));
     if (handler)
-      connect(button, &QToolButton::clicked, this, [this, handler] {
+      vorn::Connect(button, &QToolButton::clicked, this, [this, handler] {
         if (CommitTypedValues()) (this->*handler)();
       });
     column->addWidget(button);

@@ -9,9 +9,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "material/DialogBar.h"
+#include "app/DialogBar.h"
+#include "app/FieldExchange.h"
 #include "platform/NumberText.h"
-#include "section/FieldExchange.h"
+#include "platform/qt/Guarded.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ CPropertyBar::CPropertyBar(const BarSpec& spec, QWidget* parent)
   for (auto [id, text] : {std::pair{1058, "登録"}, std::pair{1062, "削除"}}) {
     auto* button = new QPushButton(Q(text), this);
     button->setObjectName(QStringLiteral("c%1").arg(id));
-    connect(button, &QPushButton::clicked, this, [this, id = id] { emit command(id); });
+    vorn::Connect(button, &QPushButton::clicked, this, [this, id = id] { emit command(id); });
     m_controls[id] = button;
     buttons->addWidget(button);
   }
@@ -134,7 +135,7 @@ QWidget* CPropertyBar::MakeControl(const BarField& field) {
     }
     case BarControl::kind: {
       auto* combo = new QComboBox;
-      connect(combo, &QComboBox::activated, this, [this] { emit kindSelected(); });
+      vorn::Connect(combo, &QComboBox::activated, this, [this] { emit kindSelected(); });
       control = combo;
       break;
     }
@@ -154,7 +155,7 @@ QWidget* CPropertyBar::MakeControl(const BarField& field) {
     case BarControl::radio: control = new QRadioButton(Q(field.label)); break;
     case BarControl::button: {
       auto* button = new QPushButton(Q(field.label));
-      connect(button, &QPushButton::clicked, this, [this, id] { emit command(id); });
+      vorn::Connect(button, &QPushButton::clicked, this, [this, id] { emit command(id); });
       control = button;
       break;
     }

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "material/DialogBar.h"
+#include "app/DialogBar.h"
 #include "platform/NumberText.h"
 
 namespace {

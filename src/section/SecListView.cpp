@@ -11,6 +11,7 @@
 #include "app/GridGlobals.h"
 #include "app/ZVornDoc.h"
 #include "model/DataMng.h"
+#include "platform/qt/Guarded.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ CSecListView::CSecListView(CZVornDoc& doc, QWidget* parent)
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setIconSize(QSize(16, 16));
   setModel(m_pModel);
-  connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &CSecListView::OnSelectionChanged);
+  vorn::Connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &CSecListView::OnSelectionChanged);
   connect(&doc, &CZVornDoc::ViewsNeedUpdate, this, &CSecListView::OnUpdate);
   FillList(-1);
 }

@@ -8,6 +8,7 @@
 
 #include "model/DataMng.h"
 #include "platform/NumberText.h"
+#include "platform/qt/Guarded.h"
 #include "section/ChildSecFrame.h"
 #include "section/SecView.h"
 #include "section/SectionAngles.h"
@@ -58,18 +59,20 @@ void TextBottomLeft(QPainter& painter, int x, int y, const std::string& text) {
 }  // namespace
 
 void CSecView::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  if (m_nDrag == 1 && !m_Snapshot.isNull()) {
-    painter.fillRect(rect(), Qt::white);
-    painter.drawPixmap(m_ptLast.x - m_ptPress.x, m_ptLast.y - m_ptPress.y, m_Snapshot);
-    return;
-  }
-  if (m_nDrag == 2 && !m_Snapshot.isNull()) {
-    painter.drawPixmap(0, 0, m_Snapshot);
-    DrawXorFrame(painter, m_ptPress.x, m_ptPress.y, m_ptLast.x, m_ptLast.y, 1);
-    return;
-  }
-  Render(painter, rect());
+  vorn::Guarded([&] {
+    QPainter painter(this);
+    if (m_nDrag == 1 && !m_Snapshot.isNull()) {
+      painter.fillRect(rect(), Qt::white);
+      painter.drawPixmap(m_ptLast.x - m_ptPress.x, m_ptLast.y - m_ptPress.y, m_Snapshot);
+      return;
+    }
+    if (m_nDrag == 2 && !m_Snapshot.isNull()) {
+      painter.drawPixmap(0, 0, m_Snapshot);
+      DrawXorFrame(painter, m_ptPress.x, m_ptPress.y, m_ptLast.x, m_ptLast.y, 1);
+      return;
+    }
+    Render(painter, rect());
+  });
 }
 
 void CSecView::Render(QPainter& painter, const QRect& client) {

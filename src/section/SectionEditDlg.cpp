@@ -14,6 +14,7 @@
 
 #include "platform/NumberText.h"
 #include "platform/Prompts.h"
+#include "platform/qt/Guarded.h"
 #include "records/MxSection.h"
 
 namespace {
@@ -77,7 +78,7 @@ CSectionEditDlg::CSectionEditDlg(QWidget* parent) : CIdDialog(parent) {
   m_pList->setSelectionMode(QAbstractItemView::SingleSelection);
   m_pList->setSelectionBehavior(QAbstractItemView::SelectRows);
   m_pList->setUniformRowHeights(true);
-  connect(m_pList, &QTreeWidget::itemSelectionChanged, this, &CSectionEditDlg::OnItemChanged);
+  vorn::Connect(m_pList, &QTreeWidget::itemSelectionChanged, this, &CSectionEditDlg::OnItemChanged);
   auto* listSide = new QVBoxLayout;
   listSide->addWidget(readOnly(1312));
   listSide->addWidget(m_pList);
@@ -88,7 +89,7 @@ CSectionEditDlg::CSectionEditDlg(QWidget* parent) : CIdDialog(parent) {
   m_pPartKind->addButton(Add(1306, new QRadioButton(QStringLiteral("ﾌﾞﾛｯｸ要素"))), 0);
   m_pPartKind->addButton(Add(1307, new QRadioButton(QStringLiteral("鉄筋要素"))), 1);
   for (QAbstractButton* b : m_pPartKind->buttons()) kindLayout->addWidget(b);
-  connect(m_pPartKind, &QButtonGroup::idClicked, this, &CSectionEditDlg::OnPartKind);
+  vorn::Connect(m_pPartKind, &QButtonGroup::idClicked, this, &CSectionEditDlg::OnPartKind);
 
   auto* coordBox = new QGroupBox;
   auto* coordLayout = new QHBoxLayout(coordBox);
@@ -96,7 +97,7 @@ CSectionEditDlg::CSectionEditDlg(QWidget* parent) : CIdDialog(parent) {
   m_pCoord->addButton(Add(1308, new QRadioButton(QStringLiteral("直交座標"))), 0);
   m_pCoord->addButton(Add(1309, new QRadioButton(QStringLiteral("極座標"))), 1);
   for (QAbstractButton* b : m_pCoord->buttons()) coordLayout->addWidget(b);
-  connect(m_pCoord, &QButtonGroup::idClicked, this, &CSectionEditDlg::OnCoordinate);
+  vorn::Connect(m_pCoord, &QButtonGroup::idClicked, this, &CSectionEditDlg::OnCoordinate);
 
   auto* fields = new QGridLayout;
   fields->addWidget(readOnly(1175), 0, 0);
@@ -130,7 +131,7 @@ CSectionEditDlg::CSectionEditDlg(QWidget* parent) : CIdDialog(parent) {
   for (const auto& b : buttons) {
     auto* button = Add(b.id, new QPushButton(QString::fromUtf8(b.text)));
     button->setAutoDefault(false);
-    connect(button, &QPushButton::clicked, this, b.handler);
+    vorn::Connect(button, &QPushButton::clicked, this, b.handler);
     actions->addWidget(button);
   }
   auto* close = Add(kIdOk, new QPushButton(QStringLiteral("閉じる")));
@@ -154,11 +155,13 @@ CSectionEditDlg::CSectionEditDlg(QWidget* parent) : CIdDialog(parent) {
 }
 
 void CSectionEditDlg::showEvent(QShowEvent* event) {
-  if (!m_bInitialised) {
-    m_bInitialised = true;
-    OnInitDialog();
-  }
-  CIdDialog::showEvent(event);
+  vorn::Guarded([&] {
+    if (!m_bInitialised) {
+      m_bInitialised = true;
+      OnInitDialog();
+    }
+    CIdDialog::showEvent(event);
+  });
 }
 
 void CSectionEditDlg::OnInitDialog() {

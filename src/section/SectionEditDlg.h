@@ -5,7 +5,7 @@
 // every change, so that the drawing follows at once.
 #include <functional>
 
-#include "section/FieldExchange.h"
+#include "app/FieldExchange.h"
 #include "section/IdDialog.h"
 
 class CMxSection;

@@ -1,7 +1,7 @@
 #pragma once
 // The spacing dialog "a" (template 212): the spacing of the diaphragms or
 // transverse stiffeners that the stiffened-plate evaluation needs.
-#include "section/FieldExchange.h"
+#include "app/FieldExchange.h"
 #include "section/IdDialog.h"
 
 class CSpacingDlg : public CIdDialog {

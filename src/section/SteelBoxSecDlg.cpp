@@ -16,6 +16,7 @@
 #include "model/DataMng.h"
 #include "platform/NumberText.h"
 #include "platform/Prompts.h"
+#include "platform/qt/Guarded.h"
 #include "records/CardFormat.h"
 #include "section/MaterialCombo.h"
 #include "section/SecParamDlg.h"
@@ -74,7 +75,7 @@ CSteelBoxSecDlg::CSteelBoxSecDlg(QWidget* parent) : CIdDialog(parent) {
     grid->addWidget(ribBox, 2, 0, 1, 2);
     auto* params = Add(button, new QPushButton(QStringLiteral("断面特性...")));
     params->setAutoDefault(false);
-    connect(params, &QPushButton::clicked, this, [this, yPlates] { OnPlateParams(yPlates); });
+    vorn::Connect(params, &QPushButton::clicked, this, [this, yPlates] { OnPlateParams(yPlates); });
     grid->addWidget(params, 3, 1);
     return box;
   };
@@ -93,7 +94,7 @@ CSteelBoxSecDlg::CSteelBoxSecDlg(QWidget* parent) : CIdDialog(parent) {
   zDirection->setAutoExclusive(false);
   m_pDirection->addButton(yDirection, 0);
   m_pDirection->addButton(zDirection, 1);
-  connect(m_pDirection, &QButtonGroup::idClicked, this, &CSteelBoxSecDlg::OnDirection);
+  vorn::Connect(m_pDirection, &QButtonGroup::idClicked, this, &CSteelBoxSecDlg::OnDirection);
   directionGrid->addWidget(yDirection, 0, 0);
   directionGrid->addWidget(zDirection, 0, 1);
   field(directionGrid, 1, "張り出し量", real(1510, &P::e));
@@ -106,7 +107,7 @@ CSteelBoxSecDlg::CSteelBoxSecDlg(QWidget* parent) : CIdDialog(parent) {
   auto* fillBox = new QGroupBox(QStringLiteral("充填ｺﾝｸﾘｰﾄ"));
   auto* fillGrid = new QGridLayout(fillBox);
   m_pFill = Add(1313, new QCheckBox(QStringLiteral("ｺﾝｸﾘｰﾄを充填する")));
-  connect(m_pFill, &QCheckBox::clicked, this, &CSteelBoxSecDlg::OnFillConcrete);
+  vorn::Connect(m_pFill, &QCheckBox::clicked, this, &CSteelBoxSecDlg::OnFillConcrete);
   fillGrid->addWidget(m_pFill, 0, 0, 1, 2);
   field(fillGrid, 1, "角部ﾌﾞﾛｯｸの寸法", real(1314, &P::c));
   m_pConcrete = Add(1315, new QComboBox);
@@ -135,11 +136,13 @@ int CSteelBoxSecDlg::DoModal(QWidget* parent) {
 }
 
 void CSteelBoxSecDlg::showEvent(QShowEvent* event) {
-  if (!m_bInitialised) {
-    m_bInitialised = true;
-    OnInitDialog();
-  }
-  CIdDialog::showEvent(event);
+  vorn::Guarded([&] {
+    if (!m_bInitialised) {
+      m_bInitialised = true;
+      OnInitDialog();
+    }
+    CIdDialog::showEvent(event);
+  });
 }
 
 void CSteelBoxSecDlg::OnInitDialog() {

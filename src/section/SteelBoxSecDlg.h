@@ -3,8 +3,8 @@
 // plates, ribs, corner direction, overhang and concrete fill of a steel box,
 // and the stiffened-plate parameters of either plate group. One instance
 // serves the whole program, so that each opening shows the last values.
+#include "app/FieldExchange.h"
 #include "records/SteelBoxGenerator.h"
-#include "section/FieldExchange.h"
 #include "section/IdDialog.h"
 
 class CMxDataMng;

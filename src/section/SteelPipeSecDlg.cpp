@@ -12,6 +12,7 @@
 
 #include "model/DataMng.h"
 #include "platform/Prompts.h"
+#include "platform/qt/Guarded.h"
 #include "section/MaterialCombo.h"
 
 namespace {
@@ -85,7 +86,7 @@ CSteelPipeSecDlg::CSteelPipeSecDlg(QWidget* parent) : CIdDialog(parent) {
   auto* fillBox = new QGroupBox(QStringLiteral("充填ｺﾝｸﾘｰﾄ"));
   auto* fillGrid = new QGridLayout(fillBox);
   m_pFill = Add(1313, new QCheckBox(QStringLiteral("ｺﾝｸﾘｰﾄを充填する")));
-  connect(m_pFill, &QCheckBox::clicked, this, &CSteelPipeSecDlg::OnFillConcrete);
+  vorn::Connect(m_pFill, &QCheckBox::clicked, this, &CSteelPipeSecDlg::OnFillConcrete);
   fillGrid->addWidget(m_pFill, 0, 0, 1, 2);
   m_pConcrete = Add(1066, new QComboBox);
   fillGrid->addWidget(new QLabel(QStringLiteral("材料")), 1, 0);
@@ -113,11 +114,13 @@ int CSteelPipeSecDlg::DoModal(QWidget* parent) {
 }
 
 void CSteelPipeSecDlg::showEvent(QShowEvent* event) {
-  if (!m_bInitialised) {
-    m_bInitialised = true;
-    OnInitDialog();
-  }
-  CIdDialog::showEvent(event);
+  vorn::Guarded([&] {
+    if (!m_bInitialised) {
+      m_bInitialised = true;
+      OnInitDialog();
+    }
+    CIdDialog::showEvent(event);
+  });
 }
 
 void CSteelPipeSecDlg::OnInitDialog() {

@@ -2,8 +2,8 @@
 // The circular steel section generator dialog "鋼製円形断面作成ﾀﾞｲｱﾛｸﾞ"
 // (dialog 224): the pipe, its ribs and the concrete fill. One instance serves
 // the whole program, so that each opening shows the last values.
+#include "app/FieldExchange.h"
 #include "records/SteelCircleGenerator.h"
-#include "section/FieldExchange.h"
 #include "section/IdDialog.h"
 
 class CMxDataMng;

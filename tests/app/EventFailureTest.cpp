@@ -10,18 +10,22 @@
 #include "app/ChildFrame.h"
 #include "app/FlexView.h"
 #include "platform/Archive.h"
+#include "platform/qt/Guarded.h"
 #include "support/WindowInput.h"
 
 namespace {
 
-// Throws from its mouse handler what the test gives it; counts the keys it gets.
+// Throws from its mouse handler what the test gives it, inside the guard that
+// every handler of the program runs its work in; counts the keys it gets.
 class CThrowingWidget : public QWidget {
  public:
   std::function<void()> m_throw;
   int m_nKeys = 0;
 
  protected:
-  void mousePressEvent(QMouseEvent*) override { m_throw(); }
+  void mousePressEvent(QMouseEvent*) override {
+    vorn::Guarded([&] { m_throw(); });
+  }
   void keyPressEvent(QKeyEvent*) override { ++m_nKeys; }
 };
 
@@ -136,4 +140,20 @@ TEST_F(ShellTest, AGridCommandStoppedByAnExceptionLeavesTheModelAsItWas) {
     EXPECT_FALSE(grid->CanUndo()) << c.what;
     EXPECT_EQ(prompts.shown, std::vector<std::string>{CVornApplication::FailureText("ﾒﾓﾘ不足")}) << c.what;
   }
+}
+
+// Closing the program that an exception stops leaves it open with its model.
+TEST_F(ShellTest, AProgramCloseStoppedByAnExceptionKeepsTheProgramOpen) {
+  WriteBytes(folder_.File("m.fem"), ModelFileBytes(3));
+  ASSERT_TRUE(Start(folder_.File("m.fem")));
+  g_bModified = 1;
+  CPromptsOutOfMemory prompts;
+  prompts.failing = "編集中のﾌｧｲﾙは変更されています.\n保存せずに終了してもよろしいですか？";
+  vorn::SetCurrentPrompts(&prompts);
+  EXPECT_FALSE(Frame().close());
+  EXPECT_TRUE(Frame().isVisible());
+  ASSERT_NE(Doc(), nullptr);
+  EXPECT_EQ(Doc()->DataMng().m_nodes.GetRowCount(), 3);
+  EXPECT_EQ(prompts.shown, std::vector<std::string>{CVornApplication::FailureText("ﾒﾓﾘ不足")});
+  vorn::SetCurrentPrompts(&prompts_);
 }

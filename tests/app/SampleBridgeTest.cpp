@@ -10,6 +10,7 @@
 #include <sstream>
 #include <vector>
 
+#include "app/DialogBar.h"
 #include "SampleBridge.h"
 #include "ShellTestSupport.h"
 #include "drawing/FigColors.h"
@@ -17,7 +18,6 @@
 #include "drawing/PicturePixels.h"
 #include "io/CheckFixture.h"
 #include "material/ChildMatFrame2.h"
-#include "material/DialogBar.h"
 #include "material/MatListView2.h"
 #include "material/MaterialModels.h"
 #include "platform/ScopedValue.h"

@@ -11,10 +11,10 @@
 #include <QMdiSubWindow>
 #include <functional>
 
+#include "app/DialogBar.h"
 #include "EditorTestSupport.h"
 #include "material/ChildFuncFrame.h"
 #include "material/ChildMatFrame2.h"
-#include "material/DialogBar.h"
 #include "material/FuncListView.h"
 #include "material/MatListView2.h"
 #include "platform/Codec.h"

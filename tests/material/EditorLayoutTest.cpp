@@ -8,11 +8,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/DialogBar.h"
 #include "EditorTestSupport.h"
 #include "FitCheck.h"
 #include "material/ChildFuncFrame.h"
 #include "material/ChildMatFrame2.h"
-#include "material/DialogBar.h"
 #include "material/MaterialModels.h"
 #include "material/NewWaveDlg.h"
 

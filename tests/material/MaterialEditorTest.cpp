@@ -8,12 +8,12 @@
 #include <QTest>
 #include <map>
 
+#include "app/DialogBar.h"
 #include "EditorTestSupport.h"
 #include "app/GridGlobals.h"
 #include "app/WindowKinds.h"
 #include "material/ChildFuncFrame.h"
 #include "material/ChildMatFrame2.h"
-#include "material/DialogBar.h"
 #include "material/MatListView2.h"
 #include "material/MatView2.h"
 #include "platform/RecordingCanvas.h"

@@ -14,9 +14,9 @@
 #include <algorithm>
 #include <fstream>
 
+#include "app/DialogBar.h"
 #include "EditorTestSupport.h"
 #include "material/ChildFuncFrame.h"
-#include "material/DialogBar.h"
 #include "material/FuncListView.h"
 #include "material/FuncView.h"
 #include "material/NewWaveDlg.h"

@@ -13,11 +13,11 @@
 #include <QTimer>
 #include <functional>
 
+#include "app/DialogBar.h"
 #include "EditorTestSupport.h"
 #include "io/ImportCommands.h"
 #include "material/ChildFuncFrame.h"
 #include "material/ChildMatFrame2.h"
-#include "material/DialogBar.h"
 #include "material/FuncListView.h"
 #include "material/MatListView2.h"
 #include "platform/qt/QtPrompts.h"

@@ -4,6 +4,8 @@
 #include <QDialogButtonBox>
 #include <QPushButton>
 
+#include "platform/qt/Guarded.h"
+
 QDialogButtonBox* NewOkCancelButtons(QDialog* dialog, const QString& okText) {
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
   QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
@@ -13,7 +15,7 @@ QDialogButtonBox* NewOkCancelButtons(QDialog* dialog, const QString& okText) {
   QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel);
   cancel->setText(QStringLiteral("ｷｬﾝｾﾙ"));
   cancel->setObjectName(QStringLiteral("cancel"));
-  QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
-  QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+  vorn::Connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+  vorn::Connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
   return buttons;
 }

@@ -1,4 +1,4 @@
-#include "material/DialogBar.h"
+#include "app/DialogBar.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -17,7 +17,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "section/FieldExchange.h"
+#include "app/FieldExchange.h"
+#include "platform/qt/Guarded.h"
 
 namespace {
 
@@ -103,8 +104,10 @@ QLineEdit* CDialogBar::AddEdit(int id, const char* label, bool readOnly) {
 }
 
 void CDropDownCombo::showPopup() {
-  emit droppedDown();
-  QComboBox::showPopup();
+  vorn::Guarded([&] {
+    emit droppedDown();
+    QComboBox::showPopup();
+  });
 }
 
 CDropDownCombo* CDialogBar::AddCombo(int id, const char* label, bool editable) {

@@ -1,4 +1,4 @@
-#include "section/FieldExchange.h"
+#include "app/FieldExchange.h"
 
 #include <QComboBox>
 #include <QLineEdit>
