@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPointer>
@@ -55,10 +56,20 @@ void CCellEdit::setVisible(bool visible) {
   if (isHidden() && listed) std::erase(open, this);
 }
 
+void CCellEdit::Open(const QString& text, Opening opening) {
+  m_opening = opening;
+  m_beforeComposition.reset();
+  m_openedText = text;
+  setText(text);
+}
+
+bool CCellEdit::Untouched() const { return m_opening != Opening::typedKey && text() == m_openedText; }
+
 // The keyboard goes back to the view the editor stands in, never on to the
 // next widget of the window; a click elsewhere keeps the focus it gave.
 void CCellEdit::Finish() {
   if (focusBack && (hasFocus() || MenuBarTarget() == this)) focusBack->setFocus();
+  m_beforeComposition.reset();
   clear();
   hide();
 }
@@ -118,6 +129,34 @@ bool CCellEdit::event(QEvent* event) {
       return false;
     }
     return QLineEdit::event(event);
+  });
+}
+
+// A composition begun over selected text takes that text away; cancelled in
+// the input method, it leaves the text as it was before it began, and an
+// editor that the composition opened closes: the cell stays as it was.
+void CCellEdit::inputMethodEvent(QInputMethodEvent* event) {
+  vorn::Guarded([&] {
+    const bool committed = !event->commitString().isEmpty();
+    const bool composing = !event->preeditString().isEmpty();
+    if (!m_beforeComposition && composing && !committed)
+      m_beforeComposition = {text(), selectionStart(), static_cast<int>(selectedText().size()), cursorPosition()};
+    QLineEdit::inputMethodEvent(event);
+    if (committed) {
+      m_beforeComposition.reset();
+      return;
+    }
+    if (composing || !m_beforeComposition) return;
+    const TextState before = *m_beforeComposition;
+    m_beforeComposition.reset();
+    if (text() != before.text) {
+      setText(before.text);
+      if (before.selectionLength > 0)
+        setSelection(before.selectionStart, before.selectionLength);
+      else
+        setCursorPosition(before.cursor);
+    }
+    if (m_opening == Opening::composition && Untouched()) Finish();
   });
 }
 

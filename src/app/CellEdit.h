@@ -7,6 +7,7 @@
 // row commands. A hidden editor means no edit is under way.
 #include <QLineEdit>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class CCellEdit : public QLineEdit {
@@ -17,8 +18,19 @@ class CCellEdit : public QLineEdit {
   // was typing.
   enum class Move { asEnter, nextColumn, previousColumn, stay };
 
+  // What the edit opened with: the cell's own text (F2, a double click, a
+  // click on a balloon), a key's character, or nothing yet (a composition
+  // of an input method begun, its text still to be committed).
+  enum class Opening { cellText, typedKey, composition };
+
   explicit CCellEdit(QWidget* parent = nullptr);
   ~CCellEdit() override;
+
+  // Sets the text the edit opens with; the caller shows the editor.
+  void Open(const QString& text, Opening opening);
+  // True while the text is still the cell's own text or, for a composition,
+  // nothing was committed yet: its commit writes nothing.
+  bool Untouched() const;
 
   // The parent's commit: reads text() and stores it. Returns false to keep
   // the text in the editor for correction (a value the model refuses).
@@ -46,6 +58,7 @@ class CCellEdit : public QLineEdit {
 
  protected:
   bool event(QEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
 
@@ -53,6 +66,14 @@ class CCellEdit : public QLineEdit {
   bool IsCommitKey(const QKeyEvent& event) const;
 
   Move m_move = Move::asEnter;
+  Opening m_opening = Opening::typedKey;
+  QString m_openedText;
+  // The text as it was when the composition under way began.
+  struct TextState {
+    QString text;
+    int selectionStart, selectionLength, cursor;
+  };
+  std::optional<TextState> m_beforeComposition;
 };
 
 // The cell editors with an edit under way, in the order they opened.

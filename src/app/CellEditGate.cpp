@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -136,6 +137,15 @@ bool CCellEditGate::StartsInput(const QObject* receiver, const QEvent& event) co
       if (MovesToAnotherWindow(static_cast<const QKeyEvent&>(event))) return true;
       key = true;
       break;
+    case QEvent::InputMethod: {
+      // An input method sends its text straight to the focus widget: judged
+      // as a key is, once it carries text (a composition or a commit).
+      const auto& composed = static_cast<const QInputMethodEvent&>(event);
+      if (!receiver->isWidgetType() || (composed.commitString().isEmpty() && composed.preeditString().isEmpty()))
+        return false;
+      key = true;
+      break;
+    }
     case QEvent::Shortcut:
       if (IsRouted(qobject_cast<const QAction*>(receiver))) return false;
       break;

@@ -1,8 +1,8 @@
 #pragma once
 // The one rule for every way into the model: a value typed into a cell and
 // not yet entered is entered before any other input reaches the program (a
-// click, a double click, a key, a context menu or a shortcut, in any window
-// but in its editor). When the value is refused, that input is dropped: the
+// click, a double click, a key, an input method's text, a context menu or a
+// shortcut, in any window but in its editor). When the value is refused, that input is dropped: the
 // command it would start never runs and the text stays for correction.
 // Input while a commit runs (to its own message box) passes, and so does
 // input to a modal window that came over the editors (a question of a

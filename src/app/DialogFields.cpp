@@ -17,9 +17,18 @@ bool RefuseField(QWidget* field, const std::string& message) {
   return false;
 }
 
+namespace {
+
+// The typed text in the ASCII characters of the number it spells.
+QString SpelledNumber(const QString& text) {
+  return QString::fromStdString(vorn::TypedNumberText(text.toStdString())).trimmed();
+}
+
+}  // namespace
+
 bool ReadTypedReal(const QString& text, double& value) {
   bool ok = false;
-  const double typed = text.trimmed().toDouble(&ok);  // always the C form
+  const double typed = SpelledNumber(text).toDouble(&ok);  // always the C form
   if (!ok || !std::isfinite(typed)) return false;
   value = typed;
   return true;
@@ -27,7 +36,7 @@ bool ReadTypedReal(const QString& text, double& value) {
 
 bool ReadTypedInt(const QString& text, int& value) {
   bool ok = false;
-  const int plain = text.trimmed().toInt(&ok);
+  const int plain = SpelledNumber(text).toInt(&ok);
   if (ok) {
     value = plain;
     return true;

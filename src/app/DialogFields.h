@@ -16,7 +16,8 @@ QLineEdit* NewEditField(QWidget* parent, const char* name);
 QString RealFieldText(double value);
 
 // The one reading of a typed real: the whole text, blanks around it allowed,
-// in the C form, and finite ("2.5x", "1,5", "nan" read not).
+// in the C form, and finite ("2.5x", "1,5", "nan" read not). Full-width
+// characters read as the number they spell (vorn::TypedNumberText).
 bool ReadTypedReal(const QString& text, double& value);
 // The one reading of a typed whole number: the whole text, blanks around it
 // allowed, in the C form. A point or an exponent may stand in it when the

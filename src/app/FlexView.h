@@ -87,11 +87,12 @@ class CFlexView : public QAbstractScrollArea, public CCommandTarget, public CGot
   void OnGotoError() override { GotoPendingError(); }
 
   // Cell editing.
-  void BeginEdit(int row, int column, const std::string& text);
+  void BeginEdit(int row, int column, const std::string& text, CCellEdit::Opening opening);
   void EditCurrentCell();
   void StartEditWithChar(const QString& text);
   std::string GetCellText(int row, int column) const;
-  // 1 when a cell changed, 0 when nothing did or no edit was under way, -1
+  // 1 when a cell changed, 0 when nothing did or no edit was under way (an
+  // edit whose text is still the one it opened with writes nothing), -1
   // when the text was not taken: refused or cancelled (it stays in the
   // editor for correction), or its row deleted meanwhile (the edit is
   // dropped with a message). What asked for the commit stops on -1.
@@ -214,6 +215,7 @@ class CFlexView : public QAbstractScrollArea, public CCommandTarget, public CGot
   bool RefuseUnencodable(const std::string& text, const char* message) const;
   bool FollowEditedRow();
   int DropEditOfGoneRow();
+  int DropUntouchedEdit();
   void KeepRefusedEdit();
   void ApplyHistoryStep(bool undo);
   // A cell about to be typed into: its table column (-1 the comment) and its text.
@@ -226,7 +228,6 @@ class CFlexView : public QAbstractScrollArea, public CCommandTarget, public CGot
   enum class CellsAsked { refused, unchanged, changing };
   CellsAsked AskTypedCells(int lastRow, const std::function<TypedCell(int row, int column)>& cellOf);
   int WriteCells(int lastRow, const std::function<TypedCell(int row, int column)>& cellOf);
-  int WriteBlock(const std::string& text, bool asText);
   // A row of pasted text: the comment it sets ("" for none) and its cells.
   struct PastedRow {
     std::string comment;

@@ -78,14 +78,14 @@ std::string CFlexView::GetCellText(int row, int column) const {
   return Trimmed(record->GetFieldValue(column - 1));
 }
 
-void CFlexView::BeginEdit(int row, int column, const std::string& text) {
+void CFlexView::BeginEdit(int row, int column, const std::string& text, CCellEdit::Opening opening) {
   if (!m_pTable || row > LastUsableRow()) return;
   EnsureVisible(row, column);
   QRect cell;
   if (!GetCellRect(row, column, cell)) return;
   m_pTable->HoldRow(m_editedRow, row - 1);
   m_editTarget = {row, column, m_nRowExtent, m_nColumnExtent};
-  m_edit.setText(QString::fromStdString(text));
+  m_edit.Open(QString::fromStdString(text), opening);
   PlaceEditor(row, column);
   m_edit.show();
   m_edit.raise();
@@ -110,28 +110,37 @@ void CFlexView::PlaceEditor(int row, int column) {
   m_edit.setGeometry(left, cell.top(), std::max(1, right - left), m_nRowHeight - 1);
 }
 
-void CFlexView::EditCurrentCell() { BeginEdit(m_nCursorRow, m_nCursorColumn, GetCellText(m_nCursorRow, m_nCursorColumn)); }
+void CFlexView::EditCurrentCell() {
+  BeginEdit(m_nCursorRow, m_nCursorColumn, GetCellText(m_nCursorRow, m_nCursorColumn), CCellEdit::Opening::cellText);
+}
 
-void CFlexView::StartEditWithChar(const QString& text) { BeginEdit(m_nCursorRow, m_nCursorColumn, text.toStdString()); }
+void CFlexView::StartEditWithChar(const QString& text) {
+  BeginEdit(m_nCursorRow, m_nCursorColumn, text.toStdString(), CCellEdit::Opening::typedKey);
+}
 
 int CFlexView::OnCellEditCommit() {
   if (m_edit.isHidden() || !m_pTable) return 0;
+  const bool untouched = m_edit.Untouched();
   const std::string text = m_edit.text().toStdString();
-  if (RefuseUnencodable(text, kUnencodableTyped)) {
+  if (!untouched && RefuseUnencodable(text, kUnencodableTyped)) {
     KeepRefusedEdit();
     return -1;
   }
-  if (!FollowEditedRow()) return DropEditOfGoneRow();
+  if (!FollowEditedRow()) return untouched ? DropUntouchedEdit() : DropEditOfGoneRow();
   const CCellEdit::Move move = m_edit.CommitMove();
   m_nCursorRow = m_editTarget.row;
   m_nCursorColumn = m_editTarget.column;
   m_nRowExtent = m_editTarget.rowExtent;
   m_nColumnExtent = m_editTarget.columnExtent;
+  // The cell's text as it was shown, entered again, would round the value
+  // it shows: it writes nothing.
   int result = 0;
-  switch (ClassifyInput(text)) {
-    case inputText: result = WriteText(text); break;
-    case inputValue: result = WriteValue(text); break;
-    default: result = WriteSeries(text); break;
+  if (!untouched) {
+    switch (ClassifyInput(vorn::TypedNumberText(text))) {
+      case inputText: result = WriteText(text); break;
+      case inputValue: result = WriteValue(text); break;
+      default: result = WriteSeries(text); break;
+    }
   }
   if (result < 0) {
     KeepRefusedEdit();
@@ -161,6 +170,14 @@ int CFlexView::DropEditOfGoneRow() {
   Redraw();
   vorn::CurrentPrompts().Message(kEditedRowGone, vorn::Buttons::ok, vorn::Icon::warning);
   return -1;
+}
+
+// The row of an edit that typed nothing was deleted meanwhile: nothing to
+// write, nothing to say.
+int CFlexView::DropUntouchedEdit() {
+  m_editedRow.Release();
+  Redraw();
+  return 0;
 }
 
 // Rows inserted or removed while the edit was under way (by another pane or
@@ -247,20 +264,26 @@ int CFlexView::WriteCells(int lastRow, const std::function<TypedCell(int row, in
   return 1;
 }
 
-int CFlexView::WriteBlock(const std::string& text, bool asText) {
+// A word: text columns take it, the other columns make the row a comment row.
+int CFlexView::WriteText(const std::string& text) {
   if (!m_pTable) return 0;
-  return WriteCells(GetBlock().r2, [&](int, int c) { return TypedCell{asText && !IsTextColumn(c) ? -1 : c - 1, text}; });
+  return WriteCells(GetBlock().r2, [&](int, int c) { return TypedCell{IsTextColumn(c) ? c - 1 : -1, text}; });
 }
 
-int CFlexView::WriteValue(const std::string& text) { return WriteBlock(text, false); }
-
-int CFlexView::WriteText(const std::string& text) { return WriteBlock(text, true); }
+// A number column takes the number the text spells; a text column takes
+// the text as typed.
+int CFlexView::WriteValue(const std::string& text) {
+  if (!m_pTable) return 0;
+  const std::string number = vorn::TypedNumberText(text);
+  return WriteCells(GetBlock().r2, [&](int, int c) { return TypedCell{c - 1, IsTextColumn(c) ? text : number}; });
+}
 
 int CFlexView::WriteSeries(const std::string& text) {
   if (!m_pTable) return 0;
-  const double start = SeriesNumber(text, 0);
-  const double end = SeriesNumber(text, 1);
-  double step = SeriesNumber(text, 2);
+  const std::string numbers = vorn::TypedNumberText(text);
+  const double start = SeriesNumber(numbers, 0);
+  const double end = SeriesNumber(numbers, 1);
+  double step = SeriesNumber(numbers, 2);
   if (start >= end)
     step = step == 0 ? -1.0 : -std::fabs(step);
   else

@@ -230,12 +230,14 @@ void CFlexView::keyPressEvent(QKeyEvent* event) {
 void CFlexView::inputMethodEvent(QInputMethodEvent* event) {
   vorn::Guarded([&] {
     // Composed text goes to the pending edit, or to a new edit of the cursor
-    // cell, which takes the rest of the composition.
+    // cell, which takes the rest of the composition. Until text is committed
+    // that edit holds only the composition: it writes nothing, and a cancel
+    // closes it.
     if (event->commitString().isEmpty() && event->preeditString().isEmpty()) {
       event->ignore();
       return;
     }
-    if (m_edit.isHidden()) BeginEdit(m_nCursorRow, m_nCursorColumn, std::string());
+    if (m_edit.isHidden()) BeginEdit(m_nCursorRow, m_nCursorColumn, std::string(), CCellEdit::Opening::composition);
     if (!m_edit.isHidden()) QCoreApplication::sendEvent(&m_edit, event);
   });
 }

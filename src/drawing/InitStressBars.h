@@ -11,6 +11,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/qt/Guarded.h"
+
 class CCellEdit;
 class QCheckBox;
 class QGroupBox;

@@ -111,7 +111,56 @@ size_t ReadDigits(std::string_view text, size_t i, uint64_t& mantissa, size_t& c
 constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
+// A wide form of a character of a typed number, in UTF-8, and what it spells.
+struct WideNumberCharacter {
+  std::string_view utf8;
+  char ascii;
+};
+constexpr WideNumberCharacter kWideNumberCharacters[] = {
+    {"\xEF\xBC\x90", '0'}, {"\xEF\xBC\x91", '1'}, {"\xEF\xBC\x92", '2'}, {"\xEF\xBC\x93", '3'},
+    {"\xEF\xBC\x94", '4'}, {"\xEF\xBC\x95", '5'}, {"\xEF\xBC\x96", '6'}, {"\xEF\xBC\x97", '7'},
+    {"\xEF\xBC\x98", '8'}, {"\xEF\xBC\x99", '9'},
+    {"\xEF\xBC\x8B", '+'},  // ＋
+    {"\xEF\xBC\x8D", '-'},  // －
+    {"\xE2\x88\x92", '-'},  // − (the minus sign)
+    {"\xEF\xBC\x8E", '.'},  // ．
+    {"\xEF\xBC\x8C", ','},  // ，
+    {"\xEF\xBC\xA5", 'E'},  // Ｅ
+    {"\xEF\xBD\x85", 'e'},  // ｅ
+    {"\xE3\x80\x80", ' '},  // the ideographic space
+};
+
+bool IsNumberCharacter(char c) {
+  return IsDigit(c) || IsSpace(c) || c == '+' || c == '-' || c == '.' || c == ',' || c == 'e' || c == 'E';
+}
+
+const WideNumberCharacter* WideNumberCharacterAt(std::string_view text, size_t i) {
+  for (const WideNumberCharacter& wide : kWideNumberCharacters)
+    if (text.substr(i, wide.utf8.size()) == wide.utf8) return &wide;
+  return nullptr;
+}
+
 }  // namespace
+
+std::string TypedNumberText(std::string_view typed) {
+  std::string ascii;
+  ascii.reserve(typed.size());
+  bool digit = false;
+  for (size_t i = 0; i < typed.size();) {
+    char c = typed[i];
+    if (IsNumberCharacter(c)) {
+      ++i;
+    } else if (const WideNumberCharacter* wide = WideNumberCharacterAt(typed, i)) {
+      c = wide->ascii;
+      i += wide->utf8.size();
+    } else {
+      return std::string(typed);
+    }
+    ascii += c;
+    digit = digit || IsDigit(c);
+  }
+  return digit ? ascii : std::string(typed);
+}
 
 int TextToInt(std::string_view text) {
   size_t i = SkipSpaces(text);

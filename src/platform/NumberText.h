@@ -18,6 +18,13 @@ double TextToReal(std::string_view text);
 // when no digit comes before the first character that ends it.
 bool ReadLeadingReal(std::string_view text, double& value);
 
+// The one reading of a number typed by a person: an input method gives its
+// digits, sign, point, exponent, comma and blanks full-width ("４５．２５",
+// "－５", "１ｅ－７"). A text made only of such characters, of either width,
+// with at least one digit, comes back in the ASCII characters it spells;
+// any other text ("第１径間", "ｄｅｃｋ") comes back as typed.
+std::string TypedNumberText(std::string_view typed);
+
 // printf-style formatting in the "C" locale.
 std::string StrFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));
 

@@ -16,6 +16,7 @@
 #include "app/DialogBar.h"
 #include "app/EditMenuPopup.h"
 #include "app/ProgramPaths.h"
+#include "platform/NumberText.h"
 #include "platform/Prompts.h"
 #include "platform/qt/Guarded.h"
 #include "section/ChildSecFrame.h"
@@ -142,16 +143,22 @@ void CSecView::BeginCellEdit(CPropCell* cell) {
   m_pEditCell = cell;
   const vorn::Rect& r = cell->m_rect;
   m_CellEdit->setGeometry(r.left, r.top, std::max(r.right - r.left, 40), r.bottom - r.top);
-  m_CellEdit->setText(QString::fromStdString(cell->m_strText));
+  m_CellEdit->Open(QString::fromStdString(cell->m_strText), CCellEdit::Opening::cellText);
   m_CellEdit->show();
   m_bEditing = 1;
   m_CellEdit->setFocus();
   m_CellEdit->selectAll();
 }
 
+// The balloon's text as it was shown would round the value: an editor
+// still holding it writes nothing.
 bool CSecView::OnCellEditCommit() {
   if (!m_pEditCell) return false;
-  if (!m_pEditCell->SetFromText(m_CellEdit->text().toStdString())) {
+  if (m_CellEdit->Untouched()) {
+    m_pEditCell = nullptr;
+    return true;
+  }
+  if (!m_pEditCell->SetFromText(vorn::TypedNumberText(m_CellEdit->text().toStdString()))) {
     const char* label = nullptr;
     for (const auto& item : m_Items)
       if (!label) label = item->CellLabel(m_pEditCell);

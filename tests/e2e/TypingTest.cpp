@@ -197,6 +197,19 @@ TEST_F(Typing, F2ThenBackSpaceAndRetyping) {
   EXPECT_EQ(Node(*model, 4).m_dX, 15.25);
 }
 
+// F2 and Enter on a value with more digits than the grid shows: the value
+// is saved with every digit it was typed with.
+TEST_F(Typing, F2AndEnterKeepEveryDigit) {
+  GoTo(NodeRow(4), kX);
+  Type("15.123456789");
+  Keys("Return");
+  GoTo(NodeRow(4), kX);
+  Keys("F2 Return");
+  const auto model = SaveAndRead();
+  ASSERT_TRUE(model);
+  EXPECT_EQ(Node(*model, 4).m_dX, 15.123456789);
+}
+
 // Ctrl+Z while typing takes back the typing, not the grid's last change.
 TEST_F(Typing, CtrlZWhileTypingUndoesTheTyping) {
   GoTo(NodeRow(3), kX);

@@ -251,3 +251,27 @@ TEST(NumberText, EveryByteAroundTheDigitsCounts) {
     }
   }
 }
+
+// What an input method commits for a number: full-width digits, sign, point,
+// exponent, comma and space spell the number; a text with anything else in
+// it, or without a digit, is kept as typed.
+TEST(NumberText, TypedFullWidthNumbersSpellTheirNumber) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"４５．２５", "45.25"},
+      {"－５", "-5"},
+      {"−５", "-5"},
+      {"＋１．５Ｅ－０３", "+1.5E-03"},
+      {"１ｅ７", "1e7"},
+      {"４5.２", "45.2"},
+      {"　１２　", " 12 "},
+      {"１，１０，２", "1,10,2"},
+      {"45.25", "45.25"},
+      {"第１径間", "第１径間"},
+      {"ｄｅｃｋ", "ｄｅｃｋ"},
+      {"１２ａ", "１２ａ"},
+      {"－．", "－．"},
+      {"ｅ", "ｅ"},
+      {"", ""},
+  };
+  for (const auto& [typed, spelled] : cases) EXPECT_EQ(vorn::TypedNumberText(typed), spelled) << typed;
+}

@@ -1,0 +1,86 @@
+// Text typed through an input method into a balloon of the section drawing
+// and into the boxes of a property bar, as the platform's input method sends
+// it; and a balloon opened and entered untouched.
+#include <QLineEdit>
+
+#include "section/SecListView.h"
+#include "section/SecTestSupport.h"
+#include "support/InputMethod.h"
+
+namespace {
+
+// The balloon opens with its value selected; a composition takes it away,
+// and cancelled leaves it. Full-width digits committed are the number they spell.
+TEST_F(SectionEditorTest, ABalloonTakesWhatTheInputMethodCommits) {
+  struct Case {
+    const char* name;
+    const char* composed;
+    bool committed;
+    double thickness;
+  };
+  const Case cases[] = {
+      {"cancelled", "あ", false, 2},
+      {"full-width digits", "２．５", true, 2.5},
+      {"a full-width sign and exponent", "－１Ｅ１", true, -10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CChildSecFrame& frame = OpenFrame();
+    CSecView& view = *frame.View();
+    frame.m_WorkSection.AddBlock(StripBlock(0, 0, 10, 0, 2, 2, 10));
+    view.ReloadItems();
+    CCellEdit& editor = OpenThicknessBalloon(view);
+    ASSERT_TRUE(editor.isVisible());
+    InputMethod::Compose(QString::fromUtf8(c.composed), c.committed);
+    WindowInput::Key(Qt::Key_Return);
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_EQ(view.Items().GetAt(0)->m_Thick.m_dValue, c.thickness);
+    EXPECT_TRUE(prompts_.shown.empty());
+  }
+}
+
+// A flange registered with more digits than its balloon shows: the balloon
+// clicked and entered as it opened keeps the value, and the section stays
+// as registered.
+TEST_F(SectionEditorTest, ABalloonEnteredUntouchedKeepsEveryDigit) {
+  auto* section = AddProperty<CMxSection>(Model().m_sections, 3, "three");
+  section->AddBlock(StripBlock(0, 0, 0.05, 0, 0.0123456789, 2, 10));
+  CChildSecFrame& frame = OpenFrame();
+  CSecView& view = *frame.View();
+  WindowInput::ClickRow(*frame.ListPane(), 0);
+  ASSERT_EQ(view.Items().GetCount(), 1);
+  ASSERT_FALSE(frame.HasUnregisteredWork(0));
+  CCellEdit& editor = OpenThicknessBalloon(view);
+  ASSERT_TRUE(editor.isVisible());
+  WindowInput::Key(Qt::Key_Return);
+  EXPECT_FALSE(editor.isVisible());
+  EXPECT_EQ(view.Items().GetAt(0)->m_Thick.m_dValue, 0.0123456789);
+  EXPECT_FALSE(frame.HasUnregisteredWork(0));
+  EXPECT_TRUE(prompts_.shown.empty());
+}
+
+// The scalar bar's number and springs committed full-width by the input
+// method are registered as the numbers they spell.
+TEST_F(SectionEditorTest, BoxesTakeFullWidthDigits) {
+  CChildSecFrame& frame = OpenFrame();
+  frame.Bar(0)->Combo(1064)->setFocus();
+  WindowInput::Key(Qt::Key_Down);
+  WindowInput::Key(Qt::Key_Down);
+  ASSERT_EQ(frame.m_nCurKind, 1);
+  CPropertyBar& scalar = *frame.Bar(1);
+  const auto composeInto = [](QWidget* box, const char* text) {
+    WindowInput::Retype(box, QString());
+    InputMethod::Compose(QString::fromUtf8(text));
+  };
+  composeInto(scalar.Combo(1153)->lineEdit(), "６");
+  composeInto(scalar.Control(1124), "５．２５");
+  composeInto(scalar.Control(1127), "－１ｅ３");
+  WindowInput::ClickInSight(scalar.Control(1058));
+  EXPECT_TRUE(prompts_.shown.empty());
+  const CMxScalar* spring = Model().m_scalar.FindByNumber(6);
+  ASSERT_NE(spring, nullptr);
+  EXPECT_EQ(spring->m_dKx, 5.25);
+  EXPECT_EQ(spring->m_dKy, -1000);
+}
+
+}  // namespace
