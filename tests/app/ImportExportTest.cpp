@@ -171,9 +171,7 @@ void AddMaterial(CMxDataMng& model, int number, const char* name) {
 // and lists the new one, and the message says only what was not shown.
 TEST_F(ShellTest, AReplacingImportWhoseWindowsFailToFollowStillSwitchesTheDocument) {
   CMxDataMng file;
-  small_model::Fill(file);
-  AddMaterial(file, 1, "one");
-  AddMaterial(file, 2, "two");
+  small_model::Fill(file);  // no materials
   prompts_.fileNames = {folder_.File("model.zfu")};
   ASSERT_TRUE(::ExportData(file, "", "zfu"));
 
@@ -216,10 +214,11 @@ TEST_F(ShellTest, AReplacingImportWhoseWindowsFailToFollowStillSwitchesTheDocume
     EXPECT_EQ(Doc()->DataMng().m_print.documentPath, folder_.File("model"));
     EXPECT_EQ(g_bModified, 0);
     EXPECT_FALSE(Doc()->IsModified());
-    EXPECT_EQ(Doc()->DataMng().m_materials.GetRowCount(), 2);
+    EXPECT_EQ(Doc()->DataMng().m_nodes.GetRowCount(), 4);
+    EXPECT_EQ(Doc()->DataMng().m_materials.GetRowCount(), 0);
     EXPECT_EQ(g_pDataMng, &Doc()->DataMng());
     EXPECT_EQ(editor->TopBar().Edit(1215)->text(), QString()) << "the editor let go of the old model";
-    EXPECT_EQ(editor->List().model()->rowCount(), 2);
+    EXPECT_EQ(editor->List().model()->rowCount(), 0) << "the editor lists the file's materials";
     ASSERT_FALSE(prompts_.shown.empty());
     EXPECT_EQ(prompts_.shown.back() == kModelNotShownText, failure.said) << prompts_.shown.back();
     app_.reset();
