@@ -1,6 +1,7 @@
 // The document's import and export commands: the commands' logic with the
 // import dialog, and what an import leaves on the document.
 #include <QApplication>
+#include <utility>
 
 #include "app/ImportDlg.h"
 #include "app/WorkCopyOwner.h"
@@ -10,25 +11,40 @@
 namespace {
 
 // After an import: a replaced model is the file's, under the file's name
-// without its extension and not modified; a merged one is modified.
-void FinishImport(CZVornDoc& doc, const ImportOutcome& outcome) {
+// without its extension and not modified; a merged one is modified. The
+// names were made before the model was replaced, so that the document takes
+// them whole; a window that cannot show the new model is said, and the
+// import stays done. The notes come once the windows show the file's model.
+void FinishImport(CZVornDoc& doc, const ImportOutcome& outcome, CZVornDoc::Names& names) {
+  bool shown = true;
   switch (outcome.result) {
     case ImportResult::declined: return;
     case ImportResult::replaced:
-      doc.SetPathName(outcome.pathName);
+      doc.TakeNames(std::move(names));
       g_bModified = 0;
       g_bAnalysisSaved = 0;
       doc.SetModifiedFlag(false);
-      emit doc.ModelReplaced();
+      shown = doc.AnnounceReplacedModel();
       break;
     case ImportResult::merged:
       g_bModified = 1;
       doc.SetModifiedFlag(true);
+      try {
+        doc.UpdateAllViews();
+      } catch (...) {
+        shown = false;
+      }
       break;
     case ImportResult::noFile:
-    case ImportResult::failed: break;
+    case ImportResult::failed: doc.UpdateAllViews(); break;
   }
-  doc.UpdateAllViews();
+  if (!shown) SayModelNotShown();
+  ShowImportNotes(outcome);
+}
+
+// Makes the document's names for a replacing import, before the model is replaced.
+PrepareReplace NamesInto(CZVornDoc::Names& names) {
+  return [&names](const std::string& pathName) { names = CZVornDoc::NamesOf(pathName); };
 }
 
 std::optional<ImportOptions> AskImportOptions(const ImportOptions& initial) {
@@ -46,14 +62,18 @@ void CZVornDoc::ExportData(const std::string& kind, int mode) { ::ExportData(Dat
 
 void CZVornDoc::ImportData(const std::string& kind, const ImportOptions* options) {
   if ((!options || options->bReplace) && !LetGoOfAllWorkCopies()) return;
-  FinishImport(*this, ::ImportData(DataMng(), kind, options, g_bModified != 0));
+  Names names;
+  const ImportOutcome outcome = ::ImportData(DataMng(), kind, options, g_bModified != 0, NamesInto(names));
+  FinishImport(*this, outcome, names);
 }
 
 void CZVornDoc::OnImportZdu() { ImportData("zdu", nullptr); }
 void CZVornDoc::OnImportZfu() { ImportData("zfu", nullptr); }
 
 void CZVornDoc::OnImportText() {
-  FinishImport(*this, ImportSolverText(DataMng(), g_bModified, AskImportOptions));
+  Names names;
+  const ImportOutcome outcome = ImportSolverText(DataMng(), g_bModified, AskImportOptions, NamesInto(names));
+  FinishImport(*this, outcome, names);
 }
 
 void CZVornDoc::OnExportZdu() { ExportData("zdu"); }

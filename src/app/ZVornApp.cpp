@@ -144,24 +144,36 @@ CZVornDoc* CZVornApp::OpenDocumentFile(const std::string& name) {
     Warn(e.what());
     return nullptr;
   }
-  g_bModified = 0;
-  g_bAnalysisSaved = 0;
+  // The new document is made whole, names included, before the open one goes.
   auto doc = std::make_unique<CZVornDoc>(std::move(model));
   doc->SetPathName(path);
-  g_strLastPath = path;
-  AddToRecentFiles(path);
+  std::string lastPath = path;
   ShowDocument(std::move(doc));
+  g_bModified = 0;
+  g_bAnalysisSaved = 0;
+  g_strLastPath.swap(lastPath);
+  try {
+    AddToRecentFiles(path);
+  } catch (const std::exception&) {  // the list stays as it was; the document is open
+  }
   return m_pDoc.get();
 }
 
+// Once the open document is closed and the new one in its place, a window
+// that cannot be made or shown (memory runs short) is said and the new
+// document stays.
 void CZVornApp::ShowDocument(std::unique_ptr<CZVornDoc> doc) {
   CloseDocument();
   m_pDoc = std::move(doc);
   g_pDataMng = &m_pDoc->DataMng();
-  connect(m_pDoc.get(), &CZVornDoc::TitleChanged, m_pMainFrame.get(), &CMainFrame::UpdateTitle);
-  m_pMainFrame->CreateFrame(kNodeGridKind, *m_pDoc);
-  m_pMainFrame->UpdateTitle();
-  m_pMainFrame->UpdateCommandUI();
+  try {
+    connect(m_pDoc.get(), &CZVornDoc::TitleChanged, m_pMainFrame.get(), &CMainFrame::UpdateTitle);
+    m_pMainFrame->CreateFrame(kNodeGridKind, *m_pDoc);
+    m_pMainFrame->UpdateTitle();
+    m_pMainFrame->UpdateCommandUI();
+  } catch (...) {
+    SayModelNotShown();
+  }
 }
 
 void CZVornApp::CloseDocument() {

@@ -4,12 +4,14 @@
 
 #include <QTimer>
 #include <algorithm>
+#include <cstdio>
 #include <utility>
 
 #include "app/ProgramPaths.h"
 #include "app/TextRoutines.h"
 #include "model/DataMng.h"
 #include "model/Document.h"
+#include "platform/Prompts.h"
 #include "platform/qt/Guarded.h"
 
 int g_bModified = 0;
@@ -29,13 +31,30 @@ CZVornDoc::CZVornDoc(std::unique_ptr<CMxDataMng> model) : m_nDataVersion(g_nData
 CZVornDoc::~CZVornDoc() = default;
 
 void CZVornDoc::SetPathName(const std::string& path) {
-  m_strPathName = path;
+  TakeNames(NamesOf(path));
+  emit TitleChanged();
+}
+
+CZVornDoc::Names CZVornDoc::NamesOf(const std::string& path) {
+  Names names;
+  names.path = path;
   const size_t slash = path.rfind('/');
-  SetTitle(slash == std::string::npos ? path : path.substr(slash + 1));
-  if (path == kNewDocumentName) return;
-  m_pDataMng->m_print.documentPath = path;
-  m_pDataMng->m_print.documentDirectory = DirectoryOfPath(path) + "/";
-  m_pDataMng->m_strDocDir = m_pDataMng->m_print.documentDirectory;
+  names.title = slash == std::string::npos ? path : path.substr(slash + 1);
+  names.isFile = path != kNewDocumentName;
+  if (!names.isFile) return names;
+  names.documentPath = path;
+  names.documentDirectory = DirectoryOfPath(path) + "/";
+  names.modelDirectory = names.documentDirectory;
+  return names;
+}
+
+void CZVornDoc::TakeNames(Names&& names) noexcept {
+  m_strPathName.swap(names.path);
+  m_strTitle.swap(names.title);
+  if (!names.isFile) return;
+  m_pDataMng->m_print.documentPath.swap(names.documentPath);
+  m_pDataMng->m_print.documentDirectory.swap(names.documentDirectory);
+  m_pDataMng->m_strDocDir.swap(names.modelDirectory);
 }
 
 void CZVornDoc::SetTitle(const std::string& title) {
@@ -70,6 +89,37 @@ void CZVornDoc::OnFileNew() {
 }
 
 void CZVornDoc::UpdateAllViews() { emit ViewsNeedUpdate(); }
+
+namespace {
+
+// Runs the step; false when it failed.
+template <class Step>
+bool Attempted(Step&& step) noexcept {
+  try {
+    step();
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+}  // namespace
+
+bool CZVornDoc::AnnounceReplacedModel() noexcept {
+  const auto replaced = [this] { emit ModelReplaced(); };
+  const bool letGo = Attempted(replaced) || Attempted(replaced);
+  const bool titled = Attempted([this] { emit TitleChanged(); });
+  const bool updated = Attempted([this] { UpdateAllViews(); });
+  return letGo && titled && updated;
+}
+
+void SayModelNotShown() noexcept {
+  try {
+    vorn::CurrentPrompts().Message(kModelNotShownText, vorn::Buttons::ok, vorn::Icon::warning);
+  } catch (...) {
+    std::fprintf(stderr, "vorn: %s\n", kModelNotShownText);
+  }
+}
 
 // A write announces itself before it is done: the windows follow once it is.
 void CZVornDoc::NotifyTableChanged(int tableId) {

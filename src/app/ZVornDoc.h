@@ -20,6 +20,10 @@ extern int g_nSolverIntSize;
 
 // The path name of a document emptied by File/New: saving it asks for a name.
 inline constexpr char kNewDocumentName[] = "新規";
+// Said when a command has taken another model but a window could not show it.
+inline constexpr char kModelNotShownText[] = "ﾌｧｲﾙは読み込みましたが、ｳｨﾝﾄﾞｳの表示を更新できませんでした。";
+// Says kModelNotShownText; a message that cannot be shown goes to the error output.
+void SayModelNotShown() noexcept;
 
 class CZVornDoc : public QObject {
   Q_OBJECT
@@ -49,6 +53,15 @@ class CZVornDoc : public QObject {
   // Sets the path and the title (the file name); for a file, also the
   // model's document path and directory.
   void SetPathName(const std::string& path);
+  // The names SetPathName gives, made apart from the document, so that a
+  // command that replaces the model makes them before it does.
+  struct Names {
+    std::string path, title, documentPath, documentDirectory, modelDirectory;
+    bool isFile = false;
+  };
+  static Names NamesOf(const std::string& path);
+  // Takes the names made; nothing here can fail. TitleChanged is left to the caller.
+  void TakeNames(Names&& names) noexcept;
   const std::string& GetTitle() const { return m_strTitle; }
   void SetTitle(const std::string& title);
   // True when File/Save must ask for a name first.
@@ -67,6 +80,11 @@ class CZVornDoc : public QObject {
   void OnFileNew();
   // Every window of the document shows the model afresh.
   void UpdateAllViews();
+  // Once the model was replaced and the names taken: every window lets go
+  // of the old model (told twice when telling them fails once), and the
+  // title and the windows show the new one. A step that fails (memory runs
+  // short) is passed over; false when one was.
+  bool AnnounceReplacedModel() noexcept;
   // A table was written through one of its windows: once the command is
   // over, every grid window and pane on that table shows it afresh.
   void NotifyTableChanged(int tableId);

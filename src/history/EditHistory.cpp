@@ -170,11 +170,30 @@ int CEditHistory::Redo(IRowSlots& slots, int& first) {
   return 1;
 }
 
+// The rows of a stopped modification keep their objects and get back their
+// contents; a row that was empty before goes again.
+void CEditHistory::RestoreInPlace(IRowSlots& slots, CUndoStep& step) noexcept {
+  for (int i = 0; i < step.m_nCount; ++i) {
+    const int index = step.m_nFirst + i;
+    std::unique_ptr<CMxRecord>* kept = i < static_cast<int>(step.m_aRows.size()) ? &step.m_aRows[i] : nullptr;
+    CMxRecord* row = slots.GetSlot(index);
+    if (row && kept && *kept) {
+      try {
+        slots.RestoreRow(*row, **kept);
+        continue;
+      } catch (...) {
+      }
+    }
+    delete row;
+    slots.SetSlot(index, kept ? kept->release() : nullptr);
+  }
+}
+
 void CEditHistory::Withdraw(IRowSlots& slots, bool rowsMoved) {
   if (!CanUndo()) return;
   CUndoStep& step = *m_aUndo[m_nUndoPos - 1];
   switch (step.m_nKind) {
-    case CUndoStep::modified: PutRows(slots, step.m_nFirst, step.m_nCount, step.m_aRows); break;
+    case CUndoStep::modified: RestoreInPlace(slots, step); break;
     case CUndoStep::inserted:
       if (rowsMoved) slots.RemoveSlots(step.m_nFirst, step.m_nCount);
       break;

@@ -30,6 +30,8 @@ class IRowSlots {
   virtual void RemoveSlots(int first, int count) = 0;
   // The copy of a row the history keeps (the row class may keep less than the whole row).
   virtual CMxRecord* CopyRow(const CMxRecord& row) const = 0;
+  // Gives the row back what a copy made by CopyRow kept of it.
+  virtual void RestoreRow(CMxRecord& row, const CMxRecord& kept) const = 0;
 
  protected:
   ~IRowSlots() = default;
@@ -65,12 +67,14 @@ class CEditHistory {
   int Redo(IRowSlots& slots, int& first);
 
   // Takes back the newest undo step with the change it recorded, for a change
-  // that an exception stopped partway: a modification's run gets back the
-  // rows the step kept (those very rows: nothing is copied); an insertion's
-  // rows are removed and a deletion's rows come back into their slots, which
-  // are opened again when `rowsMoved` says the table had moved its rows.
-  // The step is dropped and the redo list it dropped comes back. Nothing here
-  // allocates.
+  // that an exception stopped partway: the rows of a modification's run stay
+  // the same objects (anchors and windows may hold them) and get back what
+  // the step kept of them; a row the change made in an empty slot goes. An
+  // insertion's rows are removed and a deletion's rows come back into their
+  // slots, which are opened again when `rowsMoved` says the table had moved
+  // its rows. The step is dropped and the redo list it dropped comes back.
+  // Only giving a row back its contents may allocate; a row for which that
+  // fails too is replaced by the step's copy.
   void Withdraw(IRowSlots& slots, bool rowsMoved);
 
   // The steps below the undo position are kept; the others are destroyed.
@@ -95,6 +99,7 @@ class CEditHistory {
   static std::unique_ptr<CUndoStep> MakeStep(const IRowSlots& slots, int first, int count, int kind, bool keepDeleted);
   static bool CanApply(const IRowSlots& slots, const CUndoStep& step, bool undo);
   static void RestoreCopies(IRowSlots& slots, const CUndoStep& step);
+  static void RestoreInPlace(IRowSlots& slots, CUndoStep& step) noexcept;
   static void RemoveSlotsAdded(IRowSlots& slots, const CUndoStep& step);
   static void PutRows(IRowSlots& slots, int first, int count, std::vector<std::unique_ptr<CMxRecord>>& rows);
   static void PutBackDeleted(IRowSlots& slots, CUndoStep& step, bool openSlots, bool stopped);

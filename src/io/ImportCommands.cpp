@@ -52,15 +52,13 @@ vorn::Prompts& Ask() { return vorn::CurrentPrompts(); }
 
 void Warn(const std::string& text) { Ask().Message(text, vorn::Buttons::ok, vorn::Icon::warning); }
 
-// Said after the model took what was read: a message that cannot be made
-// (memory runs short) is left out, and the import stays done.
-void ReportNotRead(const CMxDataMng::TextReadReport& report) noexcept {
-  try {
-    const int dropped = report.droppedBearings + report.droppedPinBearings;
-    if (dropped > 0) Warn(vorn::StrFormat(kDroppedBearingsText, dropped));
-    if (report.passedOverCount > 0) Warn(PassedOverText(report));
-  } catch (const std::exception&) {
-  }
+// The messages on the rows the reading dropped and the lines it passed over.
+std::vector<std::string> NotReadNotes(const CMxDataMng::TextReadReport& report) {
+  std::vector<std::string> notes;
+  const int dropped = report.droppedBearings + report.droppedPinBearings;
+  if (dropped > 0) notes.push_back(vorn::StrFormat(kDroppedBearingsText, dropped));
+  if (report.passedOverCount > 0) notes.push_back(PassedOverText(report));
+  return notes;
 }
 
 // Writes the file of the kind; returns the error text, empty on success.
@@ -126,32 +124,34 @@ bool ExportData(CMxDataMng& model, const std::string& documentPath, std::string_
   return true;
 }
 
-ImportOutcome ImportData(CMxDataMng& model, std::string_view kind, const ImportOptions* options, bool modified) {
+ImportOutcome ImportData(CMxDataMng& model, std::string_view kind, const ImportOptions* options, bool modified,
+                         const PrepareReplace& prepare) {
   const FileFormat* format = FindFileFormat(kind);
-  if (!format || !format->openTitle) return {ImportResult::failed, {}};
+  if (!format || !format->openTitle) return {ImportResult::failed, {}, {}};
   const bool replacing = !options || options->bReplace;
   if (replacing && modified && !vorn::ConfirmedDiscard(Ask(), kDiscardChangesQuestion))
-    return {ImportResult::declined, {}};
+    return {ImportResult::declined, {}, {}};
 
   const auto chosen = Ask().OpenFileName(format->openTitle, DialogFilter(format->filter), "");
-  if (!chosen) return {ImportResult::noFile, {}};
+  if (!chosen) return {ImportResult::noFile, {}, {}};
   const std::string& path = *chosen;
   std::optional<vorn::CTextArchive> ar;
   try {
     ar.emplace(vorn::CTextArchive::FromFile(path));
   } catch (const std::exception& error) {
     Warn(FileErrorMessage(path, error));
-    return {ImportResult::failed, {}};
+    return {ImportResult::failed, {}, {}};
   }
 
   CMxDataMng::TextReadReport report;
-  ImportOutcome outcome{ImportResult::merged, {}};
+  ImportOutcome outcome{ImportResult::merged, {}, {}};
   try {
     if (!replacing) {
-      if (!model.ImportMerge(*ar, *options, &report)) return {ImportResult::failed, {}};
+      if (!model.ImportMerge(*ar, *options, &report)) return {ImportResult::failed, {}, {}};
     } else {
       // Whatever can fail comes before the model is replaced.
-      outcome = {ImportResult::replaced, RemoveExtension(path)};
+      outcome = {ImportResult::replaced, RemoveExtension(path), {}};
+      if (prepare) prepare(outcome.pathName);
       ReadReplacing(model, [&](CMxDataMng& fresh) {
         if (kind != "dat") return fresh.SerializeExchange(*ar);
         report = fresh.ReadSolverText(*ar);
@@ -159,14 +159,29 @@ ImportOutcome ImportData(CMxDataMng& model, std::string_view kind, const ImportO
           const std::string passed = PassedOverText(report);
           throw NothingReadError(passed.empty() ? kNothingReadText : std::string(kNothingReadText) + "\n\n" + passed);
         }
+        outcome.notes = NotReadNotes(report);
       });
+      return outcome;
     }
   } catch (const std::exception& error) {
     Warn(error.what());
-    return {ImportResult::failed, {}};
+    return {ImportResult::failed, {}, {}};
   }
-  ReportNotRead(report);
+  // The merged rows are in: notes that cannot be made are left out.
+  try {
+    outcome.notes = NotReadNotes(report);
+  } catch (const std::exception&) {
+  }
   return outcome;
+}
+
+void ShowImportNotes(const ImportOutcome& outcome) noexcept {
+  for (const std::string& note : outcome.notes) {
+    try {
+      Warn(note);
+    } catch (const std::exception&) {
+    }
+  }
 }
 
 std::string PassedOverText(const CMxDataMng::TextReadReport& report) {
@@ -188,11 +203,12 @@ ImportOptions InitialImportOptions() {
   return options;
 }
 
-ImportOutcome ImportSolverText(CMxDataMng& model, const int& modified, const ChooseImportOptions& chooseOptions) {
+ImportOutcome ImportSolverText(CMxDataMng& model, const int& modified, const ChooseImportOptions& chooseOptions,
+                               const PrepareReplace& prepare) {
   vorn::ScopedValue<int> layout(g_bLongFormat, AskLongFormat());
   const std::optional<ImportOptions> options = chooseOptions(InitialImportOptions());
-  if (!options) return {ImportResult::declined, {}};
-  return ImportData(model, "dat", &*options, modified != 0);
+  if (!options) return {ImportResult::declined, {}, {}};
+  return ImportData(model, "dat", &*options, modified != 0, prepare);
 }
 
 bool ExportSolverText(CMxDataMng& model, const std::string& documentPath) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "io/ErrorText.h"
 #include "io/ImportMerge.h"
@@ -50,12 +51,28 @@ enum class ImportResult {
 struct ImportOutcome {
   ImportResult result;
   std::string pathName;  // after a replace: the file's path without its extension
+  // The messages on what the reading passed over, for ShowImportNotes once
+  // the caller has finished the import; a replace makes them before the
+  // model is replaced.
+  std::vector<std::string> notes;
 };
+
+// Called by a replacing import with the file's path without its extension
+// before the open model is replaced: the caller makes there what it needs to
+// finish the import (the document's new names), so that nothing after the
+// replace can fail. When it throws, the import fails with the model as it was.
+using PrepareReplace = std::function<void(const std::string& pathName)>;
 
 // Asks for a file to open and reads it into the model: replacing it (no
 // options, or bReplace) or merging into it. `modified` is whether the model
-// holds unsaved changes, which a replace asks to discard first.
-ImportOutcome ImportData(CMxDataMng& model, std::string_view kind, const ImportOptions* options, bool modified);
+// holds unsaved changes, which a replace asks to discard first. Nothing
+// after the model is replaced can fail; the notes are left to the caller.
+ImportOutcome ImportData(CMxDataMng& model, std::string_view kind, const ImportOptions* options, bool modified,
+                         const PrepareReplace& prepare = {});
+
+// Shows the import's notes; one that cannot be shown (memory runs short) is
+// left out, and the import stays done.
+void ShowImportNotes(const ImportOutcome& outcome) noexcept;
 
 // The message after an import that passed over lines of the file: the first
 // few with their line numbers and reasons, and how many more; empty when the
@@ -71,7 +88,8 @@ ImportOptions InitialImportOptions();
 // may register an editor's work into the model.
 // g_bLongFormat is back as it was afterwards, also when the import fails.
 using ChooseImportOptions = std::function<std::optional<ImportOptions>(const ImportOptions&)>;
-ImportOutcome ImportSolverText(CMxDataMng& model, const int& modified, const ChooseImportOptions& chooseOptions);
+ImportOutcome ImportSolverText(CMxDataMng& model, const int& modified, const ChooseImportOptions& chooseOptions,
+                               const PrepareReplace& prepare = {});
 
 // The full solver-text export in the layout the user answers for; g_bLongFormat
 // is back as it was afterwards.

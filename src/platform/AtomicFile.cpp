@@ -125,12 +125,14 @@ void CAtomicFile::Commit() {
     ::unlink(m_strTemp.c_str());
     throw Failure("cannot write", m_strPath, error);
   }
+  // Made before the rename, so that a lack of memory cannot fail a save that is done.
+  const std::string folder = FolderOf(m_strTarget);
   if (std::rename(m_strTemp.c_str(), m_strTarget.c_str()) != 0) {
     const int error = errno;
     ::unlink(m_strTemp.c_str());
     throw Failure("cannot replace", m_strPath, error);
   }
-  SyncFolder(FolderOf(m_strTarget), m_strPath);
+  SyncFolder(folder, m_strPath);
 }
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes) {

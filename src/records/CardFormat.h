@@ -3,6 +3,7 @@
 // formatters and the cutting of fields out of a card line.
 #include <algorithm>
 #include <array>
+#include <exception>
 #include <initializer_list>
 #include <optional>
 #include <stdexcept>
@@ -82,10 +83,15 @@ class CardFieldCheck {
 // Builds card text field by field in a buffer of its own and appends it to
 // the string a piece at a time (and the rest when it ends), so that a card
 // costs a few appends rather than one or more per field.
+// Appending the rest may run short of memory: that failure goes to the
+// writer's caller as any failed write does. A writer that an exception
+// leaves appends nothing more.
 class CardWriter {
  public:
   explicit CardWriter(std::string& out) : m_out(out) {}
-  ~CardWriter() { Flush(); }
+  ~CardWriter() noexcept(false) {
+    if (std::uncaught_exceptions() == m_nExceptionsAtStart) Flush();
+  }
   CardWriter(const CardWriter&) = delete;
   CardWriter& operator=(const CardWriter&) = delete;
 
@@ -125,6 +131,7 @@ class CardWriter {
   }
 
   std::string& m_out;
+  const int m_nExceptionsAtStart = std::uncaught_exceptions();
   char m_aBuffer[kBufferBytes];
   char* m_pAt = m_aBuffer;
 };

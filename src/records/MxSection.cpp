@@ -224,6 +224,7 @@ void CMxSection::Copy(const CMxSection& o) {
   try {
     rebars = CopyOfParts(o.m_pFirstRebar);
     comment = o.m_strComment;
+    if (!comment.empty()) m_strComment.Hold();
     intParams = o.m_aIntParams;
     realParams = o.m_aRealParams;
     intParams.resize(std::max<size_t>(intParams.size(), std::max(o.m_nIntParamCount, 0)));

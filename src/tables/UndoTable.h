@@ -87,6 +87,9 @@ class CUndoTable : public CDataTable, private IRowSlots {
   void OpenSlots(int first, int count) override { InsertRows(first, count); }
   void RemoveSlots(int first, int count) override { DeleteRows(first, count, 1); }
   CMxRecord* CopyRow(const CMxRecord& row) const override { return CopyOf(&row); }
+  void RestoreRow(CMxRecord& row, const CMxRecord& kept) const override {
+    HistoryCopy(static_cast<Row&>(row), static_cast<const Row&>(kept));
+  }
 
   CEditHistory m_history;
 };

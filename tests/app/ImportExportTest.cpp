@@ -1,13 +1,19 @@
 // The File menu's import and export commands on the open document, answered
 // from a script; the import dialog is answered by clicks.
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <new>
+#include <utility>
 
 #include "ShellTestSupport.h"
 #include "support/WindowInput.h"
 #include "app/ImportDlg.h"
+#include "material/ChildMatFrame2.h"
+#include "material/DialogBar.h"
+#include "material/MatListView2.h"
 #include "io/ImportCommands.h"
 #include "io/SmallModel.h"
 
@@ -147,4 +153,74 @@ TEST_F(ShellTest, ReplacingImportSaysWhatItDidNotRead) {
   EXPECT_EQ(Doc()->DataMng().m_nodes.At(0)->m_nNo, 7);
   EXPECT_EQ(Doc()->GetPathName(), folder_.File("stray"));
   EXPECT_FALSE(Doc()->IsModified());
+}
+
+namespace {
+
+void AddMaterial(CMxDataMng& model, int number, const char* name) {
+  auto& row = small_model::Add<CMxMaterial>(model.m_materials);
+  row.m_nNo = number;
+  row.SetComment(name);
+}
+
+}  // namespace
+
+// A replacing import whose last steps fail (memory runs short while a window
+// follows the document) finishes the switch all the same: the document has
+// the file's model, name and mark, the editor has let go of the old model
+// and lists the new one, and the message says only what was not shown.
+TEST_F(ShellTest, AReplacingImportWhoseWindowsFailToFollowStillSwitchesTheDocument) {
+  CMxDataMng file;
+  small_model::Fill(file);  // no materials
+  prompts_.fileNames = {folder_.File("model.zfu")};
+  ASSERT_TRUE(::ExportData(file, "", "zfu"));
+
+  const struct {
+    const char* what;
+    void (CZVornDoc::*signal)();
+    bool said;  // a window telling that failed once is told again
+  } failures[] = {
+      {"the title", &CZVornDoc::TitleChanged, true},
+      {"a window letting go of the old model", &CZVornDoc::ModelReplaced, false},
+  };
+  for (const auto& failure : failures) {
+    SCOPED_TRACE(failure.what);
+    ASSERT_TRUE(Start());
+    AddMaterial(Doc()->DataMng(), 7, "seven");
+    Doc()->SetPathName(folder_.File("open"));
+    g_bModified = 1;
+    Doc()->SetModifiedFlag(true);
+    Frame().OpenWindow(16);
+    Settle();
+    auto* editor = static_cast<CChildMatFrame2*>(Frame().GetOpenFrame(16));
+    ASSERT_NE(editor, nullptr);
+    WindowInput::ClickRow(editor->List(), 0);
+    ASSERT_EQ(editor->TopBar().Edit(1215)->text(), QStringLiteral("7"));
+
+    QObject failing;
+    bool fail = true;
+    QObject::connect(Doc(), failure.signal, &failing, [&fail] {
+      if (std::exchange(fail, false)) throw std::bad_alloc();
+    });
+    prompts_.shown.clear();
+    prompts_.answers = {vorn::Answer::ok};  // discard the changes
+    prompts_.fileNames = {folder_.File("model.zfu")};
+    Frame().RunCommand(32798);
+    Settle();
+
+    EXPECT_FALSE(fail) << "the failure came";
+    EXPECT_EQ(Doc()->GetPathName(), folder_.File("model"));
+    EXPECT_EQ(Doc()->GetTitle(), "model");
+    EXPECT_EQ(Doc()->DataMng().m_print.documentPath, folder_.File("model"));
+    EXPECT_EQ(g_bModified, 0);
+    EXPECT_FALSE(Doc()->IsModified());
+    EXPECT_EQ(Doc()->DataMng().m_nodes.GetRowCount(), 4);
+    EXPECT_EQ(Doc()->DataMng().m_materials.GetRowCount(), 0);
+    EXPECT_EQ(g_pDataMng, &Doc()->DataMng());
+    EXPECT_EQ(editor->TopBar().Edit(1215)->text(), QString()) << "the editor let go of the old model";
+    EXPECT_EQ(editor->List().model()->rowCount(), 0) << "the editor lists the file's materials";
+    ASSERT_FALSE(prompts_.shown.empty());
+    EXPECT_EQ(prompts_.shown.back() == kModelNotShownText, failure.said) << prompts_.shown.back();
+    app_.reset();
+  }
 }

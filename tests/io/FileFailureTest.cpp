@@ -24,6 +24,8 @@
 #include "platform/AtomicFile.h"
 #include "platform/FileFailure.h"
 #include "platform/FileRead.h"
+#include "records/MxWave.h"
+#include "support/FailingAllocation.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -175,3 +177,34 @@ TEST_F(FileFailures, ADamagedDocumentSaysWhereInJapanese) {
 }
 
 }  // namespace
+
+// A card written when memory runs short is a failed write like any other:
+// the save says so, the program goes on and the file it was to replace stays
+// whole. The waveform's card runs past the card writer's buffer, so that the
+// failure comes both while the card is built and where its rest is appended.
+TEST_F(FileFailures, ACardThatRunsShortOfMemoryIsAFailedWrite) {
+  auto& wave = small_model::Add<CMxWave>(model_.m_functions);
+  wave.m_nNo = 1;
+  wave.m_aValues.assign(120, 0.25);
+  const std::string path = folder_.File("model.dat");
+  vorn::WriteFileAtomically(path, "old file\n");
+  ASSERT_EQ(SaveSolverText(model_, folder_.File("whole.dat"), -1), "");
+  const std::string whole = vorn::ReadWholeFile(folder_.File("whole.dat"));
+  ASSERT_NE(whole.find("0.25"), std::string::npos);
+
+  int failed = 0;
+  for (long count = 0;; ++count) {
+    test_support::FailAllocationAfter(count);
+    const std::string error = SaveSolverText(model_, path, -1);
+    const bool came = test_support::StopFailingAllocation();
+    if (error.empty()) {
+      ASSERT_EQ(vorn::ReadWholeFile(path), whole) << "allocation " << count;
+      if (!came) break;
+      vorn::WriteFileAtomically(path, "old file\n");
+      continue;
+    }
+    ++failed;
+    ASSERT_EQ(vorn::ReadWholeFile(path), "old file\n") << "allocation " << count << ": " << error;
+  }
+  EXPECT_GT(failed, 0);
+}

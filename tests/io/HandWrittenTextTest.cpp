@@ -33,7 +33,7 @@ class HandWrittenText : public ::testing::Test {
   void TearDown() override { vorn::SetCurrentPrompts(nullptr); }
 
   // Imports the bytes as a replacing import of a short-layout text over a
-  // model with one node and an edit in its history.
+  // model with one node and an edit in its history, and shows its notes.
   ImportOutcome Import(const std::string& bytes) {
     FillOpenModel();
     vorn::WriteFileAtomically(m_folder.File("hand.dat"), bytes);
@@ -41,7 +41,9 @@ class HandWrittenText : public ::testing::Test {
     m_prompts.answers = {vorn::Answer::no};  // short layout
     m_prompts.fileNames = {m_folder.File("hand.dat")};
     const auto replace = [](const ImportOptions& initial) { return std::optional(initial); };
-    return ImportSolverText(m_model, false, replace);
+    ImportOutcome outcome = ImportSolverText(m_model, false, replace);
+    ShowImportNotes(outcome);
+    return outcome;
   }
 
   void FillOpenModel() {

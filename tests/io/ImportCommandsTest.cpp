@@ -286,9 +286,10 @@ void FillWithHistory(CMxDataMng& model, std::vector<CRowAnchor>& held) {
 }  // namespace
 
 // Both replacing imports and the merge, with each of their allocations
-// failing in turn: an import that says it failed leaves the open model as it
-// was, with its history and anchors; one that says it is done has done all
-// of it (a list of lines passed over that cannot be made is left out).
+// failing in turn, to the last: an import that says it failed leaves the open
+// model as it was, with its history and anchors; a replace that says it is
+// done has done all of it, its notes on the lines passed over included; a
+// merge that says it is done may leave out notes it could not make.
 TEST_F(ImportCommands, AnImportStoppedByALackOfMemoryLeavesTheModelAsItWas) {
   CMxDataMng source;
   full_model::Fill(source);
@@ -307,6 +308,7 @@ TEST_F(ImportCommands, AnImportStoppedByALackOfMemoryLeavesTheModelAsItWas) {
   } cases[] = {
       {"solver text, replacing", m_folder.File("bridge.dat"), "dat", nullptr},
       {"exchange file, replacing", m_folder.File("bridge.zdu"), "zdu", nullptr},
+      {"solver text passing over lines, replacing", m_folder.File("part.dat"), "dat", nullptr},
       {"solver text, merged", m_folder.File("part.dat"), "dat", &merge},
   };
   for (const auto& c : cases) {
@@ -315,18 +317,21 @@ TEST_F(ImportCommands, AnImportStoppedByALackOfMemoryLeavesTheModelAsItWas) {
       try {
         m_prompts.fileNames = {c.file};
         m_prompts.answers = {vorn::Answer::yes};
-        return ImportData(model, c.kind, c.options, false).result;
+        return ImportData(model, c.kind, c.options, false);
       } catch (const std::bad_alloc&) {
-        return ImportResult::failed;  // before the file was read
+        return ImportOutcome{ImportResult::failed, {}, {}};  // before the file was read
       }
     };
     std::string done;
+    std::vector<std::string> notes;
     {
       CMxDataMng model;
       std::vector<CRowAnchor> held(2);
       FillWithHistory(model, held);
-      ASSERT_NE(import(model), ImportResult::failed);
+      const ImportOutcome outcome = import(model);
+      ASSERT_NE(outcome.result, ImportResult::failed);
       done = DocumentBytes(model);
+      notes = outcome.notes;
     }
     int failed = 0, finished = 0;
     for (long count = 0;; ++count) {
@@ -335,15 +340,18 @@ TEST_F(ImportCommands, AnImportStoppedByALackOfMemoryLeavesTheModelAsItWas) {
       FillWithHistory(model, held);
       const OpenModelState before = StateOf(model, held);
       test_support::FailAllocationAfter(count);
-      const ImportResult result = import(model);
+      const ImportOutcome outcome = import(model);
       if (!test_support::StopFailingAllocation()) break;
       EXPECT_EQ(g_pDataMng, &model);
-      if (result == ImportResult::failed) {
+      if (outcome.result == ImportResult::failed) {
         ++failed;
         ASSERT_TRUE(StateOf(model, held) == before) << "allocation " << count;
       } else {
         ++finished;
         ASSERT_EQ(DocumentBytes(model), done) << "allocation " << count;
+        if (!c.options || !outcome.notes.empty()) {
+          ASSERT_EQ(outcome.notes, notes) << "allocation " << count;
+        }
       }
     }
     EXPECT_GT(failed, 0);
