@@ -89,7 +89,7 @@ void CFlexView::BeginEdit(int row, int column, const std::string& text, CCellEdi
   PlaceEditor(row, column);
   m_edit.show();
   m_edit.raise();
-  m_edit.setFocus();
+  if (opening != CCellEdit::Opening::composition) m_edit.setFocus();
   m_edit.setCursorPosition(m_edit.text().size());
   Redraw();
 }

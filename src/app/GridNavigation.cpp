@@ -232,14 +232,30 @@ void CFlexView::inputMethodEvent(QInputMethodEvent* event) {
     // Composed text goes to the pending edit, or to a new edit of the cursor
     // cell, which takes the rest of the composition. Until text is committed
     // that edit holds only the composition: it writes nothing, and a cancel
-    // closes it.
-    if (event->commitString().isEmpty() && event->preeditString().isEmpty()) {
+    // closes it. The keyboard stays with the grid while the composition goes
+    // on (an input method ends a composition whose focus object changes) and
+    // passes to the edit once nothing is being composed.
+    const bool empty = event->commitString().isEmpty() && event->preeditString().isEmpty();
+    if (empty && m_edit.isHidden()) {
       event->ignore();
       return;
     }
     if (m_edit.isHidden()) BeginEdit(m_nCursorRow, m_nCursorColumn, std::string(), CCellEdit::Opening::composition);
-    if (!m_edit.isHidden()) QCoreApplication::sendEvent(&m_edit, event);
+    if (m_edit.isHidden()) return;
+    QCoreApplication::sendEvent(&m_edit, event);
+    if (!m_edit.isHidden() && event->preeditString().isEmpty() && !m_edit.hasFocus()) m_edit.setFocus();
   });
+}
+
+// While a composition shows in the edit, the input method asks the grid,
+// which holds the keyboard, where the composition is.
+QVariant CFlexView::inputMethodQuery(Qt::InputMethodQuery query) const {
+  if (m_edit.isHidden()) return QAbstractScrollArea::inputMethodQuery(query);
+  const QVariant value = m_edit.inputMethodQuery(query);
+  const QPoint offset = m_edit.mapTo(this, QPoint(0, 0));
+  if (value.typeId() == QMetaType::QRect) return value.toRect().translated(offset);
+  if (value.typeId() == QMetaType::QRectF) return value.toRectF().translated(offset);
+  return value;
 }
 
 int CFlexView::ClickAt(QPoint point) {

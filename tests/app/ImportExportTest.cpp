@@ -12,7 +12,7 @@
 #include "support/WindowInput.h"
 #include "app/ImportDlg.h"
 #include "material/ChildMatFrame2.h"
-#include "material/DialogBar.h"
+#include "app/DialogBar.h"
 #include "material/MatListView2.h"
 #include "io/ImportCommands.h"
 #include "io/SmallModel.h"

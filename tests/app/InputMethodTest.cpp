@@ -80,6 +80,24 @@ TEST_F(InputMethodTyping, FullWidthDigitsAreTheNumberTheySpell) {
   }
 }
 
+// An input method ends a composition whose focus object changes: the grid
+// keeps the keyboard while the composition goes on, and hands it to the edit
+// showing it once the text is committed.
+TEST_F(InputMethodTyping, TheGridKeepsTheKeyboardWhileACompositionGoesOn) {
+  CFlexView* grid = StartActive(4);
+  ASSERT_NE(grid, nullptr);
+  ClickCell(*grid, 4, 2);
+  QObject* composing = QGuiApplication::focusObject();
+  InputMethod::PreEdit(QStringLiteral("４"));
+  InputMethod::PreEdit(QStringLiteral("４５"));
+  EXPECT_FALSE(grid->CellEditor().isHidden());
+  EXPECT_EQ(QGuiApplication::focusObject(), composing);
+  InputMethod::Commit(QStringLiteral("４５．２５"));
+  EXPECT_EQ(QGuiApplication::focusObject(), &grid->CellEditor());
+  Key(Qt::Key_Return);
+  EXPECT_EQ(XOf(4), 45.25);
+}
+
 // A word with full-width digits is a word: in a number column it makes the
 // row a comment row, holding the word as typed.
 TEST_F(InputMethodTyping, AWordWithFullWidthDigitsStaysAWord) {
