@@ -11,8 +11,12 @@ void CIntCell::SetValue(int value) {
   m_strText = vorn::StrFormat("%d", value);
 }
 
+// Read as a grid's whole-number cell reads: an exponent is read whole, a
+// number no int holds is refused rather than cut.
 bool CIntCell::SetFromText(const std::string& text) {
-  SetValue(vorn::TextToInt(text));
+  int value = 0;
+  if (!ParseCellInt(text, value)) return false;
+  SetValue(value);
   return true;
 }
 

@@ -94,6 +94,10 @@ TEST(SecEditItems, CellsTakeTypedTextTheCLibraryWay) {
   count.SetFromText(" 12x");
   EXPECT_EQ(count.m_nValue, 12);
   EXPECT_EQ(count.m_strText, "12");
+  EXPECT_TRUE(count.SetFromText("1e3"));
+  EXPECT_EQ(count.m_nValue, 1000);
+  EXPECT_FALSE(count.SetFromText("1e10"));
+  EXPECT_EQ(count.m_nValue, 1000);
   CChoiceCell material;
   material.m_strText = "kept";
   material.SetFromText("7");
