@@ -7,8 +7,8 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <algorithm>
-#include <cmath>
 
+#include "app/DialogFields.h"
 #include "drawing/FigBar.h"
 #include "drawing/FigView.h"
 #include "model/DataMng.h"
@@ -122,9 +122,10 @@ void CChildFigFrame::OnLoadCaseChange(int index) {
 }
 
 void CChildFigFrame::OnLoadScaleChange(const QString& text) {
-  const double scale = vorn::TextToReal(text.toStdString());
-  // Nothing that reads as 0 (empty, letters) or beyond a double changes the scale.
-  if (scale == 0.0 || !std::isfinite(scale)) return;
+  // Only a whole number other than 0 changes the scale: an empty box, a word
+  // or a number being typed ("1e") leaves it as it was.
+  double scale = 0.0;
+  if (!ReadTypedReal(text, scale) || scale == 0.0) return;
   if (CFigView* view = ActiveView()) {
     view->Scene().loadScale = scale;
     view->Redraw();

@@ -20,6 +20,7 @@
 #include "drawing/FigView.h"
 #include "drawing/PicturePixels.h"
 #include "platform/RecordingCanvas.h"
+#include "support/InputMethod.h"
 #include "support/ReferencePicture.h"
 #include "support/TwoNodeModel.h"
 #include "support/WindowInput.h"
@@ -134,6 +135,11 @@ TEST_F(FigFrameTest, TheBarShowsAFreshViewAndSwitchesItsLayers) {
   WindowInput::Key(Qt::Key_Home, Qt::ShiftModifier);
   WindowInput::Type("2.5");
   EXPECT_EQ(view->Scene().loadScale, 2.5);
+  // Digits committed full-width by an input method are the number they spell.
+  WindowInput::Key(Qt::Key_End);
+  WindowInput::Key(Qt::Key_Home, Qt::ShiftModifier);
+  InputMethod::Commit(QStringLiteral("３．５"));
+  EXPECT_EQ(view->Scene().loadScale, 3.5);
 }
 
 TEST_F(FigFrameTest, TheLoadCaseListOffersTheModelsCasesAndChoosesTheDrawnLoads) {
