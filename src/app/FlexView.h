@@ -99,9 +99,9 @@ class CFlexView : public QAbstractScrollArea, public CCommandTarget, public CGot
   int OnCellEditCommit();
   static int ClassifyInput(std::string_view text);
   int WriteText(const std::string& text);
-  int WriteValue(const std::string& text);
+  int WriteValue(const std::string& text, const std::string& number);
   // -1 when the series is refused or its question cancelled: nothing is written.
-  int WriteSeries(const std::string& text);
+  int WriteSeries(const std::string& text, const std::string& number);
 
   // Clipboard, rows, history and find.
   // A cell's or the block's copied text: as shown, or exact (every digit held).

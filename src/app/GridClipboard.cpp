@@ -123,7 +123,7 @@ void CFlexView::OnEditCut() {
   if (!m_pTable) return;
   RunRowChange([this] {
     OnEditCopy();
-    WriteValue(std::string());
+    WriteValue(std::string(), std::string());
     UpdateScrollRanges();
     Redraw();
   });

@@ -136,10 +136,11 @@ int CFlexView::OnCellEditCommit() {
   // it shows: it writes nothing.
   int result = 0;
   if (!untouched) {
-    switch (ClassifyInput(vorn::TypedNumberText(text))) {
+    const std::string number = vorn::TypedNumberText(text);
+    switch (ClassifyInput(number)) {
       case inputText: result = WriteText(text); break;
-      case inputValue: result = WriteValue(text); break;
-      default: result = WriteSeries(text); break;
+      case inputValue: result = WriteValue(text, number); break;
+      default: result = WriteSeries(text, number); break;
     }
   }
   if (result < 0) {
@@ -270,20 +271,20 @@ int CFlexView::WriteText(const std::string& text) {
   return WriteCells(GetBlock().r2, [&](int, int c) { return TypedCell{IsTextColumn(c) ? c - 1 : -1, text}; });
 }
 
-// A number column takes the number the text spells; a text column takes
-// the text as typed.
-int CFlexView::WriteValue(const std::string& text) {
+// A number column takes the number the text spells (`number`, the text in
+// ASCII); a text column takes the text as typed.
+int CFlexView::WriteValue(const std::string& text, const std::string& number) {
   if (!m_pTable) return 0;
-  const std::string number = vorn::TypedNumberText(text);
   return WriteCells(GetBlock().r2, [&](int, int c) { return TypedCell{c - 1, IsTextColumn(c) ? text : number}; });
 }
 
-int CFlexView::WriteSeries(const std::string& text) {
+// The series `number` spells (the text in ASCII); a text column takes the
+// text as typed.
+int CFlexView::WriteSeries(const std::string& text, const std::string& number) {
   if (!m_pTable) return 0;
-  const std::string numbers = vorn::TypedNumberText(text);
-  const double start = SeriesNumber(numbers, 0);
-  const double end = SeriesNumber(numbers, 1);
-  double step = SeriesNumber(numbers, 2);
+  const double start = SeriesNumber(number, 0);
+  const double end = SeriesNumber(number, 1);
+  double step = SeriesNumber(number, 2);
   if (start >= end)
     step = step == 0 ? -1.0 : -std::fabs(step);
   else

@@ -179,7 +179,7 @@ bool CFlexView::HandlePlainKey(const QKeyEvent& event) {
         moved = MoveCursorBy(1, 0);
       }
       break;
-    case Qt::Key_Delete: WriteValue(std::string()); break;
+    case Qt::Key_Delete: WriteValue(std::string(), std::string()); break;
     case Qt::Key_F2: EditCurrentCell(); return true;
     case Qt::Key_F3: FindNext(false); break;
     default: break;

@@ -188,7 +188,7 @@ void CInitStressBar::SetSelectedValues(double value) {
 
 bool CInitStressBar::TakeTypedValue() {
   const QString typed = m_pEdit->text();
-  if (typed == m_strOpened || typed.trimmed().isEmpty()) return true;
+  if (m_pEdit->Untouched() || typed.trimmed().isEmpty()) return true;
   double value = 0;
   if (!ReadTypedReal(typed, value)) {
     vorn::CurrentPrompts().Message("数値を入力してください。", vorn::Buttons::ok, vorn::Icon::warning);
@@ -209,8 +209,10 @@ bool CInitStressBar::StartValueEdit(const QString& first) {
   m_EditedCell = m_pValues->currentIndex().siblingAtColumn(0);
   PlaceValueEdit();
   // A typed character is a change of its own: Enter right after it enters it.
-  m_strOpened = first.isEmpty() ? hot->text(0).trimmed() : QString();
-  m_pEdit->setText(first.isEmpty() ? m_strOpened : first);
+  if (first.isEmpty())
+    m_pEdit->Open(hot->text(0).trimmed(), CCellEdit::Opening::cellText);
+  else
+    m_pEdit->Open(first, CCellEdit::Opening::typedKey);
   m_pEdit->show();
   m_pEdit->setFocus();
   if (first.isEmpty())

@@ -132,5 +132,4 @@ class CInitStressBar : public QWidget {
 
   CCellEdit* m_pEdit;
   QPersistentModelIndex m_EditedCell;
-  QString m_strOpened;  // the editor's text when it opened
 };
