@@ -437,7 +437,29 @@ TEST_F(PrestressEditorTest, AddedLoadCaseIsSelectedAfterAnOutOfRangeNumberIsRefu
 }
 
 namespace {
-class PrestressShellTest : public ShellTest {};
+class PrestressShellTest : public ShellTest {
+ protected:
+  // Writes the solver text of a model whose stresses are in load case 4, to
+  // be imported from `name`; returns its path.
+  std::string WriteLoadCase4Text(const char* name) {
+    CMxDataMng imported;
+    BuildPrestressModel(imported);
+    for (int i = 0; i < imported.m_prestress.GetRowCount(); ++i) imported.m_prestress.At(i)->m_nLset = 4;
+    const std::string path = folder_.File(name);
+    prompts_.fileNames = {path};
+    EXPECT_TRUE(ExportSolverText(imported, ""));
+    return path;
+  }
+
+  // The program on the model built, with the editor opened by its command.
+  CChildPrstFrame* OpenEditor() {
+    if (!Start()) return nullptr;
+    BuildPrestressModel(Doc()->DataMng());
+    Frame().RunCommand(32804);
+    Settle();
+    return dynamic_cast<CChildPrstFrame*>(Frame().GetOpenFrame(13));
+  }
+};
 }  // namespace
 
 TEST_F(PrestressShellTest, TheMenuCommandOpensTheEditorOnce) {
@@ -457,18 +479,9 @@ TEST_F(PrestressShellTest, TheMenuCommandOpensTheEditorOnce) {
 // after the import the editor lists the load cases of the model now open,
 // with none selected and nothing of the old model on show.
 TEST_F(PrestressShellTest, UnregisteredValuesAreAskedAboutBeforeTheWindowOrTheModelGoes) {
-  CMxDataMng imported;
-  BuildPrestressModel(imported);
-  for (int i = 0; i < imported.m_prestress.GetRowCount(); ++i) imported.m_prestress.At(i)->m_nLset = 4;
-  const std::string path = folder_.File("imported.dat");
-  prompts_.fileNames = {path};
-  ASSERT_TRUE(ExportSolverText(imported, ""));
-
-  ASSERT_TRUE(Start());
-  BuildPrestressModel(Doc()->DataMng());
-  Frame().RunCommand(32804);
-  Settle();
-  auto* frame = dynamic_cast<CChildPrstFrame*>(Frame().GetOpenFrame(13));
+  const std::string path = WriteLoadCase4Text("imported.dat");
+  ASSERT_FALSE(HasFailure());
+  CChildPrstFrame* frame = OpenEditor();
   ASSERT_NE(frame, nullptr);
   Frame().activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
@@ -525,18 +538,9 @@ TEST_F(PrestressShellTest, UnregisteredValuesAreAskedAboutBeforeTheWindowOrTheMo
 // A merging import adds load cases: the open editor lists them at once,
 // with the load case chosen still chosen.
 TEST_F(PrestressShellTest, AMergingImportListsTheLoadCasesItAdds) {
-  CMxDataMng imported;
-  BuildPrestressModel(imported);
-  for (int i = 0; i < imported.m_prestress.GetRowCount(); ++i) imported.m_prestress.At(i)->m_nLset = 4;
-  const std::string path = folder_.File("merged.dat");
-  prompts_.fileNames = {path};
-  ASSERT_TRUE(ExportSolverText(imported, ""));
-
-  ASSERT_TRUE(Start());
-  BuildPrestressModel(Doc()->DataMng());
-  Frame().RunCommand(32804);
-  Settle();
-  auto* frame = dynamic_cast<CChildPrstFrame*>(Frame().GetOpenFrame(13));
+  const std::string path = WriteLoadCase4Text("merged.dat");
+  ASSERT_FALSE(HasFailure());
+  CChildPrstFrame* frame = OpenEditor();
   ASSERT_NE(frame, nullptr);
   frame->AddLoadCase(8);
   prompts_ = {};
