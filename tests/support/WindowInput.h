@@ -131,14 +131,6 @@ inline void Retype(QWidget* box, const QString& text) {
   Type(text);
 }
 
-// Text an input method commits (Japanese, say): it goes to the object that
-// has the focus, as the platform's input context sends it.
-inline void Compose(const QString& text) {
-  QInputMethodEvent composed;
-  composed.setCommitString(text);
-  if (QObject* focus = QGuiApplication::focusObject()) QApplication::sendEvent(focus, &composed);
-}
-
 // A click on a row of a list.
 inline void ClickRow(QAbstractItemView& list, int row) {
   Click(list.viewport(), list.visualRect(list.model()->index(row, 0)).center());
