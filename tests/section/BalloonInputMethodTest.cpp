@@ -83,7 +83,8 @@ TEST_F(SectionEditorTest, BoxesTakeFullWidthDigits) {
   EXPECT_EQ(spring->m_dKy, -1000);
 }
 
-// A composition cancelled in a balloon or in a box, then a click elsewhere:
+// A composition cancelled in a balloon or in a box (a line edit or a list
+// box's), then a click elsewhere:
 // the input method would commit what it still remembers at that focus
 // change, and a box has lost the text the composition was typed over. The
 // balloon and the box hold what they held, and 登録 registers that.
@@ -109,6 +110,11 @@ TEST_F(SectionEditorTest, ACancelledCompositionComesBackNowhere) {
   WindowInput::Key(Qt::Key_A, Qt::ControlModifier);
   InputMethod::Compose(QStringLiteral("５"), false);
   EXPECT_EQ(qobject_cast<QLineEdit*>(kx)->text(), shown);
+  QLineEdit* number = frame.Bar(0)->Combo(1153)->lineEdit();
+  WindowInput::ClickInSight(number);
+  WindowInput::Key(Qt::Key_A, Qt::ControlModifier);
+  InputMethod::Compose(QStringLiteral("８"), false);
+  EXPECT_EQ(number->text(), QStringLiteral("3"));
   prompts_.answers = {vorn::Answer::ok};
   WindowInput::ClickInSight(frame.Bar(0)->Control(1058));
   EXPECT_EQ(prompts_.shown, std::vector<std::string>{"登録済のﾃﾞｰﾀを書き換えてもよろしいですか?"});

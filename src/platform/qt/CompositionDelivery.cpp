@@ -1,5 +1,6 @@
 #include "platform/qt/CompositionDelivery.h"
 
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QInputMethodEvent>
@@ -13,10 +14,21 @@ bool CCompositionDelivery::IsRepeat(const QObject* receiver) const {
   return std::find(m_receiving.begin(), m_receiving.end(), receiver) != m_receiving.end();
 }
 
+namespace {
+
+// The line edit that composes what `receiver` is given: itself, or the line
+// edit of an editable combo box, which hands its events on to it.
+QLineEdit* LineEditOf(QObject* receiver) {
+  if (auto* combo = qobject_cast<QComboBox*>(receiver)) return combo->lineEdit();
+  return qobject_cast<QLineEdit*>(receiver);
+}
+
+}  // namespace
+
 // The first pre-edit a line edit gets in a composition may take its selected
 // text away; what it held is kept for a cancel.
 void CCompositionDelivery::RememberTextBefore(QObject* receiver) {
-  auto* edit = qobject_cast<QLineEdit*>(receiver);
+  QLineEdit* edit = LineEditOf(receiver);
   if (!edit || (m_before && m_before->edit == edit)) return;
   m_before = TextBefore{edit, edit->text(), edit->selectionStart(), static_cast<int>(edit->selectedText().size()),
                         edit->cursorPosition()};
