@@ -1,8 +1,6 @@
 // The initial-stress editor's frame: its lists, registration of the three
 // kinds, deletion, and values typed into the value list.
 #include <QCheckBox>
-#include <QDropEvent>
-#include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
 #include <functional>
@@ -607,13 +605,7 @@ TEST_F(PrestressShellTest, AFileDroppedWhileTheValueDialogIsOpenIsRefused) {
   bool opened = false;
   WhenDialogOpens([&] {
     opened = true;
-    QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(folder_.File("dropped.fem")))});
-    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&Frame(), &enter);
-    EXPECT_FALSE(enter.isAccepted());
-    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&Frame(), &drop);
+    EXPECT_FALSE(WindowInput::DropFile(&Frame(), folder_.File("dropped.fem")));
     WindowInput::Key(Qt::Key_Escape);
   });
   WindowInput::Type("5");
