@@ -138,7 +138,7 @@ TEST_F(ShellTest, AGridCommandStoppedByAnExceptionLeavesTheModelAsItWas) {
     EXPECT_EQ(TableBytes(nodes), before) << c.what;
     EXPECT_EQ(g_bModified, 0) << c.what;
     EXPECT_FALSE(grid->CanUndo()) << c.what;
-    EXPECT_EQ(prompts.shown, std::vector<std::string>{CVornApplication::FailureText("ﾒﾓﾘ不足")}) << c.what;
+    EXPECT_EQ(prompts.shown, std::vector<std::string>{vorn::FailureText("ﾒﾓﾘ不足")}) << c.what;
   }
 }
 
@@ -154,6 +154,6 @@ TEST_F(ShellTest, AProgramCloseStoppedByAnExceptionKeepsTheProgramOpen) {
   EXPECT_TRUE(Frame().isVisible());
   ASSERT_NE(Doc(), nullptr);
   EXPECT_EQ(Doc()->DataMng().m_nodes.GetRowCount(), 3);
-  EXPECT_EQ(prompts.shown, std::vector<std::string>{CVornApplication::FailureText("ﾒﾓﾘ不足")});
+  EXPECT_EQ(prompts.shown, std::vector<std::string>{vorn::FailureText("ﾒﾓﾘ不足")});
   vorn::SetCurrentPrompts(&prompts_);
 }
