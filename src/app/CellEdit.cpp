@@ -49,11 +49,13 @@ CCellEdit::CCellEdit(QWidget* parent) : QLineEdit(parent) {
 CCellEdit::~CCellEdit() { std::erase(Registry(), this); }
 
 void CCellEdit::setVisible(bool visible) {
-  QLineEdit::setVisible(visible);
-  auto& open = Registry();
-  const bool listed = std::find(open.begin(), open.end(), this) != open.end();
-  if (!isHidden() && !listed) open.push_back(this);
-  if (isHidden() && listed) std::erase(open, this);
+  vorn::Guarded([&] {
+    QLineEdit::setVisible(visible);
+    auto& open = Registry();
+    const bool listed = std::find(open.begin(), open.end(), this) != open.end();
+    if (!isHidden() && !listed) open.push_back(this);
+    if (isHidden() && listed) std::erase(open, this);
+  });
 }
 
 void CCellEdit::Open(const QString& text, Opening opening) {
@@ -112,7 +114,7 @@ bool CCellEdit::IsCommitKey(const QKeyEvent& event) const {
 // Tab and Shift+Tab commit the cell before the focus could move away: the
 // next keys then go to the next cell, never onto the text typed here.
 bool CCellEdit::event(QEvent* event) {
-  return vorn::Guarded(true, [&] {
+  return vorn::GuardedEvent(event, [&] {
     if (event->type() == QEvent::KeyPress) {
       const auto* key = static_cast<QKeyEvent*>(event);
       const bool command = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
@@ -136,65 +138,59 @@ bool CCellEdit::event(QEvent* event) {
 // the input method, it leaves the text as it was before it began, and an
 // editor that the composition opened closes: the cell stays as it was.
 void CCellEdit::inputMethodEvent(QInputMethodEvent* event) {
-  vorn::Guarded([&] {
-    const bool committed = !event->commitString().isEmpty();
-    const bool composing = !event->preeditString().isEmpty();
-    if (!m_beforeComposition && composing && !committed)
-      m_beforeComposition = {text(), selectionStart(), static_cast<int>(selectedText().size()), cursorPosition()};
-    QLineEdit::inputMethodEvent(event);
-    if (committed) {
-      m_beforeComposition.reset();
-      return;
-    }
-    if (composing || !m_beforeComposition) return;
-    const TextState before = *m_beforeComposition;
+  const bool committed = !event->commitString().isEmpty();
+  const bool composing = !event->preeditString().isEmpty();
+  if (!m_beforeComposition && composing && !committed)
+    m_beforeComposition = {text(), selectionStart(), static_cast<int>(selectedText().size()), cursorPosition()};
+  QLineEdit::inputMethodEvent(event);
+  if (committed) {
     m_beforeComposition.reset();
-    if (text() != before.text) {
-      setText(before.text);
-      if (before.selectionLength > 0)
-        setSelection(before.selectionStart, before.selectionLength);
-      else
-        setCursorPosition(before.cursor);
-    }
-    if (m_opening == Opening::composition && Untouched()) Finish();
-  });
+    return;
+  }
+  if (composing || !m_beforeComposition) return;
+  const TextState before = *m_beforeComposition;
+  m_beforeComposition.reset();
+  if (text() != before.text) {
+    setText(before.text);
+    if (before.selectionLength > 0)
+      setSelection(before.selectionStart, before.selectionLength);
+    else
+      setCursorPosition(before.cursor);
+  }
+  if (m_opening == Opening::composition && Untouched()) Finish();
 }
 
 void CCellEdit::keyPressEvent(QKeyEvent* event) {
-  vorn::Guarded([&] {
-    if (event->key() == Qt::Key_Escape) {
-      Finish();
-      event->accept();
-      return;
-    }
-    if (IsCommitKey(*event)) {
-      Commit();
-      event->accept();
-      return;
-    }
-    if (IsRowCommandKey(*event)) {
-      event->accept();
-      return;
-    }
-    // A key the line edit leaves alone does not reach the grid behind it.
-    QLineEdit::keyPressEvent(event);
+  if (event->key() == Qt::Key_Escape) {
+    Finish();
     event->accept();
-  });
+    return;
+  }
+  if (IsCommitKey(*event)) {
+    Commit();
+    event->accept();
+    return;
+  }
+  if (IsRowCommandKey(*event)) {
+    event->accept();
+    return;
+  }
+  // A key the line edit leaves alone does not reach the grid behind it.
+  QLineEdit::keyPressEvent(event);
+  event->accept();
 }
 
 // The menu bar taken by the keyboard (Alt) leaves the text selected: the
 // Edit menu's cut and copy act on it.
 void CCellEdit::focusOutEvent(QFocusEvent* event) {
-  vorn::Guarded([&] {
-    if (event->reason() != Qt::MenuBarFocusReason) {
-      if (MenuBarTarget() == this && event->reason() != Qt::PopupFocusReason) MenuBarTarget() = nullptr;
-      QLineEdit::focusOutEvent(event);
-      return;
-    }
-    MenuBarTarget() = this;
-    QFocusEvent asPopup(QEvent::FocusOut, Qt::PopupFocusReason);
-    QLineEdit::focusOutEvent(&asPopup);
-  });
+  if (event->reason() != Qt::MenuBarFocusReason) {
+    if (MenuBarTarget() == this && event->reason() != Qt::PopupFocusReason) MenuBarTarget() = nullptr;
+    QLineEdit::focusOutEvent(event);
+    return;
+  }
+  MenuBarTarget() = this;
+  QFocusEvent asPopup(QEvent::FocusOut, Qt::PopupFocusReason);
+  QLineEdit::focusOutEvent(&asPopup);
 }
 
 const std::vector<CCellEdit*>& OpenCellEdits() { return Registry(); }

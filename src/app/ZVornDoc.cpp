@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <utility>
@@ -126,7 +125,7 @@ void CZVornDoc::NotifyTableChanged(int tableId) {
   if (std::find(m_aChangedTables.begin(), m_aChangedTables.end(), tableId) != m_aChangedTables.end()) return;
   m_aChangedTables.push_back(tableId);
   if (m_aChangedTables.size() > 1) return;
-  QTimer::singleShot(0, this, vorn::GuardedSlot([this] {
+  vorn::Later(this, [this] {
     for (const int changed : std::exchange(m_aChangedTables, {})) emit TableChanged(changed);
-  }));
+  });
 }

@@ -223,7 +223,7 @@ bool CInitStressBar::StartValueEdit(const QString& first) {
 }
 
 bool CInitStressBar::eventFilter(QObject* watched, QEvent* event) {
-  return vorn::Guarded(true, [&] {
+  return vorn::GuardedEvent(event, [&] {
     if (watched != m_pValues || event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
     const auto& key = static_cast<const QKeyEvent&>(*event);
     if (key.key() == Qt::Key_F2) {

@@ -15,17 +15,18 @@
 
 namespace {
 
-// Throws from its mouse handler what the test gives it, inside the guard that
-// every handler of the program runs its work in; counts the keys it gets.
+// Throws from its mouse handler what the test gives it, guarded as every
+// class of the program that handles events is; counts the keys it gets.
 class CThrowingWidget : public QWidget {
  public:
   std::function<void()> m_throw;
   int m_nKeys = 0;
 
  protected:
-  void mousePressEvent(QMouseEvent*) override {
-    vorn::Guarded([&] { m_throw(); });
+  bool event(QEvent* event) override {
+    return vorn::GuardedEvent(event, [&] { return QWidget::event(event); });
   }
+  void mousePressEvent(QMouseEvent*) override { m_throw(); }
   void keyPressEvent(QKeyEvent*) override { ++m_nKeys; }
 };
 

@@ -26,6 +26,13 @@ std::string CauseOf(std::exception_ptr failure) {
 
 }  // namespace
 
+void TakeStoppedEvent(QEvent& event) noexcept {
+  if (event.type() == QEvent::Close)
+    event.ignore();
+  else
+    event.accept();
+}
+
 std::string FailureText(const std::string& cause) {
   return WithCause("処理中にｴﾗｰが発生したため操作を中止しました。\n編集中のﾓﾃﾞﾙはそのまま開いています。", cause);
 }
