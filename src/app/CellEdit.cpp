@@ -48,13 +48,13 @@ CCellEdit::CCellEdit(QWidget* parent) : QLineEdit(parent) {
 
 CCellEdit::~CCellEdit() { std::erase(Registry(), this); }
 
+// Listed before it shows: an editor that cannot be listed stays hidden.
 void CCellEdit::setVisible(bool visible) {
   vorn::Guarded([&] {
-    QLineEdit::setVisible(visible);
     auto& open = Registry();
-    const bool listed = std::find(open.begin(), open.end(), this) != open.end();
-    if (!isHidden() && !listed) open.push_back(this);
-    if (isHidden() && listed) std::erase(open, this);
+    if (visible && std::find(open.begin(), open.end(), this) == open.end()) open.push_back(this);
+    QLineEdit::setVisible(visible);
+    if (isHidden()) std::erase(open, this);
   });
 }
 

@@ -51,7 +51,7 @@ CFigView::CFigView(CZVornDoc& doc, QWidget* parent) : QWidget(parent), m_doc(doc
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
   setWindowTitle(QStringLiteral("構造図"));
-  connect(&doc, &CZVornDoc::ViewsNeedUpdate, this, &CFigView::OnUpdate);
+  doc.FollowUpdates(this, &CFigView::OnUpdate);
   OnUpdate();
 }
 

@@ -121,7 +121,7 @@ CSecListView::CSecListView(CZVornDoc& doc, QWidget* parent)
   setIconSize(QSize(16, 16));
   setModel(m_pModel);
   vorn::Connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &CSecListView::OnSelectionChanged);
-  connect(&doc, &CZVornDoc::ViewsNeedUpdate, this, &CSecListView::OnUpdate);
+  doc.FollowUpdates(this, &CSecListView::OnUpdate);
   FillList(-1);
 }
 

@@ -46,11 +46,7 @@ void ReportFailure(const char* where) noexcept {
       return;
     }
     g_bReporting = true;
-    try {
-      CurrentPrompts().Message(text, Buttons::ok, Icon::error);
-    } catch (...) {
-      std::fprintf(stderr, "vorn: %s: %s\n", where, text.c_str());
-    }
+    Say(text, Icon::error);
     g_bReporting = false;
   } catch (...) {
     g_bReporting = false;
