@@ -35,11 +35,13 @@ bool OnlyLeads(const QWidget* widget) {
 }
 
 // Ctrl+Tab and Ctrl+Shift+Tab bring another window forward, whichever
-// widget has the keyboard: the editor's own keys are judged there too.
+// widget has the keyboard: the editor's own keys are judged there too. While
+// a modal window shows, no other window comes forward: they are keys as any.
 bool MovesToAnotherWindow(const QKeyEvent& event) {
   const Qt::KeyboardModifiers mods = event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
   const bool control = mods == Qt::ControlModifier || mods == (Qt::ControlModifier | Qt::ShiftModifier);
-  return control && (event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab);
+  return control && (event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab) &&
+         !QApplication::activeModalWidget();
 }
 
 // The title bar of a child window as the window draws it.

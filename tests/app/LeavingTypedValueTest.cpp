@@ -3,6 +3,8 @@
 // it first, and a refused one keeps the keyboard where it was. Closing a
 // window or the program with a refused value asks once whether to drop it;
 // the question is answered from the keyboard or with the mouse, as any box.
+#include <QDialog>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -10,7 +12,9 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
+#include <QTabWidget>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <deque>
 #include <functional>
 
@@ -107,6 +111,35 @@ TEST_F(LeavingTypedValue, AKeyOrTheWindowListEntersTheValueBeforeAnotherWindowTa
       app_.reset();
     }
   }
+}
+
+// Ctrl+Tab in a modal window over the editors is that window's own key (here
+// it turns the dialog's tabs): the value being typed is not entered, and no
+// other window comes forward.
+TEST_F(LeavingTypedValue, CtrlTabInAModalWindowIsThatWindowsOwnKey) {
+  CFlexView* grid = StartWithTwoWindows();
+  ASSERT_NE(grid, nullptr);
+  TypeInto(*grid, 2, 2, QStringLiteral("77"));
+  QDialog dialog(&Frame());
+  auto* tabs = new QTabWidget(&dialog);
+  tabs->addTab(new QLineEdit, QStringLiteral("1"));
+  tabs->addTab(new QLineEdit, QStringLiteral("2"));
+  (new QVBoxLayout(&dialog))->addWidget(tabs);
+  dialog.setWindowModality(Qt::ApplicationModal);
+  dialog.show();
+  tabs->widget(0)->setFocus();
+  prompts_.shown.clear();
+  WindowInput::Key(tabs, Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(tabs->currentIndex(), 1);
+  EXPECT_TRUE(prompts_.shown.empty());
+  EXPECT_EQ(grid->CellEditor().text(), QStringLiteral("77"));
+  EXPECT_FALSE(grid->CellEditor().isHidden());
+  EXPECT_EQ(XOf(2), 1.5);
+  EXPECT_EQ(Frame().MdiArea()->activeSubWindow(), NodeWindow());
+  dialog.close();
+  MainWindowTakesTheKeyboard();
+  Key(Qt::Key_Return);
+  EXPECT_EQ(XOf(2), 77.0) << "the value is entered once the editor takes the keyboard again";
 }
 
 // The close button of another window is a click elsewhere: the value typed
