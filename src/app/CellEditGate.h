@@ -12,8 +12,14 @@
 // enters the value or asks itself.
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 
 class QAction;
+class QMdiSubWindow;
+
+// The close button on the title bar of a child window, in the window's
+// coordinates, as the style lays the title bar out.
+QRect CloseButtonOf(const QMdiSubWindow& frame);
 
 class CCellEditGate : public QObject {
  public:

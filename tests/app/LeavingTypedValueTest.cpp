@@ -10,8 +10,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionTitleBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -19,6 +17,7 @@
 #include <functional>
 
 #include "TypingTestSupport.h"
+#include "app/CellEditGate.h"
 #include "platform/qt/QtPrompts.h"
 #include "support/MenuInput.h"
 
@@ -54,19 +53,6 @@ class LeavingTypedValue : public TypingShellTest {
 
   QMdiSubWindow* other_ = nullptr;
 };
-
-// The middle of a child window's close button, where its title bar shows it.
-QPoint CloseButtonOf(QMdiSubWindow& frame) {
-  QStyleOptionTitleBar option;
-  option.initFrom(&frame);
-  option.subControls = QStyle::SC_All;
-  option.titleBarFlags = frame.windowFlags();
-  option.titleBarState = frame.windowState();
-  const int inset = frame.style()->styleHint(QStyle::SH_TitleBar_NoBorder, &option, &frame) ? 0 : 4;
-  option.rect = QRect(inset, inset, frame.width() - 2 * inset,
-                      frame.style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, &frame));
-  return frame.style()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarCloseButton, &frame).center();
-}
 
 // Keys that bring another window forward, and the window menu's list by its keys.
 TEST_F(LeavingTypedValue, AKeyOrTheWindowListEntersTheValueBeforeAnotherWindowTakesTheKeyboard) {
@@ -154,8 +140,8 @@ TEST_F(LeavingTypedValue, TheCloseButtonOfAnotherWindowEntersTheValueFirst) {
     TypeInto(*grid, 2, 2, typed);
     prompts_.shown.clear();
     WindowInput::Move(other);
-    WindowInput::Move(other, CloseButtonOf(*other));
-    WindowInput::Click(other, CloseButtonOf(*other));
+    WindowInput::Move(other, CloseButtonOf(*other).center());
+    WindowInput::Click(other, CloseButtonOf(*other).center());
     Settle();
     EXPECT_EQ(other.isNull(), !refused);
     if (refused) {
@@ -224,8 +210,8 @@ TEST_F(LeavingTypedValue, ClosingWithARefusedValueAsksOnceAndItsAnswersWorkByKey
        [](LeavingTypedValue& t) {
          // The pointer comes to the button before it is pressed, as a hand moves it.
          WindowInput::Move(t.NodeWindow());
-         WindowInput::Move(t.NodeWindow(), CloseButtonOf(*t.NodeWindow()));
-         WindowInput::Click(t.NodeWindow(), CloseButtonOf(*t.NodeWindow()));
+         WindowInput::Move(t.NodeWindow(), CloseButtonOf(*t.NodeWindow()).center());
+         WindowInput::Click(t.NodeWindow(), CloseButtonOf(*t.NodeWindow()).center());
        },
        false, false},
       {"ﾌｧｲﾙ > 閉じる",
