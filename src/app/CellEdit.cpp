@@ -58,7 +58,6 @@ void CCellEdit::setVisible(bool visible) {
 
 void CCellEdit::Open(const QString& text, Opening opening) {
   m_opening = opening;
-  m_beforeComposition.reset();
   m_openedText = text;
   setText(text);
 }
@@ -69,7 +68,6 @@ bool CCellEdit::Untouched() const { return m_opening != Opening::typedKey && tex
 // next widget of the window; a click elsewhere keeps the focus it gave.
 void CCellEdit::Finish() {
   if (focusBack && (hasFocus() || MenuBarTarget() == this)) focusBack->setFocus();
-  m_beforeComposition.reset();
   clear();
   hide();
 }
@@ -132,32 +130,26 @@ bool CCellEdit::event(QEvent* event) {
   });
 }
 
-// A composition begun over selected text takes that text away; cancelled in
-// the input method, it leaves the text as it was before it began, and an
-// editor that the composition opened closes: the cell stays as it was.
+// An editor that a composition opened holds nothing but the composition
+// until text is committed: a composition cancelled in the input method (an
+// empty event) closes it, and the cell stays as it was. The text that a
+// cancelled composition took from an editor comes back where the events of
+// the input method are delivered (vorn::CCompositionDelivery).
 void CCellEdit::inputMethodEvent(QInputMethodEvent* event) {
   vorn::Guarded([&] {
-    const bool committed = !event->commitString().isEmpty();
-    const bool composing = !event->preeditString().isEmpty();
-    if (!m_beforeComposition && composing && !committed)
-      m_beforeComposition = {text(), selectionStart(), static_cast<int>(selectedText().size()), cursorPosition()};
     QLineEdit::inputMethodEvent(event);
-    if (committed) {
-      m_beforeComposition.reset();
-      return;
-    }
-    if (composing || !m_beforeComposition) return;
-    const TextState before = *m_beforeComposition;
-    m_beforeComposition.reset();
-    if (text() != before.text) {
-      setText(before.text);
-      if (before.selectionLength > 0)
-        setSelection(before.selectionStart, before.selectionLength);
-      else
-        setCursorPosition(before.cursor);
-    }
-    if (m_opening == Opening::composition && Untouched()) Finish();
+    const bool ended = event->commitString().isEmpty() && event->preeditString().isEmpty();
+    if (ended && m_opening == Opening::composition && Untouched()) Finish();
   });
+}
+
+bool CCellEdit::TakeComposition(QInputMethodEvent& event, const std::function<void()>& open) {
+  const bool composed = !event.commitString().isEmpty() || !event.preeditString().isEmpty();
+  if (isHidden() && composed) open();
+  if (isHidden()) return false;
+  QCoreApplication::sendEvent(this, &event);
+  if (!isHidden() && event.preeditString().isEmpty() && !hasFocus()) setFocus();
+  return true;
 }
 
 void CCellEdit::keyPressEvent(QKeyEvent* event) {

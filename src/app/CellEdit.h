@@ -7,7 +7,6 @@
 // row commands. A hidden editor means no edit is under way.
 #include <QLineEdit>
 #include <functional>
-#include <optional>
 #include <vector>
 
 class CCellEdit : public QLineEdit {
@@ -50,6 +49,14 @@ class CCellEdit : public QLineEdit {
   // when the editor holds it.
   void Finish();
 
+  // Text composed over the view the editor stands in: the first pre-edit
+  // opens the editor through `open` (with Opening::composition, the
+  // keyboard left with the view: an input method ends a composition whose
+  // focus object changes), the composition shows in it, and once text is
+  // committed the editor takes the keyboard. False when no editor took the
+  // event (nothing composed, or `open` opened none).
+  bool TakeComposition(QInputMethodEvent& event, const std::function<void()>& open);
+
   // True when the input is this editor's own: the editor, what it opens
   // (its context menu), and for keys the view that hands them to it.
   bool OwnsInput(const QObject* receiver, bool key) const;
@@ -68,12 +75,6 @@ class CCellEdit : public QLineEdit {
   Move m_move = Move::asEnter;
   Opening m_opening = Opening::typedKey;
   QString m_openedText;
-  // The text as it was when the composition under way began.
-  struct TextState {
-    QString text;
-    int selectionStart, selectionLength, cursor;
-  };
-  std::optional<TextState> m_beforeComposition;
 };
 
 // The cell editors with an edit under way, in the order they opened.

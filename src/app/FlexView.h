@@ -236,6 +236,7 @@ class CFlexView : public QAbstractScrollArea, public CCommandTarget, public CGot
   };
   std::vector<PastedRow> ReadPastedRows(const std::string& text, int column) const;
   void FillBlock(std::vector<PastedRow>& rows) const;
+  void SpellPastedNumbers(std::vector<PastedRow>& rows, int column) const;
   CellsAsked AskPastedCells(const std::vector<PastedRow>& rows, int row, int column) const;
   void AfterRowCommand();
   void MoveToFound(const std::string& text, bool upward, bool exact);

@@ -179,6 +179,22 @@ void CFlexView::FillBlock(std::vector<PastedRow>& rows) const {
   rows.assign(block.r2 - block.r1 + 1, cell);
 }
 
+// A pasted cell is read as the same text typed: outside the text columns,
+// full-width digits and marks ("１２．５") are the number they spell. A cell
+// that spells no number keeps its text, for the message that refuses it.
+void CFlexView::SpellPastedNumbers(std::vector<PastedRow>& rows, int column) const {
+  for (PastedRow& row : rows) {
+    int c = column + (row.comment.empty() ? 0 : 1);
+    for (std::string& cell : row.cells) {
+      if (c <= ColumnCount() && !IsTextColumn(c)) {
+        std::string number = vorn::TypedNumberText(cell);
+        if (ClassifyInput(number) == inputValue) cell = std::move(number);
+      }
+      ++c;
+    }
+  }
+}
+
 // A cell takes what typing the same text into it would take: a text column
 // any text, any other column a value its row can hold. Refused, with a
 // message naming it, when a cell would not take its text.
@@ -215,6 +231,7 @@ void CFlexView::PasteText(const std::string& text) {
   const Block block = GetBlock();
   std::vector<PastedRow> rows = ReadPastedRows(text, block.c1);
   FillBlock(rows);
+  SpellPastedNumbers(rows, block.c1);
   const int total = static_cast<int>(rows.size());
   const int pasted = std::min(total, LastUsableRow() - block.r1 + 1);
   if (pasted <= 0) return;

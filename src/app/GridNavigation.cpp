@@ -230,20 +230,12 @@ void CFlexView::keyPressEvent(QKeyEvent* event) {
 void CFlexView::inputMethodEvent(QInputMethodEvent* event) {
   vorn::Guarded([&] {
     // Composed text goes to the pending edit, or to a new edit of the cursor
-    // cell, which takes the rest of the composition. Until text is committed
-    // that edit holds only the composition: it writes nothing, and a cancel
-    // closes it. The keyboard stays with the grid while the composition goes
-    // on (an input method ends a composition whose focus object changes) and
-    // passes to the edit once nothing is being composed.
-    const bool empty = event->commitString().isEmpty() && event->preeditString().isEmpty();
-    if (empty && m_edit.isHidden()) {
-      event->ignore();
-      return;
-    }
-    if (m_edit.isHidden()) BeginEdit(m_nCursorRow, m_nCursorColumn, std::string(), CCellEdit::Opening::composition);
-    if (m_edit.isHidden()) return;
-    QCoreApplication::sendEvent(&m_edit, event);
-    if (!m_edit.isHidden() && event->preeditString().isEmpty() && !m_edit.hasFocus()) m_edit.setFocus();
+    // cell. Until text is committed that edit holds only the composition: it
+    // writes nothing, and a cancel closes it.
+    const bool taken = m_edit.TakeComposition(*event, [&] {
+      BeginEdit(m_nCursorRow, m_nCursorColumn, std::string(), CCellEdit::Opening::composition);
+    });
+    if (!taken) event->ignore();
   });
 }
 

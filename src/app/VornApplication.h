@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <string>
 
+#include "platform/qt/CompositionDelivery.h"
+
 class CVornApplication : public QApplication {
  public:
   CVornApplication(int& argc, char** argv);
@@ -15,4 +17,7 @@ class CVornApplication : public QApplication {
 
   // The message for an exception that stopped an event's handling.
   static std::string FailureText(const std::string& cause);
+
+ private:
+  vorn::CCompositionDelivery m_composition;
 };

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -202,37 +203,41 @@ void CInitStressBar::PlaceValueEdit() {
   if (m_EditedCell.isValid()) m_pEdit->setGeometry(m_pValues->visualRect(m_EditedCell));
 }
 
-bool CInitStressBar::StartValueEdit(const QString& first) {
+bool CInitStressBar::StartValueEdit(CCellEdit::Opening opening, const QString& typed) {
   QTreeWidgetItem* hot = m_pValues->currentItem();
   if (!hot) return false;
   m_pValues->scrollToItem(hot);
   m_EditedCell = m_pValues->currentIndex().siblingAtColumn(0);
   PlaceValueEdit();
   // A typed character is a change of its own: Enter right after it enters it.
-  if (first.isEmpty())
-    m_pEdit->Open(hot->text(0).trimmed(), CCellEdit::Opening::cellText);
-  else
-    m_pEdit->Open(first, CCellEdit::Opening::typedKey);
+  const bool cellText = opening == CCellEdit::Opening::cellText;
+  m_pEdit->Open(cellText ? hot->text(0).trimmed() : typed, opening);
   m_pEdit->show();
+  if (opening == CCellEdit::Opening::composition) return true;
   m_pEdit->setFocus();
-  if (first.isEmpty())
+  if (cellText)
     m_pEdit->selectAll();
   else
-    m_pEdit->setCursorPosition(static_cast<int>(first.size()));
+    m_pEdit->setCursorPosition(static_cast<int>(typed.size()));
   return true;
 }
 
 bool CInitStressBar::eventFilter(QObject* watched, QEvent* event) {
   return vorn::Guarded(true, [&] {
-    if (watched != m_pValues || event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+    if (watched != m_pValues) return QWidget::eventFilter(watched, event);
+    // Text composed over the list goes to its editor, as a typed key does.
+    if (event->type() == QEvent::InputMethod)
+      return m_pEdit->TakeComposition(static_cast<QInputMethodEvent&>(*event),
+                                      [&] { StartValueEdit(CCellEdit::Opening::composition); });
+    if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
     const auto& key = static_cast<const QKeyEvent&>(*event);
     if (key.key() == Qt::Key_F2) {
-      StartValueEdit(QString());
+      StartValueEdit(CCellEdit::Opening::cellText);
       return true;
     }
     const QChar typed = TypedCharacter(key);
     if (typed.isNull()) return QWidget::eventFilter(watched, event);
-    StartValueEdit(QString(typed));
+    StartValueEdit(CCellEdit::Opening::typedKey, QString(typed));
     return true;
   });
 }

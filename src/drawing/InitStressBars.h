@@ -11,9 +11,9 @@
 #include <string>
 #include <utility>
 
+#include "app/CellEdit.h"
 #include "platform/qt/Guarded.h"
 
-class CCellEdit;
 class QCheckBox;
 class QGroupBox;
 class QPushButton;
@@ -105,9 +105,9 @@ class CInitStressBar : public QWidget {
   void ShowKind(int kind);
   // Writes the value into column 0 of every selected row.
   void SetSelectedValues(double value);
-  // Starts editing the current row in the list's own editor, with the
-  // character as its text, or with the row's text when the character is empty.
-  bool StartValueEdit(const QString& first);
+  // Starts editing the current row in the list's own editor: with the row's
+  // text, a typed character, or nothing yet for a composition begun.
+  bool StartValueEdit(CCellEdit::Opening opening, const QString& typed = QString());
   // The list's editor: a cell editor, so that its value is entered before
   // any other input starts, and kept for correction when it is refused.
   CCellEdit& ValueEdit() { return *m_pEdit; }

@@ -30,7 +30,8 @@ QLineEdit* AddPrompted(QDialog& dialog, const char* label, const char* name) {
 
 // While the dialog is open: the input addressed to other windows is its own
 // when it is a key or an input method's text, and dropped when it would
-// start anything there.
+// start anything there (a file dropped on the main window could close the
+// document under the dialog).
 class CHoldOtherWindows : public QObject {
  public:
   explicit CHoldOtherWindows(QDialog& dialog) : m_dialog(dialog) { qApp->installEventFilter(this); }
@@ -63,6 +64,12 @@ class CHoldOtherWindows : public QObject {
         return Outside(watched);
       case QEvent::Close:
         if (!event->spontaneous() || !Outside(watched)) return false;
+        event->ignore();
+        return true;
+      case QEvent::DragEnter:
+      case QEvent::DragMove:
+      case QEvent::Drop:
+        if (!Outside(watched)) return false;
         event->ignore();
         return true;
       default: return false;

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "platform/NumberText.h"
+
 namespace drawing {
 
 namespace {
@@ -52,9 +54,11 @@ bool Matches(const RangeFilter::Entry& e, int n) {
 
 }  // namespace
 
-void RangeFilter::Parse(const std::string& text) {
+void RangeFilter::Parse(const std::string& typed) {
   m_entries.clear();
   m_nExclusions = 0;
+  // Typed through an input method, the list may come full-width ("１－５；！７").
+  const std::string text = vorn::TypedNumberText(typed, "-!%;");
   std::string compact;
   for (char c : text)
     if (c != ' ') compact += c;

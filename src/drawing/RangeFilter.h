@@ -15,7 +15,7 @@ class RangeFilter {
   };
 
   // Replaces the entries with those of the text.
-  void Parse(const std::string& text);
+  void Parse(const std::string& typed);
   // True when the number matches an entry of the kind (inclusion or exclusion).
   bool Match(int number, bool include) const;
   // The decision: nothing typed, or no exclusion matches and an inclusion

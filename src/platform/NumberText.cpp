@@ -123,16 +123,17 @@ constexpr WideNumberCharacter kWideNumberCharacters[] = {
     {"\xEF\xBC\x8B", '+'},  // ＋
     {"\xEF\xBC\x8D", '-'},  // －
     {"\xE2\x88\x92", '-'},  // − (the minus sign)
+    {"\xE3\x83\xBC", '-'},  // ー (what the minus key gives in kana mode with some settings)
     {"\xEF\xBC\x8E", '.'},  // ．
+    {"\xE3\x80\x82", '.'},  // 。 (what the point key gives in kana mode with some settings)
     {"\xEF\xBC\x8C", ','},  // ，
     {"\xEF\xBC\xA5", 'E'},  // Ｅ
     {"\xEF\xBD\x85", 'e'},  // ｅ
+    {"\xEF\xBC\x81", '!'},  // ！
+    {"\xEF\xBC\x85", '%'},  // ％
+    {"\xEF\xBC\x9B", ';'},  // ；
     {"\xE3\x80\x80", ' '},  // the ideographic space
 };
-
-bool IsNumberCharacter(char c) {
-  return IsDigit(c) || IsSpace(c) || c == '+' || c == '-' || c == '.' || c == ',' || c == 'e' || c == 'E';
-}
 
 const WideNumberCharacter* WideNumberCharacterAt(std::string_view text, size_t i) {
   for (const WideNumberCharacter& wide : kWideNumberCharacters)
@@ -142,20 +143,19 @@ const WideNumberCharacter* WideNumberCharacterAt(std::string_view text, size_t i
 
 }  // namespace
 
-std::string TypedNumberText(std::string_view typed) {
+std::string TypedNumberText(std::string_view typed, std::string_view marks) {
   std::string ascii;
   ascii.reserve(typed.size());
   bool digit = false;
   for (size_t i = 0; i < typed.size();) {
     char c = typed[i];
-    if (IsNumberCharacter(c)) {
-      ++i;
-    } else if (const WideNumberCharacter* wide = WideNumberCharacterAt(typed, i)) {
+    if (const WideNumberCharacter* wide = WideNumberCharacterAt(typed, i)) {
       c = wide->ascii;
       i += wide->utf8.size();
     } else {
-      return std::string(typed);
+      ++i;
     }
+    if (!IsDigit(c) && !IsSpace(c) && marks.find(c) == std::string_view::npos) return std::string(typed);
     ascii += c;
     digit = digit || IsDigit(c);
   }

@@ -20,10 +20,14 @@ bool ReadLeadingReal(std::string_view text, double& value);
 
 // The one reading of a number typed by a person: an input method gives its
 // digits, sign, point, exponent, comma and blanks full-width ("４５．２５",
-// "－５", "１ｅ－７"). A text made only of such characters, of either width,
-// with at least one digit, comes back in the ASCII characters it spells;
-// any other text ("第１径間", "ｄｅｃｋ") comes back as typed.
-std::string TypedNumberText(std::string_view typed);
+// "－５", "１ｅ－７"), and in kana mode, with some settings, "ー" for the minus
+// key and "。" for the point ("ー５", "１２。５"). A text made only of digits,
+// blanks and `marks`, each of either width, with at least one digit, comes
+// back in the ASCII characters it spells; any other text ("第１径間", "ｄｅｃｋ")
+// comes back as typed. A list of numbers with marks of its own ("１－５；！７")
+// names its marks.
+inline constexpr std::string_view kNumberMarks = "+-.,eE";
+std::string TypedNumberText(std::string_view typed, std::string_view marks = kNumberMarks);
 
 // printf-style formatting in the "C" locale.
 std::string StrFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));

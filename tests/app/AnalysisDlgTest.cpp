@@ -214,3 +214,23 @@ TEST_F(AnalysisDlgTest, TheCheckDialogStopsTheRunOrShowsTheList) {
   }
   EXPECT_NE(Frame().GetOpenFrame(17), nullptr) << "the error list of the eigenvalue check";
 }
+
+// A composition cancelled in a field, after it or over its selected text,
+// then Tab: the field holds what it held, and the input method brings back
+// nothing at the focus change.
+TEST_F(AnalysisDlgTest, ACancelledCompositionLeavesAFieldAsItWas) {
+  for (const bool overSelection : {false, true}) {
+    SCOPED_TRACE(overSelection ? "over the selected text" : "after the text");
+    WhenShown<CEigenAnalysisDlg>([overSelection](CEigenAnalysisDlg& dlg) {
+      Type(dlg, "edit1265", QStringLiteral("１２"));
+      if (overSelection) WindowInput::Key(Qt::Key_A, Qt::ControlModifier);
+      InputMethod::Compose(QStringLiteral("３"), false);
+      EXPECT_EQ(Text(dlg, "edit1265"), QStringLiteral("１２"));
+      WindowInput::Key(Qt::Key_Tab);
+      EXPECT_EQ(Text(dlg, "edit1265"), QStringLiteral("１２"));
+      WindowInput::Key(Qt::Key_Escape);
+    });
+    Frame().RunCommand(32812);
+    EXPECT_FALSE(Written("bridge"));
+  }
+}

@@ -20,6 +20,7 @@
 #include "app/ZVornDoc.h"
 #include "platform/Prompts.h"
 #include "support/NextModal.h"
+#include "support/InputMethod.h"
 
 // Runs the action on the dialog of the class once it shows. Looked for
 // until then, or until the test ends, which fails when it never came: the
@@ -60,7 +61,7 @@ inline void Type(QWidget& dlg, const char* name, const QString& text) {
   bool ascii = true;
   for (QChar c : text) ascii = ascii && c.unicode() < 0x80;
   WindowInput::Retype(edit, ascii ? text : QString());
-  if (!ascii) WindowInput::Compose(text);  // Japanese comes committed by the input method
+  if (!ascii) InputMethod::Commit(text);  // Japanese comes committed by the input method
 }
 
 // Chooses an entry of a list box as a person does: a click opens its list,

@@ -7,13 +7,10 @@
 #include <sys/stat.h>
 
 #include <QClipboard>
-#include <QDropEvent>
 #include <QTest>
 #include <functional>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMimeData>
-#include <QUrl>
 
 namespace {
 
@@ -375,13 +372,7 @@ TEST_F(ShellTest, TheDocumentsOwnMarkAsksWhenItsLastWindowCloses) {
 TEST_F(ShellTest, FilesDroppedOnTheWindowAreOpened) {
   WriteBytes(folder_.File("dropped.fem"), ModelFileBytes(6));
   ASSERT_TRUE(Start());
-  QMimeData data;
-  data.setUrls({QUrl::fromLocalFile(QString::fromStdString(folder_.File("dropped.fem")))});
-  QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(&Frame(), &enter);
-  EXPECT_TRUE(enter.isAccepted());
-  QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(&Frame(), &drop);
+  EXPECT_TRUE(WindowInput::DropFile(&Frame(), folder_.File("dropped.fem")));
   ASSERT_NE(Doc(), nullptr);
   EXPECT_EQ(Doc()->DataMng().m_nodes.GetRowCount(), 6);
   EXPECT_EQ(g_strLastPath, folder_.File("dropped.fem"));

@@ -223,10 +223,12 @@ TEST_F(GridClipboard, PastedCellsAreReadAsTypedOnesAndAWordRefusesThePaste) {
   } cases[] = {
       {"12abc\r\n", "2行目「X 座標」の「12abc」は数値ではないため、貼り付けできません。"},
       {"1\t1 2\t3\r\n", "2行目「Y 座標」の「1 2」は数値ではないため、貼り付けできません。"},
-      {"\xE3\x80\x80" "5", "2行目「X 座標」の「　5」は数値ではないため、貼り付けできません。"},
+      {"１２ａ", "2行目「X 座標」の「１２ａ」は数値ではないため、貼り付けできません。"},
       {"5\r\n6\r\n7,x\r\n", "4行目「Y 座標」の「x」は数値ではないため、貼り付けできません。"},
       {"1\t2,5\r\n", "2行目「Y 座標」の「2,5」は数値ではないため、貼り付けできません。"},
       {"1e2\t-3\t\r\n", ""},
+      {"１ｅ２\tー３．０\t\r\n", ""},  // full-width, as an input method gives it
+      {"１．０ｅ２\t－３。\t\r\n", ""},
   };
   for (const Case& c : cases) {
     data.m_nodes.Clear();

@@ -9,6 +9,7 @@
 #include "history/UndoStep.h"
 #include "records/MxElement.h"
 #include "records/MxNode.h"
+#include "support/InputMethod.h"
 
 namespace {
 
@@ -374,7 +375,7 @@ TEST_F(GridEdit, TabCommitsTheCellAndMovesAColumnAndACommitGoesToTheEditedCell) 
   Type(QStringLiteral("7"));
   view->setFocus();
   Type(QStringLiteral("9"));
-  WindowInput::Compose(QStringLiteral("点"));
+  InputMethod::Commit(QStringLiteral("点"));
   press(Qt::Key_Return);
   ASSERT_NE(data.m_nodes.At(3), nullptr);
   EXPECT_EQ(data.m_nodes.At(3)->GetComment(), "79点");

@@ -17,6 +17,7 @@
 #include "model/DataMng.h"
 #include "platform/Prompts.h"
 #include "support/CellEditGateScope.h"
+#include "support/TestInputContext.h"
 #include "support/WindowInput.h"
 
 inline QApplication& GridApp() {
@@ -25,7 +26,10 @@ inline QApplication& GridApp() {
   static char* argv[] = {name, nullptr};
   if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance())) return *existing;
   // Left alive to the end of the process: Qt must not be torn down by static destructors.
-  static QApplication* app = new CVornApplication(argc, argv);
+  static QApplication* app = [] {
+    InputMethod::UseTestInputContext();
+    return new CVornApplication(argc, argv);
+  }();
   return *app;
 }
 

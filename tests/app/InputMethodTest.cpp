@@ -11,26 +11,45 @@ namespace {
 
 class InputMethodTyping : public TypingShellTest {};
 
-// Nodes 1 to 4 at X 0, 1.5, 3 and 4.5: a composition begun on node 4's X
-// and cancelled, then the value stored by what comes next.
+// Nodes 1 to 4 at X 0, 1.5, 3 and 4.5: a composition begun on node 4's X,
+// in the cell or in its editor opened with F2, and cancelled; the input
+// method still remembers it and would commit it at the next focus change.
+// Whatever comes next leaves the cell as it was, and the program answering.
 TEST_F(InputMethodTyping, ACancelledCompositionLeavesTheCellAsItWas) {
+  enum class Then { enter, clickOnAnotherCell, keyOnAnotherCell };
   struct Case {
     const char* name;
-    bool clickElsewhere;  // else Enter
+    bool editorOpen;
+    Then then;
   };
-  for (const Case& c : {Case{"then Enter", false}, Case{"then a click on another cell", true}}) {
+  const Case cases[] = {
+      {"then Enter", false, Then::enter},
+      {"then a click on another cell", false, Then::clickOnAnotherCell},
+      {"then a value typed into another cell", false, Then::keyOnAnotherCell},
+      {"in its editor, then Enter", true, Then::enter},
+      {"in its editor, then a click on another cell", true, Then::clickOnAnotherCell},
+  };
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     CFlexView* grid = StartActive(4);
     ASSERT_NE(grid, nullptr);
     ClickCell(*grid, 4, 2);
-    InputMethod::Compose(QStringLiteral("よん"), false);
+    if (c.editorOpen) Key(Qt::Key_F2);
+    InputMethod::Compose(QStringLiteral("１２"), false);
+    EXPECT_EQ(grid->CellEditor().isHidden(), !c.editorOpen);
+    switch (c.then) {
+      case Then::enter: Key(Qt::Key_Return); break;
+      case Then::clickOnAnotherCell: ClickCell(*grid, 2, 2); break;
+      case Then::keyOnAnotherCell:
+        ClickCell(*grid, 2, 2);
+        Key(Qt::Key_3);
+        Key(Qt::Key_Return);
+        EXPECT_EQ(XOf(2), 3);
+        break;
+    }
     EXPECT_TRUE(grid->CellEditor().isHidden());
-    if (c.clickElsewhere)
-      ClickCell(*grid, 2, 2);
-    else
-      Key(Qt::Key_Return);
     EXPECT_EQ(XOf(4), 4.5);
-    EXPECT_EQ(g_bModified, 0);
+    EXPECT_EQ(g_bModified, c.then == Then::keyOnAnotherCell ? 1 : 0);
     EXPECT_TRUE(prompts_.shown.empty());
     app_.reset();
   }

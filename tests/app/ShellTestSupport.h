@@ -22,6 +22,7 @@
 #include "app/ZVornDoc.h"
 #include "model/DataMng.h"
 #include "model/Document.h"
+#include "support/TestInputContext.h"
 #include "tables/FunctionsTable.h"
 #include "tables/MaterialsTable.h"
 #include "platform/AtomicFile.h"
@@ -36,6 +37,7 @@ inline QApplication& TestApplication() {
   // Left alive to the end of the process: Qt must not be torn down by static destructors.
   static QApplication* app = [] {
     QStandardPaths::setTestModeEnabled(true);
+    InputMethod::UseTestInputContext();
     auto* a = new CVornApplication(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Mirvu"));
     QApplication::setApplicationName(QStringLiteral("Fem/Vorn"));

@@ -12,6 +12,7 @@
 #include "drawing/PicturePixels.h"
 #include "drawing/PrestressTestSupport.h"
 #include "support/CellEditGateScope.h"
+#include "support/InputMethod.h"
 #include "support/ReferencePicture.h"
 
 TEST_F(PrestressEditorTest, OpensWithTheStoredLoadCasesAndEmptyLists) {
@@ -212,6 +213,30 @@ TEST_F(PrestressEditorTest, TypedValuesGoToTheSelectedRowsAndBadTextIsRefused) {
   WindowInput::Key(Qt::Key_Return);
   EXPECT_EQ(ValueTexts(), QStringList({"      15.000", "       0.000"}));
   EXPECT_EQ(Model().m_prestress.At(0)->m_nKind, 2);  // nothing registered
+}
+
+// Text an input method commits over the value list goes to the selected
+// rows as typed keys do; a composition cancelled there opens nothing and
+// changes nothing, and a word committed is refused with the message.
+TEST_F(PrestressEditorTest, TextComposedOverTheListGoesToTheSelectedRows) {
+  OpenFrame();
+  SelectLoadCase(3);
+  ClickElement(1);
+  ClickKind(CInitStressBar::kBlock);
+  ClickValueRow(0);
+  InputMethod::Compose(QStringLiteral("７．５"));
+  ASSERT_TRUE(ValueEdit().isVisible());
+  EXPECT_TRUE(ValueEdit().hasFocus());
+  WindowInput::Key(Qt::Key_Return);
+  EXPECT_EQ(ValueTexts(), QStringList({"       7.500", "       0.000"}));
+  ClickValueRow(1);
+  InputMethod::Compose(QStringLiteral("３"), false);
+  EXPECT_FALSE(ValueEdit().isVisible());
+  InputMethod::Compose(QStringLiteral("ａｂ"));
+  WindowInput::Key(Qt::Key_Return);
+  EXPECT_EQ(prompts_.shown, std::vector<std::string>{"数値を入力してください。"});
+  EXPECT_EQ(ValueTexts(), QStringList({"       7.500", "       0.000"}));
+  EXPECT_EQ(ValueEdit().text(), QStringLiteral("ａｂ"));
 }
 
 // A value typed in the list and not ended with Enter is entered before
@@ -560,4 +585,33 @@ TEST_F(PrestressShellTest, AMergingImportListsTheLoadCasesItAdds) {
   ASSERT_EQ(loadCases->count(), 3);
   EXPECT_EQ(loadCases->item(1)->text(), QStringLiteral("     4"));
   EXPECT_EQ(frame->CaseBar().GetSelectedLoadCase(), 8);
+}
+
+// While the value dialog holds the other windows, a file dropped on the main
+// window is refused: opening it would close the document under the dialog.
+TEST_F(PrestressShellTest, AFileDroppedWhileTheValueDialogIsOpenIsRefused) {
+  WriteBytes(folder_.File("dropped.fem"), ModelFileBytes(6));
+  CChildPrstFrame* frame = OpenEditor();
+  ASSERT_NE(frame, nullptr);
+  Frame().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+  const int nodes = Doc()->DataMng().m_nodes.GetRowCount();
+  QListWidget* loadCases = frame->CaseBar().m_pLoadCases;
+  QTreeWidget* elements = frame->CaseBar().m_pElements;
+  WindowInput::Click(loadCases->viewport(), loadCases->visualItemRect(loadCases->item(0)).center());
+  WindowInput::Click(elements->viewport(), elements->visualItemRect(elements->topLevelItem(0)).center());
+  WindowInput::Click(frame->StressBar().m_apKinds[CInitStressBar::kWhole]);
+  WindowInput::Click(&frame->View(), QPoint(1, 1));
+  bool opened = false;
+  WhenDialogOpens([&] {
+    opened = true;
+    EXPECT_FALSE(WindowInput::DropFile(&Frame(), folder_.File("dropped.fem")));
+    WindowInput::Key(Qt::Key_Escape);
+  });
+  WindowInput::Type("5");
+  Settle();
+  EXPECT_TRUE(opened);
+  ASSERT_NE(Doc(), nullptr);
+  EXPECT_EQ(Doc()->DataMng().m_nodes.GetRowCount(), nodes);
+  EXPECT_EQ(Frame().GetOpenFrame(13), frame);
 }

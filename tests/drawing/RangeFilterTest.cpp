@@ -25,6 +25,11 @@ TEST(FigRangeFilter, DecidesEachNumber) {
       {";;3;;", {3}, {2, 4}},
       {"!", {0}, {1, 2}},
       {"abc", {0}, {1, 2}},
+      // Typed through an input method: the same marks, full-width.
+      {"１－２", {1, 2}, {0, 3}},
+      {"！２", {1, 3}, {2}},
+      {"１ー２００；！％０５　", {1, 5, 200}, {105, 201}},
+      {"第１径間", {0}, {1, 2}},
   };
   for (const Case& c : cases) {
     RangeFilter filter;

@@ -265,6 +265,11 @@ TEST(NumberText, TypedFullWidthNumbersSpellTheirNumber) {
       {"４5.２", "45.2"},
       {"　１２　", " 12 "},
       {"１，１０，２", "1,10,2"},
+      {"ー５", "-5"},  // kana mode's marks for the minus and the point
+      {"１２。５", "12.5"},
+      {"ー１２。５ｅー３", "-12.5e-3"},
+      {"ー", "ー"},
+      {"１！", "１！"},  // a mark that numbers do not have
       {"45.25", "45.25"},
       {"第１径間", "第１径間"},
       {"ｄｅｃｋ", "ｄｅｃｋ"},

@@ -83,4 +83,43 @@ TEST_F(SectionEditorTest, BoxesTakeFullWidthDigits) {
   EXPECT_EQ(spring->m_dKy, -1000);
 }
 
+// A composition cancelled in a balloon or in a box (a line edit or a list
+// box's), then a click elsewhere:
+// the input method would commit what it still remembers at that focus
+// change, and a box has lost the text the composition was typed over. The
+// balloon and the box hold what they held, and 登録 registers that.
+TEST_F(SectionEditorTest, ACancelledCompositionComesBackNowhere) {
+  auto* section = AddProperty<CMxSection>(Model().m_sections, 3, "three");
+  section->m_dKx = 0.5;
+  section->AddBlock(StripBlock(0, 0, 10, 0, 2, 2, 10));
+  CChildSecFrame& frame = OpenFrame();
+  CSecView& view = *frame.View();
+  WindowInput::ClickRow(*frame.ListPane(), 0);
+  ASSERT_EQ(view.Items().GetCount(), 1);
+
+  CCellEdit& balloon = OpenThicknessBalloon(view);
+  ASSERT_TRUE(balloon.isVisible());
+  InputMethod::Compose(QStringLiteral("９"), false);
+  WindowInput::Click(&view, QPoint(2, 2));
+  EXPECT_FALSE(balloon.isVisible());
+  EXPECT_EQ(view.Items().GetAt(0)->m_Thick.m_dValue, 2);
+
+  QWidget* kx = frame.Bar(0)->Control(1124);
+  const QString shown = qobject_cast<QLineEdit*>(kx)->text();
+  WindowInput::ClickInSight(kx);
+  WindowInput::Key(Qt::Key_A, Qt::ControlModifier);
+  InputMethod::Compose(QStringLiteral("５"), false);
+  EXPECT_EQ(qobject_cast<QLineEdit*>(kx)->text(), shown);
+  QLineEdit* number = frame.Bar(0)->Combo(1153)->lineEdit();
+  WindowInput::ClickInSight(number);
+  WindowInput::Key(Qt::Key_A, Qt::ControlModifier);
+  InputMethod::Compose(QStringLiteral("８"), false);
+  EXPECT_EQ(number->text(), QStringLiteral("3"));
+  prompts_.answers = {vorn::Answer::ok};
+  WindowInput::ClickInSight(frame.Bar(0)->Control(1058));
+  EXPECT_EQ(prompts_.shown, std::vector<std::string>{"登録済のﾃﾞｰﾀを書き換えてもよろしいですか?"});
+  EXPECT_EQ(Model().m_sections.FindByNumber(3)->m_dKx, 0.5);
+  EXPECT_EQ(Model().m_sections.FindByNumber(3)->GetBlock(0)->m_dThick, 2);
+}
+
 }  // namespace

@@ -1,17 +1,28 @@
 #pragma once
 // What a platform input method sends while a person composes Japanese (or
-// full-width digits): to the object that has the focus, a pre-edit for each
-// key of the composition, then the text committed, or an empty event when
-// the composition is cancelled (Escape in the input method).
+// full-width digits), as the input context of the tests does it
+// (support/TestInputContext.h): to the object that has the focus, a pre-edit
+// for each key of the composition, which the context remembers; then the
+// text committed, followed by an empty event, or, when the composition is
+// cancelled (Escape in the input method), an empty event alone while the
+// context still remembers the pre-edit, to commit it at the next focus
+// change unless it is told to forget it.
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QList>
 #include <QTextCharFormat>
 
+#include "support/TestInputContext.h"
+
 namespace InputMethod {
 
 inline void Send(QInputMethodEvent& event) {
   if (QObject* focus = QGuiApplication::focusObject()) QApplication::sendEvent(focus, &event);
+}
+
+inline void SendEmpty() {
+  QInputMethodEvent empty;
+  Send(empty);
 }
 
 // The composition so far, underlined, with the caret at its end.
@@ -24,20 +35,22 @@ inline void PreEdit(const QString& text) {
   };
   QInputMethodEvent event(text, attributes);
   Send(event);
+  Remember(text);
 }
 
-// The composition ends with the text committed.
+// The composition ends with the text committed; the context forgets the
+// pre-edit once the commit has been handled, and the pre-edit is hidden.
 inline void Commit(const QString& text) {
   QInputMethodEvent event;
   event.setCommitString(text);
   Send(event);
+  Forget();
+  SendEmpty();
 }
 
-// The composition ends with nothing committed: the pre-edit goes.
-inline void Cancel() {
-  QInputMethodEvent event;
-  Send(event);
-}
+// The composition is cancelled: the pre-edit is hidden, and the context
+// still remembers it.
+inline void Cancel() { SendEmpty(); }
 
 // A composition growing one character a key, then committed or cancelled.
 inline void Compose(const QString& text, bool commit = true) {

@@ -6,14 +6,17 @@
 // a widget skips all of that, and with it what the program does first.
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QInputMethodEvent>
+#include <QDropEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMimeData>
 #include <QScrollArea>
 #include <QTest>
+#include <QUrl>
 #include <QWidget>
 #include <QWindow>
 #include <QWheelEvent>
+#include <string>
 
 namespace WindowInput {
 
@@ -131,12 +134,16 @@ inline void Retype(QWidget* box, const QString& text) {
   Type(text);
 }
 
-// Text an input method commits (Japanese, say): it goes to the object that
-// has the focus, as the platform's input context sends it.
-inline void Compose(const QString& text) {
-  QInputMethodEvent composed;
-  composed.setCommitString(text);
-  if (QObject* focus = QGuiApplication::focusObject()) QApplication::sendEvent(focus, &composed);
+// A file dragged over a window and dropped there, as a file manager drops
+// it; whether the window took the drag.
+inline bool DropFile(QWidget* window, const std::string& path) {
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(QString::fromStdString(path))});
+  QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(window, &enter);
+  QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(window, &drop);
+  return enter.isAccepted();
 }
 
 // A click on a row of a list.
