@@ -81,19 +81,27 @@ class Composing : public e2e::Typing {
 
 }  // namespace
 
-// A composition on a cell not being edited, committed with Enter, then
-// stored with Enter as a typed value is.
-TEST_F(Composing, ACompositionCommittedIntoACellIsStored) {
-  GoTo(NodeRow(5), kX);
+// Compositions on cells not being edited, each committed with Enter, then
+// stored with Enter as a typed value is: mozc's "-5" is a minus sign and a
+// full-width 5 ("−５").
+TEST_F(Composing, CompositionsCommittedIntoCellsAreStored) {
   ASSERT_TRUE(Mozc(true));
-  Type("45.25");  // "４５．２５"
-  Keys("Return");
-  ASSERT_TRUE(Answers("the composition was committed"));
-  Keys("Return");
-  ASSERT_TRUE(Answers("the committed text was entered"));
+  const struct {
+    int node;
+    const char* typed;
+  } compositions[] = {{5, "45.25"}, {6, "-5"}};
+  for (const auto& [node, typed] : compositions) {
+    GoTo(NodeRow(node), kX);
+    Type(typed);
+    Keys("Return");
+    ASSERT_TRUE(Answers("a composition was committed"));
+    Keys("Return");
+    ASSERT_TRUE(Answers("the committed text was entered"));
+  }
   const auto model = SaveAndRead();
   ASSERT_TRUE(model);
   EXPECT_EQ(Node(*model, 5).m_dX, 45.25);
+  EXPECT_EQ(Node(*model, 6).m_dX, -5);
 }
 
 // A composition cancelled in the editor that F2 opened, then a click on
