@@ -50,11 +50,11 @@ class CXDisplayProbe {
     if (!m_pXcb) return;  // without the library Qt says what is missing
     using Connect = void* (*)(const char*, int*);
     using HasError = int (*)(void*);
-    const auto connect = reinterpret_cast<Connect>(dlsym(m_pXcb, "xcb_connect"));
+    const auto openConnection = reinterpret_cast<Connect>(dlsym(m_pXcb, "xcb_connect"));
     const auto hasError = reinterpret_cast<HasError>(dlsym(m_pXcb, "xcb_connection_has_error"));
     m_disconnect = reinterpret_cast<Disconnect>(dlsym(m_pXcb, "xcb_disconnect"));
-    if (!connect || !hasError || !m_disconnect) return;
-    m_pConnection = connect(nullptr, nullptr);
+    if (!openConnection || !hasError || !m_disconnect) return;
+    m_pConnection = openConnection(nullptr, nullptr);
     m_bOpened = hasError(m_pConnection) == 0;
   }
   ~CXDisplayProbe() {

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "platform/NumberText.h"
+#include "platform/qt/Guarded.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
 
   auto* close = new QPushButton(QStringLiteral("閉じる"), this);
   close->setDefault(true);
-  connect(close, &QPushButton::clicked, this, &QDialog::accept);
+  vorn::Connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);

@@ -73,9 +73,11 @@ void CAnalysisCondDlg::OnSaveAndClose() {
   accept();
 }
 
+bool CAnalysisCondDlg::event(QEvent* event) {
+  return vorn::GuardedEvent(event, [&] { return QDialog::event(event); });
+}
+
 void CAnalysisCondDlg::reject() {
-  vorn::Guarded([&] {
-    m_nResult = 0;
-    QDialog::reject();
-  });
+  m_nResult = 0;
+  QDialog::reject();
 }

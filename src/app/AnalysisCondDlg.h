@@ -28,6 +28,7 @@ class CAnalysisCondDlg : public QDialog {
 
  protected:
   CAnalysisCondDlg(QWidget* parent, const QString& title);
+  bool event(QEvent* event) override;
   // Members into the controls.
   virtual void ShowFields() = 0;
   // Controls into the members; false (after a message) keeps the dialog open.

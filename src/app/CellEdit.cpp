@@ -48,12 +48,14 @@ CCellEdit::CCellEdit(QWidget* parent) : QLineEdit(parent) {
 
 CCellEdit::~CCellEdit() { std::erase(Registry(), this); }
 
+// Listed before it shows: an editor that cannot be listed stays hidden.
 void CCellEdit::setVisible(bool visible) {
-  QLineEdit::setVisible(visible);
-  auto& open = Registry();
-  const bool listed = std::find(open.begin(), open.end(), this) != open.end();
-  if (!isHidden() && !listed) open.push_back(this);
-  if (isHidden() && listed) std::erase(open, this);
+  vorn::Guarded([&] {
+    auto& open = Registry();
+    if (visible && std::find(open.begin(), open.end(), this) == open.end()) open.push_back(this);
+    QLineEdit::setVisible(visible);
+    if (isHidden()) std::erase(open, this);
+  });
 }
 
 void CCellEdit::Open(const QString& text, Opening opening) {
@@ -110,7 +112,7 @@ bool CCellEdit::IsCommitKey(const QKeyEvent& event) const {
 // Tab and Shift+Tab commit the cell before the focus could move away: the
 // next keys then go to the next cell, never onto the text typed here.
 bool CCellEdit::event(QEvent* event) {
-  return vorn::Guarded(true, [&] {
+  return vorn::GuardedEvent(event, [&] {
     if (event->type() == QEvent::KeyPress) {
       const auto* key = static_cast<QKeyEvent*>(event);
       const bool command = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
@@ -136,11 +138,9 @@ bool CCellEdit::event(QEvent* event) {
 // cancelled composition took from an editor comes back where the events of
 // the input method are delivered (vorn::CCompositionDelivery).
 void CCellEdit::inputMethodEvent(QInputMethodEvent* event) {
-  vorn::Guarded([&] {
-    QLineEdit::inputMethodEvent(event);
-    const bool ended = event->commitString().isEmpty() && event->preeditString().isEmpty();
-    if (ended && m_opening == Opening::composition && Untouched()) Finish();
-  });
+  QLineEdit::inputMethodEvent(event);
+  const bool ended = event->commitString().isEmpty() && event->preeditString().isEmpty();
+  if (ended && m_opening == Opening::composition && Untouched()) Finish();
 }
 
 bool CCellEdit::TakeComposition(QInputMethodEvent& event, const std::function<void()>& open) {
@@ -153,40 +153,36 @@ bool CCellEdit::TakeComposition(QInputMethodEvent& event, const std::function<vo
 }
 
 void CCellEdit::keyPressEvent(QKeyEvent* event) {
-  vorn::Guarded([&] {
-    if (event->key() == Qt::Key_Escape) {
-      Finish();
-      event->accept();
-      return;
-    }
-    if (IsCommitKey(*event)) {
-      Commit();
-      event->accept();
-      return;
-    }
-    if (IsRowCommandKey(*event)) {
-      event->accept();
-      return;
-    }
-    // A key the line edit leaves alone does not reach the grid behind it.
-    QLineEdit::keyPressEvent(event);
+  if (event->key() == Qt::Key_Escape) {
+    Finish();
     event->accept();
-  });
+    return;
+  }
+  if (IsCommitKey(*event)) {
+    Commit();
+    event->accept();
+    return;
+  }
+  if (IsRowCommandKey(*event)) {
+    event->accept();
+    return;
+  }
+  // A key the line edit leaves alone does not reach the grid behind it.
+  QLineEdit::keyPressEvent(event);
+  event->accept();
 }
 
 // The menu bar taken by the keyboard (Alt) leaves the text selected: the
 // Edit menu's cut and copy act on it.
 void CCellEdit::focusOutEvent(QFocusEvent* event) {
-  vorn::Guarded([&] {
-    if (event->reason() != Qt::MenuBarFocusReason) {
-      if (MenuBarTarget() == this && event->reason() != Qt::PopupFocusReason) MenuBarTarget() = nullptr;
-      QLineEdit::focusOutEvent(event);
-      return;
-    }
-    MenuBarTarget() = this;
-    QFocusEvent asPopup(QEvent::FocusOut, Qt::PopupFocusReason);
-    QLineEdit::focusOutEvent(&asPopup);
-  });
+  if (event->reason() != Qt::MenuBarFocusReason) {
+    if (MenuBarTarget() == this && event->reason() != Qt::PopupFocusReason) MenuBarTarget() = nullptr;
+    QLineEdit::focusOutEvent(event);
+    return;
+  }
+  MenuBarTarget() = this;
+  QFocusEvent asPopup(QEvent::FocusOut, Qt::PopupFocusReason);
+  QLineEdit::focusOutEvent(&asPopup);
 }
 
 const std::vector<CCellEdit*>& OpenCellEdits() { return Registry(); }

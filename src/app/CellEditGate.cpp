@@ -168,7 +168,7 @@ bool CCellEditGate::EndsRefusedGesture(const QObject* receiver, const QEvent& ev
 }
 
 bool CCellEditGate::eventFilter(QObject* watched, QEvent* event) {
-  return vorn::Guarded(true, [&] {
+  return vorn::GuardedEvent(event, [&] {
     if (CellEditCommitRunning() || OpenCellEdits().empty() || !StartsInput(watched, *event)) return false;
     if (EndsRefusedGesture(watched, *event)) {
       event->accept();

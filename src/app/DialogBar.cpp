@@ -103,11 +103,13 @@ QLineEdit* CDialogBar::AddEdit(int id, const char* label, bool readOnly) {
   return edit;
 }
 
+bool CDropDownCombo::event(QEvent* event) {
+  return vorn::GuardedEvent(event, [&] { return QComboBox::event(event); });
+}
+
 void CDropDownCombo::showPopup() {
-  vorn::Guarded([&] {
-    emit droppedDown();
-    QComboBox::showPopup();
-  });
+  emit droppedDown();
+  QComboBox::showPopup();
 }
 
 CDropDownCombo* CDialogBar::AddCombo(int id, const char* label, bool editable) {

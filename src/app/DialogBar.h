@@ -47,6 +47,9 @@ class CDropDownCombo : public QComboBox {
 
  signals:
   void droppedDown();
+
+ protected:
+  bool event(QEvent* event) override;
 };
 
 class CDialogBar : public QWidget {

@@ -78,7 +78,7 @@ void CDynaParamDlg::CreateControls() {
   m_pPages->addWidget(propagation);
 
   layout->addWidget(NewOkCancelButtons(this));
-  connect(m_pTabs, &QTabBar::currentChanged, m_pPages, &QStackedWidget::setCurrentIndex);
+  vorn::Connect(m_pTabs, &QTabBar::currentChanged, m_pPages, &QStackedWidget::setCurrentIndex);
   vorn::Connect(m_pGravity, &QCheckBox::toggled, this, &CDynaParamDlg::EnableDependents);
   vorn::Connect(m_pPropagation, &QCheckBox::toggled, this, &CDynaParamDlg::EnableDependents);
 }

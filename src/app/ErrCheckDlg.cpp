@@ -87,6 +87,10 @@ void CErrCheckDlg::Choose(int result) {
     QDialog::reject();
 }
 
+bool CErrCheckDlg::event(QEvent* event) {
+  return vorn::GuardedEvent(event, [&] { return QDialog::event(event); });
+}
+
 void CErrCheckDlg::reject() { Choose(kStop); }
 
 bool PassDataCheckForRun(CMxDataMng& model, int kind, QWidget* parent) {

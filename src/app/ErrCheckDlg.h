@@ -33,6 +33,9 @@ class CErrCheckDlg : public QDialog {
   // Escape and the close box stop, as the stop button does.
   void reject() override;
 
+ protected:
+  bool event(QEvent* event) override;
+
  private:
   void CreateControls();
   void Choose(int result);

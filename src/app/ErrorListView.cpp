@@ -145,21 +145,25 @@ const CMxError* CErrorListView::FindingOf(const QTreeWidgetItem* item) const {
   return index >= 0 && index < static_cast<int>(m_aFindings.size()) ? &m_aFindings[index] : nullptr;
 }
 
+bool CErrorListView::event(QEvent* event) {
+  return vorn::GuardedEvent(event, [&] { return QTreeWidget::event(event); });
+}
+
+bool CErrorListView::viewportEvent(QEvent* event) {
+  return vorn::GuardedEvent(event, [&] { return QTreeWidget::viewportEvent(event); });
+}
+
 void CErrorListView::mousePressEvent(QMouseEvent* event) {
-  vorn::Guarded([&] {
-    const CMxError* error = FindingOf(itemAt(event->position().toPoint()));
-    // Empty space and the "NoError" item take no click.
-    if (!error) return;
-    if (g_pMainFrame) g_pMainFrame->SetStatusText(StatusText(*error));
-    QTreeWidget::mousePressEvent(event);
-  });
+  const CMxError* error = FindingOf(itemAt(event->position().toPoint()));
+  // Empty space and the "NoError" item take no click.
+  if (!error) return;
+  if (g_pMainFrame) g_pMainFrame->SetStatusText(StatusText(*error));
+  QTreeWidget::mousePressEvent(event);
 }
 
 void CErrorListView::mouseDoubleClickEvent(QMouseEvent* event) {
-  vorn::Guarded([&] {
-    QTreeWidgetItem* item = itemAt(event->position().toPoint());
-    if (!item) return;
-    if (g_pMainFrame) g_pMainFrame->OnGotoError(FindingOf(item));
-    QTreeWidget::mouseDoubleClickEvent(event);
-  });
+  QTreeWidgetItem* item = itemAt(event->position().toPoint());
+  if (!item) return;
+  if (g_pMainFrame) g_pMainFrame->OnGotoError(FindingOf(item));
+  QTreeWidget::mouseDoubleClickEvent(event);
 }

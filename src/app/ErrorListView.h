@@ -37,6 +37,8 @@ class CErrorListView : public QTreeWidget {
   void countsChanged(int errors, int warnings);
 
  protected:
+  bool event(QEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 

@@ -289,12 +289,14 @@ int CFlexView::RowsPerPage() const {
 }
 
 QSize CFlexView::sizeHint() const {
-  const QFontMetrics metrics(m_font);
-  int help = 0;
-  for (const std::string& line : m_aHelpLines)
-    if (line.size() > 1) help = std::max(help, metrics.horizontalAdvance(QString::fromStdString(line.substr(1))) + 20);
-  const int width = m_nStripWidth + help + verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
-  return {width, QAbstractScrollArea::sizeHint().height()};
+  return vorn::Guarded([&] {
+    const QFontMetrics metrics(m_font);
+    int help = 0;
+    for (const std::string& line : m_aHelpLines)
+      if (line.size() > 1) help = std::max(help, metrics.horizontalAdvance(QString::fromStdString(line.substr(1))) + 20);
+    const int width = m_nStripWidth + help + verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
+    return QSize(width, QAbstractScrollArea::sizeHint().height());
+  });
 }
 
 void CFlexView::UpdateScrollPage() { verticalScrollBar()->setPageStep(std::max(1, RowsPerPage())); }
@@ -385,10 +387,8 @@ int CFlexView::LastVisibleColumn(int pageToWindow) const {
 }
 
 void CFlexView::paintEvent(QPaintEvent*) {
-  vorn::Guarded([&] {
-    QPainter painter(viewport());
-    DrawPage(painter);
-  });
+  QPainter painter(viewport());
+  DrawPage(painter);
 }
 
 void CFlexView::DrawPage(QPainter& painter) const {
@@ -548,9 +548,7 @@ void CFlexView::FollowPanePosition() {
 }
 
 void CFlexView::resizeEvent(QResizeEvent* event) {
-  vorn::Guarded([&] {
-    QAbstractScrollArea::resizeEvent(event);
-    FollowPanePosition();
-    UpdateScrollPage();
-  });
+  QAbstractScrollArea::resizeEvent(event);
+  FollowPanePosition();
+  UpdateScrollPage();
 }

@@ -175,6 +175,7 @@ class CFlexView : public QAbstractScrollArea, public CCommandTarget, public CGot
 
  protected:
   bool event(QEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;

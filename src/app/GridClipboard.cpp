@@ -511,34 +511,38 @@ bool CFlexView::HandleCommandKey(const QKeyEvent& event) {
 }
 
 bool CFlexView::event(QEvent* e) {
-  // Tab moves the grid's cursor (or commits the cell being typed); it never
-  // takes the focus out of the grid.
-  if (e->type() == QEvent::KeyPress && IsTabKey(*static_cast<QKeyEvent*>(e))) {
-    keyPressEvent(static_cast<QKeyEvent*>(e));
-    return true;
-  }
-  // The grid's own keys win over menu shortcuts of the same chord. While a
-  // cell is being typed the editor's keys are its own, and the menu's chords
-  // reach the menu, which enters the value first.
-  if (e->type() == QEvent::ShortcutOverride && m_edit.isHidden()) {
-    auto* key = static_cast<QKeyEvent*>(e);
-    if (CommandOfKey(*key) || IsGridKey(key->key())) {
-      e->accept();
+  return vorn::GuardedEvent(e, [&] {
+    // Tab moves the grid's cursor (or commits the cell being typed); it never
+    // takes the focus out of the grid.
+    if (e->type() == QEvent::KeyPress && IsTabKey(*static_cast<QKeyEvent*>(e))) {
+      keyPressEvent(static_cast<QKeyEvent*>(e));
       return true;
     }
-  }
-  return QAbstractScrollArea::event(e);
+    // The grid's own keys win over menu shortcuts of the same chord. While a
+    // cell is being typed the editor's keys are its own, and the menu's chords
+    // reach the menu, which enters the value first.
+    if (e->type() == QEvent::ShortcutOverride && m_edit.isHidden()) {
+      auto* key = static_cast<QKeyEvent*>(e);
+      if (CommandOfKey(*key) || IsGridKey(key->key())) {
+        e->accept();
+        return true;
+      }
+    }
+    return QAbstractScrollArea::event(e);
+  });
+}
+
+bool CFlexView::viewportEvent(QEvent* e) {
+  return vorn::GuardedEvent(e, [&] { return QAbstractScrollArea::viewportEvent(e); });
 }
 
 // The main menu's Edit menu as a popup, the view receiving its commands.
 void CFlexView::contextMenuEvent(QContextMenuEvent* event) {
-  vorn::Guarded([&] {
-    if (!viewport()->geometry().contains(event->pos())) return;
-    const int chosen = ExecEditMenuPopup(this, event->globalPos(), [this](int command) {
-      bool enabled = true, checked = false;
-      GetCommandState(command, enabled, checked);
-      return enabled;
-    });
-    if (chosen) OnCommand(chosen);
+  if (!viewport()->geometry().contains(event->pos())) return;
+  const int chosen = ExecEditMenuPopup(this, event->globalPos(), [this](int command) {
+    bool enabled = true, checked = false;
+    GetCommandState(command, enabled, checked);
+    return enabled;
   });
+  if (chosen) OnCommand(chosen);
 }

@@ -196,58 +196,56 @@ bool CFlexView::IsTabKey(const QKeyEvent& event) {
 }
 
 void CFlexView::keyPressEvent(QKeyEvent* event) {
-  vorn::Guarded([&] {
-    // While an edit is pending its keys belong to the editor: the cursor must
-    // not move away from the cell the text is for.
-    if (!m_edit.isHidden()) {
-      m_edit.setFocus();
-      QCoreApplication::sendEvent(&m_edit, event);
-      return;
-    }
-    if (HandleCommandKey(*event)) return;
-    if (IsTabKey(*event)) {
-      if (MoveCursorBy(0, event->key() == Qt::Key_Tab ? 1 : -1)) FinishPlainKey();
-      return;
-    }
-    const int key = event->key();
-    if (IsModifierKey(key)) return;
-    const bool shift = event->modifiers() & Qt::ShiftModifier;
-    if (shift && key == Qt::Key_F3) {
-      FindNext(true);
-      FinishPlainKey();
-      return;
-    }
-    const bool handled = shift ? HandleShiftKey(*event) : HandlePlainKey(*event);
-    if (!handled) return;
-    // A printable character starts an edit of the cursor cell.
-    const QString text = event->text();
-    const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
-    if (!command && !text.isEmpty() && text.at(0).unicode() >= 32 && text.at(0).unicode() != 127)
-      StartEditWithChar(text);
-  });
+  // While an edit is pending its keys belong to the editor: the cursor must
+  // not move away from the cell the text is for.
+  if (!m_edit.isHidden()) {
+    m_edit.setFocus();
+    QCoreApplication::sendEvent(&m_edit, event);
+    return;
+  }
+  if (HandleCommandKey(*event)) return;
+  if (IsTabKey(*event)) {
+    if (MoveCursorBy(0, event->key() == Qt::Key_Tab ? 1 : -1)) FinishPlainKey();
+    return;
+  }
+  const int key = event->key();
+  if (IsModifierKey(key)) return;
+  const bool shift = event->modifiers() & Qt::ShiftModifier;
+  if (shift && key == Qt::Key_F3) {
+    FindNext(true);
+    FinishPlainKey();
+    return;
+  }
+  const bool handled = shift ? HandleShiftKey(*event) : HandlePlainKey(*event);
+  if (!handled) return;
+  // A printable character starts an edit of the cursor cell.
+  const QString text = event->text();
+  const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+  if (!command && !text.isEmpty() && text.at(0).unicode() >= 32 && text.at(0).unicode() != 127)
+    StartEditWithChar(text);
 }
 
 void CFlexView::inputMethodEvent(QInputMethodEvent* event) {
-  vorn::Guarded([&] {
-    // Composed text goes to the pending edit, or to a new edit of the cursor
-    // cell. Until text is committed that edit holds only the composition: it
-    // writes nothing, and a cancel closes it.
-    const bool taken = m_edit.TakeComposition(*event, [&] {
-      BeginEdit(m_nCursorRow, m_nCursorColumn, std::string(), CCellEdit::Opening::composition);
-    });
-    if (!taken) event->ignore();
+  // Composed text goes to the pending edit, or to a new edit of the cursor
+  // cell. Until text is committed that edit holds only the composition: it
+  // writes nothing, and a cancel closes it.
+  const bool taken = m_edit.TakeComposition(*event, [&] {
+    BeginEdit(m_nCursorRow, m_nCursorColumn, std::string(), CCellEdit::Opening::composition);
   });
+  if (!taken) event->ignore();
 }
 
 // While a composition shows in the edit, the input method asks the grid,
 // which holds the keyboard, where the composition is.
 QVariant CFlexView::inputMethodQuery(Qt::InputMethodQuery query) const {
-  if (m_edit.isHidden()) return QAbstractScrollArea::inputMethodQuery(query);
-  const QVariant value = m_edit.inputMethodQuery(query);
-  const QPoint offset = m_edit.mapTo(this, QPoint(0, 0));
-  if (value.typeId() == QMetaType::QRect) return value.toRect().translated(offset);
-  if (value.typeId() == QMetaType::QRectF) return value.toRectF().translated(offset);
-  return value;
+  return vorn::Guarded([&]() -> QVariant {
+    if (m_edit.isHidden()) return QAbstractScrollArea::inputMethodQuery(query);
+    const QVariant value = m_edit.inputMethodQuery(query);
+    const QPoint offset = m_edit.mapTo(this, QPoint(0, 0));
+    if (value.typeId() == QMetaType::QRect) return value.toRect().translated(offset);
+    if (value.typeId() == QMetaType::QRectF) return value.toRectF().translated(offset);
+    return value;
+  });
 }
 
 int CFlexView::ClickAt(QPoint point) {
@@ -329,58 +327,50 @@ void CFlexView::DragScrollStep() {
 // The click goes to the cell under the pointer: the value being typed was
 // entered before the press came here, leaving the grid where it stood.
 void CFlexView::mousePressEvent(QMouseEvent* event) {
-  vorn::Guarded([&] {
-    const QPoint point = event->position().toPoint();
-    if (!viewport()->rect().contains(point)) return;
-    int row = 0, column = 0;
-    const bool onCell = HitTest(point, row, column);
-    if (event->button() == Qt::LeftButton) {
-      m_bDragging = 1;
-      if (!onCell) return;
-      const int changed =
-          (event->modifiers() & Qt::ShiftModifier) ? ExtendToCell(row, column, true) : ClickCell(row, column);
-      if (changed) Redraw();
-    } else if (event->button() == Qt::RightButton) {
-      if (onCell) {
-        const Block block = GetBlock();
-        const bool inside = row >= block.r1 && row <= block.r2 && column >= block.c1 && column <= block.c2;
-        if (!inside && ClickCell(row, column)) Redraw();
-      }
+  const QPoint point = event->position().toPoint();
+  if (!viewport()->rect().contains(point)) return;
+  int row = 0, column = 0;
+  const bool onCell = HitTest(point, row, column);
+  if (event->button() == Qt::LeftButton) {
+    m_bDragging = 1;
+    if (!onCell) return;
+    const int changed =
+        (event->modifiers() & Qt::ShiftModifier) ? ExtendToCell(row, column, true) : ClickCell(row, column);
+    if (changed) Redraw();
+  } else if (event->button() == Qt::RightButton) {
+    if (onCell) {
+      const Block block = GetBlock();
+      const bool inside = row >= block.r1 && row <= block.r2 && column >= block.c1 && column <= block.c2;
+      if (!inside && ClickCell(row, column)) Redraw();
     }
-  });
+  }
 }
 
 void CFlexView::mouseMoveEvent(QMouseEvent* event) {
-  vorn::Guarded([&] {
-    if (!m_bDragging) return;
-    m_dragPoint = event->position().toPoint();
-    bool vertical = false;
-    if (GetAutoScroll(m_dragPoint, vertical)) {
-      if (!m_dragTimer.isActive()) {
-        DragScrollStep();
-        m_dragTimer.start();
-      }
-      return;
+  if (!m_bDragging) return;
+  m_dragPoint = event->position().toPoint();
+  bool vertical = false;
+  if (GetAutoScroll(m_dragPoint, vertical)) {
+    if (!m_dragTimer.isActive()) {
+      DragScrollStep();
+      m_dragTimer.start();
     }
-    m_dragTimer.stop();
-    if (ExtendTo(m_dragPoint, false)) Redraw();
-  });
+    return;
+  }
+  m_dragTimer.stop();
+  if (ExtendTo(m_dragPoint, false)) Redraw();
 }
 
 void CFlexView::mouseReleaseEvent(QMouseEvent* event) {
-  vorn::Guarded([&] {
-    if (event->button() != Qt::LeftButton || !m_bDragging) return;
-    m_bDragging = 0;
-    m_dragTimer.stop();
-    EnsureCursorVisible();
-    Redraw();
-  });
+  if (event->button() != Qt::LeftButton || !m_bDragging) return;
+  m_bDragging = 0;
+  m_dragTimer.stop();
+  EnsureCursorVisible();
+  Redraw();
 }
 
 void CFlexView::mouseDoubleClickEvent(QMouseEvent* event) {
-  vorn::Guarded([&] {
-    if (event->button() == Qt::LeftButton) EditCurrentCell();
-  });
+  if (event->button() == Qt::LeftButton) EditCurrentCell();
 }
 
 void CFlexView::ApplyFirstRow(int row) {
@@ -430,21 +420,21 @@ void CFlexView::OnHScroll(int action, int thumb) {
   horizontalScrollBar()->setSliderPosition(m_nFirstColumn);
 }
 
-void CFlexView::scrollContentsBy(int, int) { Redraw(); }
+void CFlexView::scrollContentsBy(int, int) {
+  vorn::Guarded([&] { Redraw(); });
+}
 
 void CFlexView::wheelEvent(QWheelEvent* event) {
-  vorn::Guarded([&] {
-    const QPoint angle = event->angleDelta();
-    m_nWheelRemainder += angle.y() != 0 ? angle.y() : angle.x();
-    const int notches = m_nWheelRemainder / 120;
-    m_nWheelRemainder -= notches * 120;
-    int steps = std::abs(notches) * g_nWheelSpeed;
-    if (event->modifiers() & Qt::ShiftModifier) steps *= 2;
-    if (event->modifiers() & Qt::ControlModifier) steps *= 4;
-    const int action = notches >= 0 ? QAbstractSlider::SliderSingleStepSub : QAbstractSlider::SliderSingleStepAdd;
-    for (int i = 0; i < steps; ++i) OnVScroll(action);
-    event->accept();
-  });
+  const QPoint angle = event->angleDelta();
+  m_nWheelRemainder += angle.y() != 0 ? angle.y() : angle.x();
+  const int notches = m_nWheelRemainder / 120;
+  m_nWheelRemainder -= notches * 120;
+  int steps = std::abs(notches) * g_nWheelSpeed;
+  if (event->modifiers() & Qt::ShiftModifier) steps *= 2;
+  if (event->modifiers() & Qt::ControlModifier) steps *= 4;
+  const int action = notches >= 0 ? QAbstractSlider::SliderSingleStepSub : QAbstractSlider::SliderSingleStepAdd;
+  for (int i = 0; i < steps; ++i) OnVScroll(action);
+  event->accept();
 }
 
 void CFlexView::OnToggleEnterMove() { g_nEnterMove = 1 - g_nEnterMove; }

@@ -206,14 +206,16 @@ QWidget* CImportDlg::Control(int id) const {
   return found == m_controls.end() ? nullptr : found->second;
 }
 
+bool CImportDlg::event(QEvent* event) {
+  return vorn::GuardedEvent(event, [&] { return QDialog::event(event); });
+}
+
 void CImportDlg::showEvent(QShowEvent* event) {
-  vorn::Guarded([&] {
-    if (!m_bInitialised) {
-      m_bInitialised = true;
-      OnInitDialog();
-    }
-    QDialog::showEvent(event);
-  });
+  if (!m_bInitialised) {
+    m_bInitialised = true;
+    OnInitDialog();
+  }
+  QDialog::showEvent(event);
 }
 
 void CImportDlg::OnInitDialog() {

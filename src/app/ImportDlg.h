@@ -19,6 +19,7 @@ class CImportDlg : public QDialog {
   ImportOptions m_options;
 
  protected:
+  bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   // OK: the fields take the controls' values; an edit that holds no number
   // keeps the dialog open.

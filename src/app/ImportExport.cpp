@@ -7,16 +7,17 @@
 #include "app/WorkCopyOwner.h"
 #include "app/ZVornDoc.h"
 #include "io/ImportCommands.h"
+#include "platform/Prompts.h"
 
 namespace {
 
 // After an import: a replaced model is the file's, under the file's name
 // without its extension and not modified; a merged one is modified. The
 // names were made before the model was replaced, so that the document takes
-// them whole; a window that cannot show the new model is said, and the
-// import stays done. The notes come once the windows show the file's model.
+// them whole; a window that cannot show the new model is said (and closed,
+// for a replaced model), and the import stays done. The notes come once the
+// windows show the file's model.
 void FinishImport(CZVornDoc& doc, const ImportOutcome& outcome, CZVornDoc::Names& names) {
-  bool shown = true;
   switch (outcome.result) {
     case ImportResult::declined: return;
     case ImportResult::replaced:
@@ -24,21 +25,16 @@ void FinishImport(CZVornDoc& doc, const ImportOutcome& outcome, CZVornDoc::Names
       g_bModified = 0;
       g_bAnalysisSaved = 0;
       doc.SetModifiedFlag(false);
-      shown = doc.AnnounceReplacedModel();
+      if (!doc.AnnounceReplacedModel()) vorn::Say(kModelNotShownText, vorn::Icon::warning);
       break;
     case ImportResult::merged:
       g_bModified = 1;
       doc.SetModifiedFlag(true);
-      try {
-        doc.UpdateAllViews();
-      } catch (...) {
-        shown = false;
-      }
+      doc.AnnounceChangedModel();
       break;
     case ImportResult::noFile:
     case ImportResult::failed: doc.UpdateAllViews(); break;
   }
-  if (!shown) SayModelNotShown();
   ShowImportNotes(outcome);
 }
 

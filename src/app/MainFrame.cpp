@@ -244,7 +244,7 @@ QMdiSubWindow* CMainFrame::CreateFrame(int kind, CZVornDoc& doc) {
   frame->move(PlaceInsideArea(frame->geometry()));
   m_openFrames[kind] = frame;
   vorn::Connect(frame, &QObject::destroyed, this, [this] {
-    QTimer::singleShot(0, this, vorn::GuardedSlot([this] { OnChildDestroyed(); }));
+    vorn::Later(this, [this] { OnChildDestroyed(); });
   });
   frame->show();
   m_pMdiArea->setActiveSubWindow(frame);
@@ -306,18 +306,16 @@ bool CommitBefore(int id) { return Closes(id) ? CommitCellEditsBeforeClose(nullp
 }  // namespace
 
 void CMainFrame::RunCommand(int id) {
-  vorn::Guarded([&] {
-    const CommandEntry* entry = FindCommand(id);
-    if (!entry) return;
-    CommandContext ctx = Context();
-    if (!StateOf(*entry, ctx).m_bEnabled) return;
-    if (RunOnFocusedCellEdit(id) || !CommitBefore(id)) return;
-    bool handled = false;
-    for (CCommandTarget* target : WindowTargets(ctx))
-      if ((handled = target->OnCommand(id))) break;
-    if (!handled && entry->handler) entry->handler(ctx);
-    ScheduleCommandUpdate();
-  });
+  const CommandEntry* entry = FindCommand(id);
+  if (!entry) return;
+  CommandContext ctx = Context();
+  if (!StateOf(*entry, ctx).m_bEnabled) return;
+  if (RunOnFocusedCellEdit(id) || !CommitBefore(id)) return;
+  bool handled = false;
+  for (CCommandTarget* target : WindowTargets(ctx))
+    if ((handled = target->OnCommand(id))) break;
+  if (!handled && entry->handler) entry->handler(ctx);
+  ScheduleCommandUpdate();
 }
 
 void CMainFrame::UpdateCommandUI() {
@@ -434,55 +432,51 @@ void CMainFrame::RestoreBarState() {
   if (!state.empty()) restoreState(QByteArray::fromBase64(QByteArray::fromStdString(state)));
 }
 
+bool CMainFrame::event(QEvent* event) {
+  return vorn::GuardedEvent(event, [&] { return QMainWindow::event(event); });
+}
+
 void CMainFrame::closeEvent(QCloseEvent* event) {
-  // A close that something stops keeps the program open with its model.
-  vorn::GuardedOr([&] {
-    if (!CommitCellEditsBeforeClose(nullptr)) {
-      event->ignore();
-      return;
-    }
-    SaveBarState();
-    g_bMaximized = isMaximized() ? 1 : 0;
-    const std::string runData = g_strDataDir + kRunDataFile;
-    try {
-      WriteRunData(runData, g_strLastPath);
-    } catch (const std::exception& e) {
-      // Said once; closing goes on, so that a directory without write access never keeps the program open.
-      if (!m_bRunDataReported)
-        vorn::CurrentPrompts().Message(
-            vorn::WithCause("ランデータ（" + runData + "）が保存できません", vorn::FileFailureCause(e)),
-            vorn::Buttons::ok, vorn::Icon::warning);
-      m_bRunDataReported = true;
-    }
-    if (!m_app.SaveAllModified()) {
-      event->ignore();
-      return;
-    }
-    m_app.CloseDocument();
-    event->accept();
-  }, [event] { event->ignore(); });
+  if (!CommitCellEditsBeforeClose(nullptr)) {
+    event->ignore();
+    return;
+  }
+  SaveBarState();
+  g_bMaximized = isMaximized() ? 1 : 0;
+  const std::string runData = g_strDataDir + kRunDataFile;
+  try {
+    WriteRunData(runData, g_strLastPath);
+  } catch (const std::exception& e) {
+    // Said once; closing goes on, so that a directory without write access never keeps the program open.
+    if (!m_bRunDataReported)
+      vorn::CurrentPrompts().Message(
+          vorn::WithCause("ランデータ（" + runData + "）が保存できません", vorn::FileFailureCause(e)),
+          vorn::Buttons::ok, vorn::Icon::warning);
+    m_bRunDataReported = true;
+  }
+  if (!m_app.SaveAllModified()) {
+    event->ignore();
+    return;
+  }
+  m_app.CloseDocument();
+  event->accept();
 }
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
-  vorn::Guarded([&] {
-    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
-  });
+  if (event->mimeData()->hasUrls()) event->acceptProposedAction();
 }
 
 void CMainFrame::dropEvent(QDropEvent* event) {
-  vorn::Guarded([&] {
-    const QList<QUrl> urls = event->mimeData()->urls();
-    event->acceptProposedAction();
-    if (!CommitOpenCellEdits()) return;
-    activateWindow();
-    for (const QUrl& url : urls)
-      if (url.isLocalFile()) m_app.OpenDocumentFile(url.toLocalFile().toStdString());
-  });
+  const QList<QUrl> urls = event->mimeData()->urls();
+  event->acceptProposedAction();
+  if (!CommitOpenCellEdits()) return;
+  activateWindow();
+  for (const QUrl& url : urls)
+    if (url.isLocalFile()) m_app.OpenDocumentFile(url.toLocalFile().toStdString());
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
-  // An input or a frame's close that something stops is refused.
-  return vorn::GuardedOr([&] {
+  return vorn::GuardedEvent(event, [&] {
     switch (event->type()) {
       case QEvent::Close:
         if (auto* frame = qobject_cast<QMdiSubWindow*>(watched);
@@ -500,8 +494,5 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     return QMainWindow::eventFilter(watched, event);
-  }, [event] {
-    event->ignore();
-    return true;
   });
 }

@@ -71,6 +71,7 @@ class CMainFrame : public QMainWindow {
   void ArrangeIcons();
 
  protected:
+  bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;

@@ -135,7 +135,7 @@ QWidget* CreateTableWindow(int nKind, CZVornDoc& doc, QWidget* parent) {
     g_bModified = 1;
     doc.NotifyTableChanged(view->TableId());
   });
-  QObject::connect(&doc, &CZVornDoc::ViewsNeedUpdate, view, &CFlexView::OnUpdate);
+  doc.FollowUpdates(view, &CFlexView::OnUpdate);
   QObject::connect(&doc, &CZVornDoc::TableChanged, view, [view](int tableId) {
     if (tableId == view->TableId()) view->OnUpdate();
   });

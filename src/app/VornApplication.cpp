@@ -14,8 +14,7 @@ bool CVornApplication::notify(QObject* receiver, QEvent* event) {
     return QApplication::notify(receiver, event);
   } catch (...) {
     vorn::ReportFailure("event dispatch");
+    if (m_onUnguarded) m_onUnguarded();
   }
   return false;
 }
-
-std::string CVornApplication::FailureText(const std::string& cause) { return vorn::FailureText(cause); }

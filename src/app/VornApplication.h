@@ -1,11 +1,11 @@
 #pragma once
 // The program's application object. The entry points of ours that Qt calls
 // catch what stops them (platform/qt/Guarded.h); an exception that still
-// reaches the event dispatch here is reported as they report it, as a last
-// resort, and the program goes on with its model instead of ending with what
-// was unsaved.
+// reaches the event dispatch here passed through Qt's own frames. It is
+// reported as they report it, as a last resort, and the program goes on with
+// its model instead of ending with what was unsaved.
 #include <QApplication>
-#include <string>
+#include <functional>
 
 #include "platform/qt/CompositionDelivery.h"
 
@@ -15,8 +15,9 @@ class CVornApplication : public QApplication {
 
   bool notify(QObject* receiver, QEvent* event) override;
 
-  // The message for an exception that stopped an event's handling.
-  static std::string FailureText(const std::string& cause);
+  // Called after that report, in the catch block: the tests make it a
+  // failure of the test whose input reached an unguarded entry point.
+  std::function<void()> m_onUnguarded;
 
  private:
   vorn::CCompositionDelivery m_composition;

@@ -172,7 +172,7 @@ void CZVornApp::ShowDocument(std::unique_ptr<CZVornDoc> doc) {
     m_pMainFrame->UpdateTitle();
     m_pMainFrame->UpdateCommandUI();
   } catch (...) {
-    SayModelNotShown();
+    vorn::Say(kModelNotShownText, vorn::Icon::warning);
   }
 }
 

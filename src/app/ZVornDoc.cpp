@@ -2,9 +2,9 @@
 
 #include <unistd.h>
 
-#include <QTimer>
+#include <QMdiSubWindow>
 #include <algorithm>
-#include <cstdio>
+#include <string_view>
 #include <utility>
 
 #include "app/ProgramPaths.h"
@@ -77,12 +77,11 @@ void CZVornDoc::Save(const std::string& path) {
 }
 
 void CZVornDoc::OnFileNew() {
+  SetTitle(kNewDocumentName);
+  m_strPathName = kNewDocumentName;
   m_pDataMng->ClearAll();
   m_pDataMng->m_strDocDir.clear();
-  m_strPathName = kNewDocumentName;
-  SetTitle(kNewDocumentName);
-  emit ModelReplaced();
-  UpdateAllViews();
+  AnnounceReplacedModel();  // the title was shown above
   g_bModified = 0;
   g_bAnalysisSaved = 0;
   SetModifiedFlag(false);
@@ -90,35 +89,97 @@ void CZVornDoc::OnFileNew() {
 
 void CZVornDoc::UpdateAllViews() { emit ViewsNeedUpdate(); }
 
+void CZVornDoc::AddFollower(QObject* part) {
+  std::erase_if(m_aFollowers, [](const QPointer<QObject>& follower) { return follower.isNull(); });
+  m_aFollowers.emplace_back(part);
+  m_aLeftBehind.reserve(m_aFollowers.size());
+}
+
 namespace {
 
-// Runs the step; false when it failed.
-template <class Step>
-bool Attempted(Step&& step) noexcept {
-  try {
-    step();
-    return true;
-  } catch (...) {
-    return false;
-  }
+// The window a part belongs to; the part itself when it stands in none.
+QObject* WindowOf(QObject* part) {
+  for (QObject* o = part; o; o = o->parent())
+    if (qobject_cast<QMdiSubWindow*>(o)) return o;
+  return part;
 }
 
 }  // namespace
 
-bool CZVornDoc::AnnounceReplacedModel() noexcept {
-  const auto replaced = [this] { emit ModelReplaced(); };
-  const bool letGo = Attempted(replaced) || Attempted(replaced);
-  const bool titled = Attempted([this] { emit TitleChanged(); });
-  const bool updated = Attempted([this] { UpdateAllViews(); });
-  return letGo && titled && updated;
+bool CZVornDoc::IsLeftBehind(QObject* part) const noexcept {
+  return std::find(m_aLeftBehind.begin(), m_aLeftBehind.end(), WindowOf(part)) != m_aLeftBehind.end();
 }
 
-void SayModelNotShown() noexcept {
+void CZVornDoc::LeaveBehind(QObject* part) noexcept {
+  if (!IsLeftBehind(part) && m_aLeftBehind.size() < m_aLeftBehind.capacity()) m_aLeftBehind.push_back(WindowOf(part));
+}
+
+void CZVornDoc::Tell(QObject* part, const std::function<void()>& follow) noexcept {
+  if (IsLeftBehind(part)) return;
   try {
-    vorn::CurrentPrompts().Message(kModelNotShownText, vorn::Buttons::ok, vorn::Icon::warning);
+    follow();
   } catch (...) {
-    std::fprintf(stderr, "vorn: %s\n", kModelNotShownText);
+    LeaveBehind(part);
   }
+}
+
+// The windows' parts catch what stops them; a signal that stops all the same
+// (a receiver that is no window's) may have left any window untold.
+bool CZVornDoc::Announce(bool replaced, bool& titled) noexcept {
+  const auto told = [this](void (CZVornDoc::*signal)()) noexcept {
+    try {
+      (this->*signal)();
+      return true;
+    } catch (...) {
+      return false;
+    }
+  };
+  m_aLeftBehind.clear();
+  m_bAnnouncing = true;
+  const bool letGo = !replaced || told(&CZVornDoc::ModelReplaced);
+  titled = told(&CZVornDoc::TitleChanged);
+  const bool shown = told(&CZVornDoc::ViewsNeedUpdate);
+  m_bAnnouncing = false;
+  if (letGo && shown) return true;
+  for (const QPointer<QObject>& follower : m_aFollowers)
+    if (follower) LeaveBehind(follower);
+  return false;
+}
+
+bool CZVornDoc::AnnounceReplacedModel() noexcept {
+  bool titled = true;
+  Announce(true, titled);
+  CloseLeftBehind();
+  return titled;
+}
+
+void CZVornDoc::AnnounceChangedModel() noexcept {
+  bool titled = true;
+  const bool whole = Announce(false, titled) && m_aLeftBehind.empty();
+  m_aLeftBehind.clear();  // its room stays
+  if (!whole) vorn::Say(kModelNotShownText, vorn::Icon::warning);
+}
+
+// Closed at once, before anything could paint them from rows the model no
+// longer holds. A part that stands in no window follows the document no more.
+void CZVornDoc::CloseLeftBehind() noexcept {
+  if (m_aLeftBehind.empty()) return;
+  std::string text;
+  try {
+    text = kWindowsClosedText;
+    for (QObject* window : m_aLeftBehind)
+      if (auto* frame = qobject_cast<QMdiSubWindow*>(window)) text += "\n" + frame->windowTitle().toStdString();
+  } catch (...) {
+    text.clear();  // said without the titles
+  }
+  for (QObject* window : m_aLeftBehind) {
+    if (qobject_cast<QMdiSubWindow*>(window))
+      delete window;
+    else
+      disconnect(this, nullptr, window, nullptr);
+  }
+  m_aLeftBehind.clear();  // its room stays
+  vorn::Say(text.empty() ? std::string_view(kWindowsClosedText) : std::string_view(text), vorn::Icon::warning);
 }
 
 // A write announces itself before it is done: the windows follow once it is.
@@ -126,7 +187,7 @@ void CZVornDoc::NotifyTableChanged(int tableId) {
   if (std::find(m_aChangedTables.begin(), m_aChangedTables.end(), tableId) != m_aChangedTables.end()) return;
   m_aChangedTables.push_back(tableId);
   if (m_aChangedTables.size() > 1) return;
-  QTimer::singleShot(0, this, vorn::GuardedSlot([this] {
+  vorn::Later(this, [this] {
     for (const int changed : std::exchange(m_aChangedTables, {})) emit TableChanged(changed);
-  }));
+  });
 }

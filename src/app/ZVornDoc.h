@@ -1,6 +1,8 @@
 #pragma once
 // The document: one analysis model, stored as a ".fem" file.
 #include <QObject>
+#include <QPointer>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,8 +24,9 @@ extern int g_nSolverIntSize;
 inline constexpr char kNewDocumentName[] = "新規";
 // Said when a command has taken another model but a window could not show it.
 inline constexpr char kModelNotShownText[] = "ﾌｧｲﾙは読み込みましたが、ｳｨﾝﾄﾞｳの表示を更新できませんでした。";
-// Says kModelNotShownText; a message that cannot be shown goes to the error output.
-void SayModelNotShown() noexcept;
+// Said, with their titles after it, of the windows closed because they could
+// not follow the model.
+inline constexpr char kWindowsClosedText[] = "新しいﾓﾃﾞﾙを表示できなかったため、次のｳｨﾝﾄﾞｳを閉じました。";
 
 class CZVornDoc : public QObject {
   Q_OBJECT
@@ -80,11 +83,28 @@ class CZVornDoc : public QObject {
   void OnFileNew();
   // Every window of the document shows the model afresh.
   void UpdateAllViews();
-  // Once the model was replaced and the names taken: every window lets go
-  // of the old model (told twice when telling them fails once), and the
-  // title and the windows show the new one. A step that fails (memory runs
-  // short) is passed over; false when one was.
+  // Connect a part of a window to the signals that tell the windows of the
+  // model: ModelReplaced (let go of the old model's rows) and ViewsNeedUpdate
+  // (show the model). A plain connect on them would let a part that fails
+  // hold back the windows after it.
+  template <class Part, class Slot>
+  void FollowReplacement(Part* part, Slot slot) {
+    connect(this, &CZVornDoc::ModelReplaced, part, Follower(part, slot));
+  }
+  template <class Part, class Slot>
+  void FollowUpdates(Part* part, Slot slot) {
+    connect(this, &CZVornDoc::ViewsNeedUpdate, part, Follower(part, slot));
+  }
+  // Once the model was replaced and the names taken: every window lets go of
+  // the old model and shows the new one, and the title follows. A window that
+  // fails to follow (memory runs short) holds back no other: it is closed
+  // after, and the closed windows are said by their titles. False when the
+  // title could not follow.
   bool AnnounceReplacedModel() noexcept;
+  // After a merging import: every window shows the changed model; one that
+  // cannot holds back no other, and kModelNotShownText is said (its rows are
+  // still the model's).
+  void AnnounceChangedModel() noexcept;
   // A table was written through one of its windows: once the command is
   // over, every grid window and pane on that table shows it afresh.
   void NotifyTableChanged(int tableId);
@@ -123,9 +143,38 @@ class CZVornDoc : public QObject {
   void TableChanged(int tableId);
 
  private:
+  template <class Part, class Slot>
+  auto Follower(Part* part, Slot slot);
+  void AddFollower(QObject* part);
+  // Tells the windows; true when no signal stopped partway.
+  bool Announce(bool replaced, bool& titled) noexcept;
+  // A part of a window told of the model while it is announced: one that
+  // fails leaves its window behind, whose other parts are told no more.
+  void Tell(QObject* part, const std::function<void()>& follow) noexcept;
+  void LeaveBehind(QObject* part) noexcept;
+  bool IsLeftBehind(QObject* part) const noexcept;
+  // Closes the windows left behind and says them by their titles.
+  void CloseLeftBehind() noexcept;
+
   std::unique_ptr<CMxDataMng> m_pDataMng;
   std::string m_strPathName;
   std::string m_strTitle;
   bool m_bDocModified = false;
   std::vector<int> m_aChangedTables;  // written since the command began
+  bool m_bAnnouncing = false;
+  std::vector<QPointer<QObject>> m_aFollowers;
+  // The windows that failed to follow the model being announced, with room
+  // for every follower, so that noting one never allocates.
+  std::vector<QObject*> m_aLeftBehind;
 };
+
+template <class Part, class Slot>
+auto CZVornDoc::Follower(Part* part, Slot slot) {
+  AddFollower(part);
+  return [this, part, slot] {
+    if (m_bAnnouncing)
+      Tell(part, [&] { std::invoke(slot, part); });
+    else
+      std::invoke(slot, part);
+  };
+}

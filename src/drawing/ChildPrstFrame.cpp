@@ -65,8 +65,8 @@ CChildPrstFrame::CChildPrstFrame(CZVornDoc& doc, QWidget* parent)
   vorn::Connect(m_pCaseBar->m_pAdd, &QPushButton::clicked, this, &CChildPrstFrame::OnAddLoadCase);
   vorn::Connect(m_pCaseBar->m_pClear, &QPushButton::clicked, this, &CChildPrstFrame::OnClearLoadCase);
   connect(this, &CChildPrstFrame::refreshView, m_pView, &CPrstView::OnRefreshView);
-  connect(&doc, &CZVornDoc::ModelReplaced, this, &CChildPrstFrame::OnPrstInit);
-  connect(&doc, &CZVornDoc::ViewsNeedUpdate, this, &CChildPrstFrame::OnModelUpdate);
+  doc.FollowReplacement(this, &CChildPrstFrame::OnPrstInit);
+  doc.FollowUpdates(this, &CChildPrstFrame::OnModelUpdate);
   m_pView->OnInitialUpdate();
 }
 

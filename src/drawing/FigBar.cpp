@@ -11,11 +11,13 @@
 #include "drawing/FigScene.h"
 #include "platform/qt/Guarded.h"
 
+bool CLoadCaseCombo::event(QEvent* event) {
+  return vorn::GuardedEvent(event, [&] { return QComboBox::event(event); });
+}
+
 void CLoadCaseCombo::showPopup() {
-  vorn::Guarded([&] {
-    emit DroppingDown();
-    QComboBox::showPopup();
-  });
+  emit DroppingDown();
+  QComboBox::showPopup();
 }
 
 const std::vector<CFigBar::Check>& CFigBar::Checks() {

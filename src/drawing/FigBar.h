@@ -19,6 +19,9 @@ class CLoadCaseCombo : public QComboBox {
 
  signals:
   void DroppingDown();
+
+ protected:
+  bool event(QEvent* event) override;
 };
 
 class CFigBar : public QWidget {

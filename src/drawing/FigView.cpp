@@ -8,7 +8,6 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QTimer>
 #include <QWheelEvent>
 #include <optional>
 #include <utility>
@@ -52,7 +51,7 @@ CFigView::CFigView(CZVornDoc& doc, QWidget* parent) : QWidget(parent), m_doc(doc
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
   setWindowTitle(QStringLiteral("構造図"));
-  connect(&doc, &CZVornDoc::ViewsNeedUpdate, this, &CFigView::OnUpdate);
+  doc.FollowUpdates(this, &CFigView::OnUpdate);
   OnUpdate();
 }
 
@@ -110,9 +109,7 @@ void CFigView::ReportCutRow() {
   m_strCutReported = message;
   if (message.empty()) return;
   // Shown once the paint is over: a dialog within a paint would paint again.
-  QTimer::singleShot(0, this, vorn::GuardedSlot([message] {
-    vorn::CurrentPrompts().Message(message, vorn::Buttons::ok, vorn::Icon::warning);
-  }));
+  vorn::Later(this, [message] { vorn::CurrentPrompts().Message(message, vorn::Buttons::ok, vorn::Icon::warning); });
 }
 
 void CFigView::RenderBuffer() {
@@ -126,25 +123,25 @@ void CFigView::RenderBuffer() {
   m_bBufferValid = true;
 }
 
+bool CFigView::event(QEvent* event) {
+  return vorn::GuardedEvent(event, [&] { return QWidget::event(event); });
+}
+
 void CFigView::paintEvent(QPaintEvent*) {
-  vorn::Guarded([&] {
-    if (!m_bBufferValid || m_buffer.size() != size()) RenderBuffer();
-    QPainter painter(this);
-    if (m_mode == MouseMode::pan) {
-      painter.fillRect(rect(), Qt::white);
-      painter.drawImage(m_corner - m_anchor, m_buffer);
-      return;
-    }
-    painter.drawImage(0, 0, m_buffer);
-    if (m_mode == MouseMode::zoomBox) DrawBandOverlay(painter, m_anchor, m_corner);
-  });
+  if (!m_bBufferValid || m_buffer.size() != size()) RenderBuffer();
+  QPainter painter(this);
+  if (m_mode == MouseMode::pan) {
+    painter.fillRect(rect(), Qt::white);
+    painter.drawImage(m_corner - m_anchor, m_buffer);
+    return;
+  }
+  painter.drawImage(0, 0, m_buffer);
+  if (m_mode == MouseMode::zoomBox) DrawBandOverlay(painter, m_anchor, m_corner);
 }
 
 void CFigView::resizeEvent(QResizeEvent* event) {
-  vorn::Guarded([&] {
-    m_bBufferValid = false;
-    QWidget::resizeEvent(event);
-  });
+  m_bBufferValid = false;
+  QWidget::resizeEvent(event);
 }
 
 void CFigView::AfterChange(drawing::FigChange change) {
@@ -154,89 +151,75 @@ void CFigView::AfterChange(drawing::FigChange change) {
 }
 
 void CFigView::keyPressEvent(QKeyEvent* event) {
-  vorn::Guarded([&] {
-    static const std::pair<int, drawing::FigKey> kKeys[] = {
-        {Qt::Key_Left, drawing::FigKey::left}, {Qt::Key_Right, drawing::FigKey::right},
-        {Qt::Key_Up, drawing::FigKey::up},     {Qt::Key_Down, drawing::FigKey::down},
-        {Qt::Key_Return, drawing::FigKey::enter}, {Qt::Key_Enter, drawing::FigKey::enter}};
-    const bool shift = event->modifiers() & Qt::ShiftModifier, ctrl = event->modifiers() & Qt::ControlModifier;
-    for (const auto& [key, figKey] : kKeys)
-      if (event->key() == key) {
-        AfterChange(drawing::ApplyKey(m_scene, figKey, shift, ctrl));
-        return;
-      }
-    const QString text = event->text();
-    if (text.size() == 1 && text[0].unicode() < 128 && drawing::ToggleLayerKey(m_scene, text[0].toLatin1())) {
-      if (CChildFigFrame* frame = Frame()) frame->UpdateBar(this);
-      Redraw();
+  static const std::pair<int, drawing::FigKey> kKeys[] = {
+      {Qt::Key_Left, drawing::FigKey::left}, {Qt::Key_Right, drawing::FigKey::right},
+      {Qt::Key_Up, drawing::FigKey::up},     {Qt::Key_Down, drawing::FigKey::down},
+      {Qt::Key_Return, drawing::FigKey::enter}, {Qt::Key_Enter, drawing::FigKey::enter}};
+  const bool shift = event->modifiers() & Qt::ShiftModifier, ctrl = event->modifiers() & Qt::ControlModifier;
+  for (const auto& [key, figKey] : kKeys)
+    if (event->key() == key) {
+      AfterChange(drawing::ApplyKey(m_scene, figKey, shift, ctrl));
       return;
     }
-    QWidget::keyPressEvent(event);
-  });
+  const QString text = event->text();
+  if (text.size() == 1 && text[0].unicode() < 128 && drawing::ToggleLayerKey(m_scene, text[0].toLatin1())) {
+    if (CChildFigFrame* frame = Frame()) frame->UpdateBar(this);
+    Redraw();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void CFigView::wheelEvent(QWheelEvent* event) {
-  vorn::Guarded([&] {
-    const QPoint delta = event->angleDelta();
-    const int notch = delta.y() != 0 ? delta.y() : delta.x();
-    if (notch == 0) return;
-    const bool shift = event->modifiers() & Qt::ShiftModifier, ctrl = event->modifiers() & Qt::ControlModifier;
-    AfterChange(drawing::ApplyWheel(m_scene, notch > 0, shift, ctrl));
-    event->accept();
-  });
+  const QPoint delta = event->angleDelta();
+  const int notch = delta.y() != 0 ? delta.y() : delta.x();
+  if (notch == 0) return;
+  const bool shift = event->modifiers() & Qt::ShiftModifier, ctrl = event->modifiers() & Qt::ControlModifier;
+  AfterChange(drawing::ApplyWheel(m_scene, notch > 0, shift, ctrl));
+  event->accept();
 }
 
 void CFigView::mousePressEvent(QMouseEvent* event) {
-  vorn::Guarded([&] {
-    if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
-    m_anchor = m_corner = event->position().toPoint();
-    m_mode = (event->modifiers() & Qt::ShiftModifier) ? MouseMode::zoomBox : MouseMode::pan;
-    // The picture to drag is the one on the screen.
-    if (!m_bBufferValid || m_buffer.size() != size()) RenderBuffer();
-  });
+  if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+  m_anchor = m_corner = event->position().toPoint();
+  m_mode = (event->modifiers() & Qt::ShiftModifier) ? MouseMode::zoomBox : MouseMode::pan;
+  // The picture to drag is the one on the screen.
+  if (!m_bBufferValid || m_buffer.size() != size()) RenderBuffer();
 }
 
 void CFigView::mouseMoveEvent(QMouseEvent* event) {
-  vorn::Guarded([&] {
-    if (m_mode == MouseMode::none) return;
-    m_corner = event->position().toPoint();
-    update();
-  });
+  if (m_mode == MouseMode::none) return;
+  m_corner = event->position().toPoint();
+  update();
 }
 
 void CFigView::mouseReleaseEvent(QMouseEvent* event) {
-  vorn::Guarded([&] {
-    if (event->button() != Qt::LeftButton || m_mode == MouseMode::none) return QWidget::mouseReleaseEvent(event);
-    const vorn::Point anchor{m_anchor.x(), m_anchor.y()};
-    const QPoint at = event->position().toPoint();
-    const vorn::Point point{at.x(), at.y()};
-    m_scene.view.rect = ClientRect(*this);
-    if (m_mode == MouseMode::pan)
-      drawing::PanBy(m_scene, anchor, point);
-    else
-      drawing::ZoomToBox(m_scene, anchor, point);
-    m_mode = MouseMode::none;
-    Redraw();
-  });
+  if (event->button() != Qt::LeftButton || m_mode == MouseMode::none) return QWidget::mouseReleaseEvent(event);
+  const vorn::Point anchor{m_anchor.x(), m_anchor.y()};
+  const QPoint at = event->position().toPoint();
+  const vorn::Point point{at.x(), at.y()};
+  m_scene.view.rect = ClientRect(*this);
+  if (m_mode == MouseMode::pan)
+    drawing::PanBy(m_scene, anchor, point);
+  else
+    drawing::ZoomToBox(m_scene, anchor, point);
+  m_mode = MouseMode::none;
+  Redraw();
 }
 
 // The Edit menu as a popup in which only the copy can be chosen.
 void CFigView::contextMenuEvent(QContextMenuEvent* event) {
-  vorn::Guarded([&] {
-    if (!rect().contains(event->pos())) return;
-    const int chosen = ExecEditMenuPopup(this, event->globalPos(), [](int command) { return command == kEditCopy; });
-    if (chosen) OnCommand(chosen);
-  });
+  if (!rect().contains(event->pos())) return;
+  const int chosen = ExecEditMenuPopup(this, event->globalPos(), [](int command) { return command == kEditCopy; });
+  if (chosen) OnCommand(chosen);
 }
 
 void CFigView::focusInEvent(QFocusEvent* event) {
-  vorn::Guarded([&] {
-    Rotate();
-    m_scene.model->BindNodes();
-    m_scene.model->BindProperties();
-    if (CChildFigFrame* frame = Frame()) frame->UpdateBar(this);
-    QWidget::focusInEvent(event);
-  });
+  Rotate();
+  m_scene.model->BindNodes();
+  m_scene.model->BindProperties();
+  if (CChildFigFrame* frame = Frame()) frame->UpdateBar(this);
+  QWidget::focusInEvent(event);
 }
 
 bool CFigView::OnCommand(int id) {

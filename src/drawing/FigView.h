@@ -43,6 +43,7 @@ class CFigView : public QWidget, public CCommandTarget, public CPrintTarget {
   MouseMode Mode() const { return m_mode; }
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;

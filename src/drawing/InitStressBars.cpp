@@ -223,7 +223,7 @@ bool CInitStressBar::StartValueEdit(CCellEdit::Opening opening, const QString& t
 }
 
 bool CInitStressBar::eventFilter(QObject* watched, QEvent* event) {
-  return vorn::Guarded(true, [&] {
+  return vorn::GuardedEvent(event, [&] {
     if (watched != m_pValues) return QWidget::eventFilter(watched, event);
     // Text composed over the list goes to its editor, as a typed key does.
     if (event->type() == QEvent::InputMethod)

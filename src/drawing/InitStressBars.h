@@ -42,10 +42,10 @@ class TChoiceList : public List {
 
  protected:
   bool event(QEvent* event) override {
-    return vorn::Guarded(true, [&] { return Held(event, [&] { return List::event(event); }); });
+    return vorn::GuardedEvent(event, [&] { return Held(event, [&] { return List::event(event); }); });
   }
   bool viewportEvent(QEvent* event) override {
-    return vorn::Guarded(true, [&] { return Held(event, [&] { return List::viewportEvent(event); }); });
+    return vorn::GuardedEvent(event, [&] { return Held(event, [&] { return List::viewportEvent(event); }); });
   }
 
  private:

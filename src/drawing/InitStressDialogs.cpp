@@ -14,6 +14,7 @@
 #include "platform/NumberText.h"
 #include "platform/Prompts.h"
 #include "platform/qt/DialogButtons.h"
+#include "platform/qt/Guarded.h"
 
 namespace {
 
@@ -38,9 +39,14 @@ class CHoldOtherWindows : public QObject {
   ~CHoldOtherWindows() override { qApp->removeEventFilter(this); }
 
  protected:
-  // Judged where the window hands the input on to its widgets (or, for a
-  // shortcut, at its action).
   bool eventFilter(QObject* watched, QEvent* event) override {
+    return vorn::GuardedEvent(event, [&] { return Hold(watched, event); });
+  }
+
+ private:
+  // Judged where the window hands the input on to its widgets (or, for a
+  // shortcut, at its action); true when the input goes no further.
+  bool Hold(QObject* watched, QEvent* event) {
     if (!watched->isWidgetType() && event->type() != QEvent::Shortcut) return false;
     switch (event->type()) {
       case QEvent::ShortcutOverride:  // no shortcut of another window fires: the key comes as a key
@@ -76,7 +82,6 @@ class CHoldOtherWindows : public QObject {
     }
   }
 
- private:
   // A receiver that is no part of the dialog (nor of a menu it opened).
   bool Outside(const QObject* receiver) const {
     for (const QObject* o = receiver; o; o = o->parent())
@@ -129,17 +134,19 @@ CStressValueDlg::CStressValueDlg(const QString& typed, QWidget* parent) : QDialo
 }
 
 void CStressValueDlg::setVisible(bool visible) {
-  QDialog::setVisible(visible);
-  if (visible && !m_strTyped.isEmpty()) {
-    m_pEdit->deselect();
-    m_pEdit->setCursorPosition(static_cast<int>(m_strTyped.size()));
-  }
+  vorn::Guarded([&] {
+    QDialog::setVisible(visible);
+    if (visible && !m_strTyped.isEmpty()) {
+      m_pEdit->deselect();
+      m_pEdit->setCursorPosition(static_cast<int>(m_strTyped.size()));
+    }
+  });
 }
 
 int CStressValueDlg::Run() {
   const CHoldOtherWindows hold(*this);
   QEventLoop loop;
-  connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
+  vorn::Connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
   setModal(false);
   show();
   raise();

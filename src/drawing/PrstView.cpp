@@ -71,21 +71,23 @@ void CPrstView::FitToWindow() {
     m_dScale = kFitShare;
 }
 
+bool CPrstView::event(QEvent* event) {
+  return vorn::GuardedEvent(event, [&] { return QWidget::event(event); });
+}
+
 void CPrstView::paintEvent(QPaintEvent*) {
-  vorn::Guarded([&] {
-    QPainter painter(this);
-    if (m_nMouseMode == kPan && !m_Snapshot.isNull()) {
-      painter.fillRect(rect(), Qt::white);
-      painter.drawPixmap(m_ptLast.x - m_ptPress.x, m_ptLast.y - m_ptPress.y, m_Snapshot);
-      return;
-    }
-    if (m_nMouseMode != kIdle && !m_Snapshot.isNull()) {
-      painter.drawPixmap(0, 0, m_Snapshot);
-      DrawXorFrame(painter, m_ptPress.x, m_ptPress.y, m_ptLast.x, m_ptLast.y, 1);
-      return;
-    }
-    Render(painter, rect());
-  });
+  QPainter painter(this);
+  if (m_nMouseMode == kPan && !m_Snapshot.isNull()) {
+    painter.fillRect(rect(), Qt::white);
+    painter.drawPixmap(m_ptLast.x - m_ptPress.x, m_ptLast.y - m_ptPress.y, m_Snapshot);
+    return;
+  }
+  if (m_nMouseMode != kIdle && !m_Snapshot.isNull()) {
+    painter.drawPixmap(0, 0, m_Snapshot);
+    DrawXorFrame(painter, m_ptPress.x, m_ptPress.y, m_ptLast.x, m_ptLast.y, 1);
+    return;
+  }
+  Render(painter, rect());
 }
 
 void CPrstView::Render(QPainter& painter, const QRect& client) {
@@ -208,30 +210,26 @@ void CPrstView::ArcPolyline(QPolygon& path, const CSecEditItem& item, double rad
 }
 
 void CPrstView::keyPressEvent(QKeyEvent* event) {
-  vorn::Guarded([&] {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-      m_bFit = 1;
-      update();
-    }
-    // Any character that can start a number opens the value dialog with it,
-    // once there are parts for the value.
-    const QString text = event->text();
-    if (text.size() == 1 && QStringLiteral("0123456789+-.").contains(text[0]) && m_frame.ChooseRowsForTypedValue())
-      AskValue(text);
-    QWidget::keyPressEvent(event);
-  });
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    m_bFit = 1;
+    update();
+  }
+  // Any character that can start a number opens the value dialog with it,
+  // once there are parts for the value.
+  const QString text = event->text();
+  if (text.size() == 1 && QStringLiteral("0123456789+-.").contains(text[0]) && m_frame.ChooseRowsForTypedValue())
+    AskValue(text);
+  QWidget::keyPressEvent(event);
 }
 
 void CPrstView::mouseDoubleClickEvent(QMouseEvent* event) {
-  vorn::Guarded([&] {
-    if (event->button() != Qt::LeftButton) return QWidget::mouseDoubleClickEvent(event);
-    if (m_frame.CountSelected() <= 0) {
-      m_bFit = 1;
-      update();
-      return;
-    }
-    AskValue(QString());
-  });
+  if (event->button() != Qt::LeftButton) return QWidget::mouseDoubleClickEvent(event);
+  if (m_frame.CountSelected() <= 0) {
+    m_bFit = 1;
+    update();
+    return;
+  }
+  AskValue(QString());
 }
 
 void CPrstView::AskValue(const QString& typed) {
@@ -240,34 +238,28 @@ void CPrstView::AskValue(const QString& typed) {
 }
 
 void CPrstView::mousePressEvent(QMouseEvent* event) {
-  vorn::Guarded([&] {
-    if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
-    setFocus();
-    m_ptPress = m_ptLast = FromQ(event->position().toPoint());
-    const Qt::KeyboardModifiers keys = event->modifiers();
-    m_nMouseMode = keys & Qt::ShiftModifier ? kZoomBox : keys & Qt::ControlModifier ? kBoxSelect : kPan;
-    m_Snapshot = grab();
-  });
+  if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+  setFocus();
+  m_ptPress = m_ptLast = FromQ(event->position().toPoint());
+  const Qt::KeyboardModifiers keys = event->modifiers();
+  m_nMouseMode = keys & Qt::ShiftModifier ? kZoomBox : keys & Qt::ControlModifier ? kBoxSelect : kPan;
+  m_Snapshot = grab();
 }
 
 void CPrstView::mouseMoveEvent(QMouseEvent* event) {
-  vorn::Guarded([&] {
-    if (m_nMouseMode == kIdle) return;
-    m_ptLast = FromQ(event->position().toPoint());
-    update();
-  });
+  if (m_nMouseMode == kIdle) return;
+  m_ptLast = FromQ(event->position().toPoint());
+  update();
 }
 
 void CPrstView::mouseReleaseEvent(QMouseEvent* event) {
-  vorn::Guarded([&] {
-    if (event->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(event);
-    const Qt::KeyboardModifiers keys = event->modifiers();
-    if (m_nMouseMode != kIdle)
-      EndDrag(FromQ(event->position().toPoint()), keys & Qt::ShiftModifier, keys & Qt::ControlModifier);
-    m_nMouseMode = kIdle;
-    m_Snapshot = QPixmap();
-    update();
-  });
+  if (event->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(event);
+  const Qt::KeyboardModifiers keys = event->modifiers();
+  if (m_nMouseMode != kIdle)
+    EndDrag(FromQ(event->position().toPoint()), keys & Qt::ShiftModifier, keys & Qt::ControlModifier);
+  m_nMouseMode = kIdle;
+  m_Snapshot = QPixmap();
+  update();
 }
 
 void CPrstView::EndDrag(vorn::Point p, bool shift, bool ctrl) {

@@ -36,6 +36,7 @@ class CPrstView : public QWidget {
   const CHitRegionList& Regions() const { return m_Regions; }
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;

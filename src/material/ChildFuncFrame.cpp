@@ -91,8 +91,8 @@ CChildFuncFrame::CChildFuncFrame(CZVornDoc& doc, QWidget* parent) : QMdiSubWindo
   InitBar();
   m_pList->FillList();
   MarkRegistered();
-  connect(&doc, &CZVornDoc::ModelReplaced, this, &CChildFuncFrame::OnModelReplaced);
-  connect(&doc, &CZVornDoc::ViewsNeedUpdate, m_pList, &CFuncListView::FillList);
+  doc.FollowReplacement(this, &CChildFuncFrame::OnModelReplaced);
+  doc.FollowUpdates(m_pList, &CFuncListView::FillList);
 }
 
 CChildFuncFrame::~CChildFuncFrame() {

@@ -103,8 +103,8 @@ CChildMatFrame2::CChildMatFrame2(CZVornDoc& doc, QWidget* parent) : QMdiSubWindo
   OnInitFrame();
   m_pList->Refill();
   MarkRegistered();
-  connect(&doc, &CZVornDoc::ModelReplaced, this, &CChildMatFrame2::OnModelReplaced);
-  connect(&doc, &CZVornDoc::ViewsNeedUpdate, m_pList, &CMatListView2::OnUpdate);
+  doc.FollowReplacement(this, &CChildMatFrame2::OnModelReplaced);
+  doc.FollowUpdates(m_pList, &CMatListView2::OnUpdate);
 }
 
 CChildMatFrame2::~CChildMatFrame2() {

@@ -50,12 +50,14 @@ void CGraphView::OnDraw(vorn::Canvas& dc, const vorn::Rect& client) {
   dc.SelectFont(oldFont);
 }
 
+bool CGraphView::event(QEvent* event) {
+  return vorn::GuardedEvent(event, [&] { return QWidget::event(event); });
+}
+
 void CGraphView::paintEvent(QPaintEvent*) {
-  vorn::Guarded([&] {
-    QPainter painter(this);
-    vorn::QtCanvas dc(painter);
-    OnDraw(dc, ToRect(rect()));
-  });
+  QPainter painter(this);
+  vorn::QtCanvas dc(painter);
+  OnDraw(dc, ToRect(rect()));
 }
 
 void CGraphView::OnEditCopy() {
@@ -69,12 +71,10 @@ void CGraphView::OnEditCopy() {
 }
 
 void CGraphView::contextMenuEvent(QContextMenuEvent* event) {
-  vorn::Guarded([&] {
-    const vorn::Rect& r = m_plot.m_rcOuter;
-    const QPoint p = event->pos();
-    if (p.x() < r.left || p.x() >= r.right || p.y() < r.top || p.y() >= r.bottom) return;
-    // The document's edit menu, with only Copy available here.
-    if (ExecEditMenuPopup(this, event->globalPos(), [](int command) { return command == kEditCopy; }) == kEditCopy)
-      OnEditCopy();
-  });
+  const vorn::Rect& r = m_plot.m_rcOuter;
+  const QPoint p = event->pos();
+  if (p.x() < r.left || p.x() >= r.right || p.y() < r.top || p.y() >= r.bottom) return;
+  // The document's edit menu, with only Copy available here.
+  if (ExecEditMenuPopup(this, event->globalPos(), [](int command) { return command == kEditCopy; }) == kEditCopy)
+    OnEditCopy();
 }

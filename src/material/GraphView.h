@@ -27,6 +27,7 @@ class CGraphView : public QWidget {
   void OnEditCopy();
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   // The view font's height in pixels of this screen.

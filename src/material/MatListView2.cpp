@@ -148,9 +148,11 @@ void CMatListView2::OnGotoError() {
   }
 }
 
+bool CMatListView2::event(QEvent* event) {
+  return vorn::GuardedEvent(event, [&] { return QListWidget::event(event); });
+}
+
 void CMatListView2::keyPressEvent(QKeyEvent* event) {
-  vorn::Guarded([&] {
-    if (event->key() == Qt::Key_Delete) m_frame.OnDeleteMaterial(GetSelectedMaterial());
-    QListWidget::keyPressEvent(event);
-  });
+  if (event->key() == Qt::Key_Delete) m_frame.OnDeleteMaterial(GetSelectedMaterial());
+  QListWidget::keyPressEvent(event);
 }

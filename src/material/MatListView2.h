@@ -37,6 +37,7 @@ class CMatListView2 : public QListWidget {
   CChildMatFrame2& GetFrame() { return m_frame; }
 
  protected:
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:

@@ -69,7 +69,7 @@ CNewWaveDlg::CNewWaveDlg(QWidget* parent) : QDialog(parent) {
   c.EndRow(file);
   // The field keeps the width the dialog gives it: a long path scrolls (a
   // new text shows its end, the file's name) and shows whole as the tooltip.
-  connect(file, &QLineEdit::textChanged, file, &QLineEdit::setToolTip);
+  vorn::Connect(file, &QLineEdit::textChanged, file, &QLineEdit::setToolTip);
   c.AddEdit(kStartLine, "読込み開始行");
   c.AddHeading("ﾌｧｲﾙ形式");
   auto* format = new QButtonGroup(this);
@@ -121,17 +121,19 @@ void CNewWaveDlg::EnableControls() {
   c.Enable(kRanges, m_nFormat == 2);
 }
 
+bool CNewWaveDlg::event(QEvent* event) {
+  return vorn::GuardedEvent(event, [&] { return QDialog::event(event); });
+}
+
 void CNewWaveDlg::showEvent(QShowEvent* event) {
-  vorn::Guarded([&] {
-    if (!m_bInitialized) {
-      m_bInitialized = true;
-      UpdateData(false);
-      EnableControls();
-      if (!m_strFile.empty() && PreviewFile(m_strFile) < 0) ShowError();
-    }
-    QDialog::showEvent(event);
-    KeepOnScreen(*this);
-  });
+  if (!m_bInitialized) {
+    m_bInitialized = true;
+    UpdateData(false);
+    EnableControls();
+    if (!m_strFile.empty() && PreviewFile(m_strFile) < 0) ShowError();
+  }
+  QDialog::showEvent(event);
+  KeepOnScreen(*this);
 }
 
 bool CNewWaveDlg::UpdateData(bool save) {

@@ -47,6 +47,7 @@ class CNewWaveDlg : public QDialog {
   void accept() override;
 
  protected:
+  bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:

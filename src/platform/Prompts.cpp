@@ -1,5 +1,7 @@
 #include "platform/Prompts.h"
 
+#include <cstdio>
+
 namespace vorn {
 
 Answer ScriptedPrompts::Message(const std::string& text, Buttons buttons, Icon,
@@ -27,6 +29,14 @@ std::optional<std::string> ScriptedPrompts::OpenFileName(const std::string& titl
 std::optional<std::string> ScriptedPrompts::SaveFileName(const std::string& title, const std::string& filter,
                                                          const std::string& start) {
   return OpenFileName(title, filter, start);
+}
+
+void Say(std::string_view text, Icon icon) noexcept {
+  try {
+    CurrentPrompts().Message(std::string(text), Buttons::ok, icon);
+  } catch (...) {
+    std::fprintf(stderr, "vorn: %.*s\n", static_cast<int>(text.size()), text.data());
+  }
 }
 
 bool ConfirmedDiscard(Prompts& prompts, const std::string& question) {

@@ -4,6 +4,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vorn {
@@ -46,6 +47,10 @@ class ScriptedPrompts : public Prompts {
 // Asks a question whose OK lets the edits of the open model go; Cancel is the
 // default button, so that a reflexive Enter keeps them. True for OK.
 bool ConfirmedDiscard(Prompts& prompts, const std::string& question);
+
+// Shows a message that nothing may stop: one that cannot be shown (memory
+// runs short) is written to the standard error instead.
+void Say(std::string_view text, Icon icon) noexcept;
 
 // The prompts the model code uses when it must ask; the program sets them at
 // start-up, tests set scripted ones. Never null: a silent default answers ok.

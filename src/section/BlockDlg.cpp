@@ -64,13 +64,11 @@ int CBlockDlg::DoModal() {
 }
 
 void CBlockDlg::showEvent(QShowEvent* event) {
-  vorn::Guarded([&] {
-    if (!m_bInitialised) {
-      m_bInitialised = true;
-      OnInitDialog();
-    }
-    CIdDialog::showEvent(event);
-  });
+  if (!m_bInitialised) {
+    m_bInitialised = true;
+    OnInitDialog();
+  }
+  CIdDialog::showEvent(event);
 }
 
 void CBlockDlg::OnInitDialog() {

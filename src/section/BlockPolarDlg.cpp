@@ -78,13 +78,11 @@ int CBlockPolarDlg::DoModal() {
 }
 
 void CBlockPolarDlg::showEvent(QShowEvent* event) {
-  vorn::Guarded([&] {
-    if (!m_bInitialised) {
-      m_bInitialised = true;
-      OnInitDialog();
-    }
-    CIdDialog::showEvent(event);
-  });
+  if (!m_bInitialised) {
+    m_bInitialised = true;
+    OnInitDialog();
+  }
+  CIdDialog::showEvent(event);
 }
 
 void CBlockPolarDlg::FillMaterials() {

@@ -165,7 +165,7 @@ CChildSecFrame::CChildSecFrame(CZVornDoc& doc, QWidget* parent)
   InitBars();
   for (const SecKindRow& kindRow : g_SecKinds)
     if (kindRow.barId >= 0) MarkRegistered(kindRow.kind);
-  connect(&doc, &CZVornDoc::ModelReplaced, this, &CChildSecFrame::OnModelReplaced);
+  doc.FollowReplacement(this, &CChildSecFrame::OnModelReplaced);
   auto* info = new CSecInfoDlg(this);
   connect(this, &CChildSecFrame::sectionInfoChanged, info, &CSecInfoDlg::ShowValues);
   SetInfoWindow(info);

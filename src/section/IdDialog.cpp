@@ -2,7 +2,13 @@
 
 #include <QDialogButtonBox>
 #include <QPushButton>
+
 #include "platform/qt/DialogButtons.h"
+#include "platform/qt/Guarded.h"
+
+bool CIdDialog::event(QEvent* event) {
+  return vorn::GuardedEvent(event, [&] { return QDialog::event(event); });
+}
 
 QDialogButtonBox* CIdDialog::OkCancelButtons() {
   QDialogButtonBox* buttons = NewOkCancelButtons(this);

@@ -22,6 +22,8 @@ class CIdDialog : public QDialog {
   }
 
  protected:
+  // The one guard of the dialogs' handlers (platform/qt/Guarded.h).
+  bool event(QEvent* event) override;
   // The buttons "OK" (the default) and "ｷｬﾝｾﾙ", bound to accept and reject.
   QDialogButtonBox* OkCancelButtons();
 

@@ -10,6 +10,7 @@
 
 #include "app/DialogBar.h"
 #include "platform/NumberText.h"
+#include "platform/qt/Guarded.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ CSecInfoDlg::CSecInfoDlg(QWidget* parent) : CIdDialog(parent) {
   }
   SetField(1139, "---");
   auto* close = Add(kIdOk, new QPushButton(QStringLiteral("閉じる")));
-  connect(close, &QPushButton::clicked, this, &QDialog::accept);
+  vorn::Connect(close, &QPushButton::clicked, this, &QDialog::accept);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(group);
   layout->addWidget(close, 0, Qt::AlignRight);

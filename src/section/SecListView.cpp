@@ -90,12 +90,14 @@ class CSecListView::Model : public QAbstractListModel {
     return parent.isValid() ? 0 : static_cast<int>(m_entries.size());
   }
   QVariant data(const QModelIndex& index, int role) const override {
-    if (!index.isValid() || index.row() >= static_cast<int>(m_entries.size())) return {};
-    const PropertyEntry& entry = m_entries[index.row()];
-    if (role == Qt::DisplayRole) return QString::fromStdString(entry.text);
-    if (role == Qt::DecorationRole) return KindPictures()[entry.picture];
-    if (role == Qt::SizeHintRole) return m_itemSize;
-    return {};
+    return vorn::Guarded([&]() -> QVariant {
+      if (!index.isValid() || index.row() >= static_cast<int>(m_entries.size())) return {};
+      const PropertyEntry& entry = m_entries[index.row()];
+      if (role == Qt::DisplayRole) return QString::fromStdString(entry.text);
+      if (role == Qt::DecorationRole) return KindPictures()[entry.picture];
+      if (role == Qt::SizeHintRole) return m_itemSize;
+      return {};
+    });
   }
   // Every entry takes the size of the widest, as the columns of the list do.
   void SetItemSize(QSize size) { m_itemSize = size; }
@@ -119,7 +121,7 @@ CSecListView::CSecListView(CZVornDoc& doc, QWidget* parent)
   setIconSize(QSize(16, 16));
   setModel(m_pModel);
   vorn::Connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &CSecListView::OnSelectionChanged);
-  connect(&doc, &CZVornDoc::ViewsNeedUpdate, this, &CSecListView::OnUpdate);
+  doc.FollowUpdates(this, &CSecListView::OnUpdate);
   FillList(-1);
 }
 

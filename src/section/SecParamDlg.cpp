@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "platform/qt/Guarded.h"
+
 namespace {
 
 const struct {
@@ -35,7 +37,7 @@ CSecParamDlg::CSecParamDlg(QWidget* parent) : CIdDialog(parent) {
   }
   auto* close = Add(kIdOk, new QPushButton(QStringLiteral("閉じる")));
   close->setDefault(true);
-  connect(close, &QPushButton::clicked, this, &QDialog::accept);
+  vorn::Connect(close, &QPushButton::clicked, this, &QDialog::accept);
   grid->addWidget(close, row, 1, Qt::AlignRight);
 }
 

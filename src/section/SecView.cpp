@@ -173,42 +173,44 @@ bool CSecView::OnCellEditCommit() {
 // ---------------------------------------------------------------------------
 // Keys, wheel and mouse.
 
+bool CSecView::event(QEvent* event) {
+  return vorn::GuardedEvent(event, [&] { return QWidget::event(event); });
+}
+
 void CSecView::keyPressEvent(QKeyEvent* event) {
-  vorn::Guarded([&] {
-    if (!ShowsSection()) return QWidget::keyPressEvent(event);
-    const bool ctrl = event->modifiers() & Qt::ControlModifier;
-    switch (event->key()) {
-      case Qt::Key_Return:
-      case Qt::Key_Enter: Fit(); break;
-      case Qt::Key_Left:
-        if (ctrl) m_dScale *= 0.9; else m_dCenterY += 10 / m_dScale;
-        Redraw();
-        break;
-      case Qt::Key_Right:
-        if (ctrl) m_dScale *= 1.1; else m_dCenterY -= 10 / m_dScale;
-        Redraw();
-        break;
-      case Qt::Key_Up: m_dCenterZ -= 10 / m_dScale; Redraw(); break;
-      case Qt::Key_Down: m_dCenterZ += 10 / m_dScale; Redraw(); break;
-      case Qt::Key_F2:
-      case Qt::Key_F3:
-      case Qt::Key_F4: {
-        const double fill = event->key() == Qt::Key_F2 ? 0.9 : event->key() == Qt::Key_F3 ? 0.7 : 0.5;
-        m_dFitY = m_dFitZ = fill;
-        m_bFixedScale = 0;
-        Fit();
-        break;
-      }
-      case Qt::Key_F5: g_bColorByMaterial = !g_bColorByMaterial; update(); break;
-      case Qt::Key_F7: m_dFixedScale = m_dScale; m_bFixedScale = 1; break;
-      case Qt::Key_F8: m_bFixedScale = 0; break;
-      case Qt::Key_F9:
-        if (ShiftHeld(*event)) DeleteColors(); else SaveColors();
-        break;
-      default: return QWidget::keyPressEvent(event);
+  if (!ShowsSection()) return QWidget::keyPressEvent(event);
+  const bool ctrl = event->modifiers() & Qt::ControlModifier;
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: Fit(); break;
+    case Qt::Key_Left:
+      if (ctrl) m_dScale *= 0.9; else m_dCenterY += 10 / m_dScale;
+      Redraw();
+      break;
+    case Qt::Key_Right:
+      if (ctrl) m_dScale *= 1.1; else m_dCenterY -= 10 / m_dScale;
+      Redraw();
+      break;
+    case Qt::Key_Up: m_dCenterZ -= 10 / m_dScale; Redraw(); break;
+    case Qt::Key_Down: m_dCenterZ += 10 / m_dScale; Redraw(); break;
+    case Qt::Key_F2:
+    case Qt::Key_F3:
+    case Qt::Key_F4: {
+      const double fill = event->key() == Qt::Key_F2 ? 0.9 : event->key() == Qt::Key_F3 ? 0.7 : 0.5;
+      m_dFitY = m_dFitZ = fill;
+      m_bFixedScale = 0;
+      Fit();
+      break;
     }
-    event->accept();
-  });
+    case Qt::Key_F5: g_bColorByMaterial = !g_bColorByMaterial; update(); break;
+    case Qt::Key_F7: m_dFixedScale = m_dScale; m_bFixedScale = 1; break;
+    case Qt::Key_F8: m_bFixedScale = 0; break;
+    case Qt::Key_F9:
+      if (ShiftHeld(*event)) DeleteColors(); else SaveColors();
+      break;
+    default: return QWidget::keyPressEvent(event);
+  }
+  event->accept();
 }
 
 void CSecView::SaveColors() {
@@ -226,51 +228,43 @@ void CSecView::DeleteColors() {
 }
 
 void CSecView::wheelEvent(QWheelEvent* event) {
-  vorn::Guarded([&] {
-    const int delta = event->angleDelta().y();
-    m_bFitPending = 0;
-    const int steps = std::abs(delta) / 120;
-    for (int i = 0; i < steps; ++i) m_dScale *= delta > 0 ? 1.1 : 0.9;
-    if (m_dScale < 1e-10) m_dScale = 1e-10;
-    update();
-    event->accept();
-  });
+  const int delta = event->angleDelta().y();
+  m_bFitPending = 0;
+  const int steps = std::abs(delta) / 120;
+  for (int i = 0; i < steps; ++i) m_dScale *= delta > 0 ? 1.1 : 0.9;
+  if (m_dScale < 1e-10) m_dScale = 1e-10;
+  update();
+  event->accept();
 }
 
 void CSecView::mousePressEvent(QMouseEvent* event) {
-  vorn::Guarded([&] {
-    if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
-    setFocus();
-    if (!ShowsSection()) return;
-    m_ptPress = m_ptLast = ToPoint(event->position().toPoint());
-    m_nDrag = ShiftHeld(*event) ? 2 : 1;
-    if (m_nDrag == 2 || !m_bEditing) m_Snapshot = grab();
-  });
+  if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+  setFocus();
+  if (!ShowsSection()) return;
+  m_ptPress = m_ptLast = ToPoint(event->position().toPoint());
+  m_nDrag = ShiftHeld(*event) ? 2 : 1;
+  if (m_nDrag == 2 || !m_bEditing) m_Snapshot = grab();
 }
 
 void CSecView::mouseMoveEvent(QMouseEvent* event) {
-  vorn::Guarded([&] {
-    if (!ShowsSection()) return;
-    const vorn::Point p = ToPoint(event->position().toPoint());
-    double y, z;
-    DeviceToModel(p, y, z);
-    m_frame.ShowCursorPoint(y, z);
-    if (m_nDrag == 0) return;
-    setCursor(Qt::ArrowCursor);
-    m_ptLast = p;
-    update();
-  });
+  if (!ShowsSection()) return;
+  const vorn::Point p = ToPoint(event->position().toPoint());
+  double y, z;
+  DeviceToModel(p, y, z);
+  m_frame.ShowCursorPoint(y, z);
+  if (m_nDrag == 0) return;
+  setCursor(Qt::ArrowCursor);
+  m_ptLast = p;
+  update();
 }
 
 void CSecView::mouseReleaseEvent(QMouseEvent* event) {
-  vorn::Guarded([&] {
-    if (event->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(event);
-    m_bEditing = 0;
-    if (ShowsSection() && m_nDrag) EndDrag(ToPoint(event->position().toPoint()));
-    m_nDrag = 0;
-    m_Snapshot = QPixmap();
-    update();
-  });
+  if (event->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(event);
+  m_bEditing = 0;
+  if (ShowsSection() && m_nDrag) EndDrag(ToPoint(event->position().toPoint()));
+  m_nDrag = 0;
+  m_Snapshot = QPixmap();
+  update();
 }
 
 void CSecView::EndDrag(vorn::Point p) {
@@ -306,10 +300,8 @@ void CSecView::EndDrag(vorn::Point p) {
 }
 
 void CSecView::mouseDoubleClickEvent(QMouseEvent* event) {
-  vorn::Guarded([&] {
-    if (event->button() != Qt::LeftButton || !ShowsSection()) return QWidget::mouseDoubleClickEvent(event);
-    EditItem(ToPoint(event->position().toPoint()));
-  });
+  if (event->button() != Qt::LeftButton || !ShowsSection()) return QWidget::mouseDoubleClickEvent(event);
+  EditItem(ToPoint(event->position().toPoint()));
 }
 
 void CSecView::EditItem(vorn::Point p) {
@@ -332,12 +324,10 @@ void CSecView::EditItem(vorn::Point p) {
 
 // The Edit menu as a popup in which only the copy can be chosen.
 void CSecView::contextMenuEvent(QContextMenuEvent* event) {
-  vorn::Guarded([&] {
-    if (!rect().contains(event->pos())) return;
-    const int chosen = ExecEditMenuPopup(this, event->globalPos(), [](int command) { return command == kEditCopy; });
-    // The picture copied holds the value being typed in a balloon.
-    if (chosen && CommitCellEdits(window())) OnCommand(chosen);
-  });
+  if (!rect().contains(event->pos())) return;
+  const int chosen = ExecEditMenuPopup(this, event->globalPos(), [](int command) { return command == kEditCopy; });
+  // The picture copied holds the value being typed in a balloon.
+  if (chosen && CommitCellEdits(window())) OnCommand(chosen);
 }
 
 void CSecView::OnEditCopy() {

@@ -59,6 +59,7 @@ class CSecView : public QWidget, public CCommandTarget {
   double CenterZ() const { return m_dCenterZ; }
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;

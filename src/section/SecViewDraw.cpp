@@ -59,20 +59,18 @@ void TextBottomLeft(QPainter& painter, int x, int y, const std::string& text) {
 }  // namespace
 
 void CSecView::paintEvent(QPaintEvent*) {
-  vorn::Guarded([&] {
-    QPainter painter(this);
-    if (m_nDrag == 1 && !m_Snapshot.isNull()) {
-      painter.fillRect(rect(), Qt::white);
-      painter.drawPixmap(m_ptLast.x - m_ptPress.x, m_ptLast.y - m_ptPress.y, m_Snapshot);
-      return;
-    }
-    if (m_nDrag == 2 && !m_Snapshot.isNull()) {
-      painter.drawPixmap(0, 0, m_Snapshot);
-      DrawXorFrame(painter, m_ptPress.x, m_ptPress.y, m_ptLast.x, m_ptLast.y, 1);
-      return;
-    }
-    Render(painter, rect());
-  });
+  QPainter painter(this);
+  if (m_nDrag == 1 && !m_Snapshot.isNull()) {
+    painter.fillRect(rect(), Qt::white);
+    painter.drawPixmap(m_ptLast.x - m_ptPress.x, m_ptLast.y - m_ptPress.y, m_Snapshot);
+    return;
+  }
+  if (m_nDrag == 2 && !m_Snapshot.isNull()) {
+    painter.drawPixmap(0, 0, m_Snapshot);
+    DrawXorFrame(painter, m_ptPress.x, m_ptPress.y, m_ptLast.x, m_ptLast.y, 1);
+    return;
+  }
+  Render(painter, rect());
 }
 
 void CSecView::Render(QPainter& painter, const QRect& client) {

@@ -136,10 +136,10 @@ CSectionEditDlg::CSectionEditDlg(QWidget* parent) : CIdDialog(parent) {
   }
   auto* close = Add(kIdOk, new QPushButton(QStringLiteral("閉じる")));
   close->setDefault(true);
-  connect(close, &QPushButton::clicked, this, &QDialog::accept);
+  vorn::Connect(close, &QPushButton::clicked, this, &QDialog::accept);
   auto* cancel = Add(kIdCancel, new QPushButton(QStringLiteral("ｷｬﾝｾﾙ")));
   cancel->hide();
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  vorn::Connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
   auto* editSide = new QVBoxLayout;
   editSide->addWidget(kindBox);
@@ -155,13 +155,11 @@ CSectionEditDlg::CSectionEditDlg(QWidget* parent) : CIdDialog(parent) {
 }
 
 void CSectionEditDlg::showEvent(QShowEvent* event) {
-  vorn::Guarded([&] {
-    if (!m_bInitialised) {
-      m_bInitialised = true;
-      OnInitDialog();
-    }
-    CIdDialog::showEvent(event);
-  });
+  if (!m_bInitialised) {
+    m_bInitialised = true;
+    OnInitDialog();
+  }
+  CIdDialog::showEvent(event);
 }
 
 void CSectionEditDlg::OnInitDialog() {

@@ -36,7 +36,7 @@ CSteelBoxSecDlg* g_pSteelBoxDlg = nullptr;
 CSteelBoxSecDlg& CSteelBoxSecDlg::Instance() {
   if (!g_pSteelBoxDlg) {
     g_pSteelBoxDlg = new CSteelBoxSecDlg;
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] {
+    vorn::Connect(qApp, &QCoreApplication::aboutToQuit, qApp, [] {
       delete g_pSteelBoxDlg;
       g_pSteelBoxDlg = nullptr;
     });
@@ -136,13 +136,11 @@ int CSteelBoxSecDlg::DoModal(QWidget* parent) {
 }
 
 void CSteelBoxSecDlg::showEvent(QShowEvent* event) {
-  vorn::Guarded([&] {
-    if (!m_bInitialised) {
-      m_bInitialised = true;
-      OnInitDialog();
-    }
-    CIdDialog::showEvent(event);
-  });
+  if (!m_bInitialised) {
+    m_bInitialised = true;
+    OnInitDialog();
+  }
+  CIdDialog::showEvent(event);
 }
 
 void CSteelBoxSecDlg::OnInitDialog() {

@@ -47,7 +47,7 @@ const struct {
 CSteelPipeSecDlg& CSteelPipeSecDlg::Instance() {
   if (!g_pSteelPipeDlg) {
     g_pSteelPipeDlg = new CSteelPipeSecDlg;
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] {
+    vorn::Connect(qApp, &QCoreApplication::aboutToQuit, qApp, [] {
       delete g_pSteelPipeDlg;
       g_pSteelPipeDlg = nullptr;
     });
@@ -114,13 +114,11 @@ int CSteelPipeSecDlg::DoModal(QWidget* parent) {
 }
 
 void CSteelPipeSecDlg::showEvent(QShowEvent* event) {
-  vorn::Guarded([&] {
-    if (!m_bInitialised) {
-      m_bInitialised = true;
-      OnInitDialog();
-    }
-    CIdDialog::showEvent(event);
-  });
+  if (!m_bInitialised) {
+    m_bInitialised = true;
+    OnInitDialog();
+  }
+  CIdDialog::showEvent(event);
 }
 
 void CSteelPipeSecDlg::OnInitDialog() {

@@ -41,7 +41,7 @@ void RunADialog() {
 }  // namespace
 
 TEST(DialogWait, TheDialogThatComesIsAnsweredOnce) {
-  GridApp();
+  TestApplication();
   for (const Wait& wait : kWaits) {
     int answered = 0;
     wait(answered);
@@ -54,7 +54,7 @@ TEST(DialogWait, TheDialogThatComesIsAnsweredOnce) {
 }
 
 TEST(DialogWait, ADialogThatNeverCameFailsTheTestThatWaitedAndIsAnsweredByNoLaterOne) {
-  GridApp();
+  TestApplication();
   for (const Wait& wait : kWaits) {
     int answered = 0;
     EXPECT_NONFATAL_FAILURE(

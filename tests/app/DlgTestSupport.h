@@ -103,7 +103,7 @@ inline void SaveGrab(QWidget& dlg, const std::string& name) {
 class DlgTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    GridApp();
+    TestApplication();
     vorn::SetCurrentPrompts(&prompts);
     g_bModified = 0;
   }

@@ -15,17 +15,18 @@
 
 namespace {
 
-// Throws from its mouse handler what the test gives it, inside the guard that
-// every handler of the program runs its work in; counts the keys it gets.
+// Throws from its mouse handler what the test gives it, guarded as every
+// class of the program that handles events is; counts the keys it gets.
 class CThrowingWidget : public QWidget {
  public:
   std::function<void()> m_throw;
   int m_nKeys = 0;
 
  protected:
-  void mousePressEvent(QMouseEvent*) override {
-    vorn::Guarded([&] { m_throw(); });
+  bool event(QEvent* event) override {
+    return vorn::GuardedEvent(event, [&] { return QWidget::event(event); });
   }
+  void mousePressEvent(QMouseEvent*) override { m_throw(); }
   void keyPressEvent(QKeyEvent*) override { ++m_nKeys; }
 };
 
@@ -138,7 +139,7 @@ TEST_F(ShellTest, AGridCommandStoppedByAnExceptionLeavesTheModelAsItWas) {
     EXPECT_EQ(TableBytes(nodes), before) << c.what;
     EXPECT_EQ(g_bModified, 0) << c.what;
     EXPECT_FALSE(grid->CanUndo()) << c.what;
-    EXPECT_EQ(prompts.shown, std::vector<std::string>{CVornApplication::FailureText("ﾒﾓﾘ不足")}) << c.what;
+    EXPECT_EQ(prompts.shown, std::vector<std::string>{vorn::FailureText("ﾒﾓﾘ不足")}) << c.what;
   }
 }
 
@@ -154,6 +155,6 @@ TEST_F(ShellTest, AProgramCloseStoppedByAnExceptionKeepsTheProgramOpen) {
   EXPECT_TRUE(Frame().isVisible());
   ASSERT_NE(Doc(), nullptr);
   EXPECT_EQ(Doc()->DataMng().m_nodes.GetRowCount(), 3);
-  EXPECT_EQ(prompts.shown, std::vector<std::string>{CVornApplication::FailureText("ﾒﾓﾘ不足")});
+  EXPECT_EQ(prompts.shown, std::vector<std::string>{vorn::FailureText("ﾒﾓﾘ不足")});
   vorn::SetCurrentPrompts(&prompts_);
 }

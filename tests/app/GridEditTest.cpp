@@ -7,6 +7,7 @@
 #include "GridTestSupport.h"
 #include "app/ZVornDoc.h"
 #include "history/UndoStep.h"
+#include "platform/qt/Guarded.h"
 #include "records/MxElement.h"
 #include "records/MxNode.h"
 #include "support/InputMethod.h"
@@ -160,7 +161,7 @@ TEST_F(GridEdit, AnUndoOrRedoWhoseRedrawFailsChangesNothing) {
     });
     Key(undo ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier);
     QObject::disconnect(failing);
-    EXPECT_EQ(prompts.shown, std::vector<std::string>{CVornApplication::FailureText("ﾒﾓﾘ不足")});
+    EXPECT_EQ(prompts.shown, std::vector<std::string>{vorn::FailureText("ﾒﾓﾘ不足")});
     EXPECT_EQ(Snapshot(data.m_nodes), before);
     EXPECT_EQ(data.m_nodes.GetUndoPosition(), position);
     EXPECT_EQ(view->CanUndo(), true);

@@ -17,26 +17,13 @@
 #include "model/DataMng.h"
 #include "platform/Prompts.h"
 #include "support/CellEditGateScope.h"
-#include "support/TestInputContext.h"
+#include "support/TestApplication.h"
 #include "support/WindowInput.h"
-
-inline QApplication& GridApp() {
-  static int argc = 1;
-  static char name[] = "test_app";
-  static char* argv[] = {name, nullptr};
-  if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance())) return *existing;
-  // Left alive to the end of the process: Qt must not be torn down by static destructors.
-  static QApplication* app = [] {
-    InputMethod::UseTestInputContext();
-    return new CVornApplication(argc, argv);
-  }();
-  return *app;
-}
 
 class GridFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    GridApp();
+    TestApplication();
     gate.emplace();
     vorn::SetCurrentPrompts(&prompts);
     g_nEnterMove = 0;

@@ -4,7 +4,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QTimer>
+#include <algorithm>
+#include <functional>
 #include <new>
 #include <utility>
 
@@ -167,21 +171,43 @@ void AddMaterial(CMxDataMng& model, int number, const char* name) {
 
 // A replacing import whose last steps fail (memory runs short while a window
 // follows the document) finishes the switch all the same: the document has
-// the file's model, name and mark, the editor has let go of the old model
-// and lists the new one, and the message says only what was not shown.
-TEST_F(ShellTest, AReplacingImportWhoseWindowsFailToFollowStillSwitchesTheDocument) {
+// the file's model, name and mark. A window that cannot follow the new model
+// is closed and said by its title; the windows after it follow all the same
+// (the material editor lets go of the old model and lists the new one). A
+// title that cannot follow is said as not shown.
+TEST_F(ShellTest, AReplacingImportClosesTheWindowsThatCannotFollowAndSaysThem) {
   CMxDataMng file;
   small_model::Fill(file);  // no materials
   prompts_.fileNames = {folder_.File("model.zfu")};
   ASSERT_TRUE(::ExportData(file, "", "zfu"));
 
+  using Fail = std::function<void(CZVornDoc&, QMdiSubWindow&, int&)>;
+  // A part of the window that fails each time it follows the model.
+  const auto failingPart = [](bool updates) -> Fail {
+    return [updates](CZVornDoc& doc, QMdiSubWindow& window, int& failed) {
+      auto* part = new QObject(&window);
+      const auto follow = [&failed](QObject*) {
+        ++failed;
+        throw std::bad_alloc();
+      };
+      updates ? doc.FollowUpdates(part, follow) : doc.FollowReplacement(part, follow);
+    };
+  };
   const struct {
     const char* what;
-    void (CZVornDoc::*signal)();
-    bool said;  // a window telling that failed once is told again
+    Fail fail;
+    bool closed;  // the node grid, else the title
   } failures[] = {
-      {"the title", &CZVornDoc::TitleChanged, true},
-      {"a window letting go of the old model", &CZVornDoc::ModelReplaced, false},
+      {"the node grid letting go of the old model", failingPart(false), true},
+      {"the node grid showing the new model", failingPart(true), true},
+      {"the title",
+       [](CZVornDoc& doc, QMdiSubWindow& window, int& failed) {
+         QObject::connect(&doc, &CZVornDoc::TitleChanged, &window, [&failed] {
+           ++failed;
+           throw std::bad_alloc();
+         });
+       },
+       false},
   };
   for (const auto& failure : failures) {
     SCOPED_TRACE(failure.what);
@@ -190,6 +216,12 @@ TEST_F(ShellTest, AReplacingImportWhoseWindowsFailToFollowStillSwitchesTheDocume
     Doc()->SetPathName(folder_.File("open"));
     g_bModified = 1;
     Doc()->SetModifiedFlag(true);
+    QPointer<QMdiSubWindow> nodes = Frame().GetOpenFrame(1);
+    ASSERT_NE(nodes, nullptr);
+    const std::string nodesTitle = nodes->windowTitle().toStdString();
+    int failed = 0;
+    failure.fail(*Doc(), *nodes, failed);
+    // Opened after the failing part: told after it.
     Frame().OpenWindow(16);
     Settle();
     auto* editor = static_cast<CChildMatFrame2*>(Frame().GetOpenFrame(16));
@@ -197,18 +229,13 @@ TEST_F(ShellTest, AReplacingImportWhoseWindowsFailToFollowStillSwitchesTheDocume
     WindowInput::ClickRow(editor->List(), 0);
     ASSERT_EQ(editor->TopBar().Edit(1215)->text(), QStringLiteral("7"));
 
-    QObject failing;
-    bool fail = true;
-    QObject::connect(Doc(), failure.signal, &failing, [&fail] {
-      if (std::exchange(fail, false)) throw std::bad_alloc();
-    });
     prompts_.shown.clear();
     prompts_.answers = {vorn::Answer::ok};  // discard the changes
     prompts_.fileNames = {folder_.File("model.zfu")};
     Frame().RunCommand(32798);
     Settle();
 
-    EXPECT_FALSE(fail) << "the failure came";
+    EXPECT_GE(failed, 1) << "the failure came";
     EXPECT_EQ(Doc()->GetPathName(), folder_.File("model"));
     EXPECT_EQ(Doc()->GetTitle(), "model");
     EXPECT_EQ(Doc()->DataMng().m_print.documentPath, folder_.File("model"));
@@ -217,10 +244,13 @@ TEST_F(ShellTest, AReplacingImportWhoseWindowsFailToFollowStillSwitchesTheDocume
     EXPECT_EQ(Doc()->DataMng().m_nodes.GetRowCount(), 4);
     EXPECT_EQ(Doc()->DataMng().m_materials.GetRowCount(), 0);
     EXPECT_EQ(g_pDataMng, &Doc()->DataMng());
+    EXPECT_EQ(nodes.isNull(), failure.closed) << "the window that could not follow is closed, and only that";
+    EXPECT_EQ(Frame().GetOpenFrame(16), editor);
     EXPECT_EQ(editor->TopBar().Edit(1215)->text(), QString()) << "the editor let go of the old model";
     EXPECT_EQ(editor->List().model()->rowCount(), 0) << "the editor lists the file's materials";
-    ASSERT_FALSE(prompts_.shown.empty());
-    EXPECT_EQ(prompts_.shown.back() == kModelNotShownText, failure.said) << prompts_.shown.back();
+    const std::string said = failure.closed ? std::string(kWindowsClosedText) + "\n" + nodesTitle : kModelNotShownText;
+    EXPECT_NE(std::find(prompts_.shown.begin(), prompts_.shown.end(), said), prompts_.shown.end())
+        << testing::PrintToString(prompts_.shown);
     app_.reset();
   }
 }

@@ -22,29 +22,13 @@
 #include "app/ZVornDoc.h"
 #include "model/DataMng.h"
 #include "model/Document.h"
-#include "support/TestInputContext.h"
 #include "tables/FunctionsTable.h"
 #include "tables/MaterialsTable.h"
 #include "platform/AtomicFile.h"
 #include "platform/Prompts.h"
 #include "platform/Settings.h"
 #include "support/TempFolder.h"
-
-inline QApplication& TestApplication() {
-  static int argc = 1;
-  static char name[] = "test_app";
-  static char* argv[] = {name, nullptr};
-  // Left alive to the end of the process: Qt must not be torn down by static destructors.
-  static QApplication* app = [] {
-    QStandardPaths::setTestModeEnabled(true);
-    InputMethod::UseTestInputContext();
-    auto* a = new CVornApplication(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Mirvu"));
-    QApplication::setApplicationName(QStringLiteral("Fem/Vorn"));
-    return a;
-  }();
-  return *app;
-}
+#include "support/TestApplication.h"
 
 // Lets the event loop finish what a command left: posted events and windows closed for deletion.
 inline void Settle() {

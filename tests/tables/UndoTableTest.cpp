@@ -252,15 +252,17 @@ TEST(UndoTable, AnUndoOrRedoThatRunsShortOfMemoryChangesNothing) {
 }
 
 // A change that an exception stops, wherever it stops, leaves the table as it
-// was: the rows it wrote, opened or removed (removed rows come back as the
-// same objects), the slots it added after the last row, and the history,
-// whose earlier step still undoes.
+// was: the rows it wrote, opened or removed (each row the same object as
+// before, so that an anchor or a window holding it sees it as it was), the
+// slots it added after the last row, and the history, whose earlier step
+// still undoes.
 TEST(UndoTable, ARecordedChangeThatFailsLeavesTheTableAsItWas) {
   const int liveBefore = g_liveRows;
   auto stop = [] { throw std::runtime_error("stopped"); };
   struct Case {
     const char* what;
     std::function<void(CDataTable&)> change;
+    int emptied = -1;  // a row the change emptied, and so destroyed: its copy comes back
   } cases[] = {
       {"stopped before its step", [&](CDataTable&) { stop(); }},
       {"cells written, past the last row too",
@@ -270,7 +272,8 @@ TEST(UndoTable, ARecordedChangeThatFailsLeavesTheTableAsItWas) {
          t.SetCell(7, 0, "0");
          t.SetCell(9, 0, "90");
          stop();
-       }},
+       },
+       7},
       {"rows opened",
        [&](CDataTable& t) {
          t.SaveUndo(2, 3, 2);
@@ -301,12 +304,16 @@ TEST(UndoTable, ARecordedChangeThatFailsLeavesTheTableAsItWas) {
     const auto original = Snapshot(table);
     Modify(table, 0, "10");
     const auto before = Snapshot(table);
-    std::vector<CMxRecord*> removable;
-    for (int i = 2; i < 5; ++i) removable.push_back(table.GetRow(i));
+    std::vector<CMxRecord*> held;
+    for (int i = 0; i < table.GetRowCount(); ++i) held.push_back(table.GetRow(i));
     const int live = g_liveRows;
     EXPECT_THROW(RunRecordedChange(table, [&] { c.change(table); }), std::runtime_error) << c.what;
     EXPECT_EQ(Snapshot(table), before) << c.what;
-    for (int i = 2; i < 5; ++i) EXPECT_EQ(table.GetRow(i), removable[i - 2]) << c.what;
+    for (int i = 0; i < static_cast<int>(held.size()); ++i) {
+      if (i == c.emptied) continue;
+      ASSERT_EQ(table.GetRow(i), held[i]) << c.what << ": row " << i;
+      EXPECT_EQ(held[i]->GetFieldValue(0), before[i].substr(0, before[i].find('|'))) << c.what << ": row " << i;
+    }
     EXPECT_EQ(g_liveRows, live) << c.what;
     CellPos cell;
     EXPECT_EQ(table.Undo(cell), 1) << c.what;

@@ -26,6 +26,13 @@ std::string CauseOf(std::exception_ptr failure) {
 
 }  // namespace
 
+void TakeStoppedEvent(QEvent& event) noexcept {
+  if (event.type() == QEvent::Close)
+    event.ignore();
+  else
+    event.accept();
+}
+
 std::string FailureText(const std::string& cause) {
   return WithCause("処理中にｴﾗｰが発生したため操作を中止しました。\n編集中のﾓﾃﾞﾙはそのまま開いています。", cause);
 }
@@ -39,11 +46,7 @@ void ReportFailure(const char* where) noexcept {
       return;
     }
     g_bReporting = true;
-    try {
-      CurrentPrompts().Message(text, Buttons::ok, Icon::error);
-    } catch (...) {
-      std::fprintf(stderr, "vorn: %s: %s\n", where, text.c_str());
-    }
+    Say(text, Icon::error);
     g_bReporting = false;
   } catch (...) {
     g_bReporting = false;

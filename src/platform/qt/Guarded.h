@@ -1,10 +1,32 @@
 #pragma once
 // Qt's own frames (its event dispatch, the delivery of its widgets' signals)
-// are not written for an exception passing through them. Each entry point of
-// ours that Qt calls (an event handler or filter, a slot of a Qt signal, a
-// timer) runs its work through Guarded: an exception that stops the work is
-// reported there, and the program goes on with its model.
+// are not written for an exception passing through them. The guard stands at
+// each place where Qt calls into the program, one place for each way in:
+//
+// - Events: a class that handles events (it overrides a handler such as
+//   keyPressEvent or paintEvent, or reject() or showPopup(), which Qt calls
+//   from its handlers) guards its event(), a scroll area its viewportEvent()
+//   as well (the events of its viewport pass there), and a filter its
+//   eventFilter():
+//       bool CView::event(QEvent* e) { return vorn::GuardedEvent(e, [&] { return QWidget::event(e); }); }
+//   The handlers run inside that guard and are not guarded themselves.
+// - Any other virtual that Qt calls by itself (a model's data(),
+//   inputMethodQuery(), setVisible(), sizeHint(), scrollContentsBy()) runs
+//   its body through Guarded.
+// - A slot on a Qt signal is connected through Connect, a job for later is
+//   posted through Later. A signal of ours, sent in the middle of a command,
+//   reaches its slots unguarded: what stops them stops the command, which the
+//   entry point that started it reports.
+//
+// An exception that stops the work is reported here, and the program goes on
+// with its model. A stopped entry point leaves nothing more to come of its
+// input: its event is taken (event() and a filter answer true, and the event
+// is accepted, so that no other widget acts on it) and a close it asked for
+// is refused (the window stays); an entry point with another result answers
+// an empty one.
+#include <QEvent>
 #include <QObject>
+#include <QTimer>
 #include <cstddef>
 #include <functional>
 #include <source_location>
@@ -23,36 +45,32 @@ std::string FailureText(const std::string& cause);
 // written to the standard error instead, with the entry point `where`.
 void ReportFailure(const char* where) noexcept;
 
+// Runs the work of an entry point; stopped, it answers an empty result.
 template <class Work>
-void Guarded(Work&& work, std::source_location where = std::source_location::current()) noexcept {
+auto Guarded(Work&& work, std::source_location where = std::source_location::current()) noexcept
+    -> std::invoke_result_t<Work&> {
   try {
-    std::forward<Work>(work)();
+    return work();
   } catch (...) {
     ReportFailure(where.function_name());
+    if constexpr (!std::is_void_v<std::invoke_result_t<Work&>>) return {};
   }
 }
 
-// The same for a handler with a result: `failed` when the work was stopped.
-template <class Result, class Work>
-Result Guarded(Result failed, Work&& work, std::source_location where = std::source_location::current()) noexcept {
-  try {
-    return std::forward<Work>(work)();
-  } catch (...) {
-    ReportFailure(where.function_name());
-    return failed;
-  }
-}
+// Takes what a stopped handling of the event leaves: no other widget acts on
+// it, and a close does not happen.
+void TakeStoppedEvent(QEvent& event) noexcept;
 
-// The same, with what a stopped handler leaves instead: `failed()`, called
-// after the report (an event refused, for one).
-template <class Work, class Failed>
-auto GuardedOr(Work&& work, Failed&& failed,
-               std::source_location where = std::source_location::current()) noexcept {
+// Runs the handling of an event (the work of event(), viewportEvent() or
+// eventFilter()); stopped, the event is taken.
+template <class Work>
+bool GuardedEvent(QEvent* event, Work&& work, std::source_location where = std::source_location::current()) noexcept {
   try {
-    return std::forward<Work>(work)();
+    return work();
   } catch (...) {
     ReportFailure(where.function_name());
-    return std::forward<Failed>(failed)();
+    TakeStoppedEvent(*event);
+    return true;
   }
 }
 
@@ -74,24 +92,22 @@ void CallWithLeading(Slot& slot, Args& args) {
         std::make_index_sequence<N>());
 }
 
-}  // namespace detail
-
 // A slot that runs the given one guarded.
 template <class Slot>
 auto GuardedSlot(Slot slot) {
   return [slot = std::move(slot)](auto&&... args) mutable -> void {
     Guarded([&] {
       auto given = std::forward_as_tuple(args...);
-      detail::CallWithLeading<sizeof...(args)>(slot, given);
+      CallWithLeading<sizeof...(args)>(slot, given);
     });
   };
 }
 
-// QObject::connect, with the slot (a callable, or a member function of the
-// receiver) guarded. Slots on Qt's own signals (a widget's, a menu's, a
-// timer's, the application's) are connected through this. A signal of ours,
-// sent in the middle of a command, reaches its slots unguarded: what stops
-// them stops the command, which the entry point that started it reports.
+}  // namespace detail
+
+// QObject::connect for a slot on a Qt signal (a widget's, a menu's, a
+// timer's, the application's): the slot (a callable, or a member function of
+// the receiver) runs guarded.
 template <class Sender, class Signal, class Receiver, class Slot>
 QMetaObject::Connection Connect(Sender* sender, Signal signal, Receiver* receiver, Slot slot,
                                 Qt::ConnectionType type = Qt::AutoConnection) {
@@ -99,10 +115,17 @@ QMetaObject::Connection Connect(Sender* sender, Signal signal, Receiver* receive
     auto bound = [receiver, slot](auto&&... args) -> decltype(std::invoke(slot, receiver, args...)) {
       return std::invoke(slot, receiver, args...);
     };
-    return QObject::connect(sender, signal, receiver, GuardedSlot(std::move(bound)), type);
+    return QObject::connect(sender, signal, receiver, detail::GuardedSlot(std::move(bound)), type);
   } else {
-    return QObject::connect(sender, signal, receiver, GuardedSlot(std::move(slot)), type);
+    return QObject::connect(sender, signal, receiver, detail::GuardedSlot(std::move(slot)), type);
   }
+}
+
+// Runs the job guarded once the events waiting now are handled, unless the
+// context has gone by then.
+template <class Job>
+void Later(QObject* context, Job job) {
+  QTimer::singleShot(0, context, detail::GuardedSlot(std::move(job)));
 }
 
 }  // namespace vorn

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "platform/CanvasRecord.h"
+#include "platform/qt/Guarded.h"
 #include "platform/qt/ImageCanvas.h"
 #include "platform/qt/QtCanvas.h"
 
@@ -36,12 +37,14 @@ class PictureMime : public QMimeData {
 
  protected:
   QVariant retrieveData(const QString& type, QMetaType meta) const override {
-    if (type != kSvgType) return QMimeData::retrieveData(type, meta);
-    if (!m_bWritten) {
-      m_svg = WriteSvg();
-      m_bWritten = true;
-    }
-    return m_svg;
+    return Guarded([&]() -> QVariant {
+      if (type != kSvgType) return QMimeData::retrieveData(type, meta);
+      if (!m_bWritten) {
+        m_svg = WriteSvg();
+        m_bWritten = true;
+      }
+      return m_svg;
+    });
   }
 
  private:
