@@ -149,7 +149,7 @@ TEST_F(Composing, ACancelledCompositionThenAValueTypedElsewhere) {
 // cancelled, then a click on an empty part of the drawing, leaves the block
 // whole; "270" composed, committed and entered changes it, and is registered.
 TEST_F(Composing, ABalloonOfTheSectionDrawing) {
-  Keys("alt+i s Return");  // 入力データ > 特性
+  ASSERT_NO_FATAL_FAILURE(ChooseFromMenu("alt+i", "s Return"));  // 入力データ > 特性
   Keys("Down Up");  // section 1, the pier, the list's first
   QPoint block(-1, -1);
   ASSERT_TRUE(e2e::PollUntil(
@@ -202,7 +202,7 @@ TEST_F(Composing, ABalloonOfTheSectionDrawing) {
 // The 固有値解析 dialog's field holding 12: "3" composed and cancelled, then
 // Tab; the dialog saves 12.
 TEST_F(Composing, ACancelledCompositionInADialogField) {
-  Keys("alt+a m");  // 解析条件 > 固有値解析
+  ASSERT_NO_FATAL_FAILURE(ChooseFromMenu("alt+a", "m"));  // 解析条件 > 固有値解析
   const QString dialog = WaitForDialog();
   ASSERT_FALSE(dialog.isEmpty()) << "the dialog did not come";
   Keys("ctrl+a");
@@ -228,7 +228,7 @@ TEST_F(Composing, ACancelledCompositionInADialogField) {
 // whole section's row selected in the value list: "7.5" composed and
 // committed over the list is entered into the row, as typed keys are.
 TEST_F(Composing, ACompositionCommittedOverTheInitialStressList) {
-  Keys("alt+i t Return");  // 入力データ > 初期応力; 追加... has the keyboard
+  ASSERT_NO_FATAL_FAILURE(ChooseFromMenu("alt+i", "t Return"));  // 入力データ > 初期応力; 追加... has the keyboard
   Keys("space");
   ASSERT_FALSE(WaitForDialog().isEmpty()) << "the load case's dialog did not come";
   Type("1");  // the load case

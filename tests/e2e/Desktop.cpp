@@ -14,6 +14,7 @@
 
 // Xlib last: its macros (None, Bool, Status) would clash with the headers above.
 #include <X11/Xlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
 namespace e2e {
@@ -252,6 +253,35 @@ QString Desktop::WaitForActive(const QString& title) const {
       },
       milliseconds(30000));
   return came ? active : QString();
+}
+
+bool Desktop::MenuShown() const {
+  if (!m_connection || !m_connection->display) return false;
+  Display* display = m_connection->display;
+  const Atom type = XInternAtom(display, "_NET_WM_WINDOW_TYPE", False);
+  const Atom menus[] = {XInternAtom(display, "_NET_WM_WINDOW_TYPE_DROPDOWN_MENU", False),
+                        XInternAtom(display, "_NET_WM_WINDOW_TYPE_POPUP_MENU", False)};
+  Window root = 0, parent = 0, *children = nullptr;
+  unsigned int count = 0;
+  if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return false;
+  bool shown = false;
+  for (unsigned int i = 0; i < count && !shown; ++i) {
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, children[i], &attributes) || attributes.map_state != IsViewable) continue;
+    Atom actual = 0;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, children[i], type, 0, 16, False, XA_ATOM, &actual, &format, &items, &after,
+                           &data) == Success &&
+        data) {
+      const auto* types = reinterpret_cast<const Atom*>(data);
+      for (unsigned long t = 0; t < items; ++t) shown = shown || types[t] == menus[0] || types[t] == menus[1];
+    }
+    if (data) XFree(data);
+  }
+  if (children) XFree(children);
+  return shown;
 }
 
 QImage Desktop::Screen() const {

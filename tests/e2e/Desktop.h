@@ -78,6 +78,8 @@ class Desktop {
   // Waits until a window whose title matches is shown and has the keyboard;
   // its id, or "" when none came in time.
   QString WaitForActive(const QString& title) const;
+  // Whether a menu is shown: a pulled-down or popped-up one.
+  bool MenuShown() const;
   // The whole screen as it is now.
   QImage Screen() const;
 

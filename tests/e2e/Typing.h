@@ -120,6 +120,17 @@ class Typing : public ::testing::Test {
          QStringLiteral("1")});
   }
 
+  // Opens a menu of the menu bar with its Alt key and chooses an item with
+  // `keys`, once the menu is shown: an input method hands keys on to the
+  // program later than the window system does, and a key that came before
+  // the menu would go to the window under it.
+  void ChooseFromMenu(const char* altKey, const char* keys) {
+    Keys(altKey);
+    ASSERT_TRUE(PollUntil([&] { return desktop_->MenuShown(); }, milliseconds(10000)))
+        << altKey << " showed no menu";
+    Keys(keys);
+  }
+
   // Puts the grid's cursor on a cell, counting from the top-left one.
   void GoTo(int row, int column) {
     Keys("Home");
