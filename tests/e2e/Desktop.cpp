@@ -8,9 +8,13 @@
 
 #include <signal.h>
 #include <sys/prctl.h>
+#include <unistd.h>
+
+#include "support/OrdinaryUser.h"
 
 // Xlib last: its macros (None, Bool, Status) would clash with the headers above.
 #include <X11/Xlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
 namespace e2e {
@@ -25,12 +29,17 @@ bool PollUntil(const std::function<bool()>& done, milliseconds limit) {
 }
 
 Started::Started(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment,
-                 const std::string& logFile, bool readOutput)
+                 const std::string& logFile, int flags)
     : m_strLog(logFile) {
   m_process.setProcessEnvironment(environment);
-  // Killed with the test, should the test itself be killed.
-  m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
-  if (!readOutput) m_process.setStandardOutputFile(QString::fromStdString(logFile));
+  const bool changeUser = (flags & kAsOrdinaryUser) && ::geteuid() == 0;
+  m_process.setChildProcessModifier([changeUser] {
+    if (changeUser && !OrdinaryUser::BecomeForGood()) ::_exit(127);
+    // Killed with the test, should the test itself be killed (set after the
+    // change of user, which clears it).
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+  });
+  if (!(flags & kReadOutput)) m_process.setStandardOutputFile(QString::fromStdString(logFile));
   m_process.setStandardErrorFile(QString::fromStdString(logFile), QIODevice::Append);
   m_process.start(program, arguments);
   m_process.waitForStarted(10000);
@@ -43,6 +52,55 @@ void Started::End() {
     m_process.kill();
     m_process.waitForFinished(5000);
   }
+}
+
+namespace {
+
+// The main thread's state ('R' running, 'S' waiting, ...) and the clock
+// ticks it has run for, from /proc; state 0 when it is gone.
+struct ThreadState {
+  char cState = 0;
+  long nTicks = 0;
+};
+
+ThreadState MainThreadOf(qint64 process) {
+  const QString task = QStringLiteral("/proc/%1/task/%1/").arg(process);
+  QFile stat(task + QStringLiteral("stat"));
+  if (!stat.open(QIODevice::ReadOnly)) return {};
+  const QByteArray line = stat.readAll();
+  // "pid (name) state ..." with utime and stime the 14th and 15th fields;
+  // the name may hold spaces, so counting starts after its ")".
+  const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+  if (fields.size() < 13) return {};
+  return {fields[0].isEmpty() ? char(0) : fields[0][0], fields[11].toLong() + fields[12].toLong()};
+}
+
+// Whether the sleeping thread waits in poll, as an event loop waits for
+// events; true as well where the system does not tell where it sleeps.
+bool WaitsForEvents(qint64 process) {
+  QFile channel(QStringLiteral("/proc/%1/task/%1/wchan").arg(process));
+  if (!channel.open(QIODevice::ReadOnly)) return true;
+  const QByteArray where = channel.readAll().trimmed();
+  return where.isEmpty() || where == "0" || where.contains("poll");
+}
+
+}  // namespace
+
+bool Started::Answering(milliseconds limit) {
+  const qint64 process = m_process.processId();
+  const long ticksPerSecond = ::sysconf(_SC_CLK_TCK);
+  constexpr int kWindow = 500;  // ms
+  QDeadlineTimer deadline(limit.count());
+  ThreadState before = MainThreadOf(process);
+  while (before.cState != 0 && !deadline.hasExpired()) {
+    QThread::msleep(kWindow);
+    const ThreadState after = MainThreadOf(process);
+    // Idle for most of the while, and waiting for events now.
+    const long busy = (after.nTicks - before.nTicks) * 1000 / ticksPerSecond;
+    if (after.cState == 'S' && busy < kWindow / 4 && WaitsForEvents(process)) return true;
+    before = after;
+  }
+  return false;
 }
 
 std::string Started::Log() const {
@@ -114,7 +172,7 @@ bool Desktop::StartServer(const std::string& home) {
                                                    QStringLiteral("-screen"), QStringLiteral("0"), screen,
                                                    QStringLiteral("-nolisten"), QStringLiteral("tcp"),
                                                    QStringLiteral("-noreset")},
-                                       m_environment, home + "/xvfb.log", true);
+                                       m_environment, home + "/xvfb.log", kReadOutput);
   QProcess& server = m_server->Process();
   QString number;
   PollUntil(
@@ -195,6 +253,35 @@ QString Desktop::WaitForActive(const QString& title) const {
       },
       milliseconds(30000));
   return came ? active : QString();
+}
+
+bool Desktop::MenuShown() const {
+  if (!m_connection || !m_connection->display) return false;
+  Display* display = m_connection->display;
+  const Atom type = XInternAtom(display, "_NET_WM_WINDOW_TYPE", False);
+  const Atom menus[] = {XInternAtom(display, "_NET_WM_WINDOW_TYPE_DROPDOWN_MENU", False),
+                        XInternAtom(display, "_NET_WM_WINDOW_TYPE_POPUP_MENU", False)};
+  Window root = 0, parent = 0, *children = nullptr;
+  unsigned int count = 0;
+  if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return false;
+  bool shown = false;
+  for (unsigned int i = 0; i < count && !shown; ++i) {
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, children[i], &attributes) || attributes.map_state != IsViewable) continue;
+    Atom actual = 0;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, children[i], type, 0, 16, False, XA_ATOM, &actual, &format, &items, &after,
+                           &data) == Success &&
+        data) {
+      const auto* types = reinterpret_cast<const Atom*>(data);
+      for (unsigned long t = 0; t < items; ++t) shown = shown || types[t] == menus[0] || types[t] == menus[1];
+    }
+    if (data) XFree(data);
+  }
+  if (children) XFree(children);
+  return shown;
 }
 
 QImage Desktop::Screen() const {

@@ -19,19 +19,27 @@ using std::chrono::milliseconds;
 // Calls `done` until it holds or `limit` has passed; whether it held.
 bool PollUntil(const std::function<bool()>& done, milliseconds limit);
 
+// How a process is started: its output kept for reading instead of written
+// to the log; run as the ordinary user when the test runs as root.
+enum StartFlag { kReadOutput = 1, kAsOrdinaryUser = 2 };
+
 // A process the test started, ended by its id (asked first, then killed)
-// however the test ends. What it writes goes to `logFile`; its output is
-// kept for reading instead when `readOutput` is set.
+// however the test ends. What it writes goes to `logFile`, its output too
+// unless `flags` keep it for reading.
 class Started {
  public:
   Started(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment,
-          const std::string& logFile, bool readOutput = false);
+          const std::string& logFile, int flags = 0);
   ~Started() { End(); }
   Started(const Started&) = delete;
   Started& operator=(const Started&) = delete;
 
   bool Running() const { return m_process.state() == QProcess::Running; }
   QProcess& Process() { return m_process; }
+  // Whether its main thread comes to wait for events, idle, within `limit`:
+  // a program that loops without end or is stuck never does. Judged by the
+  // thread's time on the processor over half a second and where it sleeps.
+  bool Answering(milliseconds limit);
   // Ends the process by its id and waits for it; nothing when it has ended.
   void End();
   // What the process wrote, for a failure's message.
@@ -70,6 +78,8 @@ class Desktop {
   // Waits until a window whose title matches is shown and has the keyboard;
   // its id, or "" when none came in time.
   QString WaitForActive(const QString& title) const;
+  // Whether a menu is shown: a pulled-down or popped-up one.
+  bool MenuShown() const;
   // The whole screen as it is now.
   QImage Screen() const;
 

@@ -1,153 +1,20 @@
 // The program on a real X server, typed into with real key events as a user
 // types, saved with Ctrl+S and read back with the program's own reader.
-#include <gtest/gtest.h>
-#include <sys/stat.h>
+#include "e2e/Typing.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <filesystem>
-#include <memory>
-
-#include "e2e/Desktop.h"
-#include "model/DataMng.h"
-#include "model/Document.h"
-#include "support/TempFolder.h"
-
+using e2e::FileStamp;
+using e2e::kBlockFill;
+using e2e::kMessage;
+using e2e::kSecondEndBalloon;
+using e2e::kX;
+using e2e::kY;
 using e2e::milliseconds;
+using e2e::Node;
+using e2e::NodeRow;
+using e2e::StampOf;
+using e2e::Typing;
 
 namespace {
-
-// The sample's node grid: a comment row, then nodes 1 to 27, so that node n is
-// on row n + 1; its columns are the number, X, Y and Z.
-constexpr int kX = 2, kY = 3;
-int NodeRow(int node) { return node + 1; }
-
-// The colours of the section drawing: a block's fill, and the outline of
-// the balloon of a selected block's second end.
-constexpr QRgb kBlockFill = qRgb(192, 192, 192);
-constexpr QRgb kSecondEndBalloon = qRgb(255, 0, 0);
-
-// The titles of the main window ("bridge.fem — Vorn") and of the program's
-// messages, as patterns of the desktop's windows.
-const QString kMainWindow = QStringLiteral("^bridge\\.fem");
-const QString kMessage = QStringLiteral("^Vorn$");
-
-// What tells that the document was saved: a save writes a new file and
-// renames it over the old one.
-struct FileStamp {
-  ino_t inode = 0;
-  timespec changed{};
-  bool operator==(const FileStamp& o) const {
-    return inode == o.inode && changed.tv_sec == o.changed.tv_sec && changed.tv_nsec == o.changed.tv_nsec;
-  }
-};
-
-FileStamp StampOf(const std::string& path) {
-  struct stat status {};
-  if (::stat(path.c_str(), &status) != 0) return {};
-  return {status.st_ino, status.st_mtim};
-}
-
-class Typing : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "test_e2e";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
-  }
-
-  void SetUp() override {
-    desktop_ = std::make_unique<e2e::Desktop>(folder_.File("home"));
-    ASSERT_TRUE(desktop_->Ready()) << desktop_->WhyNot();
-    std::filesystem::copy_file(VORN_SAMPLE, document_);
-    program_ = std::make_unique<e2e::Started>(QStringLiteral(VORN_PROGRAM),
-                                              QStringList{QString::fromStdString(document_)}, desktop_->Environment(),
-                                              folder_.File("vorn.log"));
-    ASSERT_TRUE(program_->Running()) << "the program did not start";
-    mainWindow_ = desktop_->WaitForActive(kMainWindow);
-    ASSERT_FALSE(mainWindow_.isEmpty()) << "the main window did not come: " << program_->Log();
-  }
-
-  void TearDown() override {
-    if (HasFailure() && desktop_ && desktop_->Ready()) {
-      const QString folder = QStringLiteral(VORN_PICTURE_OUT "/e2e");
-      QDir().mkpath(folder);
-      const char* test = testing::UnitTest::GetInstance()->current_test_info()->name();
-      const QString file = folder + QStringLiteral("/%1.got.png").arg(QString::fromLatin1(test));
-      if (desktop_->Screen().save(file)) std::cout << "The screen at the failure: " << file.toStdString() << "\n";
-    }
-    program_.reset();
-    desktop_.reset();
-  }
-
-  void Xdo(const QStringList& arguments) {
-    bool ok = false;
-    desktop_->Xdo(arguments, &ok);
-    EXPECT_TRUE(ok) << "xdotool " << arguments.join(QLatin1Char(' ')).toStdString() << " failed";
-  }
-
-  // Presses keys, each named as xdotool names them, apart by spaces ("ctrl+z Return").
-  void Keys(const char* keys) { PressKeys(QString::fromLatin1(keys).split(QLatin1Char(' '))); }
-  void Keys(const char* key, int times) { PressKeys(QStringList(times, QString::fromLatin1(key))); }
-  void PressKeys(const QStringList& keys) {
-    Xdo(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("30")} + keys);
-  }
-  void Type(const char* text) {
-    Xdo({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), QStringLiteral("--"),
-         QString::fromLatin1(text)});
-  }
-  void Click(QPoint at) {
-    Xdo({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
-         QStringLiteral("1")});
-  }
-
-  // Puts the grid's cursor on a cell, counting from the top-left one.
-  void GoTo(int row, int column) {
-    Keys("Home");
-    Keys("Down", row - 1);
-    Keys("Right", column - 1);
-  }
-
-  // Waits for a message of the program and answers it with `keys`; it goes.
-  void Answer(const char* keys) {
-    const QString message = desktop_->WaitForActive(kMessage);
-    ASSERT_FALSE(message.isEmpty()) << "no message came";
-    Keys(keys);
-    ASSERT_TRUE(e2e::PollUntil([&] { return !desktop_->ShownWindows(kMessage).contains(message); },
-                               milliseconds(10000)))
-        << "the message stays";
-  }
-  // Answers the last message; the main window has the keyboard again.
-  void AnswerLast(const char* keys) {
-    Answer(keys);
-    ASSERT_EQ(desktop_->WaitForActive(kMainWindow), mainWindow_) << "the main window does not have the keyboard";
-  }
-
-  // Saves with Ctrl+S, ends the program and reads the document it saved.
-  std::unique_ptr<CMxDataMng> SaveAndRead() {
-    const FileStamp before = StampOf(document_);
-    Keys("ctrl+s");
-    const bool saved = e2e::PollUntil([&] { return !(StampOf(document_) == before); }, milliseconds(20000));
-    EXPECT_TRUE(saved) << "Ctrl+S saved nothing"
-                       << (desktop_->ShownWindows(kMessage).isEmpty() ? "" : " (a message is shown)");
-    if (!saved) return nullptr;
-    program_->End();
-    return LoadDocument(document_);
-  }
-
-  TempFolder folder_;
-  const std::string document_ = folder_.File("bridge.fem");
-  std::unique_ptr<e2e::Desktop> desktop_;
-  std::unique_ptr<e2e::Started> program_;
-  QString mainWindow_;
-};
-
-const CMxNode& Node(const CMxDataMng& model, int number) {
-  const CMxNode* node = model.m_nodes.FindNode(number);
-  if (!node) throw std::runtime_error("no node " + std::to_string(number));
-  return *node;
-}
 
 int RestraintOf(const CMxDataMng& model, int node) {
   for (int i = 0; i < model.m_supports.GetRowCount(); ++i)

@@ -5,6 +5,7 @@
 // or cannot reach that folder (Holds() is false).
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -37,8 +38,24 @@ class OrdinaryUser {
   // Why the process does not act as the ordinary user; empty when it does.
   const std::string& WhyNot() const { return m_strWhyNot; }
 
+  // Makes the calling process the ordinary user for good, groups and all: for
+  // a child of a test run as root, before it runs its program. Whether it held.
+  static bool BecomeForGood() {
+    return ::setgroups(0, nullptr) == 0 && ::setgid(kGroup) == 0 && ::setuid(kUser) == 0;
+  }
+  // Gives `path` and everything in it to the ordinary user, when run as root.
+  static void Own(const std::string& path) {
+    if (::geteuid() != 0) return;
+    auto give = [](const std::filesystem::path& entry) {
+      EXPECT_EQ(::lchown(entry.c_str(), kUser, kGroup), 0) << entry;
+    };
+    give(path);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(path)) give(entry.path());
+  }
+
  private:
   static constexpr uid_t kUser = 65534;
+  static constexpr gid_t kGroup = 65534;
   // Root again when it goes, however the constructor ends.
   struct Switch {
     bool bOn = false;

@@ -1,0 +1,257 @@
+// The program typed into through a real input method, ibus with mozc, as
+// Japanese engineers type all day: compositions committed and cancelled in
+// the grid, a balloon of the section drawing, a dialog's field and the
+// initial-stress list. With mozc composing, digits, the sign and the point
+// come full-width. A program that stops answering fails its case in seconds.
+#include <iomanip>
+
+#include "e2e/Typing.h"
+
+using e2e::FileStamp;
+using e2e::kBlockFill;
+using e2e::kMainWindow;
+using e2e::kSecondEndBalloon;
+using e2e::kX;
+using e2e::milliseconds;
+using e2e::Node;
+using e2e::NodeRow;
+using e2e::StampOf;
+
+namespace {
+
+// The fill of a grid cell that may be typed into.
+constexpr QRgb kCellFill = qRgb(224, 255, 208);
+
+class Composing : public e2e::Typing {
+ protected:
+  void SetUp() override {
+    StartDesktop();
+    if (HasFatalFailure()) return;
+    // The program runs as the input method's user and saves the document there.
+    OrdinaryUser::Own(folder_.Path());
+    mozc_ = std::make_unique<e2e::Mozc>(*desktop_, home_);
+    ASSERT_TRUE(mozc_->Ready()) << mozc_->WhyNot();
+    // The program's input context takes the keyboard with its window: mozc
+    // reports its mode then, and a key pressed before that may be lost.
+    const int reports = mozc_->Reports();
+    StartProgram(mozc_->Environment(), e2e::kAsOrdinaryUser);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(mozc_->WaitForReport(reports, milliseconds(10000)))
+        << "mozc reported no input mode for the program's window: " << mozc_->Log();
+  }
+
+  // Turns mozc's composition on or off; the widget with the keyboard must
+  // take an input method.
+  testing::AssertionResult Mozc(bool on) {
+    if (mozc_->Compose(on)) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "mozc did not turn " << (on ? "on" : "off") << " (its mode is \""
+                                       << mozc_->Mode().toStdString() << "\"): " << mozc_->Log();
+  }
+  // Whether the program handles its events still, within a few seconds.
+  testing::AssertionResult Answers(const char* after) {
+    if (program_->Answering(milliseconds(5000))) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "the program stopped answering after " << after
+                                       << (program_->Running() ? "" : " (it has ended)");
+  }
+  // Waits until a window of the program other than the main window, a
+  // dialog, has the keyboard (xdotool cannot match a Japanese title); its
+  // id, or "" when none came in time.
+  QString WaitForDialog() {
+    QString active;
+    const bool came = e2e::PollUntil(
+        [&] {
+          active = desktop_->Xdo({QStringLiteral("getactivewindow")});
+          return !active.isEmpty() && active != mainWindow_;
+        },
+        milliseconds(10000));
+    return came ? active : QString();
+  }
+  // Waits until the main window or `dialog` has the keyboard again; which.
+  QString WaitForMainWindowOr(const QString& dialog) {
+    QString active;
+    e2e::PollUntil(
+        [&] {
+          active = desktop_->Xdo({QStringLiteral("getactivewindow")});
+          return active == mainWindow_ || active == dialog;
+        },
+        milliseconds(10000));
+    return active;
+  }
+};
+
+}  // namespace
+
+// Compositions on cells not being edited, each committed with Enter, then
+// stored with Enter as a typed value is: mozc's "-5" is a minus sign and a
+// full-width 5 ("−５").
+TEST_F(Composing, CompositionsCommittedIntoCellsAreStored) {
+  ASSERT_TRUE(Mozc(true));
+  const struct {
+    int node;
+    const char* typed;
+  } compositions[] = {{5, "45.25"}, {6, "-5"}};
+  for (const auto& [node, typed] : compositions) {
+    GoTo(NodeRow(node), kX);
+    Type(typed);
+    Keys("Return");
+    ASSERT_TRUE(Answers("a composition was committed"));
+    Keys("Return");
+    ASSERT_TRUE(Answers("the committed text was entered"));
+  }
+  const auto model = SaveAndRead();
+  ASSERT_TRUE(model);
+  EXPECT_EQ(Node(*model, 5).m_dX, 45.25);
+  EXPECT_EQ(Node(*model, 6).m_dX, -5);
+}
+
+// A composition cancelled in the editor that F2 opened, then a click on
+// another cell: the cell keeps its value.
+TEST_F(Composing, ACancelledCompositionThenAClickElsewhereKeepsTheValue) {
+  GoTo(NodeRow(4), kX);
+  Keys("F2");
+  ASSERT_TRUE(Mozc(true));
+  Type("12");
+  Keys("Escape");  // mozc's: the composition goes
+  ASSERT_TRUE(Answers("the composition was cancelled"));
+  QPoint otherCell;
+  ASSERT_TRUE(e2e::PollUntil(
+      [&] { return (otherCell = e2e::FindSolidSquare(desktop_->Screen(), kCellFill, 10)).x() >= 0; },
+      milliseconds(5000)))
+      << "no cell of the grid is seen";
+  Click(otherCell);
+  ASSERT_TRUE(Answers("a click on another cell"));
+  const auto model = SaveAndRead();
+  ASSERT_TRUE(model);
+  EXPECT_EQ(Node(*model, 4).m_dX, 15) << std::setprecision(17) << Node(*model, 4).m_dX;
+}
+
+// A composition cancelled on a cell not being edited, then, mozc off, a
+// value typed into another cell.
+TEST_F(Composing, ACancelledCompositionThenAValueTypedElsewhere) {
+  GoTo(NodeRow(5), kX);
+  ASSERT_TRUE(Mozc(true));
+  Type("12");
+  Keys("Escape");
+  ASSERT_TRUE(Answers("the composition was cancelled"));
+  ASSERT_TRUE(Mozc(false));
+  GoTo(NodeRow(7), kX);
+  Type("3");
+  ASSERT_TRUE(Answers("a key was typed into another cell"));
+  Keys("Return");
+  ASSERT_TRUE(Answers("the typed value was entered"));
+  const auto model = SaveAndRead();
+  ASSERT_TRUE(model);
+  EXPECT_EQ(Node(*model, 5).m_dX, 20);
+  EXPECT_EQ(Node(*model, 7).m_dX, 3);
+}
+
+// The end angle in the balloon of the pier's round block: "9" composed and
+// cancelled, then a click on an empty part of the drawing, leaves the block
+// whole; "270" composed, committed and entered changes it, and is registered.
+TEST_F(Composing, ABalloonOfTheSectionDrawing) {
+  ASSERT_NO_FATAL_FAILURE(ChooseFromMenu("alt+i", "s Return"));  // 入力データ > 特性
+  Keys("Down Up");  // section 1, the pier, the list's first
+  QPoint block(-1, -1);
+  ASSERT_TRUE(e2e::PollUntil(
+      [&] { return (block = e2e::FindSolidSquare(desktop_->Screen(), kBlockFill, 15)).x() >= 0; },
+      milliseconds(10000)))
+      << "the pier's block is not drawn";
+  const auto clickEndAngle = [&] {
+    Click(block);
+    QRect balloon;
+    EXPECT_TRUE(e2e::PollUntil(
+        [&] { return !(balloon = e2e::FindOutlinedBox(desktop_->Screen(), kSecondEndBalloon, {40, 20})).isEmpty(); },
+        milliseconds(10000)))
+        << "the block's balloons are not shown";
+    // "(r,θ)=(1.,360.)": the angle ends just before the closing parenthesis.
+    Click(QPoint(balloon.right() - 14, balloon.top() + balloon.height() * 3 / 4));
+    return balloon;
+  };
+  const QRect balloon = clickEndAngle();
+  ASSERT_FALSE(HasFailure());
+  ASSERT_TRUE(Mozc(true));
+  Type("9");
+  Keys("Escape");
+  ASSERT_TRUE(Answers("the composition was cancelled"));
+  Click(QPoint(balloon.center().x(), balloon.top() - 250));  // above the block, in the drawing
+  ASSERT_TRUE(Answers("a click on the drawing"));
+  // Unselected and whole, the block is drawn in its fill where it was.
+  ASSERT_TRUE(e2e::PollUntil([&] { return e2e::FindSolidSquare(desktop_->Screen(), kBlockFill, 15) == block; },
+                             milliseconds(5000)))
+      << "the block is not drawn whole: the cancelled composition changed it";
+
+  clickEndAngle();
+  ASSERT_FALSE(HasFailure());
+  Type("270");
+  Keys("Return");
+  ASSERT_TRUE(Answers("the composition was committed"));
+  Keys("Return ctrl+w");
+  ASSERT_TRUE(Answers("the balloon's text was entered"));
+  // The question's buttons are 登録, 破棄 and キャンセル, the last with the focus.
+  ASSERT_NO_FATAL_FAILURE(Answer("shift+Tab shift+Tab space"));
+  ASSERT_NO_FATAL_FAILURE(AnswerLast("Return"));  // "登録済のﾃﾞｰﾀを書き換えてもよろしいですか?" OK
+  const auto model = SaveAndRead();
+  ASSERT_TRUE(model);
+  const CMxSection* pier = model->m_sections.FindByNumber(1);
+  ASSERT_NE(pier, nullptr);
+  ASSERT_NE(pier->m_pFirstBlock, nullptr);
+  EXPECT_TRUE(pier->m_pFirstBlock->IsArc());
+  EXPECT_EQ(pier->m_pFirstBlock->m_dZj, 270);
+}
+
+// The 固有値解析 dialog's field holding 12: "3" composed and cancelled, then
+// Tab; the dialog saves 12.
+TEST_F(Composing, ACancelledCompositionInADialogField) {
+  ASSERT_NO_FATAL_FAILURE(ChooseFromMenu("alt+a", "m"));  // 解析条件 > 固有値解析
+  const QString dialog = WaitForDialog();
+  ASSERT_FALSE(dialog.isEmpty()) << "the dialog did not come";
+  Keys("ctrl+a");
+  Type("12");
+  ASSERT_TRUE(Mozc(true));
+  Type("3");
+  Keys("Escape");
+  ASSERT_TRUE(Answers("the composition was cancelled"));
+  Keys("Tab");
+  ASSERT_TRUE(Answers("Tab"));
+  const FileStamp before = StampOf(document_);
+  // 解析データを保存して閉じる, which Tab reached; a field out of range
+  // would be refused with a message, and the dialog would stay.
+  Keys("space");
+  ASSERT_NO_FATAL_FAILURE(Answer("Return"));  // "ﾌｧｲﾙを上書き保存してよろしいですか?" OK
+  ASSERT_TRUE(WaitForMainWindowOr(dialog) == mainWindow_) << "the dialog refused its field";
+  const auto model = ReadOnceSaved(before);
+  ASSERT_TRUE(model);
+  EXPECT_EQ(model->m_eigen.m_nModes, 12);
+}
+
+// In the initial-stress editor, a load case added and an element chosen, the
+// whole section's row selected in the value list: "7.5" composed and
+// committed over the list is entered into the row, as typed keys are.
+TEST_F(Composing, ACompositionCommittedOverTheInitialStressList) {
+  ASSERT_NO_FATAL_FAILURE(ChooseFromMenu("alt+i", "t Return"));  // 入力データ > 初期応力; 追加... has the keyboard
+  Keys("space");
+  ASSERT_FALSE(WaitForDialog().isEmpty()) << "the load case's dialog did not come";
+  Type("1");  // the load case
+  Keys("Return");
+  ASSERT_EQ(desktop_->WaitForActive(kMainWindow), mainWindow_) << "the load case's dialog stays";
+  // From 追加...: 削除..., the load cases, the filter, the elements; the first element.
+  Keys("Tab Tab Tab Tab Down Up");
+  // Then the drawing, 登録, 削除 and the kinds: 全断面; then its row in the value list.
+  Keys("Tab Tab Tab Tab space Tab space");
+  ASSERT_TRUE(Mozc(true));
+  Type("7.5");
+  Keys("Return");
+  ASSERT_TRUE(Answers("the composition was committed"));
+  Keys("Return");
+  ASSERT_TRUE(Answers("the committed text was entered"));
+  ASSERT_TRUE(Mozc(false));
+  Keys("shift+Tab shift+Tab shift+Tab space");  // 登録
+  const auto model = SaveAndRead();
+  ASSERT_TRUE(model);
+  ASSERT_EQ(model->m_prestress.GetRowCount(), 1) << "nothing was registered: the text never reached the row";
+  const CMxPrestress& row = *model->m_prestress.At(0);
+  EXPECT_EQ(row.m_nLset, 1);
+  EXPECT_EQ(row.m_nElem, 1);
+  EXPECT_EQ(row.m_nKind, 0);
+  EXPECT_EQ(row.m_dPstre, 7.5);
+}
