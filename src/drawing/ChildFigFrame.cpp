@@ -122,8 +122,8 @@ void CChildFigFrame::OnLoadCaseChange(int index) {
 }
 
 void CChildFigFrame::OnLoadScaleChange(const QString& text) {
-  // Only a whole number other than 0 changes the scale: an empty box, a word
-  // or a number being typed ("1e") leaves it as it was.
+  // Any number other than 0 changes the scale: an empty box, a word or a
+  // number being typed ("1e") leaves it as it was.
   double scale = 0.0;
   if (!ReadTypedReal(text, scale) || scale == 0.0) return;
   if (CFigView* view = ActiveView()) {

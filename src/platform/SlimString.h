@@ -35,11 +35,6 @@ class SlimString {
     return *this;
   }
 
-  // Makes the holder now, so that a text moved in later takes no memory.
-  void Hold() {
-    if (!m_text) m_text = std::make_unique<Held>(std::string());
-  }
-
   const std::string& str() const { return m_text ? m_text->text : kEmpty; }
   operator const std::string&() const { return str(); }
   bool empty() const { return !m_text || m_text->text.empty(); }

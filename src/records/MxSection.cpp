@@ -218,13 +218,12 @@ void CMxSection::Copy(const CMxSection& o) {
   if (this == &o) return;
   CMxSecBlock* blocks = CopyOfParts(o.m_pFirstBlock);
   CMxSecRebar* rebars = nullptr;
-  std::string comment;
+  vorn::SlimString comment;
   std::vector<int> intParams;
   std::vector<double> realParams;
   try {
     rebars = CopyOfParts(o.m_pFirstRebar);
     comment = o.m_strComment;
-    if (!comment.empty()) m_strComment.Hold();
     intParams = o.m_aIntParams;
     realParams = o.m_aRealParams;
     intParams.resize(std::max<size_t>(intParams.size(), std::max(o.m_nIntParamCount, 0)));
