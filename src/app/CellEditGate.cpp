@@ -35,25 +35,13 @@ bool OnlyLeads(const QWidget* widget) {
 }
 
 // Ctrl+Tab and Ctrl+Shift+Tab bring another window forward, whichever
-// widget has the keyboard: the editor's own keys are judged there too.
+// widget has the keyboard: the editor's own keys are judged there too. While
+// a modal window shows, no other window comes forward: they are keys as any.
 bool MovesToAnotherWindow(const QKeyEvent& event) {
   const Qt::KeyboardModifiers mods = event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
   const bool control = mods == Qt::ControlModifier || mods == (Qt::ControlModifier | Qt::ShiftModifier);
-  return control && (event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab);
-}
-
-// The title bar of a child window as the window draws it.
-QStyleOptionTitleBar TitleBarOf(const QMdiSubWindow& frame) {
-  QStyleOptionTitleBar option;
-  option.initFrom(&frame);
-  option.subControls = QStyle::SC_All;
-  option.titleBarFlags = frame.windowFlags();
-  option.titleBarState = frame.windowState();
-  const bool border = !frame.style()->styleHint(QStyle::SH_TitleBar_NoBorder, &option, &frame);
-  const int inset = border ? 4 : 0;
-  const int height = frame.style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, &frame) + inset;
-  option.rect = QRect(inset, inset, frame.width() - 2 * inset, height - inset);
-  return option;
+  return control && (event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab) &&
+         !QApplication::activeModalWidget();
 }
 
 bool HoldsEveryEdit(const QWidget& frame) {
@@ -75,11 +63,7 @@ const QMdiSubWindow* ClosedChildWindow(const QObject* receiver, const QEvent& ev
   const auto* frame = qobject_cast<const QMdiSubWindow*>(receiver);
   if (!frame || !frame->mdiArea() || event.type() != QEvent::MouseButtonPress) return nullptr;
   const auto& press = static_cast<const QMouseEvent&>(event);
-  const QStyleOptionTitleBar titleBar = TitleBarOf(*frame);
-  const bool onClose =
-      press.button() == Qt::LeftButton &&
-      frame->style()->hitTestComplexControl(QStyle::CC_TitleBar, &titleBar, press.position().toPoint(), frame) ==
-          QStyle::SC_TitleBarCloseButton;
+  const bool onClose = press.button() == Qt::LeftButton && CloseButtonOf(*frame).contains(press.position().toPoint());
   return onClose ? frame : nullptr;
 }
 
@@ -111,6 +95,23 @@ bool GoesToAModalWindowOverTheEdits(const QObject* receiver) {
 }
 
 }  // namespace
+
+// The title bar inside the border the window keeps around it, as high as
+// the style makes it; the window's top margin holds both (and the border
+// twice while the window is minimised).
+QRect CloseButtonOf(const QMdiSubWindow& frame) {
+  QStyleOptionTitleBar option;
+  option.initFrom(&frame);
+  option.subControls = QStyle::SC_All;
+  option.titleBarFlags = frame.windowFlags();
+  option.titleBarState = frame.windowState();
+  const QStyle& style = *frame.style();
+  const int height = style.pixelMetric(QStyle::PM_TitleBarHeight, &option, &frame);
+  const bool bordered = !style.styleHint(QStyle::SH_TitleBar_NoBorder, &option, &frame);
+  const int border = bordered ? (frame.contentsMargins().top() - height) / (frame.isMinimized() ? 2 : 1) : 0;
+  option.rect = QRect(border, border, frame.width() - 2 * border, height);
+  return style.subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarCloseButton, &frame);
+}
 
 CCellEditGate::CCellEditGate(QObject* routedActions) : QObject(routedActions), m_pRoutedActions(routedActions) {
   qApp->installEventFilter(this);

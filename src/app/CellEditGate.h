@@ -7,12 +7,19 @@
 // Input while a commit runs (to its own message box) passes, and so does
 // input to a modal window that came over the editors (a question of a
 // close). Ctrl+Tab and Ctrl+Shift+Tab are judged even in the editor, as they
-// bring another window forward; the close button and key of the window that
-// holds the editors pass, for the close enters the value or asks itself.
+// bring another window forward (while no modal window shows); the close
+// button and key of the window that holds the editors pass, for the close
+// enters the value or asks itself.
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 
 class QAction;
+class QMdiSubWindow;
+
+// The close button on the title bar of a child window, in the window's
+// coordinates, as the style lays the title bar out.
+QRect CloseButtonOf(const QMdiSubWindow& frame);
 
 class CCellEditGate : public QObject {
  public:

@@ -226,7 +226,9 @@ char* PutCardReal(char* at, double value, int width) {
 }
 
 void AppendCardInt(std::string& out, int value, int width) {
-  CardWriter(out).Int(value, width);
+  CardWriter writer(out);
+  writer.Int(value, width);
+  writer.Finish();
 }
 
 std::string CardIntField(int value, int width) {

@@ -3,7 +3,6 @@
 // formatters and the cutting of fields out of a card line.
 #include <algorithm>
 #include <array>
-#include <exception>
 #include <initializer_list>
 #include <optional>
 #include <stdexcept>
@@ -81,17 +80,14 @@ class CardFieldCheck {
 };
 
 // Builds card text field by field in a buffer of its own and appends it to
-// the string a piece at a time (and the rest when it ends), so that a card
-// costs a few appends rather than one or more per field.
-// Appending the rest may run short of memory: that failure goes to the
-// writer's caller as any failed write does. A writer that an exception
-// leaves appends nothing more.
+// the string a piece at a time, so that a card costs a few appends rather
+// than one or more per field. Finish, the last step, appends the rest.
+// Appending may run short of memory: that failure goes to the writer's caller
+// as any failed write does. A writer not finished (an exception left it)
+// appends nothing more.
 class CardWriter {
  public:
   explicit CardWriter(std::string& out) : m_out(out) {}
-  ~CardWriter() noexcept(false) {
-    if (std::uncaught_exceptions() == m_nExceptionsAtStart) Flush();
-  }
   CardWriter(const CardWriter&) = delete;
   CardWriter& operator=(const CardWriter&) = delete;
 
@@ -120,10 +116,11 @@ class CardWriter {
   void LineEnd() { Char('\n'); }
   // Characters written so far, those already appended included.
   size_t Size() const { return m_out.size() + static_cast<size_t>(m_pAt - m_aBuffer); }
-  // Appends what the buffer holds.
-  void Flush();
+  // Appends what the buffer still holds.
+  void Finish() { Flush(); }
 
  private:
+  void Flush();
   static constexpr size_t kBufferBytes = 512;
   char* Room(size_t count) {
     if (static_cast<size_t>(m_aBuffer + kBufferBytes - m_pAt) < count) Flush();
@@ -131,7 +128,6 @@ class CardWriter {
   }
 
   std::string& m_out;
-  const int m_nExceptionsAtStart = std::uncaught_exceptions();
   char m_aBuffer[kBufferBytes];
   char* m_pAt = m_aBuffer;
 };

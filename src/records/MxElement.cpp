@@ -45,6 +45,7 @@ int CMxElement::WriteExchange(std::string& out) {
     writer.Int(m_nProperty, 10);
     writer.LineEnd();
   }
+  writer.Finish();
   return 1;
 }
 

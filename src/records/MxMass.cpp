@@ -53,6 +53,7 @@ int CMxMass::WriteCard(std::string& out) {
     card.Real(m_dMass);
     card.LineEnd();
   }
+  card.Finish();
   return 1;
 }
 
@@ -84,6 +85,7 @@ int CMxMass::ForEachExchangeLine(Put put) const {
       CardWriter writer(text);
       writer.Int64(node, 10);
       writer.Text(tail);
+      writer.Finish();
     }
     put(text);
   };

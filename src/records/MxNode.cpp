@@ -62,6 +62,7 @@ int CMxNode::WriteExchange(std::string& out) {
     y += m_dDY;
     z += m_dDZ;
   }
+  writer.Finish();
   return 1;
 }
 

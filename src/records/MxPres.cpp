@@ -53,6 +53,7 @@ int CMxPres::WriteCard(std::string& out) {
     card.Int(0);
     card.Real(m_dAxial);
     card.LineEnd();
+    card.Finish();
     return 1;
   }
   card.Int(static_cast<int>(nonZero.size()));
@@ -63,6 +64,7 @@ int CMxPres::WriteCard(std::string& out) {
     card.Int(nonZero[i]);
   }
   card.LineEnd();
+  card.Finish();
   return 1;
 }
 

@@ -48,6 +48,7 @@ int CMxPrestress::WriteCard(std::string& out) {
   if (m_nKind == 0) {
     card.Real(m_dPstre);
     card.LineEnd();
+    card.Finish();
     return 1;
   }
   for (int i = 0; i < GetStressCount(); ++i) {
@@ -56,6 +57,7 @@ int CMxPrestress::WriteCard(std::string& out) {
     card.Int(m_aEntries[i].m_nPart);
   }
   card.LineEnd();
+  card.Finish();
   return 1;
 }
 

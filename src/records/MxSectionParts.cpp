@@ -110,6 +110,7 @@ int CMxSecBlock::WriteCard(std::string& out) {
   card.Int(m_nMaterial);
   card.Int(m_nCoord);
   card.LineEnd();
+  card.Finish();
   return 1;
 }
 
@@ -250,6 +251,7 @@ int CMxSecRebar::WriteCard(std::string& out) {
     card.Int(m_nCoord);
   }
   card.LineEnd();
+  card.Finish();
   return 1;
 }
 

@@ -92,6 +92,7 @@ int CMxWave::WriteCard(std::string& out) {
     card.Real(m_aValues[i]);
     if ((i + 1) % kValuesPerLine == 0 || i + 1 == m_aValues.size()) card.LineEnd();
   }
+  card.Finish();
   return 1;
 }
 

@@ -398,6 +398,7 @@ template <class Row>
 void WriteLineFields(const Row& row, const LineLayout<Row>& line, std::string& out, bool flagged = false) {
   CardWriter writer(out);
   WriteLineFields(row, line, writer, flagged);
+  writer.Finish();
 }
 
 // Cuts the items of one line out of `text`.
@@ -583,6 +584,7 @@ void WriteCardLines(const Row& row, const RowLayout<Row>& layout, std::string& o
     writer.LineEnd();
     if (!more) break;
   }
+  writer.Finish();
 }
 
 // Reads line `first` of the card from `text` and the lines after it: a line

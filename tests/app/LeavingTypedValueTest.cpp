@@ -3,18 +3,21 @@
 // it first, and a refused one keeps the keyboard where it was. Closing a
 // window or the program with a refused value asks once whether to drop it;
 // the question is answered from the keyboard or with the mouse, as any box.
+#include <QDialog>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionTitleBar>
+#include <QTabWidget>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <deque>
 #include <functional>
 
 #include "TypingTestSupport.h"
+#include "app/CellEditGate.h"
 #include "platform/qt/QtPrompts.h"
 #include "support/MenuInput.h"
 
@@ -50,19 +53,6 @@ class LeavingTypedValue : public TypingShellTest {
 
   QMdiSubWindow* other_ = nullptr;
 };
-
-// The middle of a child window's close button, where its title bar shows it.
-QPoint CloseButtonOf(QMdiSubWindow& frame) {
-  QStyleOptionTitleBar option;
-  option.initFrom(&frame);
-  option.subControls = QStyle::SC_All;
-  option.titleBarFlags = frame.windowFlags();
-  option.titleBarState = frame.windowState();
-  const int inset = frame.style()->styleHint(QStyle::SH_TitleBar_NoBorder, &option, &frame) ? 0 : 4;
-  option.rect = QRect(inset, inset, frame.width() - 2 * inset,
-                      frame.style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, &frame));
-  return frame.style()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarCloseButton, &frame).center();
-}
 
 // Keys that bring another window forward, and the window menu's list by its keys.
 TEST_F(LeavingTypedValue, AKeyOrTheWindowListEntersTheValueBeforeAnotherWindowTakesTheKeyboard) {
@@ -109,6 +99,35 @@ TEST_F(LeavingTypedValue, AKeyOrTheWindowListEntersTheValueBeforeAnotherWindowTa
   }
 }
 
+// Ctrl+Tab in a modal window over the editors is that window's own key (here
+// it turns the dialog's tabs): the value being typed is not entered, and no
+// other window comes forward.
+TEST_F(LeavingTypedValue, CtrlTabInAModalWindowIsThatWindowsOwnKey) {
+  CFlexView* grid = StartWithTwoWindows();
+  ASSERT_NE(grid, nullptr);
+  TypeInto(*grid, 2, 2, QStringLiteral("77"));
+  QDialog dialog(&Frame());
+  auto* tabs = new QTabWidget(&dialog);
+  tabs->addTab(new QLineEdit, QStringLiteral("1"));
+  tabs->addTab(new QLineEdit, QStringLiteral("2"));
+  (new QVBoxLayout(&dialog))->addWidget(tabs);
+  dialog.setWindowModality(Qt::ApplicationModal);
+  dialog.show();
+  tabs->widget(0)->setFocus();
+  prompts_.shown.clear();
+  WindowInput::Key(tabs, Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(tabs->currentIndex(), 1);
+  EXPECT_TRUE(prompts_.shown.empty());
+  EXPECT_EQ(grid->CellEditor().text(), QStringLiteral("77"));
+  EXPECT_FALSE(grid->CellEditor().isHidden());
+  EXPECT_EQ(XOf(2), 1.5);
+  EXPECT_EQ(Frame().MdiArea()->activeSubWindow(), NodeWindow());
+  dialog.close();
+  MainWindowTakesTheKeyboard();
+  Key(Qt::Key_Return);
+  EXPECT_EQ(XOf(2), 77.0) << "the value is entered once the editor takes the keyboard again";
+}
+
 // The close button of another window is a click elsewhere: the value typed
 // is entered before that window goes, and a refused one keeps it open.
 TEST_F(LeavingTypedValue, TheCloseButtonOfAnotherWindowEntersTheValueFirst) {
@@ -121,8 +140,8 @@ TEST_F(LeavingTypedValue, TheCloseButtonOfAnotherWindowEntersTheValueFirst) {
     TypeInto(*grid, 2, 2, typed);
     prompts_.shown.clear();
     WindowInput::Move(other);
-    WindowInput::Move(other, CloseButtonOf(*other));
-    WindowInput::Click(other, CloseButtonOf(*other));
+    WindowInput::Move(other, CloseButtonOf(*other).center());
+    WindowInput::Click(other, CloseButtonOf(*other).center());
     Settle();
     EXPECT_EQ(other.isNull(), !refused);
     if (refused) {
@@ -191,8 +210,8 @@ TEST_F(LeavingTypedValue, ClosingWithARefusedValueAsksOnceAndItsAnswersWorkByKey
        [](LeavingTypedValue& t) {
          // The pointer comes to the button before it is pressed, as a hand moves it.
          WindowInput::Move(t.NodeWindow());
-         WindowInput::Move(t.NodeWindow(), CloseButtonOf(*t.NodeWindow()));
-         WindowInput::Click(t.NodeWindow(), CloseButtonOf(*t.NodeWindow()));
+         WindowInput::Move(t.NodeWindow(), CloseButtonOf(*t.NodeWindow()).center());
+         WindowInput::Click(t.NodeWindow(), CloseButtonOf(*t.NodeWindow()).center());
        },
        false, false},
       {"ﾌｧｲﾙ > 閉じる",

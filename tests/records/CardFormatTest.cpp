@@ -12,6 +12,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/Codec.h"
@@ -179,6 +180,8 @@ TEST(CardFormat, IntegerFieldsMatchPrintf) {
 
 // A card writer's text comes out whole in order, also when it runs past its
 // own buffer and with fields and blanks wider than the buffer or the room of a field.
+// Its last append is Finish's, whose failure is the write's: the writer's end never throws.
+static_assert(std::is_nothrow_destructible_v<CardWriter>);
 TEST(CardFormat, CardWriterAppendsEverythingInOrder) {
   std::string out = "$head\n";
   std::string expected = out;
@@ -196,6 +199,7 @@ TEST(CardFormat, CardWriterAppendsEverythingInOrder) {
     card.Text("bc");
     card.LineEnd();
     EXPECT_EQ(card.Size(), expected.size() + 1500 + 40 + 703);
+    card.Finish();
   }
   expected += std::string(1500, ' ') + std::string(38, ' ') + "-7" + std::string(700, 'a') + "bc\n";
   EXPECT_EQ(out, expected);
