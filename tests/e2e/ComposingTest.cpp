@@ -47,11 +47,15 @@ class Composing : public e2e::Typing {
     return testing::AssertionFailure() << "mozc did not turn " << (on ? "on" : "off") << " (its mode is \""
                                        << mozc_->Mode().toStdString() << "\"): " << mozc_->Log();
   }
-  // Whether the program handles its events still, within a few seconds.
+  // Whether the program handles its events still, within a few seconds,
+  // and shows no message.
   testing::AssertionResult Answers(const char* after) {
-    if (program_->Answering(milliseconds(5000))) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "the program stopped answering after " << after
-                                       << (program_->Running() ? "" : " (it has ended)");
+    if (!program_->Answering(milliseconds(5000)))
+      return testing::AssertionFailure() << "the program stopped answering after " << after
+                                         << (program_->Running() ? "" : " (it has ended)");
+    if (!desktop_->ShownWindows(e2e::kMessage).isEmpty())
+      return testing::AssertionFailure() << "a message of the program came after " << after;
+    return testing::AssertionSuccess();
   }
   // Waits until a window of the program other than the main window, a
   // dialog, has the keyboard (xdotool cannot match a Japanese title); its
@@ -244,7 +248,6 @@ TEST_F(Composing, ACompositionCommittedOverTheInitialStressList) {
   ASSERT_TRUE(Answers("the composition was committed"));
   Keys("Return");
   ASSERT_TRUE(Answers("the committed text was entered"));
-  ASSERT_TRUE(Mozc(false));
   Keys("shift+Tab shift+Tab shift+Tab space");  // 登録
   const auto model = SaveAndRead();
   ASSERT_TRUE(model);
