@@ -48,12 +48,12 @@ class Composing : public e2e::Typing {
                                        << mozc_->Mode().toStdString() << "\"): " << mozc_->Log();
   }
   // Whether the program handles its events still, within a few seconds,
-  // and shows no message.
-  testing::AssertionResult Answers(const char* after) {
+  // and shows no message unless one is to come.
+  testing::AssertionResult Answers(const char* after, bool messageComes = false) {
     if (!program_->Answering(milliseconds(5000)))
       return testing::AssertionFailure() << "the program stopped answering after " << after
                                          << (program_->Running() ? "" : " (it has ended)");
-    if (!desktop_->ShownWindows(e2e::kMessage).isEmpty())
+    if (!messageComes && !desktop_->ShownWindows(e2e::kMessage).isEmpty())
       return testing::AssertionFailure() << "a message of the program came after " << after;
     return testing::AssertionSuccess();
   }
@@ -190,7 +190,7 @@ TEST_F(Composing, ABalloonOfTheSectionDrawing) {
   Keys("Return");
   ASSERT_TRUE(Answers("the composition was committed"));
   Keys("Return ctrl+w");
-  ASSERT_TRUE(Answers("the balloon's text was entered"));
+  ASSERT_TRUE(Answers("the balloon's text was entered and the window asked to close", true));
   // The question's buttons are 登録, 破棄 and キャンセル, the last with the focus.
   ASSERT_NO_FATAL_FAILURE(Answer("shift+Tab shift+Tab space"));
   ASSERT_NO_FATAL_FAILURE(AnswerLast("Return"));  // "登録済のﾃﾞｰﾀを書き換えてもよろしいですか?" OK
