@@ -191,16 +191,7 @@ TEST_F(Composing, ABalloonOfTheSectionDrawing) {
   ASSERT_TRUE(Answers("the composition was committed"));
   Keys("Return ctrl+w");
   ASSERT_TRUE(Answers("the balloon's text was entered and the window asked to close", true));
-  // The question's buttons are 登録, 破棄 and キャンセル, the last with the focus.
-  ASSERT_NO_FATAL_FAILURE(Answer("shift+Tab shift+Tab space"));
-  ASSERT_NO_FATAL_FAILURE(AnswerLast("Return"));  // "登録済のﾃﾞｰﾀを書き換えてもよろしいですか?" OK
-  const auto model = SaveAndRead();
-  ASSERT_TRUE(model);
-  const CMxSection* pier = model->m_sections.FindByNumber(1);
-  ASSERT_NE(pier, nullptr);
-  ASSERT_NE(pier->m_pFirstBlock, nullptr);
-  EXPECT_TRUE(pier->m_pFirstBlock->IsArc());
-  EXPECT_EQ(pier->m_pFirstBlock->m_dZj, 270);
+  RegisterThePierEndingAt(270);
 }
 
 // The 固有値解析 dialog's field holding 12: "3" composed and cancelled, then

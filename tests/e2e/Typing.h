@@ -152,6 +152,22 @@ class Typing : public ::testing::Test {
     ASSERT_EQ(desktop_->WaitForActive(kMainWindow), mainWindow_) << "the main window does not have the keyboard";
   }
 
+  // The section editor asked whether to register the pier changed in its
+  // balloon: 登録 (the question's buttons are 登録, 破棄 and キャンセル, the
+  // last with the focus), OK to "登録済のﾃﾞｰﾀを書き換えてもよろしいですか?";
+  // saved, the pier's round block ends at `angle`.
+  void RegisterThePierEndingAt(double angle) {
+    ASSERT_NO_FATAL_FAILURE(Answer("shift+Tab shift+Tab space"));
+    ASSERT_NO_FATAL_FAILURE(AnswerLast("Return"));
+    const auto model = SaveAndRead();
+    ASSERT_TRUE(model);
+    const CMxSection* pier = model->m_sections.FindByNumber(1);
+    ASSERT_NE(pier, nullptr);
+    ASSERT_NE(pier->m_pFirstBlock, nullptr);
+    EXPECT_TRUE(pier->m_pFirstBlock->IsArc());
+    EXPECT_EQ(pier->m_pFirstBlock->m_dZj, angle);
+  }
+
   // Saves with Ctrl+S, ends the program and reads the document it saved.
   std::unique_ptr<CMxDataMng> SaveAndRead() {
     const FileStamp before = StampOf(document_);

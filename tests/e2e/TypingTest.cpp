@@ -160,16 +160,7 @@ TEST_F(Typing, ABalloonOfTheSectionDrawingTypedInto) {
   Click(QPoint(balloon.right() - 14, balloon.top() + balloon.height() * 3 / 4));
   Type("270");
   Keys("Return ctrl+w");
-  // The question's buttons are 登録, 破棄 and キャンセル, the last with the focus.
-  Answer("shift+Tab shift+Tab space");
-  AnswerLast("Return");  // "登録済のﾃﾞｰﾀを書き換えてもよろしいですか?" OK
-  const auto model = SaveAndRead();
-  ASSERT_TRUE(model);
-  const CMxSection* pier = model->m_sections.FindByNumber(1);
-  ASSERT_NE(pier, nullptr);
-  ASSERT_NE(pier->m_pFirstBlock, nullptr);
-  EXPECT_TRUE(pier->m_pFirstBlock->IsArc());
-  EXPECT_EQ(pier->m_pFirstBlock->m_dZj, 270);
+  RegisterThePierEndingAt(270);
 }
 
 // A new row below the last is typed across with Tab and ended with Enter.
