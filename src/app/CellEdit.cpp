@@ -148,7 +148,10 @@ bool CCellEdit::TakeComposition(QInputMethodEvent& event, const std::function<vo
   if (isHidden() && composed) open();
   if (isHidden()) return false;
   QCoreApplication::sendEvent(this, &event);
-  if (!isHidden() && event.preeditString().isEmpty() && !hasFocus()) setFocus();
+  // The keyboard moves at the event that ends the composition, not at its
+  // commit: a focus moved then makes the input method reset a context that
+  // still holds the composition, and commit it once more.
+  if (!isHidden() && !composed && !hasFocus()) setFocus();
   return true;
 }
 

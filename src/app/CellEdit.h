@@ -52,9 +52,10 @@ class CCellEdit : public QLineEdit {
   // Text composed over the view the editor stands in: the first pre-edit
   // opens the editor through `open` (with Opening::composition, the
   // keyboard left with the view: an input method ends a composition whose
-  // focus object changes), the composition shows in it, and once text is
-  // committed the editor takes the keyboard. False when no editor took the
-  // event (nothing composed, or `open` opened none).
+  // focus object changes), the composition shows in it, and once the
+  // composition ends (the empty event after a commit) the editor takes the
+  // keyboard. False when no editor took the event (nothing composed, or
+  // `open` opened none).
   bool TakeComposition(QInputMethodEvent& event, const std::function<void()>& open);
 
   // True when the input is this editor's own: the editor, what it opens
