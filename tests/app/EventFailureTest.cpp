@@ -1,5 +1,7 @@
 // An exception that leaves an event handler is reported, and the program
 // goes on: the window that threw, and every other, keeps working.
+#include <gtest/gtest-spi.h>
+
 #include <QClipboard>
 #include <QTest>
 #include <QWidget>
@@ -70,6 +72,27 @@ TEST_F(ShellTest, AnExceptionFromAnEventHandlerIsReportedAndTheProgramGoesOn) {
   EXPECT_EQ(widget.m_nKeys, 1) << "the window that threw still takes events";
   EXPECT_EQ(Doc()->DataMng().m_nodes.GetRowCount(), 3);
   EXPECT_EQ(g_bModified, 1) << "the model and its edits are kept";
+}
+
+namespace {
+
+// Throws from its mouse handler with no guard of its own: the exception
+// passes through Qt's event dispatch.
+class CUnguardedWidget : public QWidget {
+ protected:
+  void mousePressEvent(QMouseEvent*) override { throw std::bad_alloc(); }
+};
+
+}  // namespace
+
+// Past every guard, the application's dispatch still reports the exception,
+// and the test whose input reached the unguarded entry point fails.
+TEST_F(ShellTest, AnExceptionPastTheGuardIsReportedAndFailsTheTestThatSentTheInput) {
+  CUnguardedWidget widget;
+  widget.resize(100, 100);
+  widget.show();
+  EXPECT_NONFATAL_FAILURE(WindowInput::Click(&widget), "passed through Qt's event dispatch (std::bad_alloc)");
+  EXPECT_EQ(prompts_.shown, std::vector<std::string>{vorn::FailureText("ﾒﾓﾘ不足")});
 }
 
 namespace {
