@@ -1,12 +1,15 @@
 cmake_minimum_required(VERSION 3.25)
 # Fails when a way in from Qt passes the guard of platform/qt/Guarded.h:
 #   CHECK=connections: a slot connected to a Qt signal with a plain connect
-#     (every signal but one of a class of ours, named C..., goes through
-#     vorn::Connect), or a timer job posted past vorn::Later;
+#     (every signal but one that a class of ours, or a base of ours,
+#     declares goes through vorn::Connect), a slot given to a menu's or a
+#     bar's addAction or to a timer's callOnTimeout, or a timer job posted
+#     past vorn::Later;
 #   CHECK=events: an event(), viewportEvent() or eventFilter() whose work does
-#     not run through vorn::GuardedEvent, a class that handles events without
-#     such an event() (of its own or of a base class of ours), and a scroll
-#     area that handles its viewport's events without such a viewportEvent().
+#     not run through vorn::GuardedEvent, a class that handles events (the
+#     handler marked override or final) without such an event() (of its own
+#     or of a base class of ours), and a scroll area that handles its
+#     viewport's events without such a viewportEvent().
 # Run by ctest in script mode over SOURCE_DIR.
 string(ASCII 1 kSemicolon)
 string(ASCII 2 kOpenBracket)
@@ -26,18 +29,100 @@ function(read_source file out)
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
+# Qt's classes whose handlers get the events of a viewport.
+set(scroll_areas QAbstractScrollArea QAbstractItemView QListView QListWidget QTreeView QTreeWidget QTableView
+    QTableWidget QScrollArea QGraphicsView QTextEdit QPlainTextEdit QMdiArea)
+set(handler_regex "(void|bool) ([a-zA-Z]+Event|reject|showPopup)\\(.*\\) (override|final)")
+set(viewport_handler_regex "void (paint|resize|mouse[A-Za-z]*|wheel|contextMenu|drag[A-Za-z]*|drop)Event\\(")
+
+# The classes of ours, each with its bases, the handlers it overrides and the
+# signals it declares.
+set(classes "")
+foreach(file ${sources})
+  read_source(${file} text)
+  string(REPLACE "\n" ";" lines "${text}")
+  set(class "")
+  foreach(line ${lines})
+    if(line MATCHES "^( *)class ([A-Za-z_][A-Za-z0-9_]*)( final)? : ([^{]*){")
+      set(class ${CMAKE_MATCH_2})
+      set(indent "${CMAKE_MATCH_1}")
+      list(APPEND classes ${class})
+      string(REGEX MATCHALL "public [A-Za-z_][A-Za-z0-9_:<>]*" bases "${CMAKE_MATCH_4}")
+      list(TRANSFORM bases REPLACE "^public " "")
+      set(bases_${class} "${bases}")
+      set(file_${class} ${file})
+      set(handles_${class} "")
+      set(viewport_${class} "")
+      set(event_${class} OFF)
+      set(viewport_event_${class} OFF)
+      set(signals_${class} "")
+      set(in_signals OFF)
+    elseif(class AND line MATCHES "^${indent}}${kSemicolon}")
+      set(class "")
+    elseif(class)
+      if(line MATCHES "^ *(signals|Q_SIGNALS):")
+        set(in_signals ON)
+      elseif(line MATCHES "^ *(public|protected|private)[a-zA-Z_ ]*:")
+        set(in_signals OFF)
+      elseif(in_signals AND line MATCHES "^ *void ([A-Za-z_][A-Za-z0-9_]*)\\(")
+        list(APPEND signals_${class} ${CMAKE_MATCH_1})
+      elseif(line MATCHES "bool event\\(QEvent\\*")
+        set(event_${class} ON)
+      elseif(line MATCHES "bool viewportEvent\\(QEvent\\*")
+        set(viewport_event_${class} ON)
+      elseif(line MATCHES "${handler_regex}")
+        list(APPEND handles_${class} ${CMAKE_MATCH_2})
+        if(line MATCHES "${viewport_handler_regex}")
+          list(APPEND viewport_${class} ${CMAKE_MATCH_1}Event)
+        endif()
+      endif()
+    endif()
+  endforeach()
+endforeach()
+
+# Whether the class of ours, or a base of ours, declares the signal.
+function(declares_signal class signal out)
+  set(declared OFF)
+  set(ancestors ${class})
+  while(ancestors AND NOT declared)
+    list(POP_FRONT ancestors base)
+    if(signal IN_LIST signals_${base})
+      set(declared ON)
+    endif()
+    list(APPEND ancestors ${bases_${base}})
+  endwhile()
+  set(${out} ${declared} PARENT_SCOPE)
+endfunction()
+
+# A lambda's introducer, followed by its parameters or its body.
+set(lambda_regex "${kOpenBracket}[^${kCloseBracket}]*${kCloseBracket}[ \n]*(\\(|{|mutable)")
+# A member function or a slot named in the old way.
+set(member_regex "&[A-Za-z_][A-Za-z0-9_:]*::[A-Za-z_]|SLOT\\(")
+
 function(check_connections)
   foreach(file ${sources})
     read_source(${file} text)
     # Up to the end of the statement's first line: the sender and the signal.
     string(REGEX MATCHALL "[^A-Za-z0-9_.>]connect\\([^${kSemicolon}\n]*" calls "${text}")
     foreach(call ${calls})
-      string(REGEX MATCH "&([A-Za-z_][A-Za-z0-9_]*)::[A-Za-z_]" signal "${call}")
-      if(NOT signal OR NOT CMAKE_MATCH_1 MATCHES "^C[A-Z]")
+      set(ours OFF)
+      if(call MATCHES "&([A-Za-z_][A-Za-z0-9_]*)::([A-Za-z_][A-Za-z0-9_]*)")
+        declares_signal(${CMAKE_MATCH_1} ${CMAKE_MATCH_2} ours)
+      endif()
+      if(NOT ours)
         string(APPEND violations "\n  ${file}: ${call}")
       endif()
     endforeach()
-    string(REGEX MATCHALL "[^\n]*(singleShot|invokeMethod)\\([^\n]*" posts "${text}")
+    # An action made with its slot: up to the end of the statement, or of a
+    # lambda's first statement.
+    string(REGEX MATCHALL "[^\n]*addAction\\([^${kSemicolon}]*" actions "${text}")
+    foreach(action ${actions})
+      if(action MATCHES "${lambda_regex}" OR action MATCHES "${member_regex}")
+        string(REGEX MATCH "^[^\n]*" line "${action}")
+        string(APPEND violations "\n  ${file}: ${line}")
+      endif()
+    endforeach()
+    string(REGEX MATCHALL "[^\n]*(singleShot|invokeMethod|callOnTimeout)\\([^\n]*" posts "${text}")
     foreach(post ${posts})
       string(APPEND violations "\n  ${file}: ${post}")
     endforeach()
@@ -45,53 +130,15 @@ function(check_connections)
   set(violations "${violations}" PARENT_SCOPE)
 endfunction()
 
-# Qt's classes whose handlers get the events of a viewport.
-set(scroll_areas QAbstractScrollArea QAbstractItemView QListView QListWidget QTreeView QTreeWidget QTableView
-    QTableWidget QScrollArea QGraphicsView QTextEdit QPlainTextEdit QMdiArea)
-set(handler_regex "(void|bool) ([a-zA-Z]+Event|reject|showPopup)\\(.*\\) override")
-set(viewport_handler_regex "void (paint|resize|mouse[A-Za-z]*|wheel|contextMenu|drag[A-Za-z]*|drop)Event\\(")
-
 function(check_events)
-  set(classes "")
   foreach(file ${sources})
     read_source(${file} text)
     # Every definition of the three starts its work in the guard.
-    string(REGEX MATCHALL "bool ([A-Za-z_]+::)?(event|viewportEvent|eventFilter)\\([^)]*\\)( override)? {[ \n]*[^ \n][^\n]*"
+    string(REGEX MATCHALL "bool ([A-Za-z_]+::)?(event|viewportEvent|eventFilter)\\([^)]*\\)( override| final)* {[ \n]*[^ \n][^\n]*"
                           bodies "${text}")
     foreach(body ${bodies})
       if(NOT body MATCHES "{[ \n]*return vorn::GuardedEvent\\(")
         string(APPEND violations "\n  ${file}: unguarded ${body}")
-      endif()
-    endforeach()
-    # The classes, each with its bases and what it overrides.
-    string(REPLACE "\n" ";" lines "${text}")
-    set(class "")
-    foreach(line ${lines})
-      if(line MATCHES "^( *)class ([A-Za-z_][A-Za-z0-9_]*)( final)? : ([^{]*){")
-        set(class ${CMAKE_MATCH_2})
-        set(indent "${CMAKE_MATCH_1}")
-        list(APPEND classes ${class})
-        string(REGEX MATCHALL "public [A-Za-z_][A-Za-z0-9_:<>]*" bases "${CMAKE_MATCH_4}")
-        list(TRANSFORM bases REPLACE "^public " "")
-        set(bases_${class} "${bases}")
-        set(file_${class} ${file})
-        set(handles_${class} "")
-        set(viewport_${class} "")
-        set(event_${class} OFF)
-        set(viewport_event_${class} OFF)
-      elseif(class AND line MATCHES "^${indent}}${kSemicolon}")
-        set(class "")
-      elseif(class)
-        if(line MATCHES "bool event\\(QEvent\\*")
-          set(event_${class} ON)
-        elseif(line MATCHES "bool viewportEvent\\(QEvent\\*")
-          set(viewport_event_${class} ON)
-        elseif(line MATCHES "${handler_regex}")
-          list(APPEND handles_${class} ${CMAKE_MATCH_2})
-          if(line MATCHES "${viewport_handler_regex}")
-            list(APPEND viewport_${class} ${CMAKE_MATCH_1}Event)
-          endif()
-        endif()
       endif()
     endforeach()
   endforeach()

@@ -1,5 +1,8 @@
-// An exception that leaves an event handler is reported, and the program
-// goes on: the window that threw, and every other, keeps working.
+// An exception that leaves an event handler, a slot on a Qt signal or a job
+// posted for later is reported, and the program goes on: the window that
+// threw, and every other, keeps working.
+#include <gtest/gtest-spi.h>
+
 #include <QClipboard>
 #include <QTest>
 #include <QWidget>
@@ -7,10 +10,13 @@
 #include <stdexcept>
 
 #include "ShellTestSupport.h"
+#include "TypingTestSupport.h"
 #include "app/ChildFrame.h"
+#include "app/CommandTable.h"
 #include "app/FlexView.h"
 #include "platform/Archive.h"
 #include "platform/qt/Guarded.h"
+#include "support/MenuInput.h"
 #include "support/WindowInput.h"
 
 namespace {
@@ -70,6 +76,27 @@ TEST_F(ShellTest, AnExceptionFromAnEventHandlerIsReportedAndTheProgramGoesOn) {
   EXPECT_EQ(widget.m_nKeys, 1) << "the window that threw still takes events";
   EXPECT_EQ(Doc()->DataMng().m_nodes.GetRowCount(), 3);
   EXPECT_EQ(g_bModified, 1) << "the model and its edits are kept";
+}
+
+namespace {
+
+// Throws from its mouse handler with no guard of its own: the exception
+// passes through Qt's event dispatch.
+class CUnguardedWidget : public QWidget {
+ protected:
+  void mousePressEvent(QMouseEvent*) override { throw std::bad_alloc(); }
+};
+
+}  // namespace
+
+// Past every guard, the application's dispatch still reports the exception,
+// and the test whose input reached the unguarded entry point fails.
+TEST_F(ShellTest, AnExceptionPastTheGuardIsReportedAndFailsTheTestThatSentTheInput) {
+  CUnguardedWidget widget;
+  widget.resize(100, 100);
+  widget.show();
+  EXPECT_NONFATAL_FAILURE(WindowInput::Click(&widget), "passed through Qt's event dispatch (std::bad_alloc)");
+  EXPECT_EQ(prompts_.shown, std::vector<std::string>{vorn::FailureText("ﾒﾓﾘ不足")});
 }
 
 namespace {
@@ -157,4 +184,48 @@ TEST_F(ShellTest, AProgramCloseStoppedByAnExceptionKeepsTheProgramOpen) {
   EXPECT_EQ(Doc()->DataMng().m_nodes.GetRowCount(), 3);
   EXPECT_EQ(prompts.shown, std::vector<std::string>{vorn::FailureText("ﾒﾓﾘ不足")});
   vorn::SetCurrentPrompts(&prompts_);
+}
+
+// A menu command that a lack of memory stops is reported by the slot of the
+// menu's item, and leaves the model open as it was.
+TEST_F(ShellTest, AMenuCommandStoppedByALackOfMemoryIsReportedAndLeavesTheModelOpen) {
+  WriteBytes(folder_.File("m.fem"), ModelFileBytes(3));
+  ASSERT_TRUE(Start(folder_.File("m.fem")));
+  g_bModified = 1;
+  const int windows = WindowCount();
+  CPromptsOutOfMemory prompts;
+  prompts.failing = Doc()->GetTitle() + " への変更を保存しますか?";
+  vorn::SetCurrentPrompts(&prompts);
+  ASSERT_TRUE(MenuInput::Choose(Frame(), Frame().Action(command::kFileClose)));
+  Settle();
+  EXPECT_EQ(prompts.shown, std::vector<std::string>{vorn::FailureText("ﾒﾓﾘ不足")});
+  ASSERT_NE(Doc(), nullptr);
+  EXPECT_EQ(Doc()->DataMng().m_nodes.GetRowCount(), 3);
+  EXPECT_EQ(g_bModified, 1);
+  EXPECT_EQ(WindowCount(), windows);
+  vorn::SetCurrentPrompts(&prompts_);
+}
+
+// The windows follow a change to a table in a job posted for later: one
+// that fails is reported from the event loop, the change stays made, and the
+// next change is followed again.
+TEST_F(TypingShellTest, AFollowingJobStoppedByALackOfMemoryIsReportedAndTheNextChangeFollowed) {
+  CFlexView* grid = StartActive(3);
+  ASSERT_NE(grid, nullptr);
+  QObject follower;
+  int followed = 0;
+  QObject::connect(Doc(), &CZVornDoc::TableChanged, &follower, [&followed] {
+    if (++followed == 1) throw std::bad_alloc();
+  });
+  EnterInto(*grid, 2, 2, QStringLiteral("7"));
+  Settle();
+  EXPECT_EQ(prompts_.shown, std::vector<std::string>{vorn::FailureText("ﾒﾓﾘ不足")});
+  EXPECT_EQ(followed, 1);
+  EXPECT_EQ(Doc()->DataMng().m_nodes.At(1)->m_dX, 7.0);
+  EXPECT_EQ(g_bModified, 1);
+
+  EnterInto(*grid, 3, 2, QStringLiteral("8"));
+  Settle();
+  EXPECT_EQ(followed, 2);
+  EXPECT_EQ(prompts_.shown.size(), 1u);
 }

@@ -589,6 +589,8 @@ TEST_F(PrestressShellTest, AMergingImportListsTheLoadCasesItAdds) {
 
 // While the value dialog holds the other windows, a file dropped on the main
 // window is refused: opening it would close the document under the dialog.
+// A drop let through would first ask about the editor's work or the edited
+// model, and the キャンセル given keeps the document.
 TEST_F(PrestressShellTest, AFileDroppedWhileTheValueDialogIsOpenIsRefused) {
   WriteBytes(folder_.File("dropped.fem"), ModelFileBytes(6));
   CChildPrstFrame* frame = OpenEditor();
@@ -601,17 +603,25 @@ TEST_F(PrestressShellTest, AFileDroppedWhileTheValueDialogIsOpenIsRefused) {
   WindowInput::Click(loadCases->viewport(), loadCases->visualItemRect(loadCases->item(0)).center());
   WindowInput::Click(elements->viewport(), elements->visualItemRect(elements->topLevelItem(0)).center());
   WindowInput::Click(frame->StressBar().m_apKinds[CInitStressBar::kWhole]);
+  g_bModified = 1;
+  prompts_.shown.clear();
+  prompts_.answers = {vorn::Answer::cancel};
   WindowInput::Click(&frame->View(), QPoint(1, 1));
-  bool opened = false;
+  QDialog* dialog = nullptr;
   WhenDialogOpens([&] {
-    opened = true;
-    EXPECT_FALSE(WindowInput::DropFile(&Frame(), folder_.File("dropped.fem")));
+    dialog = OpenDialog();
+    EXPECT_FALSE(WindowInput::DropFile(&Frame(), folder_.File("dropped.fem"))) << "the drag is refused";
+    EXPECT_EQ(prompts_.shown, std::vector<std::string>{}) << "no opening began";
+    EXPECT_EQ(OpenDialog(), dialog);
+    EXPECT_EQ(QGuiApplication::focusWindow(), dialog->windowHandle()) << "the dialog keeps the keyboard";
     WindowInput::Key(Qt::Key_Escape);
   });
   WindowInput::Type("5");
   Settle();
-  EXPECT_TRUE(opened);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(OpenDialog(), nullptr) << "the Escape reached the dialog";
   ASSERT_NE(Doc(), nullptr);
+  EXPECT_EQ(Doc()->GetPathName(), "");
   EXPECT_EQ(Doc()->DataMng().m_nodes.GetRowCount(), nodes);
   EXPECT_EQ(Frame().GetOpenFrame(13), frame);
 }

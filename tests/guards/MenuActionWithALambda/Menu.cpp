@@ -1,0 +1,5 @@
+#include <QMenu>
+
+void AddCloseItem(QMenu* menu, QWidget* window) {
+  menu->addAction(QStringLiteral("閉じる"), [window] { window->close(); });
+}
