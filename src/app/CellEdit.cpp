@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "app/GridCommands.h"
+#include "app/VornApplication.h"
 #include "platform/Prompts.h"
 #include "platform/qt/Guarded.h"
 
@@ -217,11 +218,21 @@ bool CommitAll(const QList<QPointer<CCellEdit>>& edits) {
 
 }  // namespace
 
-bool CommitCellEdits(QWidget* window) { return !window || CommitAll(EditsOf(window)); }
+// A composition still showing counts as typed text: it is committed where
+// it is typed before the editors are, and may open one.
+bool CommitCellEdits(QWidget* window) {
+  if (!window) return true;
+  CVornApplication::CommitComposition();
+  return CommitAll(EditsOf(window));
+}
 
-bool CommitOpenCellEdits() { return CommitAll(EditsOf(nullptr)); }
+bool CommitOpenCellEdits() {
+  CVornApplication::CommitComposition();
+  return CommitAll(EditsOf(nullptr));
+}
 
 bool CommitCellEditsBeforeClose(QWidget* window) {
+  CVornApplication::CommitComposition();
   const QList<QPointer<CCellEdit>> edits = EditsOf(window);
   if (CommitAll(edits)) return true;
   if (!vorn::ConfirmedDiscard(vorn::CurrentPrompts(), kDropRefusedQuestion)) return false;

@@ -6,6 +6,11 @@
 
 CVornApplication::CVornApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
+void CVornApplication::CommitComposition() {
+  if (auto* application = dynamic_cast<CVornApplication*>(QCoreApplication::instance()))
+    application->m_composition.CommitShown();
+}
+
 bool CVornApplication::notify(QObject* receiver, QEvent* event) {
   try {
     if (event->type() == QEvent::InputMethod)

@@ -15,6 +15,10 @@ class CVornApplication : public QApplication {
 
   bool notify(QObject* receiver, QEvent* event) override;
 
+  // Commits a composition of the input method still showing where it is
+  // typed: it then counts as typed text (vorn::CCompositionDelivery).
+  static void CommitComposition();
+
   // Called after that report, in the catch block: the tests make it a
   // failure of the test whose input reached an unguarded entry point.
   std::function<void()> m_onUnguarded;

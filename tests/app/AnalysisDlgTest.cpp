@@ -218,6 +218,25 @@ TEST_F(AnalysisDlgTest, TheCheckDialogStopsTheRunOrShowsTheList) {
 // A composition cancelled in a field, after it or over its selected text,
 // then Tab: the field holds what it held, and the input method brings back
 // nothing at the focus change.
+// A composition left showing at the end of a field, then a click on the
+// next field: the input method's context commits it where it was typed, and
+// the input method commits it again, later, to the field clicked. It is
+// stored once, where it was typed.
+TEST_F(AnalysisDlgTest, ACompositionLeftShowingIsCommittedOnceWhereItWasTyped) {
+  WhenShown<CStaticAnalysisDlg>([](CStaticAnalysisDlg& dlg) {
+    Type(dlg, "edit1039", QStringLiteral("１２"));
+    InputMethod::Begin(QStringLiteral("３"));
+    const QString next = Text(dlg, "edit1056");
+    WindowInput::Click(Child<QLineEdit>(dlg, "edit1056"));
+    InputMethod::Settle();
+    EXPECT_EQ(Text(dlg, "edit1039"), QStringLiteral("１２３"));
+    EXPECT_EQ(Text(dlg, "edit1056"), next);
+    WindowInput::Key(Qt::Key_Escape);
+  });
+  Frame().RunCommand(32802);
+  EXPECT_FALSE(Written("bridge"));
+}
+
 TEST_F(AnalysisDlgTest, ACancelledCompositionLeavesAFieldAsItWas) {
   for (const bool overSelection : {false, true}) {
     SCOPED_TRACE(overSelection ? "over the selected text" : "after the text");

@@ -2,10 +2,16 @@
 // method sends it to the focus object: a composition cancelled leaves the
 // cell as it was, digits committed full-width are the number they spell,
 // and the text is judged before it reaches another window as a key is.
+#include <QClipboard>
 #include <QMdiArea>
+#include <QToolBar>
+#include <QVBoxLayout>
 
 #include "TypingTestSupport.h"
+#include "app/CommandTable.h"
+#include "app/GridCommands.h"
 #include "support/InputMethod.h"
+#include "support/MenuInput.h"
 
 namespace {
 
@@ -111,10 +117,177 @@ TEST_F(InputMethodTyping, TheGridKeepsTheKeyboardWhileACompositionGoesOn) {
   InputMethod::PreEdit(QStringLiteral("４５"));
   EXPECT_FALSE(grid->CellEditor().isHidden());
   EXPECT_EQ(QGuiApplication::focusObject(), composing);
+  // The keyboard moves once the input method shows the composition no more:
+  // moved at the commit, it would make the input method commit it again.
+  const int committedAgain = InputMethod::CommittedAgain();
   InputMethod::Commit(QStringLiteral("４５．２５"));
   EXPECT_EQ(QGuiApplication::focusObject(), &grid->CellEditor());
+  EXPECT_EQ(InputMethod::CommittedAgain(), committedAgain);
   Key(Qt::Key_Return);
   EXPECT_EQ(XOf(4), 45.25);
+}
+
+// "１２" composed on node 4's X (in the cell, or at the end of its text in
+// the editor F2 opened) and left showing, then the keyboard leaves it: the
+// input method's context commits the composition where it was typed, and the
+// input method commits it again, later, to what has the keyboard then. It is
+// stored once, where it was typed, as the same keys typed without an input
+// method are, and nothing reaches another cell or window.
+TEST_F(InputMethodTyping, ACompositionTheKeyboardLeavesIsStoredOnceWhereItWasTyped) {
+  // What "12" typed at the end of node 4's X in its F2 editor stores.
+  CFlexView* reference = StartActive(4);
+  ASSERT_NE(reference, nullptr);
+  ClickCell(*reference, 4, 2);
+  Key(Qt::Key_F2);
+  Type(QStringLiteral("12"));
+  Key(Qt::Key_Return);
+  const std::optional<double> typedAtTheEnd = XOf(4);
+  ASSERT_TRUE(typedAtTheEnd && *typedAtTheEnd != 4.5);
+  app_.reset();
+
+  enum class Then { clickOnAnotherCell, clickInAnotherWindow, ctrlS };
+  const struct {
+    const char* name;
+    bool editorOpen;
+    Then then;
+  } cases[] = {
+      {"in the cell, then a click on another cell", false, Then::clickOnAnotherCell},
+      {"in its editor, then a click on another cell", true, Then::clickOnAnotherCell},
+      {"in the cell, then a click in another window", false, Then::clickInAnotherWindow},
+      {"in its editor, then a click in another window", true, Then::clickInAnotherWindow},
+      {"in the cell, then Ctrl+S", false, Then::ctrlS},
+      {"in its editor, then Ctrl+S", true, Then::ctrlS},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CFlexView* grid = StartActive(4);
+    ASSERT_NE(grid, nullptr);
+    Frame().OpenWindow(3);
+    Settle();
+    auto* supports = qobject_cast<CFlexView*>(dynamic_cast<CChildFrame*>(Frame().GetOpenFrame(3))->ActivePane());
+    ASSERT_NE(supports, nullptr);
+    const int supportRows = Doc()->DataMng().m_supports.GetRowCount();
+    ClickCell(*grid, 4, 2);
+    if (c.editorOpen) Key(Qt::Key_F2);
+    InputMethod::Begin(QStringLiteral("１２"));
+    switch (c.then) {
+      case Then::clickOnAnotherCell: ClickCell(*grid, 2, 2); break;
+      case Then::clickInAnotherWindow: ClickCell(*supports, 2, 2); break;
+      case Then::ctrlS: Key(Qt::Key_S, Qt::ControlModifier); break;
+    }
+    InputMethod::Settle();
+    Settle();
+    EXPECT_EQ(XOf(4), c.editorOpen ? *typedAtTheEnd : 12);
+    EXPECT_EQ(XOf(2), 1.5);
+    EXPECT_TRUE(grid->CellEditor().isHidden()) << grid->CellEditor().text().toStdString();
+    EXPECT_TRUE(supports->CellEditor().isHidden()) << supports->CellEditor().text().toStdString();
+    EXPECT_EQ(Doc()->DataMng().m_supports.GetRowCount(), supportRows);
+    EXPECT_EQ(g_bModified, c.then == Then::ctrlS ? 0 : 1);
+    EXPECT_TRUE(prompts_.shown.empty());
+    app_.reset();
+  }
+}
+
+// A composition left showing on node 4's X counts as text typed at every
+// door that asks before work goes: it is stored where it was typed, and the
+// door asks its question (answered Cancel: the program stays as it is).
+TEST_F(InputMethodTyping, ACompositionShowingAtADoorIsStoredAndTheQuestionAsked) {
+  using Door = std::function<void(InputMethodTyping&)>;
+  const struct {
+    const char* name;
+    Door door;
+    const char* question;
+  } doors[] = {
+      {"the main window's close", [](InputMethodTyping& t) { t.Frame().windowHandle()->close(); },
+       "編集中のﾌｧｲﾙは変更されています.\n保存せずに終了してもよろしいですか？"},
+      {"ﾌｧｲﾙ > 新規作成",
+       [](InputMethodTyping& t) { ASSERT_TRUE(MenuInput::Choose(t.Frame(), t.Frame().Action(command::kFileNew))); },
+       "m.fem への変更を保存しますか?"},
+      {"ﾌｧｲﾙ > 開く, once a document is chosen",
+       [](InputMethodTyping& t) { ASSERT_TRUE(MenuInput::Choose(t.Frame(), t.Frame().Action(command::kFileOpen))); },
+       "編集中のﾌｧｲﾙは変更されています.\n破棄してもよろしいですか？"},
+  };
+  WriteBytes(folder_.File("other.fem"), ModelFileBytes(2));
+  for (const auto& d : doors) {
+    for (const bool editorOpen : {false, true}) {
+      SCOPED_TRACE(std::string(d.name) + (editorOpen ? ", in the F2 editor" : ", in the cell"));
+      CFlexView* grid = StartActive(4);
+      ASSERT_NE(grid, nullptr);
+      ClickCell(*grid, 4, 2);
+      if (editorOpen) Key(Qt::Key_F2);
+      InputMethod::Begin(QStringLiteral("１２"));
+      prompts_.shown.clear();
+      prompts_.answers = {vorn::Answer::cancel};
+      prompts_.fileNames = {folder_.File("other.fem")};
+      d.door(*this);
+      InputMethod::Settle();
+      Settle();
+      ASSERT_FALSE(prompts_.shown.empty());
+      EXPECT_EQ(prompts_.shown.back(), d.question);
+      EXPECT_TRUE(Frame().isVisible());
+      ASSERT_NE(Doc(), nullptr);
+      EXPECT_NE(XOf(4), 4.5);
+      EXPECT_EQ(XOf(2), 1.5);
+      EXPECT_EQ(g_bModified, 1);
+      app_.reset();
+    }
+  }
+}
+
+// "12" typed in node 4's editor, a composition begun, "7" pasted from the
+// toolbar: cancelled, the composition goes and the paste stays.
+TEST_F(InputMethodTyping, ACancelTakesBackTheCompositionAloneAndThePasteStays) {
+  CFlexView* grid = StartActive(4);
+  ASSERT_NE(grid, nullptr);
+  QApplication::clipboard()->setText(QStringLiteral("7"));
+  TypeInto(*grid, 4, 2, QStringLiteral("12"));
+  Settle();  // the toolbar follows the editor
+  InputMethod::Begin(QStringLiteral("さ"));
+  QWidget* paste = Frame().ToolBar()->widgetForAction(Frame().Action(ID_EDIT_PASTE));
+  ASSERT_NE(paste, nullptr);
+  WindowInput::Click(paste);
+  Settle();
+  ASSERT_EQ(grid->CellEditor().text(), QStringLiteral("127"));
+  InputMethod::Cancel();
+  EXPECT_EQ(grid->CellEditor().text(), QStringLiteral("127"));
+  Key(Qt::Key_Return);
+  EXPECT_EQ(XOf(4), 127);
+}
+
+// A line edit that hands the keyboard on while it handles input-method text.
+class CHandingOn : public QLineEdit {
+ public:
+  QWidget* next = nullptr;
+
+ protected:
+  void inputMethodEvent(QInputMethodEvent* event) override {
+    QLineEdit::inputMethodEvent(event);
+    if (next) next->setFocus();
+  }
+};
+
+// The input method's context commits the pre-edit it remembers to the focus
+// object when the focus moves, forgetting it only afterwards: a handler that
+// moves the focus gets no such repeat while it handles an event, so that it
+// does not move the focus again, and again.
+TEST(CompositionDelivery, AHandlerThatMovesTheFocusGetsNoRepeatOfThePreEdit) {
+  TestApplication();
+  QWidget window;
+  auto* layout = new QVBoxLayout(&window);
+  auto* first = new CHandingOn;
+  auto* second = new QLineEdit;
+  layout->addWidget(first);
+  layout->addWidget(second);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  first->setFocus();
+  InputMethod::PreEdit(QStringLiteral("１"));
+  first->next = second;
+  InputMethod::PreEdit(QStringLiteral("１２"));
+  EXPECT_EQ(QApplication::focusWidget(), second);
+  EXPECT_EQ(first->text(), QString());
+  InputMethod::Settle();  // the input method's own commit at the reset, to the second
 }
 
 // A word with full-width digits is a word: in a number column it makes the

@@ -2,11 +2,13 @@
 // What a platform input method sends while a person composes Japanese (or
 // full-width digits), as the input context of the tests does it
 // (support/TestInputContext.h): to the object that has the focus, a pre-edit
-// for each key of the composition, which the context remembers; then the
-// text committed, followed by an empty event, or, when the composition is
-// cancelled (Escape in the input method), an empty event alone while the
-// context still remembers the pre-edit, to commit it at the next focus
-// change unless it is told to forget it.
+// for each key of the composition, which the context remembers and the input
+// method shows; then the text committed, followed by an empty event, or, when
+// the composition is cancelled (Escape in the input method), an empty event
+// alone while the context still remembers the pre-edit, to commit it at the
+// next focus change unless it is told to forget it. A composition left
+// showing is committed by the context when the focus moves, and once more by
+// the input method, later (Settle() delivers that).
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QList>
@@ -35,7 +37,7 @@ inline void PreEdit(const QString& text) {
   };
   QInputMethodEvent event(text, attributes);
   Send(event);
-  Remember(text);
+  Show(text);
 }
 
 // The composition ends with the text committed; the context forgets the
@@ -45,16 +47,25 @@ inline void Commit(const QString& text) {
   event.setCommitString(text);
   Send(event);
   Forget();
+  Hide();
   SendEmpty();
 }
 
 // The composition is cancelled: the pre-edit is hidden, and the context
 // still remembers it.
-inline void Cancel() { SendEmpty(); }
+inline void Cancel() {
+  Hide();
+  SendEmpty();
+}
+
+// A composition growing one character a key, left showing.
+inline void Begin(const QString& text) {
+  for (qsizetype length = 1; length <= text.size(); ++length) PreEdit(text.left(length));
+}
 
 // A composition growing one character a key, then committed or cancelled.
 inline void Compose(const QString& text, bool commit = true) {
-  for (qsizetype length = 1; length <= text.size(); ++length) PreEdit(text.left(length));
+  Begin(text);
   if (commit)
     Commit(text);
   else

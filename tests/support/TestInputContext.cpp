@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QMetaObject>
 #include <QtPlugin>
 #include <qpa/qplatforminputcontext.h>
 #include <qpa/qplatforminputcontextplugin_p.h>
@@ -12,17 +13,43 @@
 namespace InputMethod {
 namespace {
 
-QString g_remembered;
+QString g_remembered;  // by the context
+QString g_shown;       // by the input method
+int g_nCommittedAgain = 0;
 int g_nCommitDepth = 0;
 
 // Commits nested deeper than this are a focus moved from within the commit
 // of the pre-edit, without end.
 constexpr int kCommitDepthLimit = 16;
 
+void SendToFocus(QInputMethodEvent& event) {
+  if (QObject* focus = QGuiApplication::focusObject()) QCoreApplication::sendEvent(focus, &event);
+}
+
+// The input method told to reset: a pre-edit it shows is committed, later.
+void ResetInputMethod() {
+  if (g_shown.isEmpty()) return;
+  const QString shown = std::exchange(g_shown, QString());
+  ++g_nCommittedAgain;
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(),
+      [shown] {
+        QInputMethodEvent hidden;
+        SendToFocus(hidden);
+        QInputMethodEvent committed;
+        committed.setCommitString(shown);
+        SendToFocus(committed);
+      },
+      Qt::QueuedConnection);
+}
+
 class CTestInputContext : public QPlatformInputContext {
  public:
   bool isValid() const override { return true; }
-  void reset() override { g_remembered.clear(); }
+  void reset() override {
+    g_remembered.clear();
+    ResetInputMethod();
+  }
   void commit() override {
     if (g_nCommitDepth >= kCommitDepthLimit) {
       ADD_FAILURE() << "the focus moved again and again while the input method committed \""
@@ -31,23 +58,26 @@ class CTestInputContext : public QPlatformInputContext {
       return;
     }
     ++g_nCommitDepth;
-    QObject* focus = QGuiApplication::focusObject();
-    if (focus && !g_remembered.isEmpty()) {
+    if (!g_remembered.isEmpty()) {
       QInputMethodEvent event;
       event.setCommitString(g_remembered);
-      QCoreApplication::sendEvent(focus, &event);
+      SendToFocus(event);
     }
     g_remembered.clear();
     --g_nCommitDepth;
+    ResetInputMethod();
   }
 };
 
 }  // namespace
 
 void UseTestInputContext() { qputenv("QT_IM_MODULE", "vorntest"); }
-void Remember(const QString& preEdit) { g_remembered = preEdit; }
+void Show(const QString& preEdit) { g_remembered = g_shown = preEdit; }
 void Forget() { g_remembered.clear(); }
+void Hide() { g_shown.clear(); }
 const QString& Remembered() { return g_remembered; }
+int CommittedAgain() { return g_nCommittedAgain; }
+void Settle() { QCoreApplication::processEvents(); }
 
 }  // namespace InputMethod
 
