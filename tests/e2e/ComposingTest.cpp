@@ -1,9 +1,12 @@
 // The program typed into through a real input method, ibus with mozc, as
-// Japanese engineers type all day: compositions committed and cancelled in
-// the grid, a balloon of the section drawing, a dialog's field and the
+// Japanese engineers type all day: compositions committed, cancelled and left
+// showing in the grid, a balloon of the section drawing, dialog fields and the
 // initial-stress list. With mozc composing, digits, the sign and the point
 // come full-width. A program that stops answering fails its case in seconds.
+#include <algorithm>
+#include <functional>
 #include <iomanip>
+#include <sstream>
 
 #include "e2e/Typing.h"
 
@@ -12,6 +15,7 @@ using e2e::kBlockFill;
 using e2e::kMainWindow;
 using e2e::kSecondEndBalloon;
 using e2e::kX;
+using e2e::kY;
 using e2e::milliseconds;
 using e2e::Node;
 using e2e::NodeRow;
@@ -19,8 +23,32 @@ using e2e::StampOf;
 
 namespace {
 
-// The fill of a grid cell that may be typed into.
+// The fill of a grid cell that may be typed into, and the frame of the
+// cursor's cell: the fill inverted.
 constexpr QRgb kCellFill = qRgb(224, 255, 208);
+constexpr QRgb kCursorFrame = qRgb(255 - 224, 255 - 255, 255 - 208);
+
+// Whether `saved` is the sample with `change` made to it and nothing more:
+// the nodes that differ are named, and any other difference is told.
+testing::AssertionResult IsTheSampleWith(CMxDataMng& saved, const std::function<void(CMxDataMng&)>& change) {
+  const auto expected = LoadDocument(VORN_SAMPLE);
+  change(*expected);
+  std::ostringstream differences;
+  differences << std::setprecision(17);
+  const int rows = saved.m_nodes.GetRowCount(), expectedRows = expected->m_nodes.GetRowCount();
+  if (rows != expectedRows) differences << "\n  " << rows << " node rows, not " << expectedRows;
+  for (int i = 0; i < std::min(rows, expectedRows); ++i) {
+    const CMxNode &got = *saved.m_nodes.At(i), &wanted = *expected->m_nodes.At(i);
+    if (got.m_nNo != wanted.m_nNo || got.m_dX != wanted.m_dX || got.m_dY != wanted.m_dY || got.m_dZ != wanted.m_dZ)
+      differences << "\n  node " << got.m_nNo << " (" << got.m_dX << ", " << got.m_dY << ", " << got.m_dZ
+                  << "), not node " << wanted.m_nNo << " (" << wanted.m_dX << ", " << wanted.m_dY << ", "
+                  << wanted.m_dZ << ")";
+  }
+  if (differences.str().empty() && DocumentBytes(saved) != DocumentBytes(*expected))
+    differences << "\n  the document differs beyond the nodes";
+  if (differences.str().empty()) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "the saved document is not the sample with the change:" << differences.str();
+}
 
 class Composing : public e2e::Typing {
  protected:
@@ -69,6 +97,61 @@ class Composing : public e2e::Typing {
         },
         milliseconds(10000));
     return came ? active : QString();
+  }
+  // Where the window is on the screen, or an empty box.
+  QRect BoxOfWindow(const QString& window) {
+    QRect box;
+    const QString shell = desktop_->Xdo({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window});
+    for (const QString& line : shell.split(QLatin1Char('\n'))) {
+      const int value = line.section(QLatin1Char('='), 1).toInt();
+      if (line.startsWith(QLatin1String("X="))) box.moveLeft(value);
+      if (line.startsWith(QLatin1String("Y="))) box.moveTop(value);
+      if (line.startsWith(QLatin1String("WIDTH="))) box.setWidth(value);
+      if (line.startsWith(QLatin1String("HEIGHT="))) box.setHeight(value);
+    }
+    return box;
+  }
+
+  // Puts the grid's cursor on a cell; where the cell is on the screen, once
+  // the cursor's frame is drawn round it and stays: the box of the frame, or
+  // an empty box. `before` is where the frame was.
+  QRect CursorCell(int row, int column, const QRect& before) {
+    GoTo(row, column);
+    QRect cell, last;
+    e2e::PollUntil(
+        [&] {
+          last = cell;
+          cell = e2e::BoundsOf(desktop_->Screen(), kCursorFrame);
+          return !cell.isEmpty() && cell != before && cell == last;
+        },
+        milliseconds(5000));
+    return cell == last && cell != before ? cell : QRect();
+  }
+
+  // "12" composed on node 4's X, 15, in the editor F2 opened or on the cell
+  // itself, and left showing; then a click on node 7's Y, and Enter when
+  // `enter` says, as a user presses it to be sure that nothing waits. Saved
+  // with Ctrl+S; the document read back.
+  std::unique_ptr<CMxDataMng> ComposeThenClickAnotherCell(bool f2, bool enter) {
+    const QRect node7Y = CursorCell(NodeRow(7), kY, e2e::BoundsOf(desktop_->Screen(), kCursorFrame));
+    const QRect node4X = CursorCell(NodeRow(4), kX, node7Y);
+    EXPECT_FALSE(node7Y.isEmpty() || node4X.isEmpty()) << "the cursor's cell is not seen";
+    // Three rows down, one column right.
+    EXPECT_TRUE(node7Y.top() - node4X.top() == 3 * (node4X.height() + 1) && node7Y.left() > node4X.right())
+        << "the cells are not where the grid's rows and columns put them";
+    if (HasFailure()) return nullptr;
+    if (f2) Keys("F2");
+    EXPECT_TRUE(Mozc(true));
+    Type("12");
+    EXPECT_TRUE(Answers("a composition was typed"));
+    Click(node7Y.center());
+    EXPECT_TRUE(Answers("a click on another cell"));
+    if (enter) {
+      Keys("Return");
+      EXPECT_TRUE(Answers("Enter"));
+    }
+    if (HasFailure()) return nullptr;
+    return SaveAndRead();
   }
   // Waits until the main window or `dialog` has the keyboard again; which.
   QString WaitForMainWindowOr(const QString& dialog) {
@@ -248,4 +331,72 @@ TEST_F(Composing, ACompositionCommittedOverTheInitialStressList) {
   EXPECT_EQ(row.m_nElem, 1);
   EXPECT_EQ(row.m_nKind, 0);
   EXPECT_EQ(row.m_dPstre, 7.5);
+}
+
+// "34" composed on node 5's X, 20, and left showing, then Ctrl+S: the
+// composition is the cell's value, once.
+TEST_F(Composing, ACompositionLeftShowingInACellIsSavedOnce) {
+  GoTo(NodeRow(5), kX);
+  ASSERT_TRUE(Mozc(true));
+  Type("34");
+  ASSERT_TRUE(Answers("a composition was typed"));
+  const auto model = SaveAndRead();
+  ASSERT_TRUE(model);
+  EXPECT_TRUE(IsTheSampleWith(*model, [](CMxDataMng& sample) { sample.m_nodes.FindNode(5)->m_dX = 34; }));
+}
+
+// F2 on node 4's X ("15.000000", the caret at its end), "12" composed and
+// left showing, then a click on node 7's Y: the composition ends the text
+// of node 4's X, as typed keys would, and node 7's Y stays.
+TEST_F(Composing, ACompositionInTheF2EditorThenAClickOnAnotherCell) {
+  const auto model = ComposeThenClickAnotherCell(true, false);
+  ASSERT_TRUE(model);
+  EXPECT_TRUE(IsTheSampleWith(*model, [](CMxDataMng& sample) { sample.m_nodes.FindNode(4)->m_dX = 15.00000012; }));
+}
+
+// "12" composed on node 4's X, not being edited, and left showing, then a
+// click on node 7's Y and Enter: node 4's X is 12, and node 7's Y stays.
+TEST_F(Composing, ACompositionOnACellThenAClickOnAnotherCell) {
+  const auto model = ComposeThenClickAnotherCell(false, true);
+  ASSERT_TRUE(model);
+  EXPECT_TRUE(IsTheSampleWith(*model, [](CMxDataMng& sample) { sample.m_nodes.FindNode(4)->m_dX = 12; }));
+}
+
+// The 動的解析 dialog: its tolp field holding 1.2, "3" composed at its end
+// and left showing, then a click on the tolp2 field below it; the dialog
+// saves tolp 1.23 and tolp2 as it was.
+TEST_F(Composing, ACompositionInADialogFieldThenAClickOnTheNextField) {
+  ASSERT_NO_FATAL_FAILURE(ChooseFromMenu("alt+a", "d"));  // 解析条件 > 動的解析
+  const QString dialog = WaitForDialog();
+  ASSERT_FALSE(dialog.isEmpty()) << "the dialog did not come";
+  const QRect box = BoxOfWindow(dialog);
+  ASSERT_FALSE(box.isEmpty()) << "the dialog's place is not known";
+  // Its fields from the top: 最大反復回数, tolp, tolp2, then those of the time steps.
+  QList<QRect> fields;
+  ASSERT_TRUE(e2e::PollUntil(
+      [&] {
+        fields = e2e::FindFilledBoxes(desktop_->Screen().copy(box), qRgb(255, 255, 255), {40, 8});
+        return fields.size() >= 3;
+      },
+      milliseconds(5000)))
+      << "the dialog's fields are not seen (" << fields.size() << " of them)";
+  Click(box.topLeft() + fields[1].center());
+  Keys("ctrl+a");
+  Type("1.2");
+  ASSERT_TRUE(Mozc(true));
+  Type("3");
+  ASSERT_TRUE(Answers("a composition was typed"));
+  Click(box.topLeft() + fields[2].center());
+  ASSERT_TRUE(Answers("a click on the next field"));
+  const FileStamp before = StampOf(document_);
+  Keys("Return");  // 解析データを保存して閉じる, the dialog's default button
+  ASSERT_NO_FATAL_FAILURE(Answer("Return"));  // "ﾌｧｲﾙを上書き保存してよろしいですか?" OK
+  ASSERT_TRUE(WaitForMainWindowOr(dialog) == mainWindow_) << "the dialog refused a field";
+  const auto model = ReadOnceSaved(before);
+  ASSERT_TRUE(model);
+  const auto sample = LoadDocument(VORN_SAMPLE);
+  EXPECT_EQ(model->m_dynamic.m_dTolp, 1.23) << std::setprecision(17) << model->m_dynamic.m_dTolp;
+  EXPECT_EQ(model->m_dynamic.m_dTolp2, sample->m_dynamic.m_dTolp2)
+      << std::setprecision(17) << model->m_dynamic.m_dTolp2;
+  EXPECT_TRUE(IsTheSampleWith(*model, [](CMxDataMng& sample) { sample.m_dynamic.m_dTolp = 1.23; }));
 }

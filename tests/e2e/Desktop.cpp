@@ -340,4 +340,32 @@ QPoint FindSolidSquare(const QImage& picture, QRgb colour, int side) {
   return {-1, -1};
 }
 
+QRect BoundsOf(const QImage& picture, QRgb colour) {
+  colour |= 0xFF000000u;
+  QRect bounds;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x)
+      if (picture.pixel(x, y) == colour) bounds |= QRect(x, y, 1, 1);
+  return bounds;
+}
+
+QList<QRect> FindFilledBoxes(const QImage& picture, QRgb colour, QSize minSize) {
+  colour |= 0xFF000000u;
+  QList<QRect> boxes;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) {
+      if (picture.pixel(x, y) != colour) continue;
+      const int width = Run(picture, colour, x, y, 1, 0);
+      // A top-left corner: no pixel of the colour above it or to its left.
+      const bool corner = !(picture.valid(x, y - 1) && picture.pixel(x, y - 1) == colour) &&
+                          !(picture.valid(x - 1, y) && picture.pixel(x - 1, y) == colour);
+      if (corner && width >= minSize.width()) {
+        const int height = Run(picture, colour, x, y, 0, 1);
+        if (height >= minSize.height()) boxes.append(QRect(x, y, width, height));
+      }
+      x += width - 1;
+    }
+  return boxes;
+}
+
 }  // namespace e2e

@@ -3,8 +3,10 @@
 // a window manager on it, the keyboard and mouse of xdotool, and pictures of
 // the screen. Every process it starts it ends by its id when it goes.
 #include <QImage>
+#include <QList>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <chrono>
@@ -100,5 +102,12 @@ QRect FindOutlinedBox(const QImage& picture, QRgb colour, QSize minSize);
 // The middle of the first square of `side` pixels filled with `colour` alone,
 // scanning from the top; (-1, -1) when there is none.
 QPoint FindSolidSquare(const QImage& picture, QRgb colour, int side);
+// The smallest rectangle that holds every pixel of `colour`; empty when there
+// is none.
+QRect BoundsOf(const QImage& picture, QRgb colour);
+// The boxes filled with `colour`, as text fields are, at least `minSize`
+// large, from the top: each found by its top row and left column, which the
+// text in it leaves whole.
+QList<QRect> FindFilledBoxes(const QImage& picture, QRgb colour, QSize minSize);
 
 }  // namespace e2e
