@@ -75,6 +75,12 @@ class Composing : public e2e::Typing {
     return testing::AssertionFailure() << "mozc did not turn " << (on ? "on" : "off") << " (its mode is \""
                                        << mozc_->Mode().toStdString() << "\"): " << mozc_->Log();
   }
+  // Waits until mozc shows `text` as its pre-edit: the keys typed have
+  // reached it through the program.
+  testing::AssertionResult Shows(const char* text) {
+    if (mozc_->WaitForPreEdit(QString::fromUtf8(text), milliseconds(5000))) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "mozc does not show \"" << text << "\" as its pre-edit";
+  }
   // Whether the program handles its events still, within a few seconds,
   // and shows no message unless one is to come.
   testing::AssertionResult Answers(const char* after, bool messageComes = false) {
@@ -143,6 +149,7 @@ class Composing : public e2e::Typing {
     if (f2) Keys("F2");
     EXPECT_TRUE(Mozc(true));
     Type("12");
+    EXPECT_TRUE(Shows("１２"));
     EXPECT_TRUE(Answers("a composition was typed"));
     Click(node7Y.center());
     EXPECT_TRUE(Answers("a click on another cell"));
@@ -339,6 +346,7 @@ TEST_F(Composing, ACompositionLeftShowingInACellIsSavedOnce) {
   GoTo(NodeRow(5), kX);
   ASSERT_TRUE(Mozc(true));
   Type("34");
+  ASSERT_TRUE(Shows("３４"));
   ASSERT_TRUE(Answers("a composition was typed"));
   const auto model = SaveAndRead();
   ASSERT_TRUE(model);
@@ -385,6 +393,7 @@ TEST_F(Composing, ACompositionInADialogFieldThenAClickOnTheNextField) {
   Type("1.2");
   ASSERT_TRUE(Mozc(true));
   Type("3");
+  ASSERT_TRUE(Shows("３"));
   ASSERT_TRUE(Answers("a composition was typed"));
   Click(box.topLeft() + fields[2].center());
   ASSERT_TRUE(Answers("a click on the next field"));
@@ -399,4 +408,23 @@ TEST_F(Composing, ACompositionInADialogFieldThenAClickOnTheNextField) {
   EXPECT_EQ(model->m_dynamic.m_dTolp2, sample->m_dynamic.m_dTolp2)
       << std::setprecision(17) << model->m_dynamic.m_dTolp2;
   EXPECT_TRUE(IsTheSampleWith(*model, [](CMxDataMng& sample) { sample.m_dynamic.m_dTolp = 1.23; }));
+}
+
+// F2 on node 4's X, "12" composed and left showing, then Alt+F4: the
+// composition counts as typed, so the program asks before it ends; キャンセル,
+// which has the focus, keeps it open, and node 4's X is saved as typed.
+TEST_F(Composing, AltF4WithACompositionShowingAsks) {
+  GoTo(NodeRow(4), kX);
+  Keys("F2");
+  ASSERT_TRUE(Mozc(true));
+  Type("12");
+  ASSERT_TRUE(Shows("１２"));
+  ASSERT_TRUE(Answers("a composition was typed"));
+  Keys("alt+F4");
+  ASSERT_NO_FATAL_FAILURE(AnswerLast("Return"));  // "保存せずに終了してもよろしいですか？" キャンセル
+  ASSERT_TRUE(Answers("the question was answered"));
+  ASSERT_TRUE(program_->Running()) << "the program ended";
+  const auto model = SaveAndRead();
+  ASSERT_TRUE(model);
+  EXPECT_TRUE(IsTheSampleWith(*model, [](CMxDataMng& sample) { sample.m_nodes.FindNode(4)->m_dX = 15.00000012; }));
 }

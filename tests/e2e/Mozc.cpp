@@ -203,6 +203,7 @@ void Mozc::ReadWatch() {
   if (end < 0) return;
   static const QString kLabel = QStringLiteral("Input Mode (");
   for (const QString& line : m_strWatched.left(end).split(QLatin1Char('\n'))) {
+    ReadPreEdit(line);
     const qsizetype at = line.indexOf(kLabel);
     if (at < 0) continue;
     const qsizetype from = at + kLabel.size(), to = line.indexOf(QLatin1Char(')'), from);
@@ -211,6 +212,32 @@ void Mozc::ReadWatch() {
     ++m_nReports;
   }
   m_strWatched.remove(0, end + 1);
+}
+
+// A signal UpdatePreeditText holds the text as the first string after the
+// type's name, "IBusText"; its attributes follow.
+void Mozc::ReadPreEdit(const QString& line) {
+  if (line.contains(QLatin1String(" member="))) {
+    m_bReadingPreEdit = line.contains(QLatin1String(" member=UpdatePreeditText"));
+    return;
+  }
+  static const QString kString = QStringLiteral("string \"");
+  const qsizetype at = line.indexOf(kString);
+  if (!m_bReadingPreEdit || at < 0) return;
+  const qsizetype from = at + kString.size(), to = line.lastIndexOf(QLatin1Char('"'));
+  const QString text = line.mid(from, to - from);
+  if (text == QLatin1String("IBusText")) return;
+  m_strPreEdit = text;
+  m_bReadingPreEdit = false;
+}
+
+bool Mozc::WaitForPreEdit(const QString& text, milliseconds limit) {
+  return PollUntil(
+      [&] {
+        ReadWatch();
+        return m_strPreEdit == text;
+      },
+      limit);
 }
 
 int Mozc::Reports() {

@@ -39,6 +39,10 @@ class Mozc {
   // Turns the composition on or off with Zenkaku_Hankaku and waits until
   // mozc reports the mode ("あ" or "A"); whether it did.
   bool Compose(bool on);
+  // Waits until mozc shows `text` as its pre-edit (typed keys reach it
+  // through the program, later than the window system has them); whether it
+  // did.
+  bool WaitForPreEdit(const QString& text, milliseconds limit);
   // The mode mozc reported last; "" before it has.
   const QString& Mode() const { return m_strMode; }
   // What the bus watch and the daemon wrote, for a failure's message.
@@ -54,6 +58,8 @@ class Mozc {
   std::unique_ptr<Started> m_watch;
   QString m_strWatched;  // what the watch wrote, not yet read for modes
   QString m_strMode;     // the mode last reported: "あ", "A", ...
+  QString m_strPreEdit;  // the pre-edit shown last
+  bool m_bReadingPreEdit = false;
   int m_nReports = 0;
 
   bool StartBus();
@@ -63,6 +69,7 @@ class Mozc {
   // trimmed; `ok` tells whether it succeeded.
   QString Ibus(const QStringList& arguments, bool* ok) const;
   void ReadWatch();
+  void ReadPreEdit(const QString& line);
   // Ends every process whose environment holds the home.
   void EndEveryProcessOfTheHome() const;
 };
