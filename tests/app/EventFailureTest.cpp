@@ -80,11 +80,12 @@ TEST_F(ShellTest, AnExceptionFromAnEventHandlerIsReportedAndTheProgramGoesOn) {
 
 namespace {
 
-// Throws from its mouse handler with no guard of its own: the exception
-// passes through Qt's event dispatch.
-class CUnguardedWidget : public QWidget {
- protected:
-  void mousePressEvent(QMouseEvent*) override { throw std::bad_alloc(); }
+// Throws from its event handling with no guard of its own: the exception
+// passes through Qt's event dispatch. (Sent an event of its own: a window
+// system's event would leave what Qt's dispatch of it holds unfreed.)
+class CUnguarded : public QObject {
+ public:
+  bool event(QEvent*) override { throw std::bad_alloc(); }
 };
 
 }  // namespace
@@ -92,10 +93,10 @@ class CUnguardedWidget : public QWidget {
 // Past every guard, the application's dispatch still reports the exception,
 // and the test whose input reached the unguarded entry point fails.
 TEST_F(ShellTest, AnExceptionPastTheGuardIsReportedAndFailsTheTestThatSentTheInput) {
-  CUnguardedWidget widget;
-  widget.resize(100, 100);
-  widget.show();
-  EXPECT_NONFATAL_FAILURE(WindowInput::Click(&widget), "passed through Qt's event dispatch (std::bad_alloc)");
+  CUnguarded unguarded;
+  QEvent input(QEvent::User);
+  EXPECT_NONFATAL_FAILURE(QCoreApplication::sendEvent(&unguarded, &input),
+                          "passed through Qt's event dispatch (std::bad_alloc)");
   EXPECT_EQ(prompts_.shown, std::vector<std::string>{vorn::FailureText("ﾒﾓﾘ不足")});
 }
 
