@@ -228,7 +228,7 @@ TEST_F(AnalysisDlgTest, ACompositionLeftShowingIsCommittedOnceWhereItWasTyped) {
     InputMethod::Begin(QStringLiteral("３"));
     const QString next = Text(dlg, "edit1056");
     WindowInput::Click(Child<QLineEdit>(dlg, "edit1056"));
-    InputMethod::Settle();
+    QApplication::processEvents();
     EXPECT_EQ(Text(dlg, "edit1039"), QStringLiteral("１２３"));
     EXPECT_EQ(Text(dlg, "edit1056"), next);
     WindowInput::Key(Qt::Key_Escape);

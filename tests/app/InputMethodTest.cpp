@@ -175,7 +175,6 @@ TEST_F(InputMethodTyping, ACompositionTheKeyboardLeavesIsStoredOnceWhereItWasTyp
       case Then::clickInAnotherWindow: ClickCell(*supports, 2, 2); break;
       case Then::ctrlS: Key(Qt::Key_S, Qt::ControlModifier); break;
     }
-    InputMethod::Settle();
     Settle();
     EXPECT_EQ(XOf(4), c.editorOpen ? *typedAtTheEnd : 12);
     EXPECT_EQ(XOf(2), 1.5);
@@ -220,7 +219,6 @@ TEST_F(InputMethodTyping, ACompositionShowingAtADoorIsStoredAndTheQuestionAsked)
       prompts_.answers = {vorn::Answer::cancel};
       prompts_.fileNames = {folder_.File("other.fem")};
       d.door(*this);
-      InputMethod::Settle();
       Settle();
       ASSERT_FALSE(prompts_.shown.empty());
       EXPECT_EQ(prompts_.shown.back(), d.question);
@@ -287,7 +285,7 @@ TEST(CompositionDelivery, AHandlerThatMovesTheFocusGetsNoRepeatOfThePreEdit) {
   InputMethod::PreEdit(QStringLiteral("１２"));
   EXPECT_EQ(QApplication::focusWidget(), second);
   EXPECT_EQ(first->text(), QString());
-  InputMethod::Settle();  // the input method's own commit at the reset, to the second
+  Settle();  // the input method's own commit at the reset, to the second
 }
 
 // A word with full-width digits is a word: in a number column it makes the

@@ -8,7 +8,7 @@
 // alone while the context still remembers the pre-edit, to commit it at the
 // next focus change unless it is told to forget it. A composition left
 // showing is committed by the context when the focus moves, and once more by
-// the input method, later (Settle() delivers that).
+// the input method, later (the event loop delivers that).
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QList>

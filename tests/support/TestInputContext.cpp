@@ -10,6 +10,8 @@
 #include <qpa/qplatforminputcontext.h>
 #include <qpa/qplatforminputcontextplugin_p.h>
 
+#include "support/InputMethod.h"
+
 namespace InputMethod {
 namespace {
 
@@ -22,10 +24,6 @@ int g_nCommitDepth = 0;
 // of the pre-edit, without end.
 constexpr int kCommitDepthLimit = 16;
 
-void SendToFocus(QInputMethodEvent& event) {
-  if (QObject* focus = QGuiApplication::focusObject()) QCoreApplication::sendEvent(focus, &event);
-}
-
 // The input method told to reset: a pre-edit it shows is committed, later.
 void ResetInputMethod() {
   if (g_shown.isEmpty()) return;
@@ -34,11 +32,10 @@ void ResetInputMethod() {
   QMetaObject::invokeMethod(
       QCoreApplication::instance(),
       [shown] {
-        QInputMethodEvent hidden;
-        SendToFocus(hidden);
+        SendEmpty();
         QInputMethodEvent committed;
         committed.setCommitString(shown);
-        SendToFocus(committed);
+        Send(committed);
       },
       Qt::QueuedConnection);
 }
@@ -61,7 +58,7 @@ class CTestInputContext : public QPlatformInputContext {
     if (!g_remembered.isEmpty()) {
       QInputMethodEvent event;
       event.setCommitString(g_remembered);
-      SendToFocus(event);
+      Send(event);
     }
     g_remembered.clear();
     --g_nCommitDepth;
@@ -75,9 +72,7 @@ void UseTestInputContext() { qputenv("QT_IM_MODULE", "vorntest"); }
 void Show(const QString& preEdit) { g_remembered = g_shown = preEdit; }
 void Forget() { g_remembered.clear(); }
 void Hide() { g_shown.clear(); }
-const QString& Remembered() { return g_remembered; }
 int CommittedAgain() { return g_nCommittedAgain; }
-void Settle() { QCoreApplication::processEvents(); }
 
 }  // namespace InputMethod
 

@@ -24,12 +24,9 @@ void Show(const QString& preEdit);
 void Forget();
 // The input method's pre-edit is gone (committed or cancelled there).
 void Hide();
-const QString& Remembered();
 
 // How many times the input method committed its pre-edit again at a reset
-// (counted when the commit is posted).
+// (counted when the commit is posted; the event loop delivers it).
 int CommittedAgain();
-// Delivers what the input method posted.
-void Settle();
 
 }  // namespace InputMethod
