@@ -1,8 +1,10 @@
-// The program typed into through a real input method, ibus with mozc, as
-// Japanese engineers type all day: compositions committed, cancelled and left
-// showing in the grid, a balloon of the section drawing, dialog fields and the
-// initial-stress list. With mozc composing, digits, the sign and the point
-// come full-width. A program that stops answering fails its case in seconds.
+// The program typed into through a real input method, mozc behind ibus and
+// behind fcitx5, as Japanese engineers type all day: compositions committed,
+// cancelled and left showing in the grid, a balloon of the section drawing,
+// dialog fields and the initial-stress list, then a click, a menu command or
+// a close. With mozc composing, digits, the sign and the point come
+// full-width. Each case runs through both frameworks; a program that stops
+// answering fails its case in seconds.
 #include <algorithm>
 #include <functional>
 #include <iomanip>
@@ -10,7 +12,12 @@
 
 #include "e2e/Typing.h"
 
+namespace e2e {
+void PrintTo(Framework framework, std::ostream* out) { *out << NameOf(framework); }
+}  // namespace e2e
+
 using e2e::FileStamp;
+using e2e::Framework;
 using e2e::kBlockFill;
 using e2e::kMainWindow;
 using e2e::kSecondEndBalloon;
@@ -27,7 +34,6 @@ namespace {
 // cursor's cell: the fill inverted.
 constexpr QRgb kCellFill = qRgb(224, 255, 208);
 constexpr QRgb kCursorFrame = qRgb(255 - 224, 255 - 255, 255 - 208);
-
 // Whether `saved` is the sample with `change` made to it and nothing more:
 // the nodes that differ are named, and any other difference is told.
 testing::AssertionResult IsTheSampleWith(CMxDataMng& saved, const std::function<void(CMxDataMng&)>& change) {
@@ -50,36 +56,43 @@ testing::AssertionResult IsTheSampleWith(CMxDataMng& saved, const std::function<
   return testing::AssertionFailure() << "the saved document is not the sample with the change:" << differences.str();
 }
 
-class Composing : public e2e::Typing {
+class Composing : public e2e::Typing, public testing::WithParamInterface<Framework> {
  protected:
   void SetUp() override {
     StartDesktop();
     if (HasFatalFailure()) return;
     // The program runs as the input method's user and saves the document there.
     OrdinaryUser::Own(folder_.Path());
-    mozc_ = std::make_unique<e2e::Mozc>(*desktop_, home_);
+    mozc_ = std::make_unique<e2e::Mozc>(*desktop_, home_, GetParam());
     ASSERT_TRUE(mozc_->Ready()) << mozc_->WhyNot();
-    // The program's input context takes the keyboard with its window: mozc
-    // reports its mode then, and a key pressed before that may be lost.
+    // The program's input context takes the keyboard with its window: mozc's
+    // mode is reported then, and a key pressed before that may be lost.
     const int reports = mozc_->Reports();
     StartProgram(mozc_->Environment(), e2e::kAsOrdinaryUser);
     if (HasFatalFailure()) return;
     ASSERT_TRUE(mozc_->WaitForReport(reports, milliseconds(10000)))
-        << "mozc reported no input mode for the program's window: " << mozc_->Log();
+        << "no input mode was reported for the program's window: " << mozc_->Log();
   }
 
   // Turns mozc's composition on or off; the widget with the keyboard must
   // take an input method.
   testing::AssertionResult Mozc(bool on) {
     if (mozc_->Compose(on)) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "mozc did not turn " << (on ? "on" : "off") << " (its mode is \""
+    return testing::AssertionFailure() << "mozc did not turn " << (on ? "on" : "off") << " (the mode is \""
                                        << mozc_->Mode().toStdString() << "\"): " << mozc_->Log();
   }
   // Waits until mozc shows `text` as its pre-edit: the keys typed have
-  // reached it through the program.
+  // reached it through the program. "" waits until none shows.
   testing::AssertionResult Shows(const char* text) {
     if (mozc_->WaitForPreEdit(QString::fromUtf8(text), milliseconds(5000))) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "mozc does not show \"" << text << "\" as its pre-edit";
+    return testing::AssertionFailure() << "mozc does not show \"" << text << "\" as its pre-edit (it shows \""
+                                       << mozc_->PreEdit().toStdString() << "\")";
+  }
+  // Commits the composition with mozc's Enter, or cancels it with its Escape;
+  // it goes.
+  testing::AssertionResult Ends(const char* key) {
+    Keys(key);
+    return Shows("");
   }
   // Whether the program handles its events still, within a few seconds,
   // and shows no message unless one is to come.
@@ -116,6 +129,17 @@ class Composing : public e2e::Typing {
       if (line.startsWith(QLatin1String("HEIGHT="))) box.setHeight(value);
     }
     return box;
+  }
+  // Waits until the main window or `dialog` has the keyboard again; which.
+  QString WaitForMainWindowOr(const QString& dialog) {
+    QString active;
+    e2e::PollUntil(
+        [&] {
+          active = desktop_->Xdo({QStringLiteral("getactivewindow")});
+          return active == mainWindow_ || active == dialog;
+        },
+        milliseconds(10000));
+    return active;
   }
 
   // Puts the grid's cursor on a cell; where the cell is on the screen, once
@@ -160,16 +184,32 @@ class Composing : public e2e::Typing {
     if (HasFailure()) return nullptr;
     return SaveAndRead();
   }
-  // Waits until the main window or `dialog` has the keyboard again; which.
-  QString WaitForMainWindowOr(const QString& dialog) {
-    QString active;
-    e2e::PollUntil(
-        [&] {
-          active = desktop_->Xdo({QStringLiteral("getactivewindow")});
-          return active == mainWindow_ || active == dialog;
-        },
-        milliseconds(10000));
-    return active;
+
+  // The section editor (入力データ > 特性) on section 1, the pier; where its
+  // round block is drawn, or (-1, -1).
+  QPoint OpenThePier() {
+    ChooseFromMenu("alt+i", "s Return");
+    if (HasFatalFailure()) return {-1, -1};
+    Keys("Down Up");  // section 1, the list's first
+    QPoint block(-1, -1);
+    EXPECT_TRUE(e2e::PollUntil(
+        [&] { return (block = e2e::FindSolidSquare(desktop_->Screen(), kBlockFill, 15)).x() >= 0; },
+        milliseconds(10000)))
+        << "the pier's block is not drawn";
+    return block;
+  }
+  // Selects the block and clicks the end angle in the balloon of its second
+  // end, "(r,θ)=(1.,360.)", just before the closing parenthesis; the
+  // balloon's box.
+  QRect ClickTheEndAngle(QPoint block) {
+    Click(block);
+    QRect balloon;
+    EXPECT_TRUE(e2e::PollUntil(
+        [&] { return !(balloon = e2e::FindOutlinedBox(desktop_->Screen(), kSecondEndBalloon, {40, 20})).isEmpty(); },
+        milliseconds(10000)))
+        << "the block's balloons are not shown";
+    Click(QPoint(balloon.right() - 14, balloon.top() + balloon.height() * 3 / 4));
+    return balloon;
   }
 };
 
@@ -178,16 +218,18 @@ class Composing : public e2e::Typing {
 // Compositions on cells not being edited, each committed with Enter, then
 // stored with Enter as a typed value is: mozc's "-5" is a minus sign and a
 // full-width 5 ("−５").
-TEST_F(Composing, CompositionsCommittedIntoCellsAreStored) {
+TEST_P(Composing, CompositionsCommittedIntoCellsAreStored) {
   ASSERT_TRUE(Mozc(true));
   const struct {
     int node;
     const char* typed;
-  } compositions[] = {{5, "45.25"}, {6, "-5"}};
-  for (const auto& [node, typed] : compositions) {
+    const char* shown;
+  } compositions[] = {{5, "45.25", "４５．２５"}, {6, "-5", "−５"}};
+  for (const auto& [node, typed, shown] : compositions) {
     GoTo(NodeRow(node), kX);
     Type(typed);
-    Keys("Return");
+    ASSERT_TRUE(Shows(shown));
+    ASSERT_TRUE(Ends("Return"));
     ASSERT_TRUE(Answers("a composition was committed"));
     Keys("Return");
     ASSERT_TRUE(Answers("the committed text was entered"));
@@ -200,12 +242,13 @@ TEST_F(Composing, CompositionsCommittedIntoCellsAreStored) {
 
 // A composition cancelled in the editor that F2 opened, then a click on
 // another cell: the cell keeps its value.
-TEST_F(Composing, ACancelledCompositionThenAClickElsewhereKeepsTheValue) {
+TEST_P(Composing, ACancelledCompositionThenAClickElsewhereKeepsTheValue) {
   GoTo(NodeRow(4), kX);
   Keys("F2");
   ASSERT_TRUE(Mozc(true));
   Type("12");
-  Keys("Escape");  // mozc's: the composition goes
+  ASSERT_TRUE(Shows("１２"));
+  ASSERT_TRUE(Ends("Escape"));  // mozc's: the composition goes
   ASSERT_TRUE(Answers("the composition was cancelled"));
   QPoint otherCell;
   ASSERT_TRUE(e2e::PollUntil(
@@ -221,11 +264,12 @@ TEST_F(Composing, ACancelledCompositionThenAClickElsewhereKeepsTheValue) {
 
 // A composition cancelled on a cell not being edited, then, mozc off, a
 // value typed into another cell.
-TEST_F(Composing, ACancelledCompositionThenAValueTypedElsewhere) {
+TEST_P(Composing, ACancelledCompositionThenAValueTypedElsewhere) {
   GoTo(NodeRow(5), kX);
   ASSERT_TRUE(Mozc(true));
   Type("12");
-  Keys("Escape");
+  ASSERT_TRUE(Shows("１２"));
+  ASSERT_TRUE(Ends("Escape"));
   ASSERT_TRUE(Answers("the composition was cancelled"));
   ASSERT_TRUE(Mozc(false));
   GoTo(NodeRow(7), kX);
@@ -242,30 +286,15 @@ TEST_F(Composing, ACancelledCompositionThenAValueTypedElsewhere) {
 // The end angle in the balloon of the pier's round block: "9" composed and
 // cancelled, then a click on an empty part of the drawing, leaves the block
 // whole; "270" composed, committed and entered changes it, and is registered.
-TEST_F(Composing, ABalloonOfTheSectionDrawing) {
-  ASSERT_NO_FATAL_FAILURE(ChooseFromMenu("alt+i", "s Return"));  // 入力データ > 特性
-  Keys("Down Up");  // section 1, the pier, the list's first
-  QPoint block(-1, -1);
-  ASSERT_TRUE(e2e::PollUntil(
-      [&] { return (block = e2e::FindSolidSquare(desktop_->Screen(), kBlockFill, 15)).x() >= 0; },
-      milliseconds(10000)))
-      << "the pier's block is not drawn";
-  const auto clickEndAngle = [&] {
-    Click(block);
-    QRect balloon;
-    EXPECT_TRUE(e2e::PollUntil(
-        [&] { return !(balloon = e2e::FindOutlinedBox(desktop_->Screen(), kSecondEndBalloon, {40, 20})).isEmpty(); },
-        milliseconds(10000)))
-        << "the block's balloons are not shown";
-    // "(r,θ)=(1.,360.)": the angle ends just before the closing parenthesis.
-    Click(QPoint(balloon.right() - 14, balloon.top() + balloon.height() * 3 / 4));
-    return balloon;
-  };
-  const QRect balloon = clickEndAngle();
+TEST_P(Composing, ABalloonOfTheSectionDrawing) {
+  const QPoint block = OpenThePier();
+  ASSERT_FALSE(HasFailure());
+  const QRect balloon = ClickTheEndAngle(block);
   ASSERT_FALSE(HasFailure());
   ASSERT_TRUE(Mozc(true));
   Type("9");
-  Keys("Escape");
+  ASSERT_TRUE(Shows("９"));
+  ASSERT_TRUE(Ends("Escape"));
   ASSERT_TRUE(Answers("the composition was cancelled"));
   Click(QPoint(balloon.center().x(), balloon.top() - 250));  // above the block, in the drawing
   ASSERT_TRUE(Answers("a click on the drawing"));
@@ -274,10 +303,11 @@ TEST_F(Composing, ABalloonOfTheSectionDrawing) {
                              milliseconds(5000)))
       << "the block is not drawn whole: the cancelled composition changed it";
 
-  clickEndAngle();
+  ClickTheEndAngle(block);
   ASSERT_FALSE(HasFailure());
   Type("270");
-  Keys("Return");
+  ASSERT_TRUE(Shows("２７０"));
+  ASSERT_TRUE(Ends("Return"));
   ASSERT_TRUE(Answers("the composition was committed"));
   Keys("Return ctrl+w");
   ASSERT_TRUE(Answers("the balloon's text was entered and the window asked to close", true));
@@ -286,7 +316,7 @@ TEST_F(Composing, ABalloonOfTheSectionDrawing) {
 
 // The 固有値解析 dialog's field holding 12: "3" composed and cancelled, then
 // Tab; the dialog saves 12.
-TEST_F(Composing, ACancelledCompositionInADialogField) {
+TEST_P(Composing, ACancelledCompositionInADialogField) {
   ASSERT_NO_FATAL_FAILURE(ChooseFromMenu("alt+a", "m"));  // 解析条件 > 固有値解析
   const QString dialog = WaitForDialog();
   ASSERT_FALSE(dialog.isEmpty()) << "the dialog did not come";
@@ -294,7 +324,8 @@ TEST_F(Composing, ACancelledCompositionInADialogField) {
   Type("12");
   ASSERT_TRUE(Mozc(true));
   Type("3");
-  Keys("Escape");
+  ASSERT_TRUE(Shows("３"));
+  ASSERT_TRUE(Ends("Escape"));
   ASSERT_TRUE(Answers("the composition was cancelled"));
   Keys("Tab");
   ASSERT_TRUE(Answers("Tab"));
@@ -312,7 +343,7 @@ TEST_F(Composing, ACancelledCompositionInADialogField) {
 // In the initial-stress editor, a load case added and an element chosen, the
 // whole section's row selected in the value list: "7.5" composed and
 // committed over the list is entered into the row, as typed keys are.
-TEST_F(Composing, ACompositionCommittedOverTheInitialStressList) {
+TEST_P(Composing, ACompositionCommittedOverTheInitialStressList) {
   ASSERT_NO_FATAL_FAILURE(ChooseFromMenu("alt+i", "t Return"));  // 入力データ > 初期応力; 追加... has the keyboard
   Keys("space");
   ASSERT_FALSE(WaitForDialog().isEmpty()) << "the load case's dialog did not come";
@@ -325,7 +356,8 @@ TEST_F(Composing, ACompositionCommittedOverTheInitialStressList) {
   Keys("Tab Tab Tab Tab space Tab space");
   ASSERT_TRUE(Mozc(true));
   Type("7.5");
-  Keys("Return");
+  ASSERT_TRUE(Shows("７．５"));
+  ASSERT_TRUE(Ends("Return"));
   ASSERT_TRUE(Answers("the composition was committed"));
   Keys("Return");
   ASSERT_TRUE(Answers("the committed text was entered"));
@@ -342,7 +374,7 @@ TEST_F(Composing, ACompositionCommittedOverTheInitialStressList) {
 
 // "34" composed on node 5's X, 20, and left showing, then Ctrl+S: the
 // composition is the cell's value, once.
-TEST_F(Composing, ACompositionLeftShowingInACellIsSavedOnce) {
+TEST_P(Composing, ACompositionLeftShowingInACellIsSavedOnce) {
   GoTo(NodeRow(5), kX);
   ASSERT_TRUE(Mozc(true));
   Type("34");
@@ -356,7 +388,7 @@ TEST_F(Composing, ACompositionLeftShowingInACellIsSavedOnce) {
 // F2 on node 4's X ("15.000000", the caret at its end), "12" composed and
 // left showing, then a click on node 7's Y: the composition ends the text
 // of node 4's X, as typed keys would, and node 7's Y stays.
-TEST_F(Composing, ACompositionInTheF2EditorThenAClickOnAnotherCell) {
+TEST_P(Composing, ACompositionInTheF2EditorThenAClickOnAnotherCell) {
   const auto model = ComposeThenClickAnotherCell(true, false);
   ASSERT_TRUE(model);
   EXPECT_TRUE(IsTheSampleWith(*model, [](CMxDataMng& sample) { sample.m_nodes.FindNode(4)->m_dX = 15.00000012; }));
@@ -364,7 +396,7 @@ TEST_F(Composing, ACompositionInTheF2EditorThenAClickOnAnotherCell) {
 
 // "12" composed on node 4's X, not being edited, and left showing, then a
 // click on node 7's Y and Enter: node 4's X is 12, and node 7's Y stays.
-TEST_F(Composing, ACompositionOnACellThenAClickOnAnotherCell) {
+TEST_P(Composing, ACompositionOnACellThenAClickOnAnotherCell) {
   const auto model = ComposeThenClickAnotherCell(false, true);
   ASSERT_TRUE(model);
   EXPECT_TRUE(IsTheSampleWith(*model, [](CMxDataMng& sample) { sample.m_nodes.FindNode(4)->m_dX = 12; }));
@@ -373,7 +405,7 @@ TEST_F(Composing, ACompositionOnACellThenAClickOnAnotherCell) {
 // The 動的解析 dialog: its tolp field holding 1.2, "3" composed at its end
 // and left showing, then a click on the tolp2 field below it; the dialog
 // saves tolp 1.23 and tolp2 as it was.
-TEST_F(Composing, ACompositionInADialogFieldThenAClickOnTheNextField) {
+TEST_P(Composing, ACompositionInADialogFieldThenAClickOnTheNextField) {
   ASSERT_NO_FATAL_FAILURE(ChooseFromMenu("alt+a", "d"));  // 解析条件 > 動的解析
   const QString dialog = WaitForDialog();
   ASSERT_FALSE(dialog.isEmpty()) << "the dialog did not come";
@@ -413,7 +445,7 @@ TEST_F(Composing, ACompositionInADialogFieldThenAClickOnTheNextField) {
 // F2 on node 4's X, "12" composed and left showing, then Alt+F4: the
 // composition counts as typed, so the program asks before it ends; キャンセル,
 // which has the focus, keeps it open, and node 4's X is saved as typed.
-TEST_F(Composing, AltF4WithACompositionShowingAsks) {
+TEST_P(Composing, AltF4WithACompositionShowingAsks) {
   GoTo(NodeRow(4), kX);
   Keys("F2");
   ASSERT_TRUE(Mozc(true));
@@ -428,3 +460,6 @@ TEST_F(Composing, AltF4WithACompositionShowingAsks) {
   ASSERT_TRUE(model);
   EXPECT_TRUE(IsTheSampleWith(*model, [](CMxDataMng& sample) { sample.m_nodes.FindNode(4)->m_dX = 15.00000012; }));
 }
+
+INSTANTIATE_TEST_SUITE_P(, Composing, testing::Values(Framework::kIbus, Framework::kFcitx5),
+                         [](const testing::TestParamInfo<Framework>& info) { return e2e::NameOf(info.param); });

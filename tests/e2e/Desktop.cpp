@@ -244,12 +244,14 @@ QStringList Desktop::ShownWindows(const QString& title) const {
       .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-QString Desktop::WaitForActive(const QString& title) const {
+QString Desktop::WaitForActive(const QString& title, const std::function<bool()>& hopeless) const {
   QString active;
-  const bool came = PollUntil(
+  bool came = false;
+  PollUntil(
       [&] {
         active = Xdo({QStringLiteral("getactivewindow")});
-        return !active.isEmpty() && ShownWindows(title).contains(active);
+        came = !active.isEmpty() && ShownWindows(title).contains(active);
+        return came || (hopeless && hopeless());
       },
       milliseconds(30000));
   return came ? active : QString();

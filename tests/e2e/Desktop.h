@@ -36,7 +36,11 @@ class Started {
   Started(const Started&) = delete;
   Started& operator=(const Started&) = delete;
 
-  bool Running() const { return m_process.state() == QProcess::Running; }
+  bool Running() {
+    // Without an event loop the process's end is noticed only when asked.
+    m_process.waitForFinished(0);
+    return m_process.state() == QProcess::Running;
+  }
   QProcess& Process() { return m_process; }
   // Whether its main thread comes to wait for events, idle, within `limit`:
   // a program that loops without end or is stuck never does. Judged by the
@@ -78,8 +82,8 @@ class Desktop {
   // sees a title only up to its first character beyond ASCII).
   QStringList ShownWindows(const QString& title) const;
   // Waits until a window whose title matches is shown and has the keyboard;
-  // its id, or "" when none came in time.
-  QString WaitForActive(const QString& title) const;
+  // its id, or "" when none came in time or `hopeless` came to hold first.
+  QString WaitForActive(const QString& title, const std::function<bool()>& hopeless = {}) const;
   // Whether a menu is shown: a pulled-down or popped-up one.
   bool MenuShown() const;
   // The whole screen as it is now.

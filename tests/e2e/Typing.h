@@ -77,7 +77,8 @@ class Typing : public ::testing::Test {
       const QString folder = QStringLiteral(VORN_PICTURE_OUT "/e2e");
       QDir().mkpath(folder);
       const char* test = testing::UnitTest::GetInstance()->current_test_info()->name();
-      const QString file = folder + QStringLiteral("/%1.got.png").arg(QString::fromLatin1(test));
+      // A case run for each of several values is named "Case/value".
+      const QString file = folder + QStringLiteral("/%1.got.png").arg(QString::fromLatin1(test).replace('/', '.'));
       if (desktop_->Screen().save(file)) std::cout << "The screen at the failure: " << file.toStdString() << "\n";
     }
     program_.reset();
@@ -140,16 +141,17 @@ class Typing : public ::testing::Test {
 
   // Waits for a message of the program and answers it with `keys`; it goes.
   void Answer(const char* keys) {
-    const QString message = desktop_->WaitForActive(kMessage);
-    ASSERT_FALSE(message.isEmpty()) << "no message came";
+    const QString message = desktop_->WaitForActive(kMessage, [&] { return !program_->Running(); });
+    ASSERT_FALSE(message.isEmpty()) << "no message came" << (program_->Running() ? "" : ": the program has ended");
     Keys(keys);
     ASSERT_TRUE(PollUntil([&] { return !desktop_->ShownWindows(kMessage).contains(message); }, milliseconds(10000)))
         << "the message stays";
   }
   // Answers the last message; the main window has the keyboard again.
   void AnswerLast(const char* keys) {
-    Answer(keys);
-    ASSERT_EQ(desktop_->WaitForActive(kMainWindow), mainWindow_) << "the main window does not have the keyboard";
+    ASSERT_NO_FATAL_FAILURE(Answer(keys));
+    ASSERT_EQ(desktop_->WaitForActive(kMainWindow, [&] { return !program_->Running(); }), mainWindow_)
+        << "the main window does not have the keyboard";
   }
 
   // The section editor asked whether to register the pier changed in its
