@@ -74,6 +74,17 @@ class Composing : public e2e::Typing, public testing::WithParamInterface<Framewo
         << "no input mode was reported for the program's window: " << mozc_->Log();
   }
 
+  // Ctrl goes down first, and the key follows once no composition shows: a
+  // composition still showing is committed when Ctrl goes down, and mozc
+  // takes Ctrl+S, as any key with Ctrl, while it composes.
+  void PressCtrl(const char* key) override {
+    Xdo({QStringLiteral("keydown"), QStringLiteral("ctrl")});
+    EXPECT_TRUE(mozc_->WaitForPreEdit(QString(), milliseconds(5000)))
+        << "the composition still shows with Ctrl held down: " << mozc_->Log();
+    Xdo({QStringLiteral("key"), QString::fromLatin1(key)});
+    Xdo({QStringLiteral("keyup"), QStringLiteral("ctrl")});
+  }
+
   // Turns mozc's composition on or off; the widget with the keyboard must
   // take an input method.
   testing::AssertionResult Mozc(bool on) {
@@ -372,8 +383,8 @@ TEST_P(Composing, ACompositionCommittedOverTheInitialStressList) {
   EXPECT_EQ(row.m_dPstre, 7.5);
 }
 
-// "34" composed on node 5's X, 20, and left showing, then Ctrl+S: the
-// composition is the cell's value, once.
+// "34" composed on node 5's X, 20, and left showing, then Ctrl+S, Ctrl
+// first: the composition is the cell's value, once.
 TEST_P(Composing, ACompositionLeftShowingInACellIsSavedOnce) {
   GoTo(NodeRow(5), kX);
   ASSERT_TRUE(Mozc(true));

@@ -12,6 +12,7 @@
 #include <iostream>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 #include "e2e/Desktop.h"
 #include "e2e/Mozc.h"
@@ -173,9 +174,11 @@ class Typing : public ::testing::Test {
   // Saves with Ctrl+S, ends the program and reads the document it saved.
   std::unique_ptr<CMxDataMng> SaveAndRead() {
     const FileStamp before = StampOf(document_);
-    Keys("ctrl+s");
+    PressCtrl("s");
     return ReadOnceSaved(before);
   }
+  // Presses Ctrl with a key.
+  virtual void PressCtrl(const char* key) { Keys((std::string("ctrl+") + key).c_str()); }
   // Waits until the document is written anew after `before`, ends the
   // program and reads the document.
   std::unique_ptr<CMxDataMng> ReadOnceSaved(const FileStamp& before) {
