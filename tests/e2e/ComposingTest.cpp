@@ -34,6 +34,11 @@ namespace {
 // cursor's cell: the fill inverted.
 constexpr QRgb kCellFill = qRgb(224, 255, 208);
 constexpr QRgb kCursorFrame = qRgb(255 - 224, 255 - 255, 255 - 208);
+// The toolbar's copy button shows two sheets, each outlined in this colour;
+// the front one is a box of this size.
+constexpr QRgb kSheetOutline = qRgb(0x40, 0x40, 0x40);
+constexpr QSize kFrontSheet(9, 11);
+
 // Whether `saved` is the sample with `change` made to it and nothing more:
 // the nodes that differ are named, and any other difference is told.
 testing::AssertionResult IsTheSampleWith(CMxDataMng& saved, const std::function<void(CMxDataMng&)>& change) {
@@ -54,6 +59,11 @@ testing::AssertionResult IsTheSampleWith(CMxDataMng& saved, const std::function<
     differences << "\n  the document differs beyond the nodes";
   if (differences.str().empty()) return testing::AssertionSuccess();
   return testing::AssertionFailure() << "the saved document is not the sample with the change:" << differences.str();
+}
+
+// Node 5's X, 20 in the sample, set to `x`.
+std::function<void(CMxDataMng&)> Node5XIs(double x) {
+  return [x](CMxDataMng& sample) { sample.m_nodes.FindNode(5)->m_dX = x; };
 }
 
 class Composing : public e2e::Typing, public testing::WithParamInterface<Framework> {
@@ -196,6 +206,78 @@ class Composing : public e2e::Typing, public testing::WithParamInterface<Framewo
     return SaveAndRead();
   }
 
+  // "34" composed on node 5's X, 20, and left showing: on the cell, or at
+  // the end of its text ("20.000000") in the editor F2 opens, or in that
+  // editor emptied first.
+  enum class Over { kCell, kItsText, kNothing };
+  void ComposeOnNode5X(Over over) {
+    GoTo(NodeRow(5), kX);
+    if (over != Over::kCell) Keys("F2");
+    if (over == Over::kNothing) Keys("ctrl+a BackSpace");
+    ASSERT_TRUE(Mozc(true));
+    Type("34");
+    ASSERT_TRUE(Shows("３４"));
+    ASSERT_TRUE(Answers("a composition was typed"));
+  }
+
+  // With a composition showing, ﾌｧｲﾙ > 上書き保存 chosen by its keys, as a
+  // user who wants the file saved presses them: Alt+F, and S once the menu
+  // drops or the composition is committed (whichever the program does); then
+  // until the document is saved, a message comes or the menu goes.
+  void SaveFromTheMenu() {
+    const FileStamp before = StampOf(document_);
+    Keys("alt+f");
+    e2e::PollUntil([&] { return desktop_->MenuShown() || mozc_->PreEdit().isEmpty(); }, milliseconds(5000));
+    Keys("s");
+    e2e::PollUntil(
+        [&] {
+          return !(StampOf(document_) == before) || !desktop_->MenuShown() ||
+                 !desktop_->ShownWindows(e2e::kMessage).isEmpty();
+        },
+        milliseconds(5000));
+  }
+  // Brings the window back to the keyboard as a user would, whatever became
+  // of a composition and a menu: a composition still showing is committed
+  // with Enter (Escape would cancel it), a menu still open closed with Escape.
+  void LeaveTheCompositionAndTheMenu() {
+    for (int step = 0; step < 4; ++step) {
+      if (!mozc_->PreEdit().isEmpty()) {
+        EXPECT_TRUE(Ends("Return"));
+      } else if (desktop_->MenuShown()) {
+        Keys("Escape");
+        e2e::PollUntil([&] { return !desktop_->MenuShown(); }, milliseconds(5000));
+      } else {
+        break;
+      }
+      EXPECT_TRUE(Answers("the composition or the menu was left"));
+    }
+  }
+  // ﾌｧｲﾙ > 上書き保存 with the composition on node 5's X showing: it is never
+  // lost, so it is in the document saved at last with Ctrl+S.
+  std::unique_ptr<CMxDataMng> SaveFromTheMenuThenOnceMore() {
+    SaveFromTheMenu();
+    EXPECT_TRUE(Answers("ﾌｧｲﾙ > 上書き保存"));
+    LeaveTheCompositionAndTheMenu();
+    EXPECT_EQ(desktop_->WaitForActive(kMainWindow), mainWindow_) << "the main window does not have the keyboard";
+    if (HasFailure()) return nullptr;
+    return SaveAndRead();
+  }
+
+  // F2's editor on node 5's X, "34" composed at the end of its text and left
+  // showing, then the program asked to end by `close`: the composition
+  // counts as typed, so the program asks before it ends; キャンセル, which
+  // has the focus, keeps it open, and node 5's X is saved as typed.
+  void CloseWithACompositionShowing(const std::function<void()>& close) {
+    ASSERT_NO_FATAL_FAILURE(ComposeOnNode5X(Over::kItsText));
+    ASSERT_NO_FATAL_FAILURE(close());
+    ASSERT_NO_FATAL_FAILURE(AnswerLast("Return"));  // "保存せずに終了してもよろしいですか？" キャンセル
+    ASSERT_TRUE(Answers("the question was answered"));
+    ASSERT_TRUE(program_->Running()) << "the program ended";
+    const auto model = SaveAndRead();
+    ASSERT_TRUE(model);
+    EXPECT_TRUE(IsTheSampleWith(*model, Node5XIs(20.00000034)));
+  }
+
   // The section editor (入力データ > 特性) on section 1, the pier; where its
   // round block is drawn, or (-1, -1).
   QPoint OpenThePier() {
@@ -221,6 +303,17 @@ class Composing : public e2e::Typing, public testing::WithParamInterface<Framewo
         << "the block's balloons are not shown";
     Click(QPoint(balloon.right() - 14, balloon.top() + balloon.height() * 3 / 4));
     return balloon;
+  }
+  // "270" composed over the end angle and left showing.
+  void ComposeTheEndAngle() {
+    const QPoint block = OpenThePier();
+    ASSERT_FALSE(HasFailure());
+    ClickTheEndAngle(block);
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(Mozc(true));
+    Type("270");
+    ASSERT_TRUE(Shows("２７０"));
+    ASSERT_TRUE(Answers("a composition was typed"));
   }
 };
 
@@ -325,6 +418,34 @@ TEST_P(Composing, ABalloonOfTheSectionDrawing) {
   RegisterThePierEndingAt(270);
 }
 
+// "270" composed over the end angle and left showing, then Alt+F4: the
+// section editor asks whether to register the pier (登録, OK), then the
+// program whether to end (キャンセル); saved, the pier ends at 270, not at
+// the sample's 360 nor at 0.
+TEST_P(Composing, ABalloonCompositionShowingThenAltF4) {
+  ASSERT_NO_FATAL_FAILURE(ComposeTheEndAngle());
+  Keys("alt+F4");
+  SCOPED_TRACE("the section editor asks about the pier's end angle typed, 270");
+  RegisterThePierEndingAt(270, true);
+}
+
+// "270" composed over the end angle and left showing, then ﾌｧｲﾙ >
+// 上書き保存 by its keys (the save does not ask about the section editor's
+// work): the composition stays the balloon's, so closing the editor asks,
+// and registered and saved the pier ends at 270, not at the sample's 360
+// nor at 0.
+TEST_P(Composing, ABalloonCompositionShowingThenSaveFromTheMenu) {
+  ASSERT_NO_FATAL_FAILURE(ComposeTheEndAngle());
+  SaveFromTheMenu();
+  if (desktop_->ShownWindows(e2e::kMessage).isEmpty()) {
+    ASSERT_TRUE(Answers("ﾌｧｲﾙ > 上書き保存"));
+    LeaveTheCompositionAndTheMenu();
+    PressCtrl("w");
+  }
+  SCOPED_TRACE("the section editor asks about the pier's end angle typed, 270");
+  RegisterThePierEndingAt(270);
+}
+
 // The 固有値解析 dialog's field holding 12: "3" composed and cancelled, then
 // Tab; the dialog saves 12.
 TEST_P(Composing, ACancelledCompositionInADialogField) {
@@ -386,14 +507,10 @@ TEST_P(Composing, ACompositionCommittedOverTheInitialStressList) {
 // "34" composed on node 5's X, 20, and left showing, then Ctrl+S, Ctrl
 // first: the composition is the cell's value, once.
 TEST_P(Composing, ACompositionLeftShowingInACellIsSavedOnce) {
-  GoTo(NodeRow(5), kX);
-  ASSERT_TRUE(Mozc(true));
-  Type("34");
-  ASSERT_TRUE(Shows("３４"));
-  ASSERT_TRUE(Answers("a composition was typed"));
+  ASSERT_NO_FATAL_FAILURE(ComposeOnNode5X(Over::kCell));
   const auto model = SaveAndRead();
   ASSERT_TRUE(model);
-  EXPECT_TRUE(IsTheSampleWith(*model, [](CMxDataMng& sample) { sample.m_nodes.FindNode(5)->m_dX = 34; }));
+  EXPECT_TRUE(IsTheSampleWith(*model, Node5XIs(34)));
 }
 
 // F2 on node 4's X ("15.000000", the caret at its end), "12" composed and
@@ -411,6 +528,37 @@ TEST_P(Composing, ACompositionOnACellThenAClickOnAnotherCell) {
   const auto model = ComposeThenClickAnotherCell(false, true);
   ASSERT_TRUE(model);
   EXPECT_TRUE(IsTheSampleWith(*model, [](CMxDataMng& sample) { sample.m_nodes.FindNode(4)->m_dX = 12; }));
+}
+
+// "34" composed on node 5's X and left showing, then a click on the
+// toolbar's copy button, which changes nothing in the model: node 5's X is
+// 34.
+TEST_P(Composing, ACompositionOnACellThenAClickOnAToolbarButton) {
+  ASSERT_NO_FATAL_FAILURE(ComposeOnNode5X(Over::kCell));
+  const QRect copy = e2e::FindSmoothedBox(desktop_->Screen(), kSheetOutline, kFrontSheet);
+  ASSERT_FALSE(copy.isEmpty()) << "the toolbar's copy button is not seen";
+  Click(copy.center());
+  ASSERT_TRUE(Answers("a click on the toolbar's copy button"));
+  const auto model = SaveAndRead();
+  ASSERT_TRUE(model);
+  EXPECT_TRUE(IsTheSampleWith(*model, Node5XIs(34)));
+}
+
+// F2 on node 5's X, "34" composed at the end of "20.000000" and left
+// showing, then ﾌｧｲﾙ > 上書き保存 by its keys: node 5's X is 20.00000034.
+TEST_P(Composing, ACompositionInTheF2EditorThenSaveFromTheMenu) {
+  ASSERT_NO_FATAL_FAILURE(ComposeOnNode5X(Over::kItsText));
+  const auto model = SaveFromTheMenuThenOnceMore();
+  ASSERT_TRUE(model);
+  EXPECT_TRUE(IsTheSampleWith(*model, Node5XIs(20.00000034)));
+}
+
+// The same in F2's editor emptied first: node 5's X is 34, never 0.
+TEST_P(Composing, ACompositionInTheEmptiedF2EditorThenSaveFromTheMenu) {
+  ASSERT_NO_FATAL_FAILURE(ComposeOnNode5X(Over::kNothing));
+  const auto model = SaveFromTheMenuThenOnceMore();
+  ASSERT_TRUE(model);
+  EXPECT_TRUE(IsTheSampleWith(*model, Node5XIs(34)));
 }
 
 // The 動的解析 dialog: its tolp field holding 1.2, "3" composed at its end
@@ -453,23 +601,17 @@ TEST_P(Composing, ACompositionInADialogFieldThenAClickOnTheNextField) {
   EXPECT_TRUE(IsTheSampleWith(*model, [](CMxDataMng& sample) { sample.m_dynamic.m_dTolp = 1.23; }));
 }
 
-// F2 on node 4's X, "12" composed and left showing, then Alt+F4: the
-// composition counts as typed, so the program asks before it ends; キャンセル,
-// which has the focus, keeps it open, and node 4's X is saved as typed.
 TEST_P(Composing, AltF4WithACompositionShowingAsks) {
-  GoTo(NodeRow(4), kX);
-  Keys("F2");
-  ASSERT_TRUE(Mozc(true));
-  Type("12");
-  ASSERT_TRUE(Shows("１２"));
-  ASSERT_TRUE(Answers("a composition was typed"));
-  Keys("alt+F4");
-  ASSERT_NO_FATAL_FAILURE(AnswerLast("Return"));  // "保存せずに終了してもよろしいですか？" キャンセル
-  ASSERT_TRUE(Answers("the question was answered"));
-  ASSERT_TRUE(program_->Running()) << "the program ended";
-  const auto model = SaveAndRead();
-  ASSERT_TRUE(model);
-  EXPECT_TRUE(IsTheSampleWith(*model, [](CMxDataMng& sample) { sample.m_nodes.FindNode(4)->m_dX = 15.00000012; }));
+  CloseWithACompositionShowing([&] { Keys("alt+F4"); });
+}
+
+// The close button at the right end of the main window's title bar.
+TEST_P(Composing, TheCloseButtonWithACompositionShowingAsks) {
+  CloseWithACompositionShowing([&] {
+    const QRect bar = desktop_->TitleBarOf(mainWindow_);
+    ASSERT_FALSE(bar.isEmpty()) << "the main window's title bar is not known";
+    Click(QPoint(bar.right() - bar.height() / 2, bar.center().y()));
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(, Composing, testing::Values(Framework::kIbus, Framework::kFcitx5),

@@ -286,6 +286,34 @@ bool Desktop::MenuShown() const {
   return shown;
 }
 
+QRect Desktop::TitleBarOf(const QString& window) const {
+  if (!m_connection || !m_connection->display) return {};
+  Display* display = m_connection->display;
+  const Window id = window.toULong();
+  XWindowAttributes attributes;
+  Window child = 0;
+  int x = 0, y = 0;
+  if (!XGetWindowAttributes(display, id, &attributes) ||
+      !XTranslateCoordinates(display, id, DefaultRootWindow(display), 0, 0, &x, &y, &child))
+    return {};
+  // The frame's left, right, top and bottom widths; the title bar is in the top one.
+  const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
+  Atom type = 0;
+  int format = 0;
+  unsigned long items = 0, after = 0;
+  unsigned char* data = nullptr;
+  QRect bar;
+  if (XGetWindowProperty(display, id, extents, 0, 4, False, XA_CARDINAL, &type, &format, &items, &after, &data) ==
+          Success &&
+      data && items == 4) {
+    const auto* widths = reinterpret_cast<const long*>(data);
+    bar = QRect(x - int(widths[0]), y - int(widths[2]), attributes.width + int(widths[0] + widths[1]),
+                int(widths[2]));
+  }
+  if (data) XFree(data);
+  return bar;
+}
+
 QImage Desktop::Screen() const {
   QImage picture(kWidth, kHeight, QImage::Format_RGB32);
   picture.fill(Qt::black);
@@ -327,6 +355,21 @@ QRect FindOutlinedBox(const QImage& picture, QRgb colour, QSize minSize) {
       const int right = x + width - 1, bottom = y + height - 1;
       if (Run(picture, colour, right, y, 0, 1) == height && Run(picture, colour, x, bottom, 1, 0) == width)
         return QRect(x, y, width, height);
+    }
+  return {};
+}
+
+QRect FindSmoothedBox(const QImage& picture, QRgb colour, QSize size) {
+  colour |= 0xFF000000u;
+  const int edgeX = size.width() - 2, edgeY = size.height() - 2;  // the edges without their corners
+  for (int y = 0; y + size.height() <= picture.height(); ++y)
+    for (int x = 1; x + size.width() - 1 <= picture.width(); ++x) {
+      // The top edge, starting right of its corner.
+      if (picture.pixel(x, y) != colour || picture.pixel(x - 1, y) == colour) continue;
+      const int left = x - 1, right = x + edgeX, bottom = y + size.height() - 1;
+      if (Run(picture, colour, x, y, 1, 0) == edgeX && Run(picture, colour, x, bottom, 1, 0) == edgeX &&
+          Run(picture, colour, left, y + 1, 0, 1) == edgeY && Run(picture, colour, right, y + 1, 0, 1) == edgeY)
+        return QRect(left, y, size.width(), size.height());
     }
   return {};
 }

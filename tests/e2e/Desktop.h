@@ -86,6 +86,9 @@ class Desktop {
   QString WaitForActive(const QString& title, const std::function<bool()>& hopeless = {}) const;
   // Whether a menu is shown: a pulled-down or popped-up one.
   bool MenuShown() const;
+  // Where the title bar that the window manager put over the window is on
+  // the screen; an empty box when the window has none.
+  QRect TitleBarOf(const QString& window) const;
   // The whole screen as it is now.
   QImage Screen() const;
 
@@ -103,6 +106,10 @@ class Desktop {
 // The box of a rectangle drawn with a one-pixel outline of `colour` and at
 // least `minSize` pixels wide and high; empty when there is none.
 QRect FindOutlinedBox(const QImage& picture, QRgb colour, QSize minSize);
+// The box of the first rectangle outlined with `colour`, of `size`, whose
+// corners are smoothed away as those of a small picture drawn from a
+// drawing are, scanning from the top; empty when there is none.
+QRect FindSmoothedBox(const QImage& picture, QRgb colour, QSize size);
 // The middle of the first square of `side` pixels filled with `colour` alone,
 // scanning from the top; (-1, -1) when there is none.
 QPoint FindSolidSquare(const QImage& picture, QRgb colour, int side);

@@ -158,10 +158,16 @@ class Typing : public ::testing::Test {
   // The section editor asked whether to register the pier changed in its
   // balloon: 登録 (the question's buttons are 登録, 破棄 and キャンセル, the
   // last with the focus), OK to "登録済のﾃﾞｰﾀを書き換えてもよろしいですか?";
-  // saved, the pier's round block ends at `angle`.
-  void RegisterThePierEndingAt(double angle) {
+  // when the program was to end, キャンセル to its question
+  // "保存せずに終了してもよろしいですか？" that follows. Saved, the pier's
+  // round block ends at `angle`.
+  void RegisterThePierEndingAt(double angle, bool ending = false) {
     ASSERT_NO_FATAL_FAILURE(Answer("shift+Tab shift+Tab space"));
+    if (ending) {
+      ASSERT_NO_FATAL_FAILURE(Answer("Return"));
+    }
     ASSERT_NO_FATAL_FAILURE(AnswerLast("Return"));
+    ASSERT_TRUE(program_->Running()) << "the program ended";
     const auto model = SaveAndRead();
     ASSERT_TRUE(model);
     const CMxSection* pier = model->m_sections.FindByNumber(1);
