@@ -17,6 +17,20 @@ namespace {
 
 class InputMethodTyping : public TypingShellTest {
  protected:
+  // Runs `typing` under each framework on the program started anew, node
+  // 4's X the grid's cursor cell.
+  void OnNode4XUnderEachFramework(const std::function<void(CFlexView&)>& typing) {
+    for (const InputMethod::Framework framework : InputMethod::kFrameworks) {
+      SCOPED_TRACE(InputMethod::NameOf(framework));
+      const InputMethod::Acting acting(framework);
+      CFlexView* grid = StartActive(4);
+      ASSERT_NE(grid, nullptr);
+      ClickCell(*grid, 4, 2);
+      typing(*grid);
+      app_.reset();
+    }
+  }
+
   // What "12" typed at the end of node 4's X (4.5) in its F2 editor stores.
   double TypedAtTheEndOfNode4() {
     CFlexView* grid = StartActive(4);
@@ -215,12 +229,7 @@ TEST_F(InputMethodTyping, ACompositionTheKeyboardLeavesIsStoredOnceWhereItWasTyp
 // Alt (the input method takes the letter that came with it) and S to the
 // menu bar: the cell is 12, never the empty text's 0.
 TEST_F(InputMethodTyping, ACompositionInAnEmptiedEditorAtTheMenuBarIsTheValue) {
-  for (const InputMethod::Framework framework : InputMethod::kFrameworks) {
-    SCOPED_TRACE(InputMethod::NameOf(framework));
-    const InputMethod::Acting acting(framework);
-    CFlexView* grid = StartActive(4);
-    ASSERT_NE(grid, nullptr);
-    ClickCell(*grid, 4, 2);
+  OnNode4XUnderEachFramework([&](CFlexView&) {
     Key(Qt::Key_F2);
     Key(Qt::Key_A, Qt::ControlModifier);
     Key(Qt::Key_Backspace);
@@ -231,8 +240,7 @@ TEST_F(InputMethodTyping, ACompositionInAnEmptiedEditorAtTheMenuBarIsTheValue) {
     Key(Qt::Key_Escape);
     Settle();
     EXPECT_EQ(XOf(4), 12);
-    app_.reset();
-  }
+  });
 }
 
 // "１２" left showing on node 4's X, not being edited; Ctrl reaches the
@@ -241,46 +249,34 @@ TEST_F(InputMethodTyping, ACompositionInAnEmptiedEditorAtTheMenuBarIsTheValue) {
 // to the reset that followed, and showed the composition once more. Stored
 // once, and the document is not saved (the input method took Ctrl+S).
 TEST_F(InputMethodTyping, AKeyTheInputMethodTookBeforeItsResetStoresNothingTwice) {
-  for (const InputMethod::Framework framework : InputMethod::kFrameworks) {
-    SCOPED_TRACE(InputMethod::NameOf(framework));
-    const InputMethod::Acting acting(framework);
-    CFlexView* grid = StartActive(4);
-    ASSERT_NE(grid, nullptr);
-    ClickCell(*grid, 4, 2);
+  OnNode4XUnderEachFramework([&](CFlexView& grid) {
     InputMethod::Begin(QStringLiteral("１２"));
     InputMethod::TakesAKeyBeforeTheReset();
     QTest::keyPress(WindowInput::KeyWindow(), Qt::Key_Control);
-    EXPECT_EQ(QApplication::focusWidget(), &grid->CellEditor());
+    EXPECT_EQ(QApplication::focusWidget(), &grid.CellEditor());
     QTest::keyRelease(WindowInput::KeyWindow(), Qt::Key_Control);
     Settle();
     Key(Qt::Key_Return);
     EXPECT_EQ(XOf(4), 12);
     EXPECT_EQ(g_bModified, 1);
-    app_.reset();
-  }
+  });
 }
 
 // A text committed by the input method without a pre-edit, as some input
 // methods commit, is typed text however often it comes: "１２" composed into
 // node 4's X, "7" typed into node 3's X, then "１２" committed on node 2's X.
 TEST_F(InputMethodTyping, TheSameTextCommittedAgainIsStoredAgain) {
-  for (const InputMethod::Framework framework : InputMethod::kFrameworks) {
-    SCOPED_TRACE(InputMethod::NameOf(framework));
-    const InputMethod::Acting acting(framework);
-    CFlexView* grid = StartActive(4);
-    ASSERT_NE(grid, nullptr);
-    ClickCell(*grid, 4, 2);
+  OnNode4XUnderEachFramework([&](CFlexView& grid) {
     InputMethod::Compose(QStringLiteral("１２"));
     Key(Qt::Key_Return);
-    EnterInto(*grid, 3, 2, QStringLiteral("7"));
-    ClickCell(*grid, 2, 2);
+    EnterInto(grid, 3, 2, QStringLiteral("7"));
+    ClickCell(grid, 2, 2);
     InputMethod::Commit(QStringLiteral("１２"));
     Key(Qt::Key_Return);
     EXPECT_EQ(XOf(4), 12);
     EXPECT_EQ(XOf(3), 7);
     EXPECT_EQ(XOf(2), 12);
-    app_.reset();
-  }
+  });
 }
 
 // A composition left showing on node 4's X counts as text typed at every

@@ -149,16 +149,10 @@ TEST_F(ShellTest, ACompositionLeftInABalloonAtTheCloseIsItsValue) {
     SCOPED_TRACE(InputMethod::NameOf(framework));
     const InputMethod::Acting acting(framework);
     ASSERT_TRUE(Start());
-    Frame().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
-    Frame().RunCommand(32778);
-    Settle();
-    auto* frame = dynamic_cast<CChildSecFrame*>(Frame().GetOpenFrame(10));
+    CChildSecFrame* frame = OpenStripBalloonIn(Frame());
     ASSERT_NE(frame, nullptr);
     CSecView& view = *frame->View();
-    frame->m_WorkSection.AddBlock(StripBlock(0, 0, 10, 0, 2, 2, 10));
-    view.ReloadItems();
-    CCellEdit& editor = OpenThicknessBalloon(view);
+    CCellEdit& editor = *view.CellEdit();
     ASSERT_TRUE(editor.isVisible());
     InputMethod::Begin(QStringLiteral("２７０"));
     prompts_.shown.clear();
