@@ -339,6 +339,12 @@ void CFlexView::ApplyHistoryStep(bool undo) {
 
 int CFlexView::FindText(const std::string& text, int& row, int& column, bool upward, bool exact) const {
   if (!m_pTable) return -1;
+  // A number typed through an input method ("２５", "−２．５") is looked for
+  // as the number it spells, beside the text as typed.
+  const std::string number = vorn::TypedNumberText(text);
+  const auto found = [&](const std::string& cell) {
+    return Matches(cell, text, exact) || (number != text && Matches(cell, number, exact));
+  };
   const int columns = ColumnCount();
   const int rows = m_pTable->GetRowCount();
   int r = m_nCursorRow;
@@ -361,7 +367,7 @@ int CFlexView::FindText(const std::string& text, int& row, int& column, bool upw
     CMxRecord* record = m_pTable->GetRow(r - 1);
     if (!record) continue;
     if (record->IsComment()) {
-      if ((upward || c <= 1) && Matches(record->GetComment(), text, exact)) {
+      if ((upward || c <= 1) && found(record->GetComment())) {
         row = r;
         column = 1;
         return 1;
@@ -370,7 +376,7 @@ int CFlexView::FindText(const std::string& text, int& row, int& column, bool upw
     }
     const int from = c == 0 ? (upward ? columns : 1) : c;
     for (int cc = from; upward ? cc >= 1 : cc <= columns; cc += upward ? -1 : 1) {
-      if (Matches(record->GetFieldValue(cc - 1), text, exact)) {
+      if (found(record->GetFieldValue(cc - 1))) {
         row = r;
         column = cc;
         return 1;

@@ -1,7 +1,5 @@
 #include "app/VornApplication.h"
 
-#include <QInputMethodEvent>
-
 #include "platform/qt/Guarded.h"
 
 CVornApplication::CVornApplication(int& argc, char** argv) : QApplication(argc, argv) {}
@@ -13,10 +11,7 @@ void CVornApplication::CommitComposition() {
 
 bool CVornApplication::notify(QObject* receiver, QEvent* event) {
   try {
-    if (event->type() == QEvent::InputMethod)
-      return m_composition.Deliver(receiver, static_cast<QInputMethodEvent&>(*event),
-                                   [&] { return QApplication::notify(receiver, event); });
-    return QApplication::notify(receiver, event);
+    return m_composition.Dispatch(receiver, *event, [&] { return QApplication::notify(receiver, event); });
   } catch (...) {
     vorn::ReportFailure("event dispatch");
     if (m_onUnguarded) m_onUnguarded();

@@ -8,10 +8,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <sstream>
+#include <utility>
+
+#include "platform/FileRead.h"
 
 namespace vorn {
 namespace {
@@ -25,29 +26,53 @@ bool IsNumber(const char* text) {
   return true;
 }
 
-std::string ReadProcFile(pid_t pid, const char* file) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/" + file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+// The reader in place unless a test puts its own. A lack of memory stays what
+// it is, not a file that cannot be read (which would leave a process out).
+std::string ReadProcessFile(const std::string& path) {
+  CFileReader file(path, kMaxTextFileBytes);
+  std::string bytes;
+  char chunk[4096];
+  while (const size_t n = file.Read(chunk, sizeof chunk)) bytes.append(chunk, n);
+  return bytes;
+}
+
+ProcessFileReader g_readProcessFile = ReadProcessFile;
+
+// A file of the process; false when it cannot be opened or read. A process
+// that ends takes its files with it: one not yet opened is not there, the
+// read of one already open fails.
+bool ReadProcFile(pid_t pid, const char* file, std::string& bytes) {
+  try {
+    bytes = g_readProcessFile("/proc/" + std::to_string(pid) + "/" + file);
+    return true;
+  } catch (const FileReadError&) {
+    return false;
+  }
 }
 
 // The real user of the process; -1 when it cannot be read.
 long OwnerOf(pid_t pid) {
-  std::istringstream status(ReadProcFile(pid, "status"));
+  std::string bytes;
+  if (!ReadProcFile(pid, "status", bytes)) return -1;
+  std::istringstream status(bytes);
   std::string line;
   while (std::getline(status, line))
     if (line.rfind("Uid:", 0) == 0) return std::strtol(line.c_str() + 4, nullptr, 10);
   return -1;
 }
 
-std::string NameOf(pid_t pid) {
-  std::string command = ReadProcFile(pid, "cmdline");
+// False when the process's files cannot be read.
+bool ReadName(pid_t pid, std::string& name) {
+  std::string command;
+  if (!ReadProcFile(pid, "cmdline", command)) return false;
   command.resize(std::min(command.find('\0'), command.size()));
   if (command.empty()) {
-    command = ReadProcFile(pid, "comm");
+    if (!ReadProcFile(pid, "comm", command)) return false;
     while (!command.empty() && command.back() == '\n') command.pop_back();
   }
   const size_t separator = command.find_last_of("/\\");
-  return separator == std::string::npos ? command : command.substr(separator + 1);
+  name = separator == std::string::npos ? command : command.substr(separator + 1);
+  return true;
 }
 
 bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
@@ -116,11 +141,16 @@ bool SetEveryThread(pid_t pid, bool (*set)(pid_t)) {
 
 }  // namespace
 
+ProcessFileReader SetProcessFileReader(ProcessFileReader reader) {
+  return std::exchange(g_readProcessFile, reader);
+}
+
 std::vector<TaskRecord> ListUserTasks() {
   std::vector<TaskRecord> tasks;
   const long user = static_cast<long>(::getuid());
+  std::string name;
   for (pid_t pid : IdsIn("/proc"))
-    if (OwnerOf(pid) == user) tasks.push_back({pid, NameOf(pid)});
+    if (OwnerOf(pid) == user && ReadName(pid, name)) tasks.push_back({pid, name});
   std::sort(tasks.begin(), tasks.end(), [](const TaskRecord& a, const TaskRecord& b) { return a.pid < b.pid; });
   return tasks;
 }

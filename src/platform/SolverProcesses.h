@@ -19,8 +19,17 @@ inline const std::vector<std::string> kSolverProcessNames = {"quil3s.exe", "quil
 
 // The processes of this user, in the order of their ids. A process's name is
 // the last part of its program path as it was started (after the last "/" or
-// "\"), or the kernel's name of it when it has no command line.
+// "\"), or the kernel's name of it when it has no command line. A process
+// whose files cannot be opened or read (it ended while it was looked at) is
+// left out.
 std::vector<TaskRecord> ListUserTasks();
+
+// The reading of a file of a process under /proc ("/proc/<id>/status"): its
+// bytes, or a FileReadError when it cannot be opened or read. The process
+// list reads through the one put in place, which a test replaces with its own
+// to end a process in the middle of the list; returns the one replaced.
+using ProcessFileReader = std::string (*)(const std::string& path);
+ProcessFileReader SetProcessFileReader(ProcessFileReader reader);
 
 // Whether the process name stands for the listed name: equal without regard
 // to letter case, or equal to it without its ".exe" ending (a solver built

@@ -395,4 +395,46 @@ TEST_F(GridClipboard, FindAndFindNextWalkTheCellsInBothDirections) {
   EXPECT_EQ(g_bFindExact, 0);
 }
 
+// A number typed through an input method is found as the number it spells;
+// one that is not there is named in the message as it was typed.
+TEST_F(GridClipboard, FindReadsANumberTypedFullWidth) {
+  FillNodes(12);
+  data.m_nodes.At(5)->m_dX = 25.0;
+  data.m_nodes.At(5)->m_dZ = -2.5;
+  Open(1);
+  struct Case {
+    const char* text;
+    int exact;
+    int row, column;  // 0: not found
+  } cases[] = {
+      {"２５", 0, 6, 2},
+      {"25", 0, 6, 2},
+      {"２５．００００００", 1, 6, 2},
+      {"−２．５", 0, 6, 4},  // the minus sign, which the input method types for "-"
+      {"－２．５", 0, 6, 4},
+      {"２５", 1, 0, 0},
+      {"１２３４５", 0, 0, 0},
+  };
+  CFindRequest asked;
+  view->findPrompt = [&](CFindRequest& request) {
+    request = asked;
+    return true;
+  };
+  for (const Case& c : cases) {
+    asked = {c.text, 1, c.exact};
+    prompts.shown.clear();
+    Goto(1, 1);
+    Key(Qt::Key_F, Qt::ControlModifier);
+    if (c.row == 0) {
+      ASSERT_EQ(prompts.shown.size(), 1u) << c.text;
+      EXPECT_EQ(prompts.shown[0], "\"" + std::string(c.text) + "\"が見つかりません。");
+      EXPECT_EQ(view->CursorRow(), 1) << c.text;
+      continue;
+    }
+    EXPECT_TRUE(prompts.shown.empty()) << c.text;
+    EXPECT_EQ(view->CursorRow(), c.row) << c.text;
+    EXPECT_EQ(view->CursorColumn(), c.column) << c.text;
+  }
+}
+
 }  // namespace

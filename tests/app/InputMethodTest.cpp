@@ -15,7 +15,37 @@
 
 namespace {
 
-class InputMethodTyping : public TypingShellTest {};
+class InputMethodTyping : public TypingShellTest {
+ protected:
+  // Runs `typing` under each framework on the program started anew, node
+  // 4's X the grid's cursor cell.
+  void OnNode4XUnderEachFramework(const std::function<void(CFlexView&)>& typing) {
+    for (const InputMethod::Framework framework : InputMethod::kFrameworks) {
+      SCOPED_TRACE(InputMethod::NameOf(framework));
+      const InputMethod::Acting acting(framework);
+      CFlexView* grid = StartActive(4);
+      ASSERT_NE(grid, nullptr);
+      ClickCell(*grid, 4, 2);
+      typing(*grid);
+      app_.reset();
+    }
+  }
+
+  // What "12" typed at the end of node 4's X (4.5) in its F2 editor stores.
+  double TypedAtTheEndOfNode4() {
+    CFlexView* grid = StartActive(4);
+    EXPECT_NE(grid, nullptr);
+    if (!grid) return 0;
+    ClickCell(*grid, 4, 2);
+    Key(Qt::Key_F2);
+    Type(QStringLiteral("12"));
+    Key(Qt::Key_Return);
+    const std::optional<double> typed = XOf(4);
+    EXPECT_TRUE(typed && *typed != 4.5);
+    app_.reset();
+    return typed.value_or(0);
+  }
+};
 
 // Nodes 1 to 4 at X 0, 1.5, 3 and 4.5: a composition begun on node 4's X,
 // in the cell or in its editor opened with F2, and cancelled; the input
@@ -128,69 +158,133 @@ TEST_F(InputMethodTyping, TheGridKeepsTheKeyboardWhileACompositionGoesOn) {
 }
 
 // "１２" composed on node 4's X (in the cell, or at the end of its text in
-// the editor F2 opened) and left showing, then the keyboard leaves it: the
-// input method's context commits the composition where it was typed, and the
-// input method commits it again, later, to what has the keyboard then. It is
-// stored once, where it was typed, as the same keys typed without an input
-// method are, and nothing reaches another cell or window.
+// the editor F2 opened) and left showing, then the keyboard leaves it. Under
+// either framework it is stored once, where it was typed, as the same keys
+// typed without an input method are, and nothing reaches another cell or
+// window: whatever the input method's context commits at a focus change or a
+// reset, and whatever the input method commits once more after its reset.
 TEST_F(InputMethodTyping, ACompositionTheKeyboardLeavesIsStoredOnceWhereItWasTyped) {
-  // What "12" typed at the end of node 4's X in its F2 editor stores.
-  CFlexView* reference = StartActive(4);
-  ASSERT_NE(reference, nullptr);
-  ClickCell(*reference, 4, 2);
-  Key(Qt::Key_F2);
-  Type(QStringLiteral("12"));
-  Key(Qt::Key_Return);
-  const std::optional<double> typedAtTheEnd = XOf(4);
-  ASSERT_TRUE(typedAtTheEnd && *typedAtTheEnd != 4.5);
-  app_.reset();
-
-  enum class Then { clickOnAnotherCell, clickInAnotherWindow, ctrlS };
+  const double typedAtTheEnd = TypedAtTheEndOfNode4();
+  enum class Then { clickOnAnotherCell, clickInAnotherWindow, ctrlS, saveButton, menuBarByItsKeys };
   const struct {
     const char* name;
     bool editorOpen;
     Then then;
+    bool saved;
   } cases[] = {
-      {"in the cell, then a click on another cell", false, Then::clickOnAnotherCell},
-      {"in its editor, then a click on another cell", true, Then::clickOnAnotherCell},
-      {"in the cell, then a click in another window", false, Then::clickInAnotherWindow},
-      {"in its editor, then a click in another window", true, Then::clickInAnotherWindow},
-      {"in the cell, then Ctrl+S", false, Then::ctrlS},
-      {"in its editor, then Ctrl+S", true, Then::ctrlS},
+      {"in the cell, then a click on another cell", false, Then::clickOnAnotherCell, false},
+      {"in its editor, then a click on another cell", true, Then::clickOnAnotherCell, false},
+      {"in the cell, then a click in another window", false, Then::clickInAnotherWindow, false},
+      {"in its editor, then a click in another window", true, Then::clickInAnotherWindow, false},
+      {"in the cell, then Ctrl+S", false, Then::ctrlS, true},
+      {"in its editor, then Ctrl+S", true, Then::ctrlS, true},
+      {"in the cell, then the toolbar's save button", false, Then::saveButton, true},
+      {"in its editor, then the toolbar's save button", true, Then::saveButton, true},
+      {"in its editor, then Alt and S", true, Then::menuBarByItsKeys, false},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    CFlexView* grid = StartActive(4);
-    ASSERT_NE(grid, nullptr);
-    Frame().OpenWindow(3);
-    Settle();
-    auto* supports = qobject_cast<CFlexView*>(dynamic_cast<CChildFrame*>(Frame().GetOpenFrame(3))->ActivePane());
-    ASSERT_NE(supports, nullptr);
-    const int supportRows = Doc()->DataMng().m_supports.GetRowCount();
-    ClickCell(*grid, 4, 2);
-    if (c.editorOpen) Key(Qt::Key_F2);
-    InputMethod::Begin(QStringLiteral("１２"));
-    switch (c.then) {
-      case Then::clickOnAnotherCell: ClickCell(*grid, 2, 2); break;
-      case Then::clickInAnotherWindow: ClickCell(*supports, 2, 2); break;
-      case Then::ctrlS: Key(Qt::Key_S, Qt::ControlModifier); break;
+  for (const InputMethod::Framework framework : InputMethod::kFrameworks) {
+    const InputMethod::Acting acting(framework);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(InputMethod::NameOf(framework)) + ": " + c.name);
+      CFlexView* grid = StartActive(4);
+      ASSERT_NE(grid, nullptr);
+      Frame().OpenWindow(3);
+      Settle();
+      auto* supportsFrame = dynamic_cast<CChildFrame*>(Frame().GetOpenFrame(3));
+      auto* supports = qobject_cast<CFlexView*>(supportsFrame->ActivePane());
+      ASSERT_NE(supports, nullptr);
+      const int supportRows = Doc()->DataMng().m_supports.GetRowCount();
+      ClickCell(*grid, 4, 2);
+      if (c.editorOpen) Key(Qt::Key_F2);
+      InputMethod::Begin(QStringLiteral("１２"));
+      switch (c.then) {
+        case Then::clickOnAnotherCell: ClickCell(*grid, 2, 2); break;
+        case Then::clickInAnotherWindow: WindowInput::Click(supports->viewport(), CellPoint(*supports, 2, 2)); break;
+        case Then::ctrlS: Key(Qt::Key_S, Qt::ControlModifier); break;
+        case Then::saveButton:
+          WindowInput::Click(Frame().ToolBar()->widgetForAction(Frame().Action(command::kFileSave)));
+          break;
+        case Then::menuBarByItsKeys:
+          // The input method takes the letter Alt came with; Alt alone
+          // reaches the menu bar, which takes the keyboard.
+          Key(Qt::Key_Alt);
+          EXPECT_EQ(QApplication::focusWidget(), Frame().menuBar());
+          Key(Qt::Key_S);
+          break;
+      }
+      Settle();
+      EXPECT_EQ(XOf(4), c.editorOpen ? typedAtTheEnd : 12);
+      EXPECT_EQ(XOf(2), 1.5);
+      EXPECT_TRUE(grid->CellEditor().isHidden()) << grid->CellEditor().text().toStdString();
+      EXPECT_TRUE(supports->CellEditor().isHidden()) << supports->CellEditor().text().toStdString();
+      EXPECT_EQ(Doc()->DataMng().m_supports.GetRowCount(), supportRows);
+      EXPECT_EQ(g_bModified, c.saved ? 0 : 1);
+      EXPECT_TRUE(prompts_.shown.empty());
+      app_.reset();
     }
-    Settle();
-    EXPECT_EQ(XOf(4), c.editorOpen ? *typedAtTheEnd : 12);
-    EXPECT_EQ(XOf(2), 1.5);
-    EXPECT_TRUE(grid->CellEditor().isHidden()) << grid->CellEditor().text().toStdString();
-    EXPECT_TRUE(supports->CellEditor().isHidden()) << supports->CellEditor().text().toStdString();
-    EXPECT_EQ(Doc()->DataMng().m_supports.GetRowCount(), supportRows);
-    EXPECT_EQ(g_bModified, c.then == Then::ctrlS ? 0 : 1);
-    EXPECT_TRUE(prompts_.shown.empty());
-    app_.reset();
   }
 }
 
+// F2 on node 4's X, its text emptied, "１２" composed and left showing, then
+// Alt (the input method takes the letter that came with it) and S to the
+// menu bar: the cell is 12, never the empty text's 0.
+TEST_F(InputMethodTyping, ACompositionInAnEmptiedEditorAtTheMenuBarIsTheValue) {
+  OnNode4XUnderEachFramework([&](CFlexView&) {
+    Key(Qt::Key_F2);
+    Key(Qt::Key_A, Qt::ControlModifier);
+    Key(Qt::Key_Backspace);
+    InputMethod::Begin(QStringLiteral("１２"));
+    Key(Qt::Key_Alt);
+    Key(Qt::Key_S);
+    Settle();
+    Key(Qt::Key_Escape);
+    Settle();
+    EXPECT_EQ(XOf(4), 12);
+  });
+}
+
+// "１２" left showing on node 4's X, not being edited; Ctrl reaches the
+// program and the grid hands the keyboard to the cell's editor, which commits
+// the composition; but the input method had the S of Ctrl+S before it came
+// to the reset that followed, and showed the composition once more. Stored
+// once, and the document is not saved (the input method took Ctrl+S).
+TEST_F(InputMethodTyping, AKeyTheInputMethodTookBeforeItsResetStoresNothingTwice) {
+  OnNode4XUnderEachFramework([&](CFlexView& grid) {
+    InputMethod::Begin(QStringLiteral("１２"));
+    InputMethod::TakesAKeyBeforeTheReset();
+    QTest::keyPress(WindowInput::KeyWindow(), Qt::Key_Control);
+    EXPECT_EQ(QApplication::focusWidget(), &grid.CellEditor());
+    QTest::keyRelease(WindowInput::KeyWindow(), Qt::Key_Control);
+    Settle();
+    Key(Qt::Key_Return);
+    EXPECT_EQ(XOf(4), 12);
+    EXPECT_EQ(g_bModified, 1);
+  });
+}
+
+// A text committed by the input method without a pre-edit, as some input
+// methods commit, is typed text however often it comes: "１２" composed into
+// node 4's X, "7" typed into node 3's X, then "１２" committed on node 2's X.
+TEST_F(InputMethodTyping, TheSameTextCommittedAgainIsStoredAgain) {
+  OnNode4XUnderEachFramework([&](CFlexView& grid) {
+    InputMethod::Compose(QStringLiteral("１２"));
+    Key(Qt::Key_Return);
+    EnterInto(grid, 3, 2, QStringLiteral("7"));
+    ClickCell(grid, 2, 2);
+    InputMethod::Commit(QStringLiteral("１２"));
+    Key(Qt::Key_Return);
+    EXPECT_EQ(XOf(4), 12);
+    EXPECT_EQ(XOf(3), 7);
+    EXPECT_EQ(XOf(2), 12);
+  });
+}
+
 // A composition left showing on node 4's X counts as text typed at every
-// door that asks before work goes: it is stored where it was typed, and the
-// door asks its question (answered Cancel: the program stays as it is).
+// door that asks before work goes: it is stored once, where it was typed,
+// and the door asks its question (answered Cancel: the program stays as it
+// is).
 TEST_F(InputMethodTyping, ACompositionShowingAtADoorIsStoredAndTheQuestionAsked) {
+  const double typedAtTheEnd = TypedAtTheEndOfNode4();
   using Door = std::function<void(InputMethodTyping&)>;
   const struct {
     const char* name;
@@ -207,27 +301,32 @@ TEST_F(InputMethodTyping, ACompositionShowingAtADoorIsStoredAndTheQuestionAsked)
        "編集中のﾌｧｲﾙは変更されています.\n破棄してもよろしいですか？"},
   };
   WriteBytes(folder_.File("other.fem"), ModelFileBytes(2));
-  for (const auto& d : doors) {
-    for (const bool editorOpen : {false, true}) {
-      SCOPED_TRACE(std::string(d.name) + (editorOpen ? ", in the F2 editor" : ", in the cell"));
-      CFlexView* grid = StartActive(4);
-      ASSERT_NE(grid, nullptr);
-      ClickCell(*grid, 4, 2);
-      if (editorOpen) Key(Qt::Key_F2);
-      InputMethod::Begin(QStringLiteral("１２"));
-      prompts_.shown.clear();
-      prompts_.answers = {vorn::Answer::cancel};
-      prompts_.fileNames = {folder_.File("other.fem")};
-      d.door(*this);
-      Settle();
-      ASSERT_FALSE(prompts_.shown.empty());
-      EXPECT_EQ(prompts_.shown.back(), d.question);
-      EXPECT_TRUE(Frame().isVisible());
-      ASSERT_NE(Doc(), nullptr);
-      EXPECT_NE(XOf(4), 4.5);
-      EXPECT_EQ(XOf(2), 1.5);
-      EXPECT_EQ(g_bModified, 1);
-      app_.reset();
+  for (const InputMethod::Framework framework : InputMethod::kFrameworks) {
+    const InputMethod::Acting acting(framework);
+    for (const auto& d : doors) {
+      for (const bool editorOpen : {false, true}) {
+        SCOPED_TRACE(std::string(InputMethod::NameOf(framework)) + ": " + d.name +
+                     (editorOpen ? ", in the F2 editor" : ", in the cell"));
+        CFlexView* grid = StartActive(4);
+        ASSERT_NE(grid, nullptr);
+        ClickCell(*grid, 4, 2);
+        if (editorOpen) Key(Qt::Key_F2);
+        InputMethod::Begin(QStringLiteral("１２"));
+        prompts_.shown.clear();
+        prompts_.answers = {vorn::Answer::cancel};
+        prompts_.fileNames = {folder_.File("other.fem")};
+        d.door(*this);
+        Settle();
+        ASSERT_FALSE(prompts_.shown.empty());
+        EXPECT_EQ(prompts_.shown.back(), d.question);
+        EXPECT_TRUE(Frame().isVisible());
+        ASSERT_NE(Doc(), nullptr);
+        EXPECT_EQ(XOf(4), editorOpen ? typedAtTheEnd : 12);
+        EXPECT_EQ(XOf(2), 1.5);
+        EXPECT_TRUE(grid->CellEditor().isHidden()) << grid->CellEditor().text().toStdString();
+        EXPECT_EQ(g_bModified, 1);
+        app_.reset();
+      }
     }
   }
 }
@@ -264,28 +363,60 @@ class CHandingOn : public QLineEdit {
   }
 };
 
-// The input method's context commits the pre-edit it remembers to the focus
-// object when the focus moves, forgetting it only afterwards: a handler that
-// moves the focus gets no such repeat while it handles an event, so that it
-// does not move the focus again, and again.
-TEST(CompositionDelivery, AHandlerThatMovesTheFocusGetsNoRepeatOfThePreEdit) {
+// A handler that moves the focus while it handles a pre-edit gets no repeat
+// of it while it handles the event, so that it does not move the focus
+// again, and again; the composition is committed to it once it has handled
+// the event, and nothing reaches the widget the focus went to.
+TEST(CompositionDelivery, AHandlerThatMovesTheFocusGetsTheCompositionOnceItHasHandledTheEvent) {
   TestApplication();
-  QWidget window;
-  auto* layout = new QVBoxLayout(&window);
-  auto* first = new CHandingOn;
-  auto* second = new QLineEdit;
-  layout->addWidget(first);
-  layout->addWidget(second);
-  window.show();
-  window.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-  first->setFocus();
-  InputMethod::PreEdit(QStringLiteral("１"));
-  first->next = second;
-  InputMethod::PreEdit(QStringLiteral("１２"));
-  EXPECT_EQ(QApplication::focusWidget(), second);
-  EXPECT_EQ(first->text(), QString());
-  Settle();  // the input method's own commit at the reset, to the second
+  for (const InputMethod::Framework framework : InputMethod::kFrameworks) {
+    SCOPED_TRACE(InputMethod::NameOf(framework));
+    const InputMethod::Acting acting(framework);
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* first = new CHandingOn;
+    auto* second = new QLineEdit;
+    layout->addWidget(first);
+    layout->addWidget(second);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    first->setFocus();
+    InputMethod::PreEdit(QStringLiteral("１"));
+    first->next = second;
+    InputMethod::PreEdit(QStringLiteral("１２"));
+    Settle();  // what the input method sends after its reset
+    EXPECT_EQ(QApplication::focusWidget(), second);
+    EXPECT_EQ(first->text(), QStringLiteral("１２"));
+    EXPECT_EQ(second->text(), QString());
+  }
+}
+
+// A window that goes while a composition shows in it leaves nothing that
+// takes the next texts committed elsewhere for the input method's own:
+// "橋脚B" committed into a field, the field cleared, and committed again.
+TEST(CompositionDelivery, ATextCommittedAfterAWindowWentWithAComposition) {
+  TestApplication();
+  for (const InputMethod::Framework framework : InputMethod::kFrameworks) {
+    SCOPED_TRACE(InputMethod::NameOf(framework));
+    const InputMethod::Acting acting(framework);
+    auto* going = new QLineEdit;
+    going->show();
+    going->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(going));
+    InputMethod::PreEdit(QStringLiteral("あ"));
+    delete going;
+    Settle();
+    QLineEdit field;
+    field.show();
+    field.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&field));
+    InputMethod::Commit(QStringLiteral("橋脚B"));
+    EXPECT_EQ(field.text(), QStringLiteral("橋脚B"));
+    field.clear();
+    InputMethod::Commit(QStringLiteral("橋脚B"));
+    EXPECT_EQ(field.text(), QStringLiteral("橋脚B"));
+  }
 }
 
 // A word with full-width digits is a word: in a number column it makes the

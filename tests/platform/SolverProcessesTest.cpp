@@ -8,10 +8,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "platform/FileRead.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -45,6 +47,13 @@ class Sleepers {
     return pid;
   }
 
+  // Ends one of the sleepers before the test does.
+  void End(pid_t pid) {
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    std::erase(pids_, pid);
+  }
+
   static std::vector<pid_t> ThreadsOf(pid_t pid) {
     std::vector<pid_t> threads;
     std::error_code gone;
@@ -68,6 +77,45 @@ class Sleepers {
 
 // A name no other process of the machine carries.
 std::string Unique(const std::string& name) { return "vt" + std::to_string(::getpid()) + name; }
+
+// A sleeper that the process list's reading ends at one of its files: before
+// the file is opened, or once it is open and before it is read.
+struct Ending {
+  Sleepers* sleepers = nullptr;
+  pid_t pid = 0;
+  std::string file;
+  bool opened = false;
+};
+Ending g_ending;
+
+std::string ReadEndingTheSleeper(const std::string& path) {
+  const bool here = g_ending.pid != 0 && path == "/proc/" + std::to_string(g_ending.pid) + "/" + g_ending.file;
+  const auto end = [] {
+    g_ending.sleepers->End(g_ending.pid);
+    g_ending.pid = 0;
+  };
+  if (here && !g_ending.opened) end();
+  vorn::CFileReader file(path, vorn::kMaxTextFileBytes);
+  if (here && g_ending.opened) end();
+  std::string bytes;
+  char chunk[4096];
+  while (const size_t n = file.Read(chunk, sizeof chunk)) bytes.append(chunk, n);
+  return bytes;
+}
+
+class ProcessFileReaderInPlace {
+ public:
+  explicit ProcessFileReaderInPlace(vorn::ProcessFileReader reader) : m_replaced(vorn::SetProcessFileReader(reader)) {}
+  ~ProcessFileReaderInPlace() { vorn::SetProcessFileReader(m_replaced); }
+
+ private:
+  vorn::ProcessFileReader m_replaced;
+};
+
+int CountNamed(const std::vector<vorn::TaskRecord>& tasks, const std::string& name) {
+  return static_cast<int>(std::count_if(tasks.begin(), tasks.end(),
+                                        [&](const vorn::TaskRecord& t) { return vorn::IsTaskNamed(t.name, name); }));
+}
 
 }  // namespace
 
@@ -126,5 +174,29 @@ TEST(SolverProcesses, EveryThreadOfASolverIsLoweredAndRestoredAndItsProcessCount
   for (pid_t thread : threads) {
     EXPECT_EQ(::sched_getscheduler(thread), SCHED_OTHER) << "thread " << thread;
     EXPECT_EQ(::getpriority(PRIO_PROCESS, static_cast<id_t>(thread)), 0) << "thread " << thread;
+  }
+}
+
+// A process that ends while the list reads it is left out, whether its file
+// is gone before it is opened or its read fails; the others are all listed.
+TEST(SolverProcesses, AProcessEndingWhileItIsReadIsLeftOut) {
+  const struct {
+    const char* file;
+    bool opened;
+  } cases[] = {{"status", true}, {"cmdline", true}, {"cmdline", false}};
+  const std::string name = Unique("e") + ".exe";
+  for (const auto& c : cases) {
+    Sleepers sleepers;
+    sleepers.Start(name);
+    sleepers.Start(name);
+    const pid_t ending = sleepers.Start(name);
+    g_ending = {&sleepers, ending, c.file, c.opened};
+    const ProcessFileReaderInPlace reader(ReadEndingTheSleeper);
+    std::vector<vorn::TaskRecord> tasks;
+    ASSERT_NO_THROW(tasks = vorn::ListUserTasks()) << c.file << " " << c.opened;
+    EXPECT_EQ(g_ending.pid, 0) << c.file << " " << c.opened << ": the sleeper was not ended";
+    EXPECT_EQ(CountNamed(tasks, name), 2) << c.file << " " << c.opened;
+    EXPECT_TRUE(std::none_of(tasks.begin(), tasks.end(), [&](const vorn::TaskRecord& t) { return t.pid == ending; }))
+        << c.file << " " << c.opened;
   }
 }

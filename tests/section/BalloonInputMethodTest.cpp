@@ -1,6 +1,7 @@
 // Text typed through an input method into a balloon of the section drawing
 // and into the boxes of a property bar, as the platform's input method sends
 // it; and a balloon opened and entered untouched.
+#include <QComboBox>
 #include <QLineEdit>
 
 #include "section/SecListView.h"
@@ -81,6 +82,29 @@ TEST_F(SectionEditorTest, BoxesTakeFullWidthDigits) {
   ASSERT_NE(spring, nullptr);
   EXPECT_EQ(spring->m_dKx, 5.25);
   EXPECT_EQ(spring->m_dKy, -1000);
+}
+
+// "５．２５" composed into the section's Kx box and left showing, then the
+// wheel over the kind list, which takes no keyboard: the command that shows
+// another kind counts the composition as typed into the box it was typed in,
+// under either framework, and that kind's work waits to be registered.
+TEST_F(SectionEditorTest, ACompositionShowingInABoxIsTypedWhenTheKindChanges) {
+  for (const InputMethod::Framework framework : InputMethod::kFrameworks) {
+    SCOPED_TRACE(InputMethod::NameOf(framework));
+    const InputMethod::Acting acting(framework);
+    CChildSecFrame& frame = OpenFrame();
+    auto* kx = qobject_cast<QLineEdit*>(frame.Bar(0)->Control(1124));
+    ASSERT_NE(kx, nullptr);
+    WindowInput::Retype(kx, QString());
+    InputMethod::Begin(QStringLiteral("５．２５"));
+    QComboBox* kinds = frame.Bar(0)->Combo(1064);
+    WindowInput::Wheel(kinds, kinds->rect().center(), -1);
+    QCoreApplication::processEvents();
+    EXPECT_NE(frame.m_nCurKind, 0);
+    EXPECT_EQ(kx->text().normalized(QString::NormalizationForm_KC), QStringLiteral("5.25"));
+    EXPECT_TRUE(frame.HasUnregisteredWork(0));
+    EXPECT_TRUE(prompts_.shown.empty());
+  }
 }
 
 // A composition cancelled in a balloon or in a box (a line edit or a list

@@ -9,6 +9,8 @@
 #include "section/ChildSecFrame.h"
 #include "section/PropertyBar.h"
 #include "section/SecListView.h"
+#include "section/SecTestSupport.h"
+#include "support/InputMethod.h"
 #include "support/ReferencePicture.h"
 #include "support/WindowInput.h"
 
@@ -136,4 +138,31 @@ TEST_F(ShellTest, AFindingOfADeletedSectionChangesNothing) {
   EXPECT_EQ(SelectedEntry(list), "[    1]");
   EXPECT_EQ(frame->Bar(0)->Text(1153), "1");
   EXPECT_EQ(frame->Bar(0)->Text(1130), "1.");
+}
+
+// "２７０" composed over a balloon's value in the section editor and left
+// showing, then the main window's close: under either framework what was
+// composed is the balloon's value when the program asks about the work not
+// registered, never the empty text the composition left (0).
+TEST_F(ShellTest, ACompositionLeftInABalloonAtTheCloseIsItsValue) {
+  for (const InputMethod::Framework framework : InputMethod::kFrameworks) {
+    SCOPED_TRACE(InputMethod::NameOf(framework));
+    const InputMethod::Acting acting(framework);
+    ASSERT_TRUE(Start());
+    CChildSecFrame* frame = OpenStripBalloonIn(Frame());
+    ASSERT_NE(frame, nullptr);
+    CSecView& view = *frame->View();
+    CCellEdit& editor = *view.CellEdit();
+    ASSERT_TRUE(editor.isVisible());
+    InputMethod::Begin(QStringLiteral("２７０"));
+    prompts_.shown.clear();
+    prompts_.answers = {vorn::Answer::cancel};
+    Frame().windowHandle()->close();
+    Settle();
+    EXPECT_TRUE(Frame().isVisible());
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_EQ(view.Items().GetAt(0)->m_Thick.m_dValue, 270);
+    EXPECT_EQ(prompts_.shown.size(), 1u);
+    app_.reset();
+  }
 }

@@ -83,3 +83,19 @@ inline CMxSecBlock StripBlock(double yi, double zi, double yj, double zj, double
   b.m_dYi = yi, b.m_dZi = zi, b.m_dYj = yj, b.m_dZj = zj, b.m_dThick = t, b.m_nNT = nt, b.m_nNW = nw;
   return b;
 }
+
+// The program's section editor, opened from its main window (made active),
+// with a strip drawn and the strip's thickness balloon opened by the mouse;
+// null when the editor did not open.
+inline CChildSecFrame* OpenStripBalloonIn(CMainFrame& main) {
+  main.activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&main));
+  main.OpenWindow(10);
+  Settle();
+  auto* frame = dynamic_cast<CChildSecFrame*>(main.GetOpenFrame(10));
+  if (!frame) return nullptr;
+  frame->m_WorkSection.AddBlock(StripBlock(0, 0, 10, 0, 2, 2, 10));
+  frame->View()->ReloadItems();
+  OpenThicknessBalloon(*frame->View());
+  return frame;
+}

@@ -104,16 +104,10 @@ TEST_F(SectionEditorTest, EachBarsUnregisteredWorkIsAskedAboutWithItsBarShown) {
 // the text being typed there; the block takes the value only when it is entered.
 TEST_F(ShellTest, CutAndPasteActOnTheBalloonBeingTyped) {
   ASSERT_TRUE(Start());
-  Frame().activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
-  Frame().OpenWindow(10);
-  Settle();
-  auto* frame = dynamic_cast<CChildSecFrame*>(Frame().GetOpenFrame(10));
+  CChildSecFrame* frame = OpenStripBalloonIn(Frame());
   ASSERT_NE(frame, nullptr);
   CSecView& view = *frame->View();
-  frame->m_WorkSection.AddBlock(StripBlock(0, 0, 10, 0, 2, 2, 10));
-  view.ReloadItems();
-  CCellEdit& editor = OpenThicknessBalloon(view);
+  CCellEdit& editor = *view.CellEdit();
   ASSERT_TRUE(editor.isVisible());
   ASSERT_EQ(QApplication::focusWidget(), &editor);
   WindowInput::Type(QStringLiteral("12"));

@@ -5,21 +5,34 @@
 // for each key of the composition, which the context remembers and the input
 // method shows; then the text committed, followed by an empty event, or, when
 // the composition is cancelled (Escape in the input method), an empty event
-// alone while the context still remembers the pre-edit, to commit it at the
-// next focus change unless it is told to forget it. A composition left
-// showing is committed by the context when the focus moves, and once more by
-// the input method, later (the event loop delivers that).
+// alone. What becomes of a composition left showing when the focus moves or
+// the input method is reset depends on the framework the context acts as.
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QList>
+#include <QMetaObject>
+#include <functional>
+#include <memory>
 #include <QTextCharFormat>
 
 #include "support/TestInputContext.h"
 
 namespace InputMethod {
 
-inline void Send(QInputMethodEvent& event) {
-  if (QObject* focus = QGuiApplication::focusObject()) QApplication::sendEvent(focus, &event);
+// The input method's events reach the program as a platform hands them on
+// from its bus: each from a call of its own, queued, in the order sent.
+inline QObject& Bus() {
+  static QObject* bus = new QObject;
+  return *bus;
+}
+inline void Post(const std::function<void()>& job) { QMetaObject::invokeMethod(&Bus(), job, Qt::QueuedConnection); }
+
+inline void Send(const QInputMethodEvent& event) {
+  std::shared_ptr<QInputMethodEvent> sent(event.clone());
+  Post([sent] {
+    if (QObject* focus = QGuiApplication::focusObject()) QApplication::sendEvent(focus, sent.get());
+  });
+  QCoreApplication::sendPostedEvents(&Bus(), QEvent::MetaCall);
 }
 
 inline void SendEmpty() {
@@ -36,8 +49,8 @@ inline void PreEdit(const QString& text) {
       {QInputMethodEvent::Cursor, static_cast<int>(text.size()), 1, QVariant()},
   };
   QInputMethodEvent event(text, attributes);
-  Send(event);
   Show(text);
+  Send(event);
 }
 
 // The composition ends with the text committed; the context forgets the
@@ -46,15 +59,13 @@ inline void Commit(const QString& text) {
   QInputMethodEvent event;
   event.setCommitString(text);
   Send(event);
-  Forget();
-  Hide();
+  Committed();
   SendEmpty();
 }
 
-// The composition is cancelled: the pre-edit is hidden, and the context
-// still remembers it.
+// The composition is cancelled: the pre-edit is hidden.
 inline void Cancel() {
-  Hide();
+  Cancelled();
   SendEmpty();
 }
 

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QMetaObject>
+#include <QPointer>
 #include <QtPlugin>
 #include <qpa/qplatforminputcontext.h>
 #include <qpa/qplatforminputcontextplugin_p.h>
@@ -15,64 +16,95 @@
 namespace InputMethod {
 namespace {
 
+Framework g_framework = Framework::ibus;
 QString g_remembered;  // by the context
 QString g_shown;       // by the input method
+QPointer<QObject> g_lastFocus;
 int g_nCommittedAgain = 0;
+bool g_bTakesKeyBeforeReset = false;
 int g_nCommitDepth = 0;
 
 // Commits nested deeper than this are a focus moved from within the commit
 // of the pre-edit, without end.
 constexpr int kCommitDepthLimit = 16;
 
-// The input method told to reset: a pre-edit it shows is committed, later.
+// The input method told to reset, or losing the focus: a pre-edit it shows
+// is hidden, later, and ibus's commits it then.
 void ResetInputMethod() {
   if (g_shown.isEmpty()) return;
   const QString shown = std::exchange(g_shown, QString());
-  ++g_nCommittedAgain;
-  QMetaObject::invokeMethod(
-      QCoreApplication::instance(),
-      [shown] {
-        SendEmpty();
-        QInputMethodEvent committed;
-        committed.setCommitString(shown);
-        Send(committed);
-      },
-      Qt::QueuedConnection);
+  const bool commitsAgain = g_framework == Framework::ibus;
+  const bool showsAgain = std::exchange(g_bTakesKeyBeforeReset, false);
+  if (commitsAgain) ++g_nCommittedAgain;
+  Post([shown, commitsAgain, showsAgain] {
+    if (showsAgain) Send(QInputMethodEvent(shown, {{QInputMethodEvent::Cursor, 0, 1, QVariant()}}));
+    SendEmpty();
+    if (!commitsAgain) return;
+    QInputMethodEvent committed;
+    committed.setCommitString(shown);
+    Send(committed);
+  });
+}
+
+// The context's remembered pre-edit committed to `receiver`.
+void CommitRemembered(QObject* receiver) {
+  if (g_nCommitDepth >= kCommitDepthLimit) {
+    ADD_FAILURE() << "the focus moved again and again while the input method committed \""
+                  << g_remembered.toStdString() << "\" at a focus change";
+    g_remembered.clear();
+    return;
+  }
+  ++g_nCommitDepth;
+  if (!g_remembered.isEmpty() && receiver) {
+    QInputMethodEvent event;
+    event.setCommitString(g_remembered);
+    QCoreApplication::sendEvent(receiver, &event);
+  }
+  g_remembered.clear();
+  --g_nCommitDepth;
 }
 
 class CTestInputContext : public QPlatformInputContext {
  public:
   bool isValid() const override { return true; }
   void reset() override {
-    g_remembered.clear();
+    if (g_framework == Framework::fcitx5)
+      CommitRemembered(QGuiApplication::focusObject());
+    else
+      g_remembered.clear();
     ResetInputMethod();
   }
   void commit() override {
-    if (g_nCommitDepth >= kCommitDepthLimit) {
-      ADD_FAILURE() << "the focus moved again and again while the input method committed \""
-                    << g_remembered.toStdString() << "\" at a focus change";
-      g_remembered.clear();
-      return;
-    }
-    ++g_nCommitDepth;
-    if (!g_remembered.isEmpty()) {
-      QInputMethodEvent event;
-      event.setCommitString(g_remembered);
-      Send(event);
-    }
-    g_remembered.clear();
-    --g_nCommitDepth;
+    if (g_framework != Framework::ibus) return;
+    CommitRemembered(QGuiApplication::focusObject());
+    ResetInputMethod();
+  }
+  void setFocusObject(QObject* object) override {
+    const QPointer<QObject> left = std::exchange(g_lastFocus, object);
+    if (g_framework != Framework::fcitx5 || left == object) return;
+    CommitRemembered(left);
     ResetInputMethod();
   }
 };
 
 }  // namespace
 
+const char* NameOf(Framework framework) { return framework == Framework::ibus ? "ibus" : "fcitx5"; }
 void UseTestInputContext() { qputenv("QT_IM_MODULE", "vorntest"); }
+void UseFramework(Framework framework) {
+  g_framework = framework;
+  g_remembered.clear();
+  g_shown.clear();
+  g_bTakesKeyBeforeReset = false;
+}
 void Show(const QString& preEdit) { g_remembered = g_shown = preEdit; }
-void Forget() { g_remembered.clear(); }
-void Hide() { g_shown.clear(); }
+void Committed() { g_remembered.clear(), g_shown.clear(); }
+void Cancelled() {
+  g_shown.clear();
+  if (g_framework == Framework::fcitx5) g_remembered.clear();
+}
 int CommittedAgain() { return g_nCommittedAgain; }
+void TakesAKeyBeforeTheReset() { g_bTakesKeyBeforeReset = true; }
 
 }  // namespace InputMethod
 

@@ -1,18 +1,16 @@
 #include "platform/qt/CompositionDelivery.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <algorithm>
 #include <utility>
 
 namespace vorn {
-
-bool CCompositionDelivery::IsRepeat(const QObject* receiver) const {
-  return std::find(m_receiving.begin(), m_receiving.end(), receiver) != m_receiving.end();
-}
 
 namespace {
 
@@ -23,11 +21,98 @@ QLineEdit* LineEditOf(QObject* receiver) {
   return qobject_cast<QLineEdit*>(receiver);
 }
 
+bool Taken(QInputMethodEvent& event) {
+  event.accept();
+  return true;
+}
+
+// Pops what a dispatch pushed, however it ends.
+template <typename T>
+struct Pushed {
+  std::vector<T>& stack;
+  Pushed(std::vector<T>& onto, T value) : stack(onto) { stack.push_back(std::move(value)); }
+  ~Pushed() { stack.pop_back(); }
+  Pushed(const Pushed&) = delete;
+  Pushed& operator=(const Pushed&) = delete;
+};
+
 }  // namespace
 
-bool CCompositionDelivery::IsCommittedAgain(const QInputMethodEvent& event) const {
-  return !m_strEndedWith.isEmpty() && event.preeditString().isEmpty() && event.replacementLength() == 0 &&
-         event.commitString() == m_strEndedWith;
+bool CCompositionDelivery::Dispatch(QObject* receiver, QEvent& event, const std::function<bool()>& deliver) {
+  if (event.type() == QEvent::InputMethod) return Deliver(receiver, static_cast<QInputMethodEvent&>(event), deliver);
+  return DispatchOther(receiver, event, deliver);
+}
+
+// Qt's context commits at a focus change just before it tells the widget
+// losing the focus that it is about to change, in the same dispatch, and
+// resets the input method with it. A widget that loses the focus while a
+// composition still shows (to the menu bar, a popup, another window, or
+// under the framework that commits only after the focus has moved) has it
+// committed here first.
+bool CCompositionDelivery::DispatchOther(QObject* receiver, QEvent& event, const std::function<bool()>& deliver) {
+  if (event.type() == QEvent::FocusAboutToChange && m_ended && m_ended->dispatch == CurrentDispatch())
+    m_reset = ResetOf{std::exchange(m_ended, std::nullopt)->text};
+  if (event.type() == QEvent::FocusOut && m_shown && m_shown->receiver == receiver) CommitShownNow();
+  const Pushed<std::uint64_t> dispatching(m_dispatching, ++m_nDispatches);
+  return deliver();
+}
+
+const CCompositionDelivery::Receiving* CCompositionDelivery::Handling(const QObject* receiver) const {
+  const auto found = std::find_if(m_receiving.begin(), m_receiving.end(),
+                                  [&](const Receiving& r) { return r.receiver == receiver; });
+  return found == m_receiving.end() ? nullptr : &*found;
+}
+
+// After a reset while it showed a pre-edit, the input method hides it (an
+// empty event), may show it once more when a key reached it before the
+// reset, and may commit it: none of that is typed.
+bool CCompositionDelivery::IsAnswerToReset(const QInputMethodEvent& event) {
+  if (!m_reset) return false;
+  const QString& preEdit = event.preeditString();
+  const QString& commit = event.commitString();
+  if (preEdit.isEmpty() && commit.isEmpty()) {
+    m_reset->acknowledged = true;
+    return true;
+  }
+  if (commit.isEmpty() && preEdit == m_reset->text && !m_reset->acknowledged) return true;
+  const bool committedAgain = preEdit.isEmpty() && event.replacementLength() == 0 && commit == m_reset->text;
+  m_reset.reset();
+  return committedAgain;
+}
+
+// The input method forgets its composition; what it commits to the focus
+// while it does so was committed already.
+void CCompositionDelivery::ResetInputMethod(const QString& shown) {
+  const QScopedValueRollback resetting(m_nResetting, m_nResetting + 1);
+  QGuiApplication::inputMethod()->reset();
+  if (!shown.isEmpty()) m_reset = ResetOf{shown};
+}
+
+// A command that the composition's own event starts (a grid committing its
+// other edits before it shows the composition) leaves it to go on.
+void CCompositionDelivery::CommitShown() {
+  if (m_shown && m_shown->receiver && Handling(m_shown->receiver)) return;
+  CommitShownNow();
+}
+
+void CCompositionDelivery::CommitShownNow() {
+  const std::optional<Shown> shown = std::exchange(m_shown, std::nullopt);
+  if (!shown) return;
+  CommitOwn(*shown);
+  ResetInputMethod(shown->text);
+}
+
+void CCompositionDelivery::DeliverHeld() {
+  if (const std::optional<Shown> held = std::exchange(m_held, std::nullopt)) CommitOwn(*held);
+}
+
+// A commit of ours is the composition's end, never an answer to a reset.
+void CCompositionDelivery::CommitOwn(const Shown& composition) {
+  if (!composition.receiver) return;
+  QInputMethodEvent commit;
+  commit.setCommitString(composition.text);
+  const QScopedValueRollback own(m_bCommittingOwn, true);
+  QCoreApplication::sendEvent(composition.receiver, &commit);
 }
 
 // The first pre-edit a line edit gets in a composition may take its selected
@@ -46,8 +131,7 @@ void CCompositionDelivery::RememberComposedOver() {
 // Only what the composition itself took is given back: a text changed
 // meanwhile by other means (a paste) stays as it is.
 void CCompositionDelivery::EndCancelledComposition() {
-  m_bComposing = false;
-  QGuiApplication::inputMethod()->reset();
+  ResetInputMethod(QString());
   const std::optional<TextBefore> before = std::exchange(m_before, std::nullopt);
   if (!before || !before->edit) return;
   QLineEdit& edit = *before->edit;
@@ -59,44 +143,50 @@ void CCompositionDelivery::EndCancelledComposition() {
     edit.setCursorPosition(before->cursor);
 }
 
-void CCompositionDelivery::CommitShown() {
-  if (m_bComposing) QGuiApplication::inputMethod()->commit();
-}
-
 bool CCompositionDelivery::Deliver(QObject* receiver, QInputMethodEvent& event, const std::function<bool()>& deliver) {
-  if (IsRepeat(receiver)) {
-    event.accept();
-    return true;
-  }
-  if (IsCommittedAgain(event)) {
-    m_strEndedWith.clear();
-    event.accept();
-    return true;
-  }
   const bool composing = !event.preeditString().isEmpty();
   const bool committed = !event.commitString().isEmpty();
-  const bool endsComposition = committed && !composing && m_bComposing;
-  if (composing) {
-    m_bComposing = true;
-    m_strEndedWith.clear();
-    RememberTextBefore(receiver);
+  if (m_nResetting > 0) return Taken(event);
+  if (const Receiving* handling = Handling(receiver)) {
+    // Qt's context commits the pre-edit to an object still handling it when
+    // a handler moves the focus or resets the input method.
+    if (committed && !composing && !handling->commit) {
+      m_held = Shown{receiver, event.commitString()};
+      m_reset = ResetOf{event.commitString()};
+      m_shown.reset();
+    }
+    return Taken(event);
   }
-  m_receiving.push_back(receiver);
-  struct Received {
-    std::vector<QObject*>& receiving;
-    ~Received() { receiving.pop_back(); }
-  } received{m_receiving};
-  const bool result = deliver();
+  if (!m_bCommittingOwn && IsAnswerToReset(event)) return Taken(event);
+
+  // Objects that hand the event on to another (a grid to its cell editor)
+  // deliver it again, inside: the composition is the outermost one's.
+  const bool outermost = m_receiving.empty();
+  bool endsComposition = false, cancelled = false;
+  if (outermost) {
+    endsComposition = committed && !composing && m_shown;
+    cancelled = !committed && !composing && m_shown;
+    if (composing)
+      m_shown = Shown{receiver, event.preeditString()};
+    else
+      m_shown.reset();
+  }
+  if (composing && !committed) RememberTextBefore(receiver);
+  bool result = false;
+  {
+    const Pushed<Receiving> receiving(m_receiving, Receiving{receiver, committed});
+    result = deliver();
+  }
   if (committed) {
-    m_bComposing = composing;
-    m_strEndedWith = endsComposition ? event.commitString() : QString();
     m_before.reset();
     if (composing) RememberTextBefore(receiver);
+    if (endsComposition) m_ended = Ended{event.commitString(), CurrentDispatch()};
   } else if (composing) {
     RememberComposedOver();
-  } else if (m_bComposing) {
+  } else if (cancelled) {
     EndCancelledComposition();
   }
+  if (m_held && m_held->receiver == receiver && !Handling(receiver)) DeliverHeld();
   return result;
 }
 
