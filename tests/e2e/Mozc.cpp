@@ -104,6 +104,7 @@ class Mozc::Frontend {
   explicit Frontend(std::string home) : m_strHome(std::move(home)) {}
   virtual ~Frontend() = default;
 
+  // What it needs beside the session bus and the layout.
   virtual std::vector<Needed> Needs() const = 0;
   // Qt's input context for it: the value of QT_IM_MODULE.
   virtual QString InputContext() const = 0;
@@ -261,7 +262,7 @@ class Fcitx5Frontend : public Mozc::Frontend {
     OrdinaryUser::Own(folder);
     // Only the frontend of the session bus and the keyboard: no other
     // frontend, no window of its own (its candidate window could cover what
-    // a case clicks), none of the helpers typing needs not.
+    // a case clicks), none of the add-ons the typing does not use.
     m_daemon = std::make_unique<Started>(
         QStringLiteral("fcitx5"),
         QStringList{QStringLiteral("--disable=ibusfrontend,fcitx4frontend,xim,wayland,waylandim,kimpanel,"
