@@ -1,5 +1,7 @@
 #include "app/VornApplication.h"
 
+#include <QInputMethodEvent>
+
 #include "platform/qt/Guarded.h"
 
 CVornApplication::CVornApplication(int& argc, char** argv) : QApplication(argc, argv) {}
@@ -11,7 +13,11 @@ void CVornApplication::CommitComposition() {
 
 bool CVornApplication::notify(QObject* receiver, QEvent* event) {
   try {
-    return m_composition.Dispatch(receiver, *event, [&] { return QApplication::notify(receiver, event); });
+    if (event->type() == QEvent::InputMethod)
+      return m_composition.Deliver(receiver, static_cast<QInputMethodEvent&>(*event),
+                                   [&] { return QApplication::notify(receiver, event); });
+    const auto dispatching = m_composition.Dispatching(receiver, *event);
+    return QApplication::notify(receiver, event);
   } catch (...) {
     vorn::ReportFailure("event dispatch");
     if (m_onUnguarded) m_onUnguarded();

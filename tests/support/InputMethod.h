@@ -11,9 +11,9 @@
 #include <QInputMethodEvent>
 #include <QList>
 #include <QMetaObject>
+#include <QTextCharFormat>
 #include <functional>
 #include <memory>
-#include <QTextCharFormat>
 
 #include "support/TestInputContext.h"
 

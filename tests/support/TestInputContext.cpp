@@ -98,7 +98,10 @@ void UseFramework(Framework framework) {
   g_bTakesKeyBeforeReset = false;
 }
 void Show(const QString& preEdit) { g_remembered = g_shown = preEdit; }
-void Committed() { g_remembered.clear(), g_shown.clear(); }
+void Committed() {
+  g_remembered.clear();
+  g_shown.clear();
+}
 void Cancelled() {
   g_shown.clear();
   if (g_framework == Framework::fcitx5) g_remembered.clear();

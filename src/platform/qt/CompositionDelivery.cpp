@@ -6,6 +6,7 @@
 #include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <algorithm>
 #include <utility>
@@ -26,22 +27,7 @@ bool Taken(QInputMethodEvent& event) {
   return true;
 }
 
-// Pops what a dispatch pushed, however it ends.
-template <typename T>
-struct Pushed {
-  std::vector<T>& stack;
-  Pushed(std::vector<T>& onto, T value) : stack(onto) { stack.push_back(std::move(value)); }
-  ~Pushed() { stack.pop_back(); }
-  Pushed(const Pushed&) = delete;
-  Pushed& operator=(const Pushed&) = delete;
-};
-
 }  // namespace
-
-bool CCompositionDelivery::Dispatch(QObject* receiver, QEvent& event, const std::function<bool()>& deliver) {
-  if (event.type() == QEvent::InputMethod) return Deliver(receiver, static_cast<QInputMethodEvent&>(event), deliver);
-  return DispatchOther(receiver, event, deliver);
-}
 
 // Qt's context commits at a focus change just before it tells the widget
 // losing the focus that it is about to change, in the same dispatch, and
@@ -49,12 +35,11 @@ bool CCompositionDelivery::Dispatch(QObject* receiver, QEvent& event, const std:
 // composition still shows (to the menu bar, a popup, another window, or
 // under the framework that commits only after the focus has moved) has it
 // committed here first.
-bool CCompositionDelivery::DispatchOther(QObject* receiver, QEvent& event, const std::function<bool()>& deliver) {
+CCompositionDelivery::CDispatching CCompositionDelivery::Dispatching(QObject* receiver, const QEvent& event) {
   if (event.type() == QEvent::FocusAboutToChange && m_ended && m_ended->dispatch == CurrentDispatch())
     m_reset = ResetOf{std::exchange(m_ended, std::nullopt)->text};
   if (event.type() == QEvent::FocusOut && m_shown && m_shown->receiver == receiver) CommitShownNow();
-  const Pushed<std::uint64_t> dispatching(m_dispatching, ++m_nDispatches);
-  return deliver();
+  return CDispatching(*this);
 }
 
 const CCompositionDelivery::Receiving* CCompositionDelivery::Handling(const QObject* receiver) const {
@@ -174,7 +159,8 @@ bool CCompositionDelivery::Deliver(QObject* receiver, QInputMethodEvent& event, 
   if (composing && !committed) RememberTextBefore(receiver);
   bool result = false;
   {
-    const Pushed<Receiving> receiving(m_receiving, Receiving{receiver, committed});
+    m_receiving.push_back(Receiving{receiver, committed});
+    const auto received = qScopeGuard([&] { m_receiving.pop_back(); });
     result = deliver();
   }
   if (committed) {

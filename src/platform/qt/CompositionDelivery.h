@@ -46,9 +46,26 @@ namespace vorn {
 
 class CCompositionDelivery {
  public:
-  // Dispatches `event` to `receiver` through `deliver`; what it returns.
-  // Every event of the application passes here.
-  bool Dispatch(QObject* receiver, QEvent& event, const std::function<bool()>& deliver);
+  // Delivers an input method's `event` to `receiver` through `deliver`; what
+  // it returns.
+  bool Deliver(QObject* receiver, QInputMethodEvent& event, const std::function<bool()>& deliver);
+
+  // Every other event of the application is delivered while the scope that
+  // Dispatching() made for it just before lives.
+  class CDispatching {
+   public:
+    ~CDispatching() { m_delivery.m_dispatching.pop_back(); }
+    CDispatching(const CDispatching&) = delete;
+    CDispatching& operator=(const CDispatching&) = delete;
+
+   private:
+    friend class CCompositionDelivery;
+    explicit CDispatching(CCompositionDelivery& delivery) : m_delivery(delivery) {
+      m_delivery.m_dispatching.push_back(++m_delivery.m_nDispatches);
+    }
+    CCompositionDelivery& m_delivery;
+  };
+  [[nodiscard]] CDispatching Dispatching(QObject* receiver, const QEvent& event);
 
   // A composition still showing is committed to the object it is typed into
   // and the input method reset: before a command, a close or a click that
@@ -93,8 +110,6 @@ class CCompositionDelivery {
   std::optional<Shown> m_held;      // a commit held for an object still handling a pre-edit
   std::optional<TextBefore> m_before;
 
-  bool Deliver(QObject* receiver, QInputMethodEvent& event, const std::function<bool()>& deliver);
-  bool DispatchOther(QObject* receiver, QEvent& event, const std::function<bool()>& deliver);
   std::uint64_t CurrentDispatch() const { return m_dispatching.empty() ? 0 : m_dispatching.back(); }
   const Receiving* Handling(const QObject* receiver) const;
   bool IsAnswerToReset(const QInputMethodEvent& event);
