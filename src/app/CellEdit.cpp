@@ -7,12 +7,14 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QScopedValueRollback>
+#include <QValidator>
 #include <algorithm>
 
 #include "app/GridCommands.h"
 #include "app/VornApplication.h"
 #include "platform/Prompts.h"
 #include "platform/qt/Guarded.h"
+#include "platform/qt/Keyboard.h"
 
 namespace {
 
@@ -39,11 +41,39 @@ bool IsRowCommandKey(const QKeyEvent& event) {
   return mods == Qt::ShiftModifier && (event.key() == Qt::Key_Insert || event.key() == Qt::Key_Delete);
 }
 
+qsizetype FirstLineEnd(const QString& text) {
+  const qsizetype cr = text.indexOf(QLatin1Char('\r')), lf = text.indexOf(QLatin1Char('\n'));
+  return cr < 0 ? lf : lf < 0 ? cr : std::min(cr, lf);
+}
+
+// A cell holds one line: a text pasted or dropped into the editor goes in up
+// to its first line end, as into any one-line box (a cell copied comes with
+// one).
+class CLineEndCut : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& text, int& cursor) const override {
+    return vorn::Guarded([&] {
+      for (qsizetype end = FirstLineEnd(text); end >= 0; end = FirstLineEnd(text)) {
+        // What was put in ends at the cursor.
+        if (end < cursor) {
+          text.remove(end, cursor - end);
+          cursor = static_cast<int>(end);
+        } else {
+          text.remove(end, 1);
+        }
+      }
+      return Acceptable;
+    });
+  }
+};
+
 }  // namespace
 
 CCellEdit::CCellEdit(QWidget* parent) : QLineEdit(parent) {
   setObjectName(QStringLiteral("CCellEdit"));
   setFrame(false);
+  setValidator(new CLineEndCut(this));
   hide();
 }
 
@@ -70,12 +100,18 @@ bool CCellEdit::Untouched() const { return m_opening != Opening::typedKey && tex
 // The keyboard goes back to the view the editor stands in, never on to the
 // next widget of the window; a click elsewhere keeps the focus it gave.
 void CCellEdit::Finish() {
-  if (focusBack && (hasFocus() || MenuBarTarget() == this)) focusBack->setFocus();
+  const bool keyboardHere = hasFocus() || MenuBarTarget() == this;
+  if (MenuBarTarget() == this) MenuBarTarget() = nullptr;
+  if (focusBack && keyboardHere) vorn::HandKeyboardTo(*focusBack);
   clear();
   hide();
 }
 
+// A composition still showing in the editor is typed before its text goes
+// (fcitx5 can hand a key back after text typed later).
 bool CCellEdit::Commit(Move move) {
+  if (isHidden()) return true;
+  CVornApplication::CommitComposition();
   if (isHidden()) return true;
   m_move = move;
   const QScopedValueRollback committing(CommitDepth(), CommitDepth() + 1);
@@ -152,7 +188,7 @@ bool CCellEdit::TakeComposition(QInputMethodEvent& event, const std::function<vo
   // The keyboard moves at the event that ends the composition, not at its
   // commit: a focus moved then makes the input method reset a context that
   // still holds the composition, and commit it once more.
-  if (!isHidden() && !composed && !hasFocus()) setFocus();
+  if (!isHidden() && !composed && !hasFocus()) vorn::HandKeyboardTo(*this);
   return true;
 }
 
@@ -248,7 +284,10 @@ CCellEdit* EditMenuCellEdit() {
   return edit && !edit->isHidden() ? edit : nullptr;
 }
 
+// A composition still showing is typed before the command acts on the text.
 bool RunOnFocusedCellEdit(int command) {
+  if (!EditMenuCellEdit()) return false;
+  CVornApplication::CommitComposition();
   CCellEdit* edit = EditMenuCellEdit();
   if (!edit) return false;
   switch (command) {

@@ -14,6 +14,7 @@
 #include "platform/Codec.h"
 #include "platform/NumberText.h"
 #include "platform/Prompts.h"
+#include "platform/qt/Keyboard.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ void CFlexView::BeginEdit(int row, int column, const std::string& text, CCellEdi
   PlaceEditor(row, column);
   m_edit.show();
   m_edit.raise();
-  if (opening != CCellEdit::Opening::composition) m_edit.setFocus();
+  if (opening != CCellEdit::Opening::composition) vorn::HandKeyboardTo(m_edit);
   m_edit.setCursorPosition(m_edit.text().size());
   Redraw();
 }

@@ -11,6 +11,7 @@
 #include "app/FlexView.h"
 #include "app/GridGlobals.h"
 #include "platform/qt/Guarded.h"
+#include "platform/qt/Keyboard.h"
 #include "tables/DataTable.h"
 
 CFlexView::Block CFlexView::GetBlock() const {
@@ -199,7 +200,7 @@ void CFlexView::keyPressEvent(QKeyEvent* event) {
   // While an edit is pending its keys belong to the editor: the cursor must
   // not move away from the cell the text is for.
   if (!m_edit.isHidden()) {
-    m_edit.setFocus();
+    vorn::HandKeyboardTo(m_edit);
     QCoreApplication::sendEvent(&m_edit, event);
     return;
   }

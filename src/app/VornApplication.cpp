@@ -16,8 +16,11 @@ bool CVornApplication::notify(QObject* receiver, QEvent* event) {
     if (event->type() == QEvent::InputMethod)
       return m_composition.Deliver(receiver, static_cast<QInputMethodEvent&>(*event),
                                    [&] { return QApplication::notify(receiver, event); });
-    const auto dispatching = m_composition.Dispatching(receiver, *event);
-    return QApplication::notify(receiver, event);
+    m_composition.BeforeDelivering(receiver, *event);
+    const bool handled = QApplication::notify(receiver, event);
+    if (event->type() == QEvent::InputMethodQuery)
+      m_composition.Answered(receiver, static_cast<QInputMethodQueryEvent&>(*event));
+    return handled;
   } catch (...) {
     vorn::ReportFailure("event dispatch");
     if (m_onUnguarded) m_onUnguarded();

@@ -20,6 +20,7 @@
 #include "platform/NumberText.h"
 #include "platform/Prompts.h"
 #include "platform/qt/Guarded.h"
+#include "platform/qt/Keyboard.h"
 
 namespace {
 
@@ -214,7 +215,7 @@ bool CInitStressBar::StartValueEdit(CCellEdit::Opening opening, const QString& t
   m_pEdit->Open(cellText ? hot->text(0).trimmed() : typed, opening);
   m_pEdit->show();
   if (opening == CCellEdit::Opening::composition) return true;
-  m_pEdit->setFocus();
+  vorn::HandKeyboardTo(*m_pEdit);
   if (cellText)
     m_pEdit->selectAll();
   else

@@ -19,6 +19,7 @@
 #include "platform/NumberText.h"
 #include "platform/Prompts.h"
 #include "platform/qt/Guarded.h"
+#include "platform/qt/Keyboard.h"
 #include "section/ChildSecFrame.h"
 #include "section/SectionDialogs.h"
 
@@ -146,7 +147,7 @@ void CSecView::BeginCellEdit(CPropCell* cell) {
   m_CellEdit->Open(QString::fromStdString(cell->m_strText), CCellEdit::Opening::cellText);
   m_CellEdit->show();
   m_bEditing = 1;
-  m_CellEdit->setFocus();
+  vorn::HandKeyboardTo(*m_CellEdit);
   m_CellEdit->selectAll();
 }
 

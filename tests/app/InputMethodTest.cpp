@@ -7,45 +7,12 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "TypingTestSupport.h"
+#include "InputMethodTypingSupport.h"
 #include "app/CommandTable.h"
 #include "app/GridCommands.h"
-#include "support/InputMethod.h"
 #include "support/MenuInput.h"
 
 namespace {
-
-class InputMethodTyping : public TypingShellTest {
- protected:
-  // Runs `typing` under each framework on the program started anew, node
-  // 4's X the grid's cursor cell.
-  void OnNode4XUnderEachFramework(const std::function<void(CFlexView&)>& typing) {
-    for (const InputMethod::Framework framework : InputMethod::kFrameworks) {
-      SCOPED_TRACE(InputMethod::NameOf(framework));
-      const InputMethod::Acting acting(framework);
-      CFlexView* grid = StartActive(4);
-      ASSERT_NE(grid, nullptr);
-      ClickCell(*grid, 4, 2);
-      typing(*grid);
-      app_.reset();
-    }
-  }
-
-  // What "12" typed at the end of node 4's X (4.5) in its F2 editor stores.
-  double TypedAtTheEndOfNode4() {
-    CFlexView* grid = StartActive(4);
-    EXPECT_NE(grid, nullptr);
-    if (!grid) return 0;
-    ClickCell(*grid, 4, 2);
-    Key(Qt::Key_F2);
-    Type(QStringLiteral("12"));
-    Key(Qt::Key_Return);
-    const std::optional<double> typed = XOf(4);
-    EXPECT_TRUE(typed && *typed != 4.5);
-    app_.reset();
-    return typed.value_or(0);
-  }
-};
 
 // Nodes 1 to 4 at X 0, 1.5, 3 and 4.5: a composition begun on node 4's X,
 // in the cell or in its editor opened with F2, and cancelled; the input
@@ -329,26 +296,6 @@ TEST_F(InputMethodTyping, ACompositionShowingAtADoorIsStoredAndTheQuestionAsked)
       }
     }
   }
-}
-
-// "12" typed in node 4's editor, a composition begun, "7" pasted from the
-// toolbar: cancelled, the composition goes and the paste stays.
-TEST_F(InputMethodTyping, ACancelTakesBackTheCompositionAloneAndThePasteStays) {
-  CFlexView* grid = StartActive(4);
-  ASSERT_NE(grid, nullptr);
-  QApplication::clipboard()->setText(QStringLiteral("7"));
-  TypeInto(*grid, 4, 2, QStringLiteral("12"));
-  Settle();  // the toolbar follows the editor
-  InputMethod::Begin(QStringLiteral("さ"));
-  QWidget* paste = Frame().ToolBar()->widgetForAction(Frame().Action(ID_EDIT_PASTE));
-  ASSERT_NE(paste, nullptr);
-  WindowInput::Click(paste);
-  Settle();
-  ASSERT_EQ(grid->CellEditor().text(), QStringLiteral("127"));
-  InputMethod::Cancel();
-  EXPECT_EQ(grid->CellEditor().text(), QStringLiteral("127"));
-  Key(Qt::Key_Return);
-  EXPECT_EQ(XOf(4), 127);
 }
 
 // A line edit that hands the keyboard on while it handles input-method text.

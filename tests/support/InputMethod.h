@@ -2,20 +2,23 @@
 // What a platform input method sends while a person composes Japanese (or
 // full-width digits), as the input context of the tests does it
 // (support/TestInputContext.h): to the object that has the focus, a pre-edit
-// for each key of the composition, which the context remembers and the input
-// method shows; then the text committed, followed by an empty event, or, when
-// the composition is cancelled (Escape in the input method), an empty event
-// alone. What becomes of a composition left showing when the focus moves or
-// the input method is reset depends on the framework the context acts as.
+// for each key of the composition, which the input method shows and the
+// context remembers; then the text committed, followed by an empty event, or,
+// when the composition is cancelled (Escape in the input method), an empty
+// event alone. What becomes of a composition left showing when the focus
+// moves or the input method is reset depends on the framework the context
+// acts as.
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QList>
 #include <QMetaObject>
+#include <QTest>
 #include <QTextCharFormat>
 #include <functional>
 #include <memory>
 
 #include "support/TestInputContext.h"
+#include "support/WindowInput.h"
 
 namespace InputMethod {
 
@@ -27,17 +30,47 @@ inline QObject& Bus() {
 }
 inline void Post(const std::function<void()>& job) { QMetaObject::invokeMethod(&Bus(), job, Qt::QueuedConnection); }
 
-inline void Send(const QInputMethodEvent& event) {
-  std::shared_ptr<QInputMethodEvent> sent(event.clone());
-  Post([sent] {
-    if (QObject* focus = QGuiApplication::focusObject()) QApplication::sendEvent(focus, sent.get());
-  });
-  QCoreApplication::sendPostedEvents(&Bus(), QEvent::MetaCall);
+// While keys are typed ahead the bus holds what the input method sends until
+// the program takes it (the tests' Settle); otherwise each event is delivered
+// at once.
+inline bool& TypingAhead() {
+  static bool ahead = false;
+  return ahead;
+}
+class TypedAhead {
+ public:
+  TypedAhead() { TypingAhead() = true; }
+  ~TypedAhead() { TypingAhead() = false; }
+  TypedAhead(const TypedAhead&) = delete;
+  TypedAhead& operator=(const TypedAhead&) = delete;
+};
+inline void Deliver() {
+  if (!TypingAhead()) QCoreApplication::sendPostedEvents(&Bus(), QEvent::MetaCall);
 }
 
+// `delivered` is what the context makes of the event once it has delivered it.
+inline void Send(const QInputMethodEvent& event, const std::function<void()>& delivered = {}) {
+  std::shared_ptr<QInputMethodEvent> sent(event.clone());
+  Post([sent, delivered] {
+    if (QObject* focus = QGuiApplication::focusObject()) QApplication::sendEvent(focus, sent.get());
+    if (delivered) delivered();
+  });
+  Deliver();
+}
+
+// The input method hides its pre-edit: an empty event.
 inline void SendEmpty() {
   QInputMethodEvent empty;
-  Send(empty);
+  Send(empty, [] {
+    if (ContextForgetsAtAHide()) ContextRemembers(QString());
+  });
+}
+
+// A key the input method does not take, handed back to the program in its
+// turn among the input method's events.
+inline void HandBack(Qt::Key key) {
+  Post([key] { QTest::keyClick(WindowInput::KeyWindow(), key); });
+  Deliver();
 }
 
 // The composition so far, underlined, with the caret at its end.
@@ -49,8 +82,8 @@ inline void PreEdit(const QString& text) {
       {QInputMethodEvent::Cursor, static_cast<int>(text.size()), 1, QVariant()},
   };
   QInputMethodEvent event(text, attributes);
-  Show(text);
-  Send(event);
+  InputMethodShows(text);
+  Send(event, [text] { ContextRemembers(text); });
 }
 
 // The composition ends with the text committed; the context forgets the
@@ -58,15 +91,29 @@ inline void PreEdit(const QString& text) {
 inline void Commit(const QString& text) {
   QInputMethodEvent event;
   event.setCommitString(text);
-  Send(event);
-  Committed();
+  InputMethodShows(QString());
+  Send(event, [] { ContextRemembers(QString()); });
   SendEmpty();
 }
 
 // The composition is cancelled: the pre-edit is hidden.
 inline void Cancel() {
-  Cancelled();
+  InputMethodShows(QString());
   SendEmpty();
+}
+
+// The input method hides the pre-edit of its own accord (the window lost
+// the keyboard, and the input method heard of it first), committing nothing.
+inline void Hide() { Cancel(); }
+
+// Enter as a person presses it: the input method commits a composition it
+// still shows, and otherwise hands the key on.
+inline void Enter() {
+  const QString shown = ShownByTheInputMethod();
+  if (shown.isEmpty())
+    QTest::keyClick(WindowInput::KeyWindow(), Qt::Key_Return);
+  else
+    Commit(shown);
 }
 
 // A composition growing one character a key, left showing.

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QMetaObject>
 #include <QPointer>
@@ -37,12 +38,13 @@ void ResetInputMethod() {
   const bool showsAgain = std::exchange(g_bTakesKeyBeforeReset, false);
   if (commitsAgain) ++g_nCommittedAgain;
   Post([shown, commitsAgain, showsAgain] {
-    if (showsAgain) Send(QInputMethodEvent(shown, {{QInputMethodEvent::Cursor, 0, 1, QVariant()}}));
+    if (showsAgain)
+      Send(QInputMethodEvent(shown, {{QInputMethodEvent::Cursor, 0, 1, QVariant()}}), [shown] { g_remembered = shown; });
     SendEmpty();
     if (!commitsAgain) return;
     QInputMethodEvent committed;
     committed.setCommitString(shown);
-    Send(committed);
+    Send(committed, [] { g_remembered.clear(); });
   });
 }
 
@@ -76,8 +78,16 @@ class CTestInputContext : public QPlatformInputContext {
   }
   void commit() override {
     if (g_framework != Framework::ibus) return;
-    CommitRemembered(QGuiApplication::focusObject());
+    QObject* focus = QGuiApplication::focusObject();
+    if (!focus) {
+      g_remembered.clear();
+      return;
+    }
+    CommitRemembered(focus);
     ResetInputMethod();
+  }
+  void invokeAction(QInputMethod::Action action, int) override {
+    if (action == QInputMethod::Click) commit();
   }
   void setFocusObject(QObject* object) override {
     const QPointer<QObject> left = std::exchange(g_lastFocus, object);
@@ -97,15 +107,10 @@ void UseFramework(Framework framework) {
   g_shown.clear();
   g_bTakesKeyBeforeReset = false;
 }
-void Show(const QString& preEdit) { g_remembered = g_shown = preEdit; }
-void Committed() {
-  g_remembered.clear();
-  g_shown.clear();
-}
-void Cancelled() {
-  g_shown.clear();
-  if (g_framework == Framework::fcitx5) g_remembered.clear();
-}
+void InputMethodShows(const QString& preEdit) { g_shown = preEdit; }
+QString ShownByTheInputMethod() { return g_shown; }
+void ContextRemembers(const QString& preEdit) { g_remembered = preEdit; }
+bool ContextForgetsAtAHide() { return g_framework == Framework::fcitx5; }
 int CommittedAgain() { return g_nCommittedAgain; }
 void TakesAKeyBeforeTheReset() { g_bTakesKeyBeforeReset = true; }
 

@@ -3,17 +3,23 @@
 // platform's place of one, with the input method behind it. It does what
 // each of the two frameworks Japanese users run does, as their buses show,
 // and no more; the tests choose which (ibus unless told):
-// - Both remember the pre-edit last sent, as the input method shows it.
-// - ibus: when the focus moves (QInputMethod::commit) the context commits the
-//   pre-edit it remembers to the object that still has the focus, forgetting
-//   it only after that event returns, and resets the input method; a reset
-//   (QInputMethod::reset) forgets it and resets the input method. A cancel
-//   in the input method leaves the context remembering it.
-// - fcitx5: QInputMethod::commit does nothing; a reset commits the pre-edit
-//   the context remembers to the object with the focus, then resets the
-//   input method; a change of the focus object commits it to the object the
-//   focus left, once the focus has moved, and takes the focus from the
-//   input method, which resets it. A cancel makes the context forget it.
+// - The input method shows a pre-edit as soon as it has the keys; the
+//   context remembers it once it has delivered it (keys typed ahead put the
+//   input method ahead of the program).
+// - ibus: when the focus moves or a line edit moves its caret
+//   (QInputMethod::commit) the context commits the pre-edit it remembers to
+//   the object that still has the focus, forgetting it only after that event
+//   returns, and resets the input method; with no focus object it forgets it
+//   without a reset. A click on the pre-edit (QInputMethod::invokeAction)
+//   does the same. A reset (QInputMethod::reset) forgets it and resets the
+//   input method. A cancel or a hide in the input method leaves the context
+//   remembering it.
+// - fcitx5: QInputMethod::commit and a click on the pre-edit do nothing; a
+//   reset commits the pre-edit the context remembers to the object with the
+//   focus, then resets the input method; a change of the focus object
+//   commits it to the object the focus left, once the focus has moved, and
+//   takes the focus from the input method, which resets it. A cancel or a
+//   hide makes the context forget it.
 // - An input method reset while it shows a pre-edit hides it, later
 //   (posted): an empty event to what has the focus by then; ibus's then
 //   commits that pre-edit once more to the same.
@@ -42,12 +48,16 @@ class Acting {
   Acting& operator=(const Acting&) = delete;
 };
 
-// A pre-edit sent: the context remembers it and the input method shows it.
-void Show(const QString& preEdit);
-// The composition was committed by the input method: neither holds it.
-void Committed();
-// The composition was cancelled in the input method: it shows it no more.
-void Cancelled();
+// The input method shows `preEdit` ("" for none) from now on.
+void InputMethodShows(const QString& preEdit);
+// What the input method shows now; "" for nothing.
+QString ShownByTheInputMethod();
+// The context has delivered a pre-edit ("" for a commit, and for an empty
+// event where the framework forgets at one): it remembers it.
+void ContextRemembers(const QString& preEdit);
+// Whether the context forgets its pre-edit at an empty event (a cancel or a
+// hide in the input method).
+bool ContextForgetsAtAHide();
 
 // The input method takes a key (Ctrl+S, which moves its caret) before it
 // comes to the next reset asked of it, and shows its pre-edit once more.

@@ -6,10 +6,10 @@
 #include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QLineEdit>
-#include <QScopeGuard>
 #include <QScopedValueRollback>
-#include <algorithm>
 #include <utility>
+
+#include "platform/qt/Keyboard.h"
 
 namespace vorn {
 
@@ -22,55 +22,108 @@ QLineEdit* LineEditOf(QObject* receiver) {
   return qobject_cast<QLineEdit*>(receiver);
 }
 
+bool TakesNoInputMethod(QObject* receiver) {
+  const QLineEdit* edit = LineEditOf(receiver);
+  return edit && edit->isReadOnly();
+}
+
 bool Taken(QInputMethodEvent& event) {
   event.accept();
   return true;
 }
 
+bool IsEmpty(const QInputMethodEvent& event) {
+  return event.preeditString().isEmpty() && event.commitString().isEmpty();
+}
+
+// What the input method is told of by the mouse and the wheel, before the
+// widget under the pointer acts on them.
+bool IsPressOrWheel(const QEvent& event) {
+  switch (event.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::NonClientAreaMouseButtonPress:
+    case QEvent::NonClientAreaMouseButtonDblClick:
+    case QEvent::TabletPress:
+    case QEvent::TouchBegin:
+    case QEvent::Wheel: return true;
+    default: return false;
+  }
+}
+
 }  // namespace
 
-// Qt's context commits at a focus change just before it tells the widget
-// losing the focus that it is about to change, in the same dispatch, and
-// resets the input method with it. A widget that loses the focus while a
-// composition still shows (to the menu bar, a popup, another window, or
-// under the framework that commits only after the focus has moved) has it
-// committed here first.
-CCompositionDelivery::CDispatching CCompositionDelivery::Dispatching(QObject* receiver, const QEvent& event) {
-  if (event.type() == QEvent::FocusAboutToChange && m_ended && m_ended->dispatch == CurrentDispatch())
-    m_reset = ResetOf{std::exchange(m_ended, std::nullopt)->text};
-  if (event.type() == QEvent::FocusOut && m_shown && m_shown->receiver == receiver) CommitShownNow();
-  return CDispatching(*this);
+void CCompositionDelivery::BeforeDelivering(QObject* receiver, const QEvent& event) {
+  const std::optional<Composition> justEnded = std::exchange(m_justEnded, std::nullopt);
+  if (IsPressOrWheel(event)) {
+    CommitShown();
+    return;
+  }
+  switch (event.type()) {
+    // Qt's ibus context commits at a focus change just before it tells the
+    // widget losing the focus that it is about to change, and resets the
+    // input method with it.
+    case QEvent::FocusAboutToChange:
+      if (justEnded) AwaitAnswer(justEnded->text, false, true);
+      return;
+    // The keyboard leaving the object composed in where Qt commits nothing:
+    // to the menu bar or a popup, or with fcitx5's commit still to come.
+    case QEvent::FocusOut:
+      if (m_shown && m_shown->receiver == receiver) CommitShownNow();
+      return;
+    default: return;
+  }
+}
+
+void CCompositionDelivery::Answered(QObject* receiver, QInputMethodQueryEvent& query) const {
+  if ((query.queries() & Qt::ImEnabled) && TakesNoInputMethod(receiver)) query.setValue(Qt::ImEnabled, false);
 }
 
 const CCompositionDelivery::Receiving* CCompositionDelivery::Handling(const QObject* receiver) const {
-  const auto found = std::find_if(m_receiving.begin(), m_receiving.end(),
-                                  [&](const Receiving& r) { return r.receiver == receiver; });
-  return found == m_receiving.end() ? nullptr : &*found;
+  for (const Receiving* r = m_pReceiving; r; r = r->outer)
+    if (r->receiver == receiver) return r;
+  return nullptr;
 }
 
-// After a reset while it showed a pre-edit, the input method hides it (an
-// empty event), may show it once more when a key reached it before the
-// reset, and may commit it: none of that is typed.
-bool CCompositionDelivery::IsAnswerToReset(const QInputMethodEvent& event) {
-  if (!m_reset) return false;
+bool CCompositionDelivery::IsAnswerToReset(const QInputMethodEvent& event) const {
+  if (IsEmpty(event)) return true;
   const QString& preEdit = event.preeditString();
   const QString& commit = event.commitString();
-  if (preEdit.isEmpty() && commit.isEmpty()) {
-    m_reset->acknowledged = true;
-    return true;
+  if (commit.isEmpty()) return preEdit == m_answer->text && m_answer->commitsAgain && !m_answer->hidden;
+  return preEdit.isEmpty() && event.replacementLength() == 0 && commit == m_answer->text && m_answer->hidden &&
+         m_answer->commitsAgain;
+}
+
+// The answer is whole once the pre-edit is hidden and, where the input
+// method commits again, once it has.
+void CCompositionDelivery::TakeAnswer(const QInputMethodEvent& event) {
+  if (!event.commitString().isEmpty()) {
+    m_answer.reset();
+  } else if (IsEmpty(event)) {
+    m_answer->hidden = true;
+    if (!m_answer->commitsAgain) m_answer.reset();
   }
-  if (commit.isEmpty() && preEdit == m_reset->text && !m_reset->acknowledged) return true;
-  const bool committedAgain = preEdit.isEmpty() && event.replacementLength() == 0 && commit == m_reset->text;
-  m_reset.reset();
-  return committedAgain;
+}
+
+void CCompositionDelivery::AwaitAnswer(const QString& shown, bool hidden, bool commitsAgain) {
+  if (shown.isEmpty() || (hidden && !commitsAgain))
+    m_answer.reset();
+  else
+    m_answer = AwaitedAnswer{shown, hidden, commitsAgain};
 }
 
 // The input method forgets its composition; what it commits to the focus
-// while it does so was committed already.
-void CCompositionDelivery::ResetInputMethod(const QString& shown) {
-  const QScopedValueRollback resetting(m_nResetting, m_nResetting + 1);
-  QGuiApplication::inputMethod()->reset();
-  if (!shown.isEmpty()) m_reset = ResetOf{shown};
+// while it does so was committed already, and tells that it will not commit
+// it again.
+void CCompositionDelivery::ResetInputMethod(const QString& shown, bool hidden) {
+  bool committed = false;
+  {
+    const QScopedValueRollback resetting(m_nResetting, m_nResetting + 1);
+    const QScopedValueRollback committedWhileResetting(m_bCommittedWhileResetting, false);
+    QGuiApplication::inputMethod()->reset();
+    committed = m_bCommittedWhileResetting;
+  }
+  AwaitAnswer(shown, hidden, !committed);
 }
 
 // A command that the composition's own event starts (a grid committing its
@@ -80,19 +133,22 @@ void CCompositionDelivery::CommitShown() {
   CommitShownNow();
 }
 
-void CCompositionDelivery::CommitShownNow() {
-  const std::optional<Shown> shown = std::exchange(m_shown, std::nullopt);
+void CCompositionDelivery::CommitShownNow(bool hidden) {
+  const std::optional<Composition> shown = std::exchange(m_shown, std::nullopt);
   if (!shown) return;
   CommitOwn(*shown);
-  ResetInputMethod(shown->text);
+  ResetInputMethod(shown->text, hidden);
 }
 
+// The held commit goes where it was sent, once that object has handled the
+// event it came in; to an object gone it goes nowhere.
 void CCompositionDelivery::DeliverHeld() {
-  if (const std::optional<Shown> held = std::exchange(m_held, std::nullopt)) CommitOwn(*held);
+  if (const std::optional<HeldCommit> held = std::exchange(m_held, std::nullopt))
+    CommitOwn(Composition{held->receiver, held->text});
 }
 
 // A commit of ours is the composition's end, never an answer to a reset.
-void CCompositionDelivery::CommitOwn(const Shown& composition) {
+void CCompositionDelivery::CommitOwn(const Composition& composition) {
   if (!composition.receiver) return;
   QInputMethodEvent commit;
   commit.setCommitString(composition.text);
@@ -131,48 +187,67 @@ void CCompositionDelivery::EndCancelledComposition() {
 bool CCompositionDelivery::Deliver(QObject* receiver, QInputMethodEvent& event, const std::function<bool()>& deliver) {
   const bool composing = !event.preeditString().isEmpty();
   const bool committed = !event.commitString().isEmpty();
-  if (m_nResetting > 0) return Taken(event);
+  m_justEnded.reset();
+  if (m_nResetting > 0) {
+    if (committed) m_bCommittedWhileResetting = true;
+    return Taken(event);
+  }
   if (const Receiving* handling = Handling(receiver)) {
-    // Qt's context commits the pre-edit to an object still handling it when
-    // a handler moves the focus or resets the input method.
-    if (committed && !composing && !handling->commit) {
-      m_held = Shown{receiver, event.commitString()};
-      m_reset = ResetOf{event.commitString()};
+    // Qt's context commits a pre-edit to an object still handling one when a
+    // handler moves the focus or resets the input method: the one it
+    // remembers, which may be the one before. What shows is the one handled.
+    const QString& handled = handling->event.preeditString();
+    if (committed && !composing && handling->event.commitString().isEmpty()) {
+      const QString& text = handled.isEmpty() ? event.commitString() : handled;
+      m_held = HeldCommit{receiver, text};
+      AwaitAnswer(text, false, true);
       m_shown.reset();
     }
     return Taken(event);
   }
-  if (!m_bCommittingOwn && IsAnswerToReset(event)) return Taken(event);
+  if (m_answer && !m_bCommittingOwn) {
+    if (IsAnswerToReset(event)) {
+      TakeAnswer(event);
+      return Taken(event);
+    }
+    m_answer.reset();
+  }
+  if (TakesNoInputMethod(receiver)) return Taken(event);
 
   // Objects that hand the event on to another (a grid to its cell editor)
   // deliver it again, inside: the composition is the outermost one's.
-  const bool outermost = m_receiving.empty();
+  const bool outermost = !m_pReceiving;
   bool endsComposition = false, cancelled = false;
   if (outermost) {
     endsComposition = committed && !composing && m_shown;
     cancelled = !committed && !composing && m_shown;
+    // The input method hides the pre-edit of a window losing the keyboard.
+    if (cancelled && !KeyboardIsInTheProgram()) {
+      CommitShownNow(true);
+      return Taken(event);
+    }
     if (composing)
-      m_shown = Shown{receiver, event.preeditString()};
+      m_shown = Composition{receiver, event.preeditString()};
     else
       m_shown.reset();
   }
   if (composing && !committed) RememberTextBefore(receiver);
   bool result = false;
   {
-    m_receiving.push_back(Receiving{receiver, committed});
-    const auto received = qScopeGuard([&] { m_receiving.pop_back(); });
+    const Receiving receiving{receiver, event, m_pReceiving};
+    const QScopedValueRollback innermost(m_pReceiving, &receiving);
     result = deliver();
   }
   if (committed) {
     m_before.reset();
     if (composing) RememberTextBefore(receiver);
-    if (endsComposition) m_ended = Ended{event.commitString(), CurrentDispatch()};
   } else if (composing) {
     RememberComposedOver();
   } else if (cancelled) {
     EndCancelledComposition();
   }
-  if (m_held && m_held->receiver == receiver && !Handling(receiver)) DeliverHeld();
+  if (m_held && !Handling(m_held->receiver)) DeliverHeld();
+  if (endsComposition) m_justEnded = Composition{receiver, event.commitString()};
   return result;
 }
 
