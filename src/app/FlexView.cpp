@@ -375,11 +375,21 @@ int CFlexView::GotoPendingError() {
   return 1;
 }
 
-void CFlexView::Redraw() { viewport()->update(); }
+// The input method is told again where the text typed would go, so that its
+// window follows the cursor cell and the edit.
+void CFlexView::Redraw() {
+  viewport()->update();
+  updateMicroFocus(Qt::ImCursorRectangle);
+}
 
 // Page coordinates hold the number column and every column from the first;
 // the window shows the number column at its left edge and the page from the
 // first visible column beside it.
+int CFlexView::PageToWindow() const {
+  const int dataLeft = HasNumberColumn() ? m_nNumberWidth : 0;
+  return dataLeft - GetFirstColumnOffset() - m_nNumberWidth;
+}
+
 int CFlexView::LastVisibleColumn(int pageToWindow) const {
   int last = std::min(m_nFirstColumn, ColumnCount());
   while (last < ColumnCount() && m_aColumnLeft[last] + pageToWindow < viewport()->width()) ++last;
@@ -398,7 +408,7 @@ void CFlexView::DrawPage(QPainter& painter) const {
   if (!m_pTable || m_rowStrip.isNull()) return;
 
   const int dataLeft = HasNumberColumn() ? m_nNumberWidth : 0;
-  const int pageToWindow = dataLeft - GetFirstColumnOffset() - m_nNumberWidth;
+  const int pageToWindow = PageToWindow();
   const int firstY = HasTitleRow() ? m_nRowHeight : 0;
   const int lastColumn = LastVisibleColumn(pageToWindow);
   // Rows end with the last row the grid reaches: none is shown that a click could not reach.

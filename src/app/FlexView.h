@@ -202,6 +202,7 @@ class CFlexView : public QAbstractScrollArea, public CCommandTarget, public CGot
   void DrawRowNumbers(QPainter& painter, int y) const;
   void DrawHelpLines(QPainter& painter, const QRect& rect) const;
   void InvertSelection(QPainter& painter, int dataLeft, int pageToWindow) const;
+  int PageToWindow() const;
   int LastVisibleColumn(int pageToWindow) const;
   void Redraw();
   void Message(const std::string& text) const;
@@ -250,6 +251,7 @@ class CFlexView : public QAbstractScrollArea, public CCommandTarget, public CGot
   void FinishPlainKey();
   void FinishShiftKey();
   void PlaceEditor(int row, int column);
+  QRect CursorCellInView() const;
   void DragScrollStep();
   void SyncScrollBars();
   void FollowPanePosition();

@@ -104,8 +104,7 @@ void CFlexView::PlaceEditor(int row, int column) {
     m_edit.move(-m_edit.width() - m_nRowHeight, -m_edit.height() - m_nRowHeight);
     return;
   }
-  const int dataLeft = HasNumberColumn() ? m_nNumberWidth : 0;
-  const int pageToWindow = dataLeft - GetFirstColumnOffset() - m_nNumberWidth;
+  const int pageToWindow = PageToWindow();
   const int left = cell.left() + pageToWindow;
   const int right = m_nStripWidth - 1 + pageToWindow;
   m_edit.setGeometry(left, cell.top(), std::max(1, right - left), m_nRowHeight - 1);

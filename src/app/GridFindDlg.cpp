@@ -2,7 +2,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -26,18 +25,22 @@ CFindDlg::CFindDlg(QWidget* parent)
   directionLayout->addWidget(up);
   directionLayout->addWidget(down);
 
-  QDialogButtonBox* buttons = NewOkCancelButtons(this, QStringLiteral("検索"));
-
+  // The controls become the dialog's own in the order Tab goes: the text
+  // first, the buttons last.
   auto* layout = new QGridLayout(this);
   layout->addWidget(new QLabel(QStringLiteral("検索する文字列")), 0, 0);
   layout->addWidget(m_pText, 0, 1, 1, 2);
   layout->addWidget(m_pExact, 1, 0, 1, 2);
   layout->addWidget(directionBox, 1, 2);
-  layout->addWidget(buttons, 2, 0, 1, 3);
+  layout->addWidget(NewOkCancelButtons(this, QStringLiteral("検索")), 2, 0, 1, 3);
+  // The keyboard opens in the text, so that what is typed at once is searched for.
+  m_pText->setFocus();
 }
 
+// The text searched last comes selected: typing replaces it.
 void CFindDlg::SetRequest(const CFindRequest& request) {
   m_pText->setText(QString::fromStdString(request.text));
+  m_pText->selectAll();
   if (QAbstractButton* button = m_pDirection->button(request.direction)) button->setChecked(true);
   m_pExact->setChecked(request.exact != 0);
 }

@@ -236,17 +236,28 @@ void CFlexView::inputMethodEvent(QInputMethodEvent* event) {
   if (!taken) event->ignore();
 }
 
-// While a composition shows in the edit, the input method asks the grid,
-// which holds the keyboard, where the composition is.
+// The input method asks the grid, which holds the keyboard, where the text
+// typed goes, and opens its window there: over the cursor cell until an edit
+// begins, then where the edit shows the composition.
 QVariant CFlexView::inputMethodQuery(Qt::InputMethodQuery query) const {
   return vorn::Guarded([&]() -> QVariant {
-    if (m_edit.isHidden()) return QAbstractScrollArea::inputMethodQuery(query);
+    if (m_edit.isHidden()) {
+      const QRect cell = query == Qt::ImCursorRectangle ? CursorCellInView() : QRect();
+      return cell.isValid() ? QVariant(cell) : QAbstractScrollArea::inputMethodQuery(query);
+    }
     const QVariant value = m_edit.inputMethodQuery(query);
     const QPoint offset = m_edit.mapTo(this, QPoint(0, 0));
     if (value.typeId() == QMetaType::QRect) return value.toRect().translated(offset);
     if (value.typeId() == QMetaType::QRectF) return value.toRectF().translated(offset);
     return value;
   });
+}
+
+// The cursor cell where this widget shows it; none while it is out of sight.
+QRect CFlexView::CursorCellInView() const {
+  QRect cell;
+  if (!GetCellRect(m_nCursorRow, m_nCursorColumn, cell)) return QRect();
+  return cell.translated(viewport()->mapTo(this, QPoint(PageToWindow(), 0)));
 }
 
 int CFlexView::ClickAt(QPoint point) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <utility>
@@ -104,13 +105,13 @@ bool SetNormal(pid_t thread) {
 
 // The ids named by the entries of a /proc folder: the processes in /proc,
 // the threads of a process in its "task" folder; none when it cannot be read.
+// The folder is closed also when a lack of memory stops the reading.
 std::vector<pid_t> IdsIn(const std::string& folder) {
   std::vector<pid_t> ids;
-  DIR* dir = ::opendir(folder.c_str());
+  const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
   if (!dir) return ids;
-  while (const dirent* entry = ::readdir(dir))
+  while (const dirent* entry = ::readdir(dir.get()))
     if (IsNumber(entry->d_name)) ids.push_back(static_cast<pid_t>(std::strtol(entry->d_name, nullptr, 10)));
-  ::closedir(dir);
   return ids;
 }
 

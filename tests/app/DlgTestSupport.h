@@ -35,8 +35,10 @@ void WhenShown(std::function<void(Dlg&)> action, std::source_location where = st
         return shown;
       },
       [action](QWidget& shown) {
-        // The keyboard reaches it once the window system has made it the active window.
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&shown));
+        // The keyboard reaches it once the window system has made it the
+        // window with the keyboard. (A dialog counts as active while the
+        // window it stands over is, so that is not waited for.)
+        EXPECT_TRUE(QTest::qWaitFor([&shown] { return QGuiApplication::focusWindow() == shown.windowHandle(); }));
         action(static_cast<Dlg&>(shown));
       },
       where, 10);

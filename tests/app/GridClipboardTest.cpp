@@ -1,7 +1,10 @@
 // Copy and paste of cell blocks, row insertion and deletion, and find.
 #include <QClipboard>
+#include <QRadioButton>
 
+#include "DlgTestSupport.h"
 #include "GridTestSupport.h"
+#include "app/GridFindDlg.h"
 #include "records/MxMass.h"
 #include "records/MxNode.h"
 
@@ -434,6 +437,58 @@ TEST_F(GridClipboard, FindReadsANumberTypedFullWidth) {
     EXPECT_TRUE(prompts.shown.empty()) << c.text;
     EXPECT_EQ(view->CursorRow(), c.row) << c.text;
     EXPECT_EQ(view->CursorColumn(), c.column) << c.text;
+  }
+}
+
+// Ctrl+F opens the find dialog with the keyboard in its field, the text
+// searched last selected there: what is typed at once, by keys or through an
+// input method, takes its place, and Enter finds it. Tab goes on from the
+// field through the other controls.
+TEST_F(GridClipboard, FindTakesTheTextTypedIntoItsDialogAtOnce) {
+  FillNodes(12);
+  data.m_nodes.At(5)->m_dX = 25.0;
+  Open(1);
+  const auto focusName = [] {
+    QWidget* focus = QApplication::focusWidget();
+    if (qobject_cast<QRadioButton*>(focus)) return QStringLiteral("方向");
+    if (auto* button = qobject_cast<QAbstractButton*>(focus)) return button->text();
+    return QString::fromLatin1(focus ? focus->metaObject()->className() : "none");
+  };
+  QStringList tabOrder;
+  WhenShown<CFindDlg>([&](CFindDlg&) {
+    for (int stop = 0; stop < 6; ++stop) {
+      tabOrder << focusName();
+      Key(Qt::Key_Tab);
+    }
+    Key(Qt::Key_Escape);
+  });
+  Key(Qt::Key_F, Qt::ControlModifier);
+  EXPECT_EQ(tabOrder.join(QStringLiteral(", ")).toStdString(), "QLineEdit, 完全に同一のみ, 方向, 検索, ｷｬﾝｾﾙ, QLineEdit");
+
+  const struct {
+    const char* name;
+    std::function<void()> typing;
+    const char* typed;
+  } cases[] = {
+      {"keys", [] { WindowInput::Type(QStringLiteral("25")); }, "25"},
+      {"an input method", [] { InputMethod::Compose(QStringLiteral("２５")); }, "２５"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    g_strFindText = "3";  // found first in row 3
+    Goto(1, 1);
+    view->activateWindow();  // the window system gives the grid back its keyboard
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+    WhenShown<CFindDlg>([&](CFindDlg& dialog) {
+      QTimer::singleShot(10000, &dialog, &QDialog::reject);  // a failure here must not leave it open
+      c.typing();
+      Key(Qt::Key_Return);
+    });
+    Key(Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(g_strFindText, c.typed);
+    EXPECT_EQ(view->CursorRow(), 6);
+    EXPECT_EQ(view->CursorColumn(), 2);
+    EXPECT_TRUE(prompts.shown.empty());
   }
 }
 

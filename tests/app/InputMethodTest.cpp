@@ -3,6 +3,7 @@
 // cell as it was, digits committed full-width are the number they spell,
 // and the text is judged before it reaches another window as a key is.
 #include <QClipboard>
+#include <QInputMethod>
 #include <QMdiArea>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -441,6 +442,43 @@ TEST_F(InputMethodTyping, AnUntouchedEditWritesNothing) {
     Key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(XOf(4), 4.5);
     app_.reset();
+  }
+}
+
+// The input method opens its window (the candidate list) where the grid says
+// the text typed will go: over the cursor cell, wherever the grid was
+// scrolled, and told to it again each time the cursor moves, as a platform's
+// input context reads it when told (QInputMethod::cursorRectangleChanged).
+TEST_F(InputMethodTyping, TheInputMethodOpensItsWindowAtTheCursorCell) {
+  CFlexView* grid = StartActive(40);
+  ASSERT_NE(grid, nullptr);
+  QInputMethod* inputMethod = QGuiApplication::inputMethod();
+  QRect told;
+  const QObject listening;  // the connection ends with the test
+  QObject::connect(inputMethod, &QInputMethod::cursorRectangleChanged, &listening,
+                   [&] { told = inputMethod->cursorRectangle().toRect(); });
+  // The cell in the coordinates of its window, where a click on it lands.
+  const auto cellInWindow = [&](int row, int column) {
+    QRect cell;
+    EXPECT_TRUE(grid->GetCellRect(row, column, cell));
+    const QPoint centre = grid->viewport()->mapTo(grid->window(), CellPoint(*grid, row, column));
+    return cell.translated(centre - cell.center());
+  };
+  const struct {
+    const char* name;
+    int wheelNotches;  // turned down over the grid first
+    int row, column;
+  } cases[] = {{"node 2's X", 0, 2, 2}, {"node 11's Z, scrolled", -2, 11, 4}, {"node 12's Y", 0, 12, 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.wheelNotches != 0) {
+      WindowInput::Wheel(grid->viewport(), grid->viewport()->rect().center(), c.wheelNotches);
+      ASSERT_GT(grid->FirstRow(), 1);
+    }
+    ClickCell(*grid, c.row, c.column);
+    const QRect cell = cellInWindow(c.row, c.column);
+    EXPECT_EQ(inputMethod->cursorRectangle().toRect(), cell);
+    EXPECT_EQ(told, cell);
   }
 }
 

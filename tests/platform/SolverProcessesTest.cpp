@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/FileRead.h"
+#include "support/FailingAllocation.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -107,10 +108,39 @@ class ProcessFileReaderInPlace {
  public:
   explicit ProcessFileReaderInPlace(vorn::ProcessFileReader reader) : m_replaced(vorn::SetProcessFileReader(reader)) {}
   ~ProcessFileReaderInPlace() { vorn::SetProcessFileReader(m_replaced); }
+  vorn::ProcessFileReader Replaced() const { return m_replaced; }
 
  private:
   vorn::ProcessFileReader m_replaced;
 };
+
+// The reading of one file of the list runs short of memory: the allocation
+// after the first `allocations` of that read fails, and only there.
+struct Starving {
+  std::string path;
+  long allocations = 0;
+  bool came = false;  // the failure came in that read
+};
+Starving g_starving;
+vorn::ProcessFileReader g_programReader = nullptr;
+
+std::string ReadRunningShortOfMemory(const std::string& path) {
+  if (path != g_starving.path) return g_programReader(path);
+  struct Stop {
+    ~Stop() { g_starving.came = test_support::StopFailingAllocation(); }
+  } stop;
+  test_support::FailAllocationAfter(g_starving.allocations);
+  return g_programReader(path);
+}
+
+size_t OpenFileCount() {
+  size_t count = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    (void)entry;
+    ++count;
+  }
+  return count;
+}
 
 int CountNamed(const std::vector<vorn::TaskRecord>& tasks, const std::string& name) {
   return static_cast<int>(std::count_if(tasks.begin(), tasks.end(),
@@ -198,5 +228,46 @@ TEST(SolverProcesses, AProcessEndingWhileItIsReadIsLeftOut) {
     EXPECT_EQ(CountNamed(tasks, name), 2) << c.file << " " << c.opened;
     EXPECT_TRUE(std::none_of(tasks.begin(), tasks.end(), [&](const vorn::TaskRecord& t) { return t.pid == ending; }))
         << c.file << " " << c.opened;
+  }
+}
+
+// A lack of memory while the list is read reaches the caller, and leaves no
+// folder or file open: it is no file that cannot be read, which would leave
+// a process out (and the priority commands would act on fewer solvers
+// without a word). Each allocation of the program's reading of a sleeper's
+// files fails in turn, then each of the first ones of the list, made while
+// it reads the folder of the processes.
+TEST(SolverProcesses, ALackOfMemoryWhileTheListIsReadReachesTheCaller) {
+  Sleepers sleepers;
+  const std::string name = Unique("a") + ".exe";
+  const pid_t sleeper = sleepers.Start(name);
+  const ProcessFileReaderInPlace reader(ReadRunningShortOfMemory);
+  g_programReader = reader.Replaced();
+  const size_t filesOpen = OpenFileCount();
+  for (const char* file : {"status", "cmdline"}) {
+    g_starving = {"/proc/" + std::to_string(sleeper) + "/" + file};
+    for (;; ++g_starving.allocations) {
+      std::vector<vorn::TaskRecord> tasks;
+      bool stopped = false;
+      try {
+        tasks = vorn::ListUserTasks();
+      } catch (const std::bad_alloc&) {
+        stopped = true;
+      }
+      EXPECT_EQ(stopped, g_starving.came) << file << ", allocation " << g_starving.allocations;
+      EXPECT_EQ(OpenFileCount(), filesOpen) << file << ", allocation " << g_starving.allocations;
+      if (!g_starving.came) {
+        EXPECT_EQ(CountNamed(tasks, name), 1) << file;
+        break;
+      }
+    }
+    EXPECT_GT(g_starving.allocations, 0) << file << ": no allocation of its reading failed";
+  }
+  g_starving = {};
+  for (long allocation = 0; allocation < 3; ++allocation) {
+    test_support::FailAllocationAfter(allocation);
+    EXPECT_THROW(vorn::ListUserTasks(), std::bad_alloc) << "allocation " << allocation;
+    EXPECT_TRUE(test_support::StopFailingAllocation()) << "allocation " << allocation;
+    EXPECT_EQ(OpenFileCount(), filesOpen) << "allocation " << allocation;
   }
 }
