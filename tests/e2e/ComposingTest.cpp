@@ -5,10 +5,14 @@
 // a close. With mozc composing, digits, the sign and the point come
 // full-width. Each case runs through both frameworks; a program that stops
 // answering fails its case in seconds.
+#include <signal.h>
+
+#include <QThread>
 #include <algorithm>
 #include <functional>
 #include <iomanip>
 #include <sstream>
+#include <string>
 
 #include "e2e/Typing.h"
 
@@ -38,6 +42,18 @@ constexpr QRgb kCursorFrame = qRgb(255 - 224, 255 - 255, 255 - 208);
 // the front one is a box of this size.
 constexpr QRgb kSheetOutline = qRgb(0x40, 0x40, 0x40);
 constexpr QSize kFrontSheet(9, 11);
+// The paste button shows a sheet in front of a clipboard, outlined alike;
+// the sheet is a box of this size.
+constexpr QSize kPastedSheet(9, 9);
+// The fill of the editor F2 opens over a cell, and the glyphs of node 5's X
+// in it, "20.000000" and a composition after it, counted from the left.
+constexpr QRgb kEditorFill = qRgb(255, 255, 255);
+enum Glyph { kTwo = 0, kNought = 1, kPoint = 2, kComposition = 9 };
+
+// The point on the text between two glyphs.
+QPoint Between(const QRect& left, const QRect& right) {
+  return QPoint((left.right() + right.left() + 1) / 2, left.center().y());
+}
 
 // Whether `saved` is the sample with `change` made to it and nothing more:
 // the nodes that differ are named, and any other difference is told.
@@ -314,6 +330,98 @@ class Composing : public e2e::Typing, public testing::WithParamInterface<Framewo
     Type("270");
     ASSERT_TRUE(Shows("２７０"));
     ASSERT_TRUE(Answers("a composition was typed"));
+  }
+
+  // The glyphs of the text in F2's editor, over the cursor's `cell`, from
+  // the left, once at least `count` show (a composition, underlined, is
+  // one); none when they do not. The editor is drawn in its fill, wider
+  // than the cell; the caret, when it shows, cuts the fill in two.
+  QList<QRect> GlyphsInTheEditor(const QRect& cell, int count) {
+    QList<QRect> glyphs;
+    e2e::PollUntil(
+        [&] {
+          const QImage screen = desktop_->Screen();
+          QRect editor;
+          for (const QRect& box : e2e::FindFilledBoxes(screen, kEditorFill, {8, cell.height() / 2}))
+            if (box.top() >= cell.top() && box.top() < cell.center().y()) editor |= box;
+          glyphs = e2e::FindGlyphs(screen, editor);
+          return glyphs.size() >= count;
+        },
+        milliseconds(5000));
+    return glyphs.size() >= count ? glyphs : QList<QRect>();
+  }
+  // Presses the first button at `from` and, once the program has taken the
+  // press, lets it go at `to`.
+  void Drag(QPoint from, QPoint to) {
+    Xdo({QStringLiteral("mousemove"), QString::number(from.x()), QString::number(from.y()),
+         QStringLiteral("mousedown"), QStringLiteral("1")});
+    EXPECT_TRUE(Answers("the press"));
+    Xdo({QStringLiteral("mousemove"), QString::number(to.x()), QString::number(to.y()), QStringLiteral("mouseup"),
+         QStringLiteral("1")});
+  }
+
+  // F2 on node 5's X, "34" composed at the end of "20.000000" and left
+  // showing, then `point` in the editor (a click or a drag, placed by the
+  // glyphs of its text) and Enter. Saved with Ctrl+S; the document read back.
+  std::unique_ptr<CMxDataMng> PointInTheEditorThenEnter(const std::function<void(const QList<QRect>&)>& point) {
+    const QRect cell = CursorCell(NodeRow(5), kX, e2e::BoundsOf(desktop_->Screen(), kCursorFrame));
+    EXPECT_FALSE(cell.isEmpty()) << "the cursor's cell is not seen";
+    ComposeOnNode5X(Over::kItsText);
+    if (HasFailure()) return nullptr;
+    const QList<QRect> glyphs = GlyphsInTheEditor(cell, kComposition + 1);
+    EXPECT_FALSE(glyphs.isEmpty()) << "the editor's text is not seen";
+    if (HasFailure()) return nullptr;
+    point(glyphs);
+    EXPECT_TRUE(Answers("the pointer in the editor"));
+    Keys("Return");
+    EXPECT_TRUE(Answers("Enter"));
+    if (HasFailure()) return nullptr;
+    return SaveAndRead();
+  }
+
+  // The main window minimized through the window manager, as a taskbar asks
+  // it, and activated again once it is; then Enter. Saved with Ctrl+S; the
+  // document read back.
+  std::unique_ptr<CMxDataMng> MinimizeActivateThenEnter() {
+    Xdo({QStringLiteral("getactivewindow"), QStringLiteral("windowminimize")});
+    EXPECT_TRUE(e2e::PollUntil([&] { return !desktop_->ShownWindows(kMainWindow).contains(mainWindow_); },
+                               milliseconds(10000)))
+        << "the main window was not minimized";
+    EXPECT_TRUE(Answers("the main window was minimized"));
+    Xdo({QStringLiteral("windowactivate"), mainWindow_});
+    EXPECT_EQ(desktop_->WaitForActive(kMainWindow), mainWindow_) << "the main window did not come back";
+    EXPECT_TRUE(Answers("the main window was activated"));
+    Keys("Return");
+    EXPECT_TRUE(Answers("Enter"));
+    if (HasFailure()) return nullptr;
+    return SaveAndRead();
+  }
+
+  // From the grid's first cell, `find` looks for 25 (Ctrl+F, the text and
+  // Return): the grid's cursor goes to node 6's X, the first cell holding
+  // it, once the dialog has gone. "99" typed there with mozc off, and
+  // Enter, changes that cell alone.
+  void FindTheCellHolding25(const std::function<void()>& find) {
+    const QRect first = CursorCell(1, 1, QRect());
+    ASSERT_FALSE(first.isEmpty()) << "the cursor's cell is not seen";
+    ASSERT_NO_FATAL_FAILURE(find());
+    QString active;
+    ASSERT_TRUE(e2e::PollUntil(
+        [&] {
+          active = desktop_->Xdo({QStringLiteral("getactivewindow")});
+          const QRect cursor = e2e::BoundsOf(desktop_->Screen(), kCursorFrame);
+          return active == mainWindow_ && !cursor.isEmpty() && cursor != first;
+        },
+        milliseconds(10000)))
+        << (active == mainWindow_ ? "the grid's cursor stays" : "the find dialog stays");
+    ASSERT_TRUE(Answers("the find"));
+    ASSERT_TRUE(Mozc(false));
+    Type("99");
+    Keys("Return");
+    ASSERT_TRUE(Answers("99 was typed and entered"));
+    const auto model = SaveAndRead();
+    ASSERT_TRUE(model);
+    EXPECT_TRUE(IsTheSampleWith(*model, [](CMxDataMng& sample) { sample.m_nodes.FindNode(6)->m_dX = 99; }));
   }
 };
 
@@ -611,6 +719,177 @@ TEST_P(Composing, TheCloseButtonWithACompositionShowingAsks) {
     const QRect bar = desktop_->TitleBarOf(mainWindow_);
     ASSERT_FALSE(bar.isEmpty()) << "the main window's title bar is not known";
     Click(QPoint(bar.right() - bar.height() / 2, bar.center().y()));
+  });
+}
+
+// F2 on node 5's X, "34" composed at the end of "20.000000" and left
+// showing, then a click in the editor just after "20.": the composition
+// stays where it was typed, the click only moves the caret, and Enter
+// stores the text.
+TEST_P(Composing, ACompositionInTheF2EditorThenAClickInItsText) {
+  const auto model = PointInTheEditorThenEnter(
+      [&](const QList<QRect>& glyphs) { Click(Between(glyphs[kPoint], glyphs[kPoint + 1])); });
+  ASSERT_TRUE(model);
+  EXPECT_TRUE(IsTheSampleWith(*model, Node5XIs(20.00000034)));
+}
+
+// The same with the click on the composition itself: it is stored once.
+TEST_P(Composing, ACompositionInTheF2EditorThenAClickOnIt) {
+  const auto model =
+      PointInTheEditorThenEnter([&](const QList<QRect>& glyphs) { Click(glyphs[kComposition].center()); });
+  ASSERT_TRUE(model);
+  EXPECT_TRUE(IsTheSampleWith(*model, Node5XIs(20.00000034)));
+}
+
+// The same with a drag over the text, from between "2" and "0" to past the
+// point: the composition is stored where it was typed, the drag then only
+// selects, and Enter stores the text.
+TEST_P(Composing, ACompositionInTheF2EditorThenADragOverItsText) {
+  const auto model = PointInTheEditorThenEnter([&](const QList<QRect>& glyphs) {
+    Drag(Between(glyphs[kTwo], glyphs[kNought]), Between(glyphs[kPoint], glyphs[kPoint + 1]));
+  });
+  ASSERT_TRUE(model);
+  EXPECT_TRUE(IsTheSampleWith(*model, Node5XIs(20.00000034)));
+}
+
+// 入力データ > 地震波伝播速度: 地震伝播速度を考慮する ticked, the editable
+// drop-down 基準節点番号 emptied, "7" composed in it and left showing, then
+// the wheel turned one notch down over it, and OK. The box lists the node
+// grid's rows, its heading first (numbered 0): from the first, one notch
+// down shows node 1. The reference node is what was typed or what the wheel
+// shows, never both.
+TEST_P(Composing, TheWheelOverADropDownBeingComposedIn) {
+  ASSERT_NO_FATAL_FAILURE(ChooseFromMenu("alt+i", "b"));
+  const QString dialog = WaitForDialog();
+  ASSERT_FALSE(dialog.isEmpty()) << "the dialog did not come";
+  ASSERT_TRUE(Answers("the dialog came"));
+  // From the tabs: the box to tick, then the drop-down.
+  Keys("Tab space Tab ctrl+a BackSpace");
+  const QRect box = BoxOfWindow(dialog);
+  ASSERT_FALSE(box.isEmpty()) << "the dialog's place is not known";
+  // Its fields from the top: the drop-down's, then the velocity's three.
+  QList<QRect> fields;
+  ASSERT_TRUE(e2e::PollUntil(
+      [&] {
+        fields = e2e::FindFilledBoxes(desktop_->Screen().copy(box), qRgb(255, 255, 255), {40, 8});
+        return fields.size() >= 4;
+      },
+      milliseconds(5000)))
+      << "the dialog's fields are not seen (" << fields.size() << " of them)";
+  ASSERT_TRUE(Mozc(true));
+  Type("7");
+  ASSERT_TRUE(Shows("７"));
+  ASSERT_TRUE(Answers("a composition was typed"));
+  const QPoint dropDown = box.topLeft() + fields[0].center();
+  Xdo({QStringLiteral("mousemove"), QString::number(dropDown.x()), QString::number(dropDown.y()),
+       QStringLiteral("click"), QStringLiteral("5")});
+  ASSERT_TRUE(Answers("the wheel over the drop-down"));
+  LeaveTheCompositionAndTheMenu();
+  Keys("Return");  // OK
+  ASSERT_TRUE(WaitForMainWindowOr(dialog) == mainWindow_) << "the dialog refused its field";
+  const auto model = SaveAndRead();
+  ASSERT_TRUE(model);
+  constexpr int kTyped = 7, kShownByTheWheel = 1;
+  const int node = model->m_base.m_nNode;
+  EXPECT_TRUE(node == kTyped || node == kShownByTheWheel) << "the reference node is " << node;
+  EXPECT_TRUE(IsTheSampleWith(*model, [node](CMxDataMng& sample) {
+    sample.m_base.m_bDefault = 0;
+    sample.m_base.m_nNode = node;
+  }));
+}
+
+// F2 on node 5's X, "34" composed at the end of "20.000000" and left
+// showing, then the main window minimized and activated again, and Enter:
+// node 5's X is 20.00000034.
+TEST_P(Composing, ACompositionInTheF2EditorThenTheWindowMinimizedAndActivated) {
+  ASSERT_NO_FATAL_FAILURE(ComposeOnNode5X(Over::kItsText));
+  const auto model = MinimizeActivateThenEnter();
+  ASSERT_TRUE(model);
+  EXPECT_TRUE(IsTheSampleWith(*model, Node5XIs(20.00000034)));
+}
+
+// The same on the cell, not being edited: node 5's X is 34.
+TEST_P(Composing, ACompositionOnACellThenTheWindowMinimizedAndActivated) {
+  ASSERT_NO_FATAL_FAILURE(ComposeOnNode5X(Over::kCell));
+  const auto model = MinimizeActivateThenEnter();
+  ASSERT_TRUE(model);
+  EXPECT_TRUE(IsTheSampleWith(*model, Node5XIs(34)));
+}
+
+// Node 7's number copied ("7" and a line end), then F2 on node 5's X, "34"
+// composed at the end of "20.000000" and left showing, and a click on the
+// toolbar's paste button, then Enter: the composition is stored first, then
+// the paste, and no line end enters the cell's text.
+TEST_P(Composing, ACompositionInTheF2EditorThenTheToolbarsPasteButton) {
+  GoTo(NodeRow(7), 1);
+  Keys("ctrl+c");
+  ASSERT_TRUE(Answers("Ctrl+C"));
+  ASSERT_NO_FATAL_FAILURE(ComposeOnNode5X(Over::kItsText));
+  const QRect paste = e2e::FindSmoothedBox(desktop_->Screen(), kSheetOutline, kPastedSheet);
+  ASSERT_FALSE(paste.isEmpty()) << "the toolbar's paste button is not seen";
+  Click(paste.center());
+  ASSERT_TRUE(Answers("a click on the toolbar's paste button"));
+  Keys("Return");
+  ASSERT_TRUE(Answers("Enter"));
+  const auto model = SaveAndRead();
+  ASSERT_TRUE(model);
+  EXPECT_TRUE(IsTheSampleWith(*model, Node5XIs(20.000000347)));
+}
+
+// Ten values composed from node 1's X down, each committed with Enter and
+// entered with a second, typed at 60 ms a key while the program stops for
+// 1.5 s soon after the first keys, as when a long job holds it: each value
+// goes into its own row, in the order typed. (After such a stall fcitx5's
+// Qt plugin hands the keys it passes back, the second Enter, later than
+// the commits that follow them, even to a plain text box.)
+TEST_P(Composing, KeysTypedAheadWhileTheProgramIsBusy) {
+  const char* const values[] = {"12.5", "7", "-3.25", "100", "0.5", "42", "8.125", "9", "1000", "33"};
+  GoTo(NodeRow(1), kX);
+  ASSERT_TRUE(Mozc(true));
+  QStringList keys;
+  for (const char* value : values) {
+    for (const char* c = value; *c; ++c)
+      keys << (*c == '.' ? QStringLiteral("period") : *c == '-' ? QStringLiteral("minus") : QString(QChar(*c)));
+    keys << QStringLiteral("Return") << QStringLiteral("Return");
+  }
+  QProcess typist;
+  typist.setProcessEnvironment(desktop_->Environment());
+  typist.start(QStringLiteral("xdotool"), QStringList{QStringLiteral("key"), QStringLiteral("--delay"),
+                                                       QStringLiteral("60")} + keys);
+  const bool began = e2e::PollUntil([&] { return !mozc_->PreEdit().isEmpty(); }, milliseconds(5000));
+  const pid_t program = static_cast<pid_t>(program_->Process().processId());
+  ::kill(program, SIGSTOP);
+  QThread::msleep(1500);
+  ::kill(program, SIGCONT);
+  ASSERT_TRUE(began) << "the first keys did not reach mozc";
+  ASSERT_TRUE(typist.waitForFinished(30000) && typist.exitCode() == 0) << "xdotool failed";
+  ASSERT_TRUE(Shows(""));
+  ASSERT_TRUE(Answers("the keys typed ahead"));
+  const auto model = SaveAndRead();
+  ASSERT_TRUE(model);
+  EXPECT_TRUE(IsTheSampleWith(*model, [&](CMxDataMng& sample) {
+    for (int node = 1; node <= 10; ++node) sample.m_nodes.FindNode(node)->m_dX = std::stod(values[node - 1]);
+  }));
+}
+
+// Ctrl+F on the node grid, "25" and Return typed at once, as a user who
+// knows the dialog types without waiting for it.
+TEST_P(Composing, FindTypedIntoAtOnce) {
+  FindTheCellHolding25([&] { Keys("ctrl+f 2 5 Return"); });
+}
+
+// Ctrl+F, and once the dialog has come, "25" composed in its field,
+// committed with Enter; a second Enter finds.
+TEST_P(Composing, FindTypedIntoThroughMozc) {
+  FindTheCellHolding25([&] {
+    Keys("ctrl+f");
+    ASSERT_FALSE(WaitForDialog().isEmpty()) << "the find dialog did not come";
+    ASSERT_TRUE(Mozc(true)) << "in the find dialog's field";
+    Type("25");
+    ASSERT_TRUE(Shows("２５"));
+    ASSERT_TRUE(Ends("Return"));
+    ASSERT_TRUE(Answers("the composition was committed"));
+    Keys("Return");
   });
 }
 

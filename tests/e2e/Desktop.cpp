@@ -413,4 +413,20 @@ QList<QRect> FindFilledBoxes(const QImage& picture, QRgb colour, QSize minSize) 
   return boxes;
 }
 
+QList<QRect> FindGlyphs(const QImage& picture, const QRect& box) {
+  const auto dark = [&](int x) {
+    for (int y = box.top(); y <= box.bottom(); ++y)
+      if (picture.valid(x, y) && qGray(picture.pixel(x, y)) < 128) return true;
+    return false;
+  };
+  QList<QRect> glyphs;
+  for (int x = box.left(); x <= box.right(); ++x) {
+    if (!dark(x)) continue;
+    const int left = x;
+    while (x + 1 <= box.right() && dark(x + 1)) ++x;
+    glyphs.append(QRect(QPoint(left, box.top()), QPoint(x, box.bottom())));
+  }
+  return glyphs;
+}
+
 }  // namespace e2e

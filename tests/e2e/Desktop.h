@@ -120,5 +120,9 @@ QRect BoundsOf(const QImage& picture, QRgb colour);
 // large, from the top: each found by its top row and left column, which the
 // text in it leaves whole.
 QList<QRect> FindFilledBoxes(const QImage& picture, QRgb colour, QSize minSize);
+// The glyphs of dark text drawn in `box` of the picture, from the left: each
+// a run of columns that hold a dark pixel, as high as the box. Glyphs that
+// touch (an underlined stretch of text) are one.
+QList<QRect> FindGlyphs(const QImage& picture, const QRect& box);
 
 }  // namespace e2e

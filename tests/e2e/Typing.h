@@ -136,8 +136,8 @@ class Typing : public ::testing::Test {
   // Puts the grid's cursor on a cell, counting from the top-left one.
   void GoTo(int row, int column) {
     Keys("Home");
-    Keys("Down", row - 1);
-    Keys("Right", column - 1);
+    if (row > 1) Keys("Down", row - 1);
+    if (column > 1) Keys("Right", column - 1);
   }
 
   // Waits for a message of the program and answers it with `keys`; it goes.
