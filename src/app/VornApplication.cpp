@@ -15,7 +15,7 @@ bool CVornApplication::notify(QObject* receiver, QEvent* event) {
   try {
     if (event->type() == QEvent::InputMethod)
       return m_composition.Deliver(receiver, static_cast<QInputMethodEvent&>(*event),
-                                   [&] { return QApplication::notify(receiver, event); });
+                                   [&](QInputMethodEvent& delivered) { return QApplication::notify(receiver, &delivered); });
     m_composition.BeforeDelivering(receiver, *event);
     const bool handled = QApplication::notify(receiver, event);
     if (event->type() == QEvent::InputMethodQuery)

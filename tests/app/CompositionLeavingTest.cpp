@@ -260,6 +260,65 @@ TEST_F(InputMethodTyping, AKeyHandedBackAfterTheNextCompositionBeganLosesNothing
   }
 }
 
+// Keys that reached the input method before the program's reset did: "１"
+// typed into node 1's X, "０．" showing after it when Enter is handed back
+// (late, as fcitx5 hands it after a busy spell), and the input method going
+// on with "５" and its Enter before it hears of the reset. What goes on from
+// "０．", which the program typed before Enter stored the cell, is typed
+// from there on, once: node 1 gets 10 and node 2 the 5.
+TEST_F(InputMethodTyping, WhatTheInputMethodTypesOnFromTheProgramsCommitIsTypedOnce) {
+  for (const InputMethod::Framework framework : InputMethod::kFrameworks) {
+    SCOPED_TRACE(InputMethod::NameOf(framework));
+    const InputMethod::Acting acting(framework);
+    CFlexView* grid = StartActive(4);
+    ASSERT_NE(grid, nullptr);
+    ClickCell(*grid, 1, 2);
+    InputMethod::Compose(QStringLiteral("１"));
+    InputMethod::Begin(QStringLiteral("０．"));
+    {
+      const InputMethod::TypedAhead ahead;
+      InputMethod::HandBack(Qt::Key_Return);
+      InputMethod::PreEdit(QStringLiteral("０．５"));
+      InputMethod::Commit(QStringLiteral("０．５"));
+      InputMethod::HandBack(Qt::Key_Return);
+    }
+    Settle();
+    Settle();
+    EXPECT_EQ(XOf(1), 10);
+    EXPECT_EQ(XOf(2), 5);
+    EXPECT_EQ(XOf(3), 3);
+    EXPECT_TRUE(grid->CellEditor().isHidden()) << grid->CellEditor().text().toStdString();
+    app_.reset();
+  }
+}
+
+// "−３" composed on node 1's X, the cell not being edited, and Enter handed
+// back to the grid before the input method's own commit of it, which was
+// on its way (fcitx5 after a busy spell): the grid hands the keyboard to
+// the cell's editor, and the composition goes there. It is typed once.
+TEST_F(InputMethodTyping, ACompositionTheInputMethodCommitsAsTheKeyboardMovesIsTypedOnce) {
+  for (const InputMethod::Framework framework : InputMethod::kFrameworks) {
+    SCOPED_TRACE(InputMethod::NameOf(framework));
+    const InputMethod::Acting acting(framework);
+    CFlexView* grid = StartActive(4);
+    ASSERT_NE(grid, nullptr);
+    ClickCell(*grid, 1, 2);
+    InputMethod::Begin(QStringLiteral("−３"));
+    {
+      const InputMethod::TypedAhead ahead;
+      InputMethod::HandBack(Qt::Key_Return);
+      InputMethod::Commit(QStringLiteral("−３"));
+      InputMethod::HandBack(Qt::Key_Return);
+    }
+    Settle();
+    Settle();
+    EXPECT_EQ(XOf(1), -3);
+    EXPECT_EQ(XOf(2), 1.5);
+    EXPECT_TRUE(grid->CellEditor().isHidden()) << grid->CellEditor().text().toStdString();
+    app_.reset();
+  }
+}
+
 // Once the input method has answered the reset that follows the program's
 // own commit, what it commits, even the same text without a pre-edit (as an
 // input method without composition commits), is typed text: "１２" left

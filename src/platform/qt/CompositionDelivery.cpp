@@ -7,6 +7,7 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QScopedValueRollback>
+#include <algorithm>
 #include <utility>
 
 #include "platform/qt/Keyboard.h"
@@ -86,16 +87,20 @@ const CCompositionDelivery::Receiving* CCompositionDelivery::Handling(const QObj
 }
 
 bool CCompositionDelivery::IsAnswerToReset(const QInputMethodEvent& event) const {
+  if (m_answer->continued) return false;
   if (IsEmpty(event)) return true;
   const QString& preEdit = event.preeditString();
   const QString& commit = event.commitString();
   if (commit.isEmpty()) return preEdit == m_answer->text && m_answer->commitsAgain && !m_answer->hidden;
-  return preEdit.isEmpty() && event.replacementLength() == 0 && commit == m_answer->text && m_answer->hidden &&
-         m_answer->commitsAgain;
+  return preEdit.isEmpty() && event.replacementLength() == 0 && commit == m_answer->text;
 }
 
-// The answer is whole once the pre-edit is hidden and, where the input
-// method commits again, once it has.
+// The answer is whole once the pre-edit is hidden where the input method
+// commits nothing again, and once it has committed again where it does
+// (ibus after the hide; fcitx5, when the program's reset found no object with
+// the focus to commit to, as the focus leaves, before it). A commit of the
+// text before the hide is the input method's own Enter, which reached it
+// before the reset did.
 void CCompositionDelivery::TakeAnswer(const QInputMethodEvent& event) {
   if (!event.commitString().isEmpty()) {
     m_answer.reset();
@@ -184,12 +189,37 @@ void CCompositionDelivery::EndCancelledComposition() {
     edit.setCursorPosition(before->cursor);
 }
 
-bool CCompositionDelivery::Deliver(QObject* receiver, QInputMethodEvent& event, const std::function<bool()>& deliver) {
-  const bool composing = !event.preeditString().isEmpty();
-  const bool committed = !event.commitString().isEmpty();
+// The attributes of an event without the first `length` characters of its
+// pre-edit, moved with them.
+QList<QInputMethodEvent::Attribute> AttributesWithoutFirst(const QInputMethodEvent& event, qsizetype length) {
+  QList<QInputMethodEvent::Attribute> attributes;
+  const int cut = static_cast<int>(length);
+  for (QInputMethodEvent::Attribute attribute : event.attributes()) {
+    if (attribute.type == QInputMethodEvent::TextFormat || attribute.type == QInputMethodEvent::Cursor) {
+      const int end = std::max(0, attribute.start + attribute.length - cut);
+      attribute.start = std::max(0, attribute.start - cut);
+      if (attribute.type == QInputMethodEvent::TextFormat) attribute.length = end - attribute.start;
+    }
+    attributes.append(attribute);
+  }
+  return attributes;
+}
+
+// A pre-edit or commit that goes on from the text the program committed, as
+// the input method sends it when keys reached it before the reset did.
+bool CCompositionDelivery::ContinuesAnswered(const QInputMethodEvent& event) const {
+  const QString& preEdit = event.preeditString();
+  const QString& commit = event.commitString();
+  if ((!preEdit.isEmpty() && !commit.isEmpty()) || event.replacementLength() != 0) return false;
+  const QString& text = commit.isEmpty() ? preEdit : commit;
+  const qsizetype shortest = m_answer->text.size() + (m_answer->continued && !commit.isEmpty() ? 0 : 1);
+  return text.size() >= shortest && text.startsWith(m_answer->text);
+}
+
+bool CCompositionDelivery::Deliver(QObject* receiver, QInputMethodEvent& event, const Delivery& deliver) {
   m_justEnded.reset();
   if (m_nResetting > 0) {
-    if (committed) m_bCommittedWhileResetting = true;
+    if (!event.commitString().isEmpty()) m_bCommittedWhileResetting = true;
     return Taken(event);
   }
   if (const Receiving* handling = Handling(receiver)) {
@@ -197,7 +227,8 @@ bool CCompositionDelivery::Deliver(QObject* receiver, QInputMethodEvent& event, 
     // handler moves the focus or resets the input method: the one it
     // remembers, which may be the one before. What shows is the one handled.
     const QString& handled = handling->event.preeditString();
-    if (committed && !composing && handling->event.commitString().isEmpty()) {
+    if (!event.commitString().isEmpty() && event.preeditString().isEmpty() &&
+        handling->event.commitString().isEmpty()) {
       const QString& text = handled.isEmpty() ? event.commitString() : handled;
       m_held = HeldCommit{receiver, text};
       AwaitAnswer(text, false, true);
@@ -205,15 +236,33 @@ bool CCompositionDelivery::Deliver(QObject* receiver, QInputMethodEvent& event, 
     }
     return Taken(event);
   }
-  if (m_answer && !m_bCommittingOwn) {
+  // The answer comes to the object with the focus; one that hands it on
+  // (a grid to its cell editor) hands on what is typed of it.
+  if (m_answer && !m_bCommittingOwn && !m_pReceiving) {
     if (IsAnswerToReset(event)) {
       TakeAnswer(event);
       return Taken(event);
     }
+    // What goes on from the text committed is typed from there on.
+    if (ContinuesAnswered(event)) {
+      const qsizetype length = m_answer->text.size();
+      QInputMethodEvent rest(event.preeditString().mid(length), AttributesWithoutFirst(event, length));
+      if (!event.commitString().isEmpty()) rest.setCommitString(event.commitString().mid(length));
+      m_answer->continued = true;
+      if (!event.commitString().isEmpty()) m_answer.reset();
+      const bool result = DeliverTyped(receiver, rest, deliver);
+      event.setAccepted(rest.isAccepted());
+      return result;
+    }
     m_answer.reset();
   }
   if (TakesNoInputMethod(receiver)) return Taken(event);
+  return DeliverTyped(receiver, event, deliver);
+}
 
+bool CCompositionDelivery::DeliverTyped(QObject* receiver, QInputMethodEvent& event, const Delivery& deliver) {
+  const bool composing = !event.preeditString().isEmpty();
+  const bool committed = !event.commitString().isEmpty();
   // Objects that hand the event on to another (a grid to its cell editor)
   // deliver it again, inside: the composition is the outermost one's.
   const bool outermost = !m_pReceiving;
@@ -236,7 +285,7 @@ bool CCompositionDelivery::Deliver(QObject* receiver, QInputMethodEvent& event, 
   {
     const Receiving receiving{receiver, event, m_pReceiving};
     const QScopedValueRollback innermost(m_pReceiving, &receiving);
-    result = deliver();
+    result = deliver(event);
   }
   if (committed) {
     m_before.reset();
@@ -247,7 +296,13 @@ bool CCompositionDelivery::Deliver(QObject* receiver, QInputMethodEvent& event, 
     EndCancelledComposition();
   }
   if (m_held && !Handling(m_held->receiver)) DeliverHeld();
-  if (endsComposition) m_justEnded = Composition{receiver, event.commitString()};
+  // fcitx5's context commits to the object the focus left, and takes the
+  // focus from the input method, which forgets the composition: what it
+  // sends of it meanwhile is answer too.
+  if (endsComposition && receiver != QGuiApplication::focusObject())
+    AwaitAnswer(event.commitString(), false, false);
+  else if (endsComposition)
+    m_justEnded = Composition{receiver, event.commitString()};
   return result;
 }
 

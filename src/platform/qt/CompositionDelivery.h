@@ -25,6 +25,8 @@
 // its commit of that text) is dropped; the same goes after a commit by Qt's
 // ibus context at a focus change. Anything else it sends ends that wait, and
 // so does the answer once it is whole: a text typed again is stored again.
+// Keys that reached the input method before the reset (typed ahead) go on
+// from the text committed: what comes after it is typed.
 // - A handler that moves the focus while it handles a pre-edit makes the
 //   context commit that pre-edit to it while it still handles the event:
 //   that commit is held until the handler returns, then delivered where the
@@ -55,9 +57,10 @@ namespace vorn {
 
 class CCompositionDelivery {
  public:
-  // Delivers an input method's `event` to `receiver` through `deliver`; what
-  // it returns.
-  bool Deliver(QObject* receiver, QInputMethodEvent& event, const std::function<bool()>& deliver);
+  // Delivers an input method's `event` to `receiver` through `deliver`, or
+  // an event made of it; what it returns.
+  using Delivery = std::function<bool(QInputMethodEvent&)>;
+  bool Deliver(QObject* receiver, QInputMethodEvent& event, const Delivery& deliver);
 
   // Called before the application delivers any other event. A press of the
   // mouse, a turn of the wheel and the object being composed in losing the
@@ -87,11 +90,13 @@ class CCompositionDelivery {
   };
   // The input method was reset while it showed `text`: it hides it (an empty
   // event), may show it once more when a key reached it before the reset,
-  // and, when it commits again, commits it after the hide.
+  // and may commit it again. Keys that reached it before the reset go on
+  // from `text` (`continued`).
   struct AwaitedAnswer {
     QString text;
     bool hidden = false;
     bool commitsAgain = true;
+    bool continued = false;
   };
   // A delivery under way, and the one it runs inside.
   struct Receiving {
@@ -120,6 +125,8 @@ class CCompositionDelivery {
 
   const Receiving* Handling(const QObject* receiver) const;
   bool IsAnswerToReset(const QInputMethodEvent& event) const;
+  bool ContinuesAnswered(const QInputMethodEvent& event) const;
+  bool DeliverTyped(QObject* receiver, QInputMethodEvent& event, const Delivery& deliver);
   void TakeAnswer(const QInputMethodEvent& event);
   void AwaitAnswer(const QString& shown, bool hidden, bool commitsAgain);
   void ResetInputMethod(const QString& shown, bool hidden = false);
