@@ -3,8 +3,11 @@
 #include <QInputMethodEvent>
 
 #include "platform/qt/Guarded.h"
+#include "platform/qt/Keyboard.h"
 
-CVornApplication::CVornApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+CVornApplication::CVornApplication(int& argc, char** argv) : QApplication(argc, argv) {
+  vorn::KeepInputMethodOnTheFocus(*this);
+}
 
 void CVornApplication::CommitComposition() {
   if (auto* application = dynamic_cast<CVornApplication*>(QCoreApplication::instance()))

@@ -4,6 +4,9 @@
 // The composition is typed once, where it was typed, under each framework.
 #include <QClipboard>
 #include <QComboBox>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatforminputcontext.h>
+#include <qpa/qplatformintegration.h>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -419,6 +422,36 @@ TEST(CompositionDelivery, AFieldThatLosesTheKeyboardToAPopupKeepsTheComposition)
     EXPECT_EQ(first->text(), QStringLiteral("１２"));
     EXPECT_EQ(second->text(), QString());
   }
+}
+
+// Whether Qt lets the input method take the keys of the object with the
+// keyboard.
+bool InputMethodTakesTheKeys() {
+  const QPlatformInputContext* context = QGuiApplicationPrivate::platformIntegration()->inputContext();
+  return context && context->inputMethodAccepted();
+}
+
+// A window that goes once another has the keyboard, still followed by Qt
+// as the window with the keyboard is (as Qt was seen to leave a dialog
+// deleted after it closed, under X), tells Qt its focus object is none: the
+// input method still takes the keys of the field with the keyboard.
+TEST(CompositionDelivery, TheInputMethodStaysOnTheFocusWhenAWindowGoes) {
+  TestApplication();
+  QLineEdit field;
+  field.show();
+  field.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&field));
+  ASSERT_TRUE(InputMethodTakesTheKeys());
+  {
+    QWidget going;
+    auto* edit = new QLineEdit(&going);
+    going.show();
+    edit->setFocus();
+    QObject::connect(going.windowHandle(), SIGNAL(focusObjectChanged(QObject*)), qApp,
+                     SLOT(_q_updateFocusObject(QObject*)));
+  }
+  EXPECT_EQ(QGuiApplication::focusObject(), &field);
+  EXPECT_TRUE(InputMethodTakesTheKeys());
 }
 
 // A read-only field takes nothing from an input method, as it takes no key:

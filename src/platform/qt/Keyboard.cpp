@@ -9,6 +9,8 @@
 #include <utility>
 #include <xcb/xcb.h>
 
+#include "platform/qt/Guarded.h"
+
 namespace vorn {
 
 namespace {
@@ -41,6 +43,13 @@ bool KeyboardIsInTheProgram() { return g_keyboardOwnerQuery(); }
 
 KeyboardOwnerQuery SetKeyboardOwnerQuery(KeyboardOwnerQuery query) {
   return std::exchange(g_keyboardOwnerQuery, query);
+}
+
+void KeepInputMethodOnTheFocus(QGuiApplication& application) {
+  Connect(&application, &QGuiApplication::focusObjectChanged, &application, [](QObject* object) {
+    QWindow* window = QGuiApplication::focusWindow();
+    if (window && object != window->focusObject()) emit window->focusObjectChanged(window->focusObject());
+  });
 }
 
 // Qt leaves the input method alone only when a popup takes the keyboard.

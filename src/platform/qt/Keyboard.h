@@ -1,5 +1,6 @@
 #pragma once
 // The keyboard as the window system and the input method see it.
+class QGuiApplication;
 class QWidget;
 
 namespace vorn {
@@ -20,5 +21,11 @@ KeyboardOwnerQuery SetKeyboardOwnerQuery(KeyboardOwnerQuery query);
 // composition of keys typed ahead. For a view and its own cell editor, which
 // are one place to type into.
 void HandKeyboardTo(QWidget& widget);
+
+// Keeps the input method on the object that has the keyboard. A window that
+// goes once another has the keyboard (a dialog deleted after it closed) can
+// tell Qt that its own focus object is none; Qt passes that on to the input
+// method, which then takes no key there until the focus moves again.
+void KeepInputMethodOnTheFocus(QGuiApplication& application);
 
 }  // namespace vorn
