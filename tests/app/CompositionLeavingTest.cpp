@@ -56,15 +56,10 @@ TEST_F(InputMethodTyping, TheMouseInTheEditorBeingComposedInTypesTheCompositionO
       {"a double click after \"4.\"", Mouse::doubleClick},
       {"a drag from \"4|.\" past the point", Mouse::drag},
   };
-  for (const InputMethod::Framework framework : InputMethod::kFrameworks) {
-    const InputMethod::Acting acting(framework);
-    for (const auto& c : cases) {
-      SCOPED_TRACE(std::string(InputMethod::NameOf(framework)) + ": " + c.name);
-      CFlexView* grid = StartActive(4);
-      ASSERT_NE(grid, nullptr);
-      ClickCell(*grid, 4, 2);
-      Key(Qt::Key_F2);
-      QLineEdit& edit = grid->CellEditor();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    OnNodeXUnderEachFramework(4, [&](CFlexView& grid) {
+      QLineEdit& edit = grid.CellEditor();
       const QPoint afterOne = PointOfPosition(edit, 1), afterTwo = PointOfPosition(edit, 2),
                    afterFour = PointOfPosition(edit, 4), atTheEnd = PointOfPosition(edit, edit.text().size());
       InputMethod::Begin(QStringLiteral("１２"));
@@ -85,8 +80,7 @@ TEST_F(InputMethodTyping, TheMouseInTheEditorBeingComposedInTypesTheCompositionO
       EXPECT_EQ(XOf(4), typedAtTheEnd) << edit.text().toStdString();
       EXPECT_EQ(XOf(2), 1.5);
       EXPECT_TRUE(edit.isHidden()) << edit.text().toStdString();
-      app_.reset();
-    }
+    }, Where::itsEditor);
   }
 }
 
@@ -136,15 +130,10 @@ TEST_F(InputMethodTyping, APasteGoesInAfterTheCompositionAndWithoutItsLineEnd) {
       {"Ctrl+V after typed keys", Paste::ctrlV},
       {"the Edit menu's paste after typed keys", Paste::editMenu},
   };
-  for (const InputMethod::Framework framework : InputMethod::kFrameworks) {
-    const InputMethod::Acting acting(framework);
-    for (const auto& c : cases) {
-      SCOPED_TRACE(std::string(InputMethod::NameOf(framework)) + ": " + c.name);
-      CFlexView* grid = StartActive(4);
-      ASSERT_NE(grid, nullptr);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    OnNodeXUnderEachFramework(4, [&](CFlexView& grid) {
       QApplication::clipboard()->setText(QStringLiteral("7\r\n"));
-      ClickCell(*grid, 4, 2);
-      Key(Qt::Key_F2);
       switch (c.paste) {
         case Paste::toolbarOverComposition:
           InputMethod::Begin(QStringLiteral("１２"));
@@ -161,13 +150,12 @@ TEST_F(InputMethodTyping, APasteGoesInAfterTheCompositionAndWithoutItsLineEnd) {
           break;
       }
       Settle();
-      EXPECT_EQ(grid->CellEditor().text().size(), QStringLiteral("4.500000127").size())
-          << grid->CellEditor().text().toStdString();
+      EXPECT_EQ(grid.CellEditor().text().size(), QStringLiteral("4.500000127").size())
+          << grid.CellEditor().text().toStdString();
       Key(Qt::Key_Return);
       EXPECT_EQ(XOf(4), typedAtTheEnd);
       EXPECT_FALSE(Doc()->DataMng().m_nodes.At(3)->IsComment());
-      app_.reset();
-    }
+    }, Where::itsEditor);
   }
 }
 
@@ -242,83 +230,60 @@ TEST_F(InputMethodTyping, KeysTypedAheadReachTheirCellsInOrder) {
   EXPECT_TRUE(grid->CellEditor().isHidden()) << grid->CellEditor().text().toStdString();
 }
 
-// fcitx5 hands back a key it does not take later than the text typed after
-// it once the program was busy: Enter reaches node 1's editor, holding
-// "１２", when "７" already shows there. The keys came in that order; what
-// was composed is typed before Enter stores the text, and nothing is lost.
-TEST_F(InputMethodTyping, AKeyHandedBackAfterTheNextCompositionBeganLosesNothing) {
-  for (const InputMethod::Framework framework : InputMethod::kFrameworks) {
-    SCOPED_TRACE(InputMethod::NameOf(framework));
-    const InputMethod::Acting acting(framework);
-    CFlexView* grid = StartActive(4);
-    ASSERT_NE(grid, nullptr);
-    ClickCell(*grid, 1, 2);
-    InputMethod::Compose(QStringLiteral("１２"));
-    InputMethod::PreEdit(QStringLiteral("７"));
-    InputMethod::HandBack(Qt::Key_Return);
-    Settle();
-    EXPECT_EQ(XOf(1), 127);
-    EXPECT_EQ(XOf(2), 1.5);
-    app_.reset();
-  }
-}
-
-// Keys that reached the input method before the program's reset did: "１"
-// typed into node 1's X, "０．" showing after it when Enter is handed back
-// (late, as fcitx5 hands it after a busy spell), and the input method going
-// on with "５" and its Enter before it hears of the reset. What goes on from
-// "０．", which the program typed before Enter stored the cell, is typed
-// from there on, once: node 1 gets 10 and node 2 the 5.
-TEST_F(InputMethodTyping, WhatTheInputMethodTypesOnFromTheProgramsCommitIsTypedOnce) {
-  for (const InputMethod::Framework framework : InputMethod::kFrameworks) {
-    SCOPED_TRACE(InputMethod::NameOf(framework));
-    const InputMethod::Acting acting(framework);
-    CFlexView* grid = StartActive(4);
-    ASSERT_NE(grid, nullptr);
-    ClickCell(*grid, 1, 2);
-    InputMethod::Compose(QStringLiteral("１"));
-    InputMethod::Begin(QStringLiteral("０．"));
-    {
-      const InputMethod::TypedAhead ahead;
-      InputMethod::HandBack(Qt::Key_Return);
-      InputMethod::PreEdit(QStringLiteral("０．５"));
-      InputMethod::Commit(QStringLiteral("０．５"));
-      InputMethod::HandBack(Qt::Key_Return);
-    }
-    Settle();
-    Settle();
-    EXPECT_EQ(XOf(1), 10);
-    EXPECT_EQ(XOf(2), 5);
-    EXPECT_EQ(XOf(3), 3);
-    EXPECT_TRUE(grid->CellEditor().isHidden()) << grid->CellEditor().text().toStdString();
-    app_.reset();
-  }
-}
-
-// "−３" composed on node 1's X, the cell not being edited, and Enter handed
-// back to the grid before the input method's own commit of it, which was
-// on its way (fcitx5 after a busy spell): the grid hands the keyboard to
-// the cell's editor, and the composition goes there. It is typed once.
-TEST_F(InputMethodTyping, ACompositionTheInputMethodCommitsAsTheKeyboardMovesIsTypedOnce) {
-  for (const InputMethod::Framework framework : InputMethod::kFrameworks) {
-    SCOPED_TRACE(InputMethod::NameOf(framework));
-    const InputMethod::Acting acting(framework);
-    CFlexView* grid = StartActive(4);
-    ASSERT_NE(grid, nullptr);
-    ClickCell(*grid, 1, 2);
-    InputMethod::Begin(QStringLiteral("−３"));
-    {
-      const InputMethod::TypedAhead ahead;
-      InputMethod::HandBack(Qt::Key_Return);
-      InputMethod::Commit(QStringLiteral("−３"));
-      InputMethod::HandBack(Qt::Key_Return);
-    }
-    Settle();
-    Settle();
-    EXPECT_EQ(XOf(1), -3);
-    EXPECT_EQ(XOf(2), 1.5);
-    EXPECT_TRUE(grid->CellEditor().isHidden()) << grid->CellEditor().text().toStdString();
-    app_.reset();
+// Keys that reached the input method before the program took what it sent
+// of the keys before them, as fcitx5 hands back a key it does not take
+// (Enter) later than the text typed after it once the program was busy: the
+// keys came in the order typed, and whatever the input method sent of them
+// is typed once, on node 1's X and the rows after it.
+TEST_F(InputMethodTyping, KeysHandedBackLateLoseAndDoubleNothing) {
+  const struct {
+    const char* name;
+    std::function<void()> typing;
+    double x1, x2;
+  } cases[] = {
+      {"Enter handed back when \"７\" already shows after \"１２\": 127",
+       [] {
+         InputMethod::Compose(QStringLiteral("１２"));
+         InputMethod::PreEdit(QStringLiteral("７"));
+         InputMethod::HandBack(Qt::Key_Return);
+       },
+       127, 1.5},
+      // The program types "０．" before Enter stores the cell; the input
+      // method goes on with "５" and its Enter before it hears of the reset.
+      {"Enter handed back when \"０．\" shows after \"１\", then \"０．５\": 10 and 5",
+       [] {
+         InputMethod::Compose(QStringLiteral("１"));
+         InputMethod::Begin(QStringLiteral("０．"));
+         const InputMethod::TypedAhead ahead;
+         InputMethod::HandBack(Qt::Key_Return);
+         InputMethod::PreEdit(QStringLiteral("０．５"));
+         InputMethod::Commit(QStringLiteral("０．５"));
+         InputMethod::HandBack(Qt::Key_Return);
+       },
+       10, 5},
+      // The grid hands the keyboard to the cell's editor, and the
+      // composition goes there, before the input method's own commit of it.
+      {"Enter handed back to the grid while \"−３\" shows on the cell: -3",
+       [] {
+         InputMethod::Begin(QStringLiteral("−３"));
+         const InputMethod::TypedAhead ahead;
+         InputMethod::HandBack(Qt::Key_Return);
+         InputMethod::Commit(QStringLiteral("−３"));
+         InputMethod::HandBack(Qt::Key_Return);
+       },
+       -3, 1.5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    OnNodeXUnderEachFramework(1, [&](CFlexView& grid) {
+      c.typing();
+      Settle();
+      Settle();
+      EXPECT_EQ(XOf(1), c.x1);
+      EXPECT_EQ(XOf(2), c.x2);
+      EXPECT_EQ(XOf(3), 3);
+      EXPECT_TRUE(grid.CellEditor().isHidden()) << grid.CellEditor().text().toStdString();
+    });
   }
 }
 
@@ -356,45 +321,6 @@ TEST(CompositionDelivery, AfterItsAnswerToTheProgramsCommitTheInputMethodsTextIs
   }
 }
 
-// A line edit that hands the keyboard on while it handles text committed.
-class CHandingOnAtACommit : public QLineEdit {
- public:
-  QWidget* next = nullptr;
-
- protected:
-  void inputMethodEvent(QInputMethodEvent* event) override {
-    QLineEdit::inputMethodEvent(event);
-    if (next && !event->commitString().isEmpty()) next->setFocus();
-  }
-};
-
-// A handler that moves the focus while it handles a commit makes the context
-// commit what it still remembers once more: that repeat is no text typed.
-TEST(CompositionDelivery, ACommitRepeatedWhileTheCommitIsHandledIsNotTyped) {
-  TestApplication();
-  for (const InputMethod::Framework framework : InputMethod::kFrameworks) {
-    SCOPED_TRACE(InputMethod::NameOf(framework));
-    const InputMethod::Acting acting(framework);
-    QWidget window;
-    auto* layout = new QVBoxLayout(&window);
-    auto* first = new CHandingOnAtACommit;
-    auto* second = new QLineEdit;
-    layout->addWidget(first);
-    layout->addWidget(second);
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    first->setFocus();
-    InputMethod::Begin(QStringLiteral("１２"));
-    first->next = second;
-    InputMethod::Commit(QStringLiteral("１２"));
-    Settle();
-    EXPECT_EQ(QApplication::focusWidget(), second);
-    EXPECT_EQ(first->text(), QStringLiteral("１２"));
-    EXPECT_EQ(second->text(), QString());
-  }
-}
-
 // The keyboard taken from a field being composed in where Qt commits
 // nothing, as a popup or the menu bar takes it: the composition is typed in
 // that field, and nothing of it reaches the next one the input method's
@@ -404,23 +330,15 @@ TEST(CompositionDelivery, AFieldThatLosesTheKeyboardToAPopupKeepsTheComposition)
   for (const InputMethod::Framework framework : InputMethod::kFrameworks) {
     SCOPED_TRACE(InputMethod::NameOf(framework));
     const InputMethod::Acting acting(framework);
-    QWidget window;
-    auto* layout = new QVBoxLayout(&window);
-    auto* first = new QLineEdit;
-    auto* second = new QLineEdit;
-    layout->addWidget(first);
-    layout->addWidget(second);
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    first->setFocus();
+    TwoFields<> fields;
+    ASSERT_TRUE(fields.Ready());
     InputMethod::Begin(QStringLiteral("１２"));
-    second->setFocus(Qt::PopupFocusReason);
+    fields.second->setFocus(Qt::PopupFocusReason);
     Settle();
     InputMethod::Enter();
     Settle();
-    EXPECT_EQ(first->text(), QStringLiteral("１２"));
-    EXPECT_EQ(second->text(), QString());
+    EXPECT_EQ(fields.first->text(), QStringLiteral("１２"));
+    EXPECT_EQ(fields.second->text(), QString());
   }
 }
 

@@ -299,44 +299,32 @@ TEST_F(InputMethodTyping, ACompositionShowingAtADoorIsStoredAndTheQuestionAsked)
   }
 }
 
-// A line edit that hands the keyboard on while it handles input-method text.
-class CHandingOn : public QLineEdit {
- public:
-  QWidget* next = nullptr;
-
- protected:
-  void inputMethodEvent(QInputMethodEvent* event) override {
-    QLineEdit::inputMethodEvent(event);
-    if (next) next->setFocus();
-  }
-};
-
 // A handler that moves the focus while it handles a pre-edit gets no repeat
 // of it while it handles the event, so that it does not move the focus
 // again, and again; the composition is committed to it once it has handled
-// the event, and nothing reaches the widget the focus went to.
-TEST(CompositionDelivery, AHandlerThatMovesTheFocusGetsTheCompositionOnceItHasHandledTheEvent) {
+// the event. One that moves the focus while it handles a commit makes the
+// context commit once more what it still remembers: no text typed. Nothing
+// reaches the widget the focus went to.
+TEST(CompositionDelivery, AHandlerThatMovesTheFocusGetsTheCompositionOnce) {
   TestApplication();
-  for (const InputMethod::Framework framework : InputMethod::kFrameworks) {
-    SCOPED_TRACE(InputMethod::NameOf(framework));
-    const InputMethod::Acting acting(framework);
-    QWidget window;
-    auto* layout = new QVBoxLayout(&window);
-    auto* first = new CHandingOn;
-    auto* second = new QLineEdit;
-    layout->addWidget(first);
-    layout->addWidget(second);
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    first->setFocus();
-    InputMethod::PreEdit(QStringLiteral("１"));
-    first->next = second;
-    InputMethod::PreEdit(QStringLiteral("１２"));
-    Settle();  // what the input method sends after its reset
-    EXPECT_EQ(QApplication::focusWidget(), second);
-    EXPECT_EQ(first->text(), QStringLiteral("１２"));
-    EXPECT_EQ(second->text(), QString());
+  for (const bool atACommit : {false, true}) {
+    for (const InputMethod::Framework framework : InputMethod::kFrameworks) {
+      SCOPED_TRACE(std::string(InputMethod::NameOf(framework)) + (atACommit ? ", at a commit" : ", at a pre-edit"));
+      const InputMethod::Acting acting(framework);
+      TwoFields<CHandingOn> fields;
+      ASSERT_TRUE(fields.Ready());
+      fields.first->atACommit = atACommit;
+      InputMethod::PreEdit(QStringLiteral("１"));
+      fields.first->next = fields.second;
+      if (atACommit)
+        InputMethod::Compose(QStringLiteral("１２"));
+      else
+        InputMethod::PreEdit(QStringLiteral("１２"));
+      Settle();  // what the input method sends after its reset
+      EXPECT_EQ(QApplication::focusWidget(), fields.second);
+      EXPECT_EQ(fields.first->text(), QStringLiteral("１２"));
+      EXPECT_EQ(fields.second->text(), QString());
+    }
   }
 }
 
