@@ -16,9 +16,10 @@ void CVornApplication::CommitComposition() {
 
 bool CVornApplication::notify(QObject* receiver, QEvent* event) {
   try {
-    if (event->type() == QEvent::InputMethod)
-      return m_composition.Deliver(receiver, static_cast<QInputMethodEvent&>(*event),
-                                   [&](QInputMethodEvent& delivered) { return QApplication::notify(receiver, &delivered); });
+    if (event->type() == QEvent::InputMethod) {
+      const auto deliver = [&](QInputMethodEvent& delivered) { return QApplication::notify(receiver, &delivered); };
+      return m_composition.Deliver(receiver, static_cast<QInputMethodEvent&>(*event), deliver);
+    }
     m_composition.BeforeDelivering(receiver, *event);
     const bool handled = QApplication::notify(receiver, event);
     if (event->type() == QEvent::InputMethodQuery)

@@ -38,8 +38,10 @@ void ResetInputMethod() {
   const bool showsAgain = std::exchange(g_bTakesKeyBeforeReset, false);
   if (commitsAgain) ++g_nCommittedAgain;
   Post([shown, commitsAgain, showsAgain] {
-    if (showsAgain)
-      Send(QInputMethodEvent(shown, {{QInputMethodEvent::Cursor, 0, 1, QVariant()}}), [shown] { g_remembered = shown; });
+    if (showsAgain) {
+      const QInputMethodEvent again(shown, {{QInputMethodEvent::Cursor, 0, 1, QVariant()}});
+      Send(again, [shown] { g_remembered = shown; });
+    }
     SendEmpty();
     if (!commitsAgain) return;
     QInputMethodEvent committed;
