@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include "platform/qt/DialogButtons.h"
+#include "platform/qt/DialogRun.h"
 
 CFindDlg::CFindDlg(QWidget* parent)
     : QDialog(parent), m_pText(new QLineEdit), m_pDirection(new QButtonGroup(this)), m_pExact(new QCheckBox) {
@@ -52,7 +53,7 @@ CFindRequest CFindDlg::Request() const {
 bool RunFindDialog(QWidget* parent, CFindRequest& request) {
   CFindDlg dialog(parent);
   dialog.SetRequest(request);
-  if (dialog.exec() != QDialog::Accepted) return false;
+  if (vorn::RunTakingTypedAhead(dialog) != QDialog::Accepted) return false;
   request = dialog.Request();
   return true;
 }

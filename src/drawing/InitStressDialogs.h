@@ -25,11 +25,7 @@ class CStressValueDlg : public QDialog {
   explicit CStressValueDlg(const QString& typed = QString(), QWidget* parent = nullptr);
   void accept() override;
   // Shows the dialog and waits for its answer, as exec() does, and takes
-  // every key typed from the moment it opens. Keys typed before the window
-  // system hands it the keyboard are addressed to the window it opened
-  // over, which a modal dialog would block and so lose: it is shown
-  // modeless, and while it is open the input addressed to other windows is
-  // held off (keys go on to its edit; clicks, wheels and closes are dropped).
+  // every key typed from the moment it opens (vorn::RunTakingTypedAhead).
   int Run();
   // The dialog gives its edit the focus as a Tab would when it is shown,
   // which selects the whole text: the typed text keeps its caret instead.

@@ -130,10 +130,10 @@ TEST_F(InputMethodTyping, APasteGoesInAfterTheCompositionAndWithoutItsLineEnd) {
       {"Ctrl+V after typed keys", Paste::ctrlV},
       {"the Edit menu's paste after typed keys", Paste::editMenu},
   };
+  QApplication::clipboard()->setText(QStringLiteral("7\r\n"));
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     OnNodeXUnderEachFramework(4, [&](CFlexView& grid) {
-      QApplication::clipboard()->setText(QStringLiteral("7\r\n"));
       switch (c.paste) {
         case Paste::toolbarOverComposition:
           InputMethod::Begin(QStringLiteral("１２"));

@@ -472,6 +472,13 @@ TEST_F(GridClipboard, FindTakesTheTextTypedIntoItsDialogAtOnce) {
   } cases[] = {
       {"keys", [] { WindowInput::Type(QStringLiteral("25")); }, "25"},
       {"an input method", [] { InputMethod::Compose(QStringLiteral("２５")); }, "２５"},
+      // Typed at once: the window system hands the dialog the keyboard later.
+      {"keys the window system still sends to the grid's window",
+       [&] {
+         QTest::keyClick(WindowInput::WindowOf(view.get()), '2');
+         QTest::keyClick(WindowInput::WindowOf(view.get()), '5');
+       },
+       "25"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
