@@ -143,23 +143,25 @@ const WideNumberCharacter* WideNumberCharacterAt(std::string_view text, size_t i
 
 }  // namespace
 
-std::string TypedNumberText(std::string_view typed, std::string_view marks) {
+std::string NumberCharactersInAscii(std::string_view typed) {
   std::string ascii;
   ascii.reserve(typed.size());
-  bool digit = false;
   for (size_t i = 0; i < typed.size();) {
-    char c = typed[i];
     if (const WideNumberCharacter* wide = WideNumberCharacterAt(typed, i)) {
-      c = wide->ascii;
+      ascii += wide->ascii;
       i += wide->utf8.size();
     } else {
-      ++i;
+      ascii += typed[i++];
     }
-    if (!IsDigit(c) && !IsSpace(c) && marks.find(c) == std::string_view::npos) return std::string(typed);
-    ascii += c;
-    digit = digit || IsDigit(c);
   }
-  return digit ? ascii : std::string(typed);
+  return ascii;
+}
+
+std::string TypedNumberText(std::string_view typed, std::string_view marks) {
+  std::string ascii = NumberCharactersInAscii(typed);
+  const auto ofANumber = [&](char c) { return IsDigit(c) || IsSpace(c) || marks.find(c) != std::string_view::npos; };
+  const bool number = std::all_of(ascii.begin(), ascii.end(), ofANumber) && std::any_of(ascii.begin(), ascii.end(), IsDigit);
+  return number ? ascii : std::string(typed);
 }
 
 int TextToInt(std::string_view text) {

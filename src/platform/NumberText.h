@@ -28,6 +28,9 @@ bool ReadLeadingReal(std::string_view text, double& value);
 // names its marks.
 inline constexpr std::string_view kNumberMarks = "+-.,eE";
 std::string TypedNumberText(std::string_view typed, std::string_view marks = kNumberMarks);
+// Each wide character that a typed number may hold, in the ASCII character
+// it spells; every other character as it is.
+std::string NumberCharactersInAscii(std::string_view typed);
 
 // printf-style formatting in the "C" locale.
 std::string StrFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -891,17 +891,17 @@ TEST_P(Composing, KeysTypedAheadWhileTheProgramIsBusy) {
   const auto model = SaveAndRead();
   ASSERT_TRUE(model);
   if (GetParam() == Framework::kFcitx5) {
-    // Values joined in a cell read as one number, which keeps no zeros
-    // before or after its digits ("1000" and "0.5" joined are 1000.5, or
-    // "100" and "0" and ".5" are 1000.5 and then 0.5): the zeros aside, the
-    // rows hold what was typed, in order, once.
+    // Values joined in a cell read as one number, which keeps no zeros or
+    // point before or after its digits ("1000" and "0." joined are 1000,
+    // "5" going on in the next row): the zeros and points aside, the rows
+    // hold what was typed, in order, once.
     std::string typed;
     for (const char* value : values) typed += value;
-    const auto withoutZeros = [](std::string text) {
-      std::erase(text, '0');
+    const auto digitsAndSigns = [](std::string text) {
+      std::erase_if(text, [](char c) { return c == '0' || c == '.'; });
       return text;
     };
-    EXPECT_EQ(withoutZeros(ChangedNodeTexts(*model, 12)), withoutZeros(typed)) << ChangedNodeTexts(*model, 12);
+    EXPECT_EQ(digitsAndSigns(ChangedNodeTexts(*model, 12)), digitsAndSigns(typed)) << ChangedNodeTexts(*model, 12);
     return;
   }
   EXPECT_TRUE(IsTheSampleWith(*model, [&](CMxDataMng& sample) {

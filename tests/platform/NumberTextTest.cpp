@@ -280,3 +280,11 @@ TEST(NumberText, TypedFullWidthNumbersSpellTheirNumber) {
   };
   for (const auto& [typed, spelled] : cases) EXPECT_EQ(vorn::TypedNumberText(typed), spelled) << typed;
 }
+
+// Character by character, as an input method rewrites a composition: the
+// wide forms a typed number may hold in ASCII, whatever stands beside them.
+TEST(NumberText, EachWideNumberCharacterInAscii) {
+  EXPECT_EQ(vorn::NumberCharactersInAscii("ー"), "-");
+  EXPECT_EQ(vorn::NumberCharactersInAscii("−３。"), "-3.");
+  EXPECT_EQ(vorn::NumberCharactersInAscii("第１径間ａ"), "第1径間ａ");
+}

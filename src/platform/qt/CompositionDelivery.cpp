@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/NumberText.h"
 #include "platform/qt/Keyboard.h"
 
 namespace vorn {
@@ -31,6 +32,15 @@ bool TakesNoInputMethod(QObject* receiver) {
 bool Taken(QInputMethodEvent& event) {
   event.accept();
   return true;
+}
+
+// Whether `text` begins with `start`, or with what spells the same as it
+// does in a number: the input method may rewrite a mark as it takes the next
+// key (kana mode's "ー" before a digit becomes the minus sign).
+bool BeginsAsTyped(const QString& text, const QString& start) {
+  if (text.startsWith(start)) return true;
+  return text.size() >= start.size() && NumberCharactersInAscii(text.left(start.size()).toStdString()) ==
+                                             NumberCharactersInAscii(start.toStdString());
 }
 
 bool IsEmpty(const QInputMethodEvent& event) {
@@ -213,7 +223,7 @@ bool CCompositionDelivery::ContinuesAnswered(const QInputMethodEvent& event) con
   if ((!preEdit.isEmpty() && !commit.isEmpty()) || event.replacementLength() != 0) return false;
   const QString& text = commit.isEmpty() ? preEdit : commit;
   const qsizetype shortest = m_answer->text.size() + (m_answer->continued && !commit.isEmpty() ? 0 : 1);
-  return text.size() >= shortest && text.startsWith(m_answer->text);
+  return text.size() >= shortest && BeginsAsTyped(text, m_answer->text);
 }
 
 bool CCompositionDelivery::Deliver(QObject* receiver, QInputMethodEvent& event, const Delivery& deliver) {
