@@ -321,6 +321,31 @@ TEST(CompositionDelivery, AfterItsAnswerToTheProgramsCommitTheInputMethodsTextIs
   }
 }
 
+// The program commits "ー" (kana mode's minus) while the input method has
+// already taken the next keys, "3" and Enter, and rewritten the mark before
+// a digit as the minus sign: what it sends goes on from the text committed and is typed
+// from there on, so the field reads minus three, the minus once.
+TEST(CompositionDelivery, TextGoingOnFromTheProgramsCommitWithAMarkRewrittenIsTypedOnce) {
+  TestApplication();
+  for (const InputMethod::Framework framework : InputMethod::kFrameworks) {
+    SCOPED_TRACE(InputMethod::NameOf(framework));
+    const InputMethod::Acting acting(framework);
+    QLineEdit field;
+    field.show();
+    field.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&field));
+    InputMethod::Begin(QStringLiteral("ー"));
+    {
+      const InputMethod::TypedAhead ahead;
+      InputMethod::PreEdit(QStringLiteral("−３"));
+      InputMethod::Commit(QStringLiteral("−３"));
+      CVornApplication::CommitComposition();
+    }
+    Settle();
+    EXPECT_EQ(field.text(), QStringLiteral("ー３"));
+  }
+}
+
 // The keyboard taken from a field being composed in where Qt commits
 // nothing, as a popup or the menu bar takes it: the composition is typed in
 // that field, and nothing of it reaches the next one the input method's
