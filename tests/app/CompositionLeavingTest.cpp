@@ -261,6 +261,22 @@ TEST_F(InputMethodTyping, KeysHandedBackLateLoseAndDoubleNothing) {
          InputMethod::HandBack(Qt::Key_Return);
        },
        10, 5},
+      // The program's reset reaches the input method once it has taken "．"
+      // and "５" as well: ibus commits them again, fcitx5 hides them.
+      {"Enter handed back when \"０\" shows after \"１\", then \"０．５\" till the reset: 10 and 0.5",
+       [] {
+         InputMethod::Compose(QStringLiteral("１"));
+         InputMethod::Begin(QStringLiteral("０"));
+         {
+           const InputMethod::TypedAhead ahead;
+           InputMethod::HandBack(Qt::Key_Return);
+           InputMethod::PreEdit(QStringLiteral("０．"));
+           InputMethod::PreEdit(QStringLiteral("０．５"));
+         }
+         Settle();
+         InputMethod::HandBack(Qt::Key_Return);
+       },
+       10, 0.5},
       // The grid hands the keyboard to the cell's editor, and the
       // composition goes there, before the input method's own commit of it.
       {"Enter handed back to the grid while \"−３\" shows on the cell: -3",

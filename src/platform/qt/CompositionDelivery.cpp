@@ -253,6 +253,18 @@ bool CCompositionDelivery::Deliver(QObject* receiver, QInputMethodEvent& event, 
       TakeAnswer(event);
       return Taken(event);
     }
+    // The input method hides what went on from the text committed as the
+    // reset reaches it: ibus commits it next, fcitx5 forgets it, and it is
+    // committed where it shows.
+    if (m_answer->continued && IsEmpty(event)) {
+      if (m_answer->commitsAgain) {
+        m_answer->hidden = true;
+      } else {
+        m_answer.reset();
+        CommitShownNow(true);
+      }
+      return Taken(event);
+    }
     // What goes on from the text committed is typed from there on.
     if (ContinuesAnswered(event)) {
       const qsizetype length = m_answer->text.size();
