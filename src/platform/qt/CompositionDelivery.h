@@ -26,7 +26,8 @@
 // ibus context at a focus change. Anything else it sends ends that wait, and
 // so does the answer once it is whole: a text typed again is stored again.
 // Keys that reached the input method before the reset (typed ahead) go on
-// from the text committed: what comes after it is typed.
+// from the text committed: what comes after it is typed, and what of it the
+// input method hides as the reset reaches it is committed where it shows.
 // - A handler that moves the focus while it handles a pre-edit makes the
 //   context commit that pre-edit to it while it still handles the event:
 //   that commit is held until the handler returns, then delivered where the
