@@ -876,9 +876,9 @@ TEST_P(Composing, ACompositionInTheF2EditorThenTheToolbarsPasteButton) {
 // each value goes into its own row, in the order typed. After such a stall
 // fcitx5's Qt plugin hands the keys it passes back, the second Enter, later
 // than the text typed after them, to any Qt program: values may then be
-// joined in a row, and fcitx5 may forget a composition of keys typed ahead
-// as the program moves the keyboard between a cell and its editor; nothing
-// is doubled or moved before what was typed earlier.
+// joined in a row, and fcitx5 may hide, as if cancelled, a composition of
+// keys typed ahead as a cell's edit begins or ends; nothing is doubled or
+// moved before what was typed earlier.
 TEST_P(Composing, KeysTypedAheadWhileTheProgramIsBusy) {
   const char* const values[] = {"12.5", "7", "-3.25", "100", "0.5", "42", "8.125", "9", "1000", "33"};
   GoTo(NodeRow(1), kX);
@@ -907,10 +907,9 @@ TEST_P(Composing, KeysTypedAheadWhileTheProgramIsBusy) {
   if (GetParam() == Framework::kFcitx5) {
     // Values joined in a cell read as one number, which keeps no zeros or
     // point before or after its digits ("1000" and "0." joined are 1000,
-    // "5" going on in the next row), and fcitx5 may forget keys it composed
-    // as the program moves the keyboard between a cell and its editor: the
-    // zeros and points aside, the rows hold what was typed, in order, each
-    // key at most once.
+    // "5" going on in the next row), and fcitx5 may hide keys it composed as
+    // a cell's edit begins or ends: the zeros and points aside, the rows hold
+    // what was typed, in order, each key at most once.
     std::string typed;
     for (const char* value : values) typed += value;
     const auto digitsAndSigns = [](std::string text) {
