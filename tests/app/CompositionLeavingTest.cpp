@@ -321,35 +321,21 @@ TEST_F(InputMethodTyping, AfterItsAnswerToTheProgramsCommitTheInputMethodsTextIs
 }
 
 TEST(CompositionDelivery, AfterItsAnswerToTheProgramsCommitTheInputMethodsTextIsTyped) {
-  TestApplication();
-  for (const InputMethod::Framework framework : InputMethod::kFrameworks) {
-    SCOPED_TRACE(InputMethod::NameOf(framework));
-    const InputMethod::Acting acting(framework);
-    QLineEdit field;
-    field.show();
-    field.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&field));
+  InAFieldUnderEachFramework([](QLineEdit& field) {
     InputMethod::Begin(QStringLiteral("あ"));
     CVornApplication::CommitComposition();
     Settle();
     InputMethod::Commit(QStringLiteral("あ"));
     EXPECT_EQ(field.text(), QStringLiteral("ああ"));
-  }
+  });
 }
 
 // The program commits "ー" (kana mode's minus) while the input method has
 // already taken the next keys, "3" and Enter, and rewritten the mark before
-// a digit as the minus sign: what it sends goes on from the text committed and is typed
-// from there on, so the field reads minus three, the minus once.
+// a digit as the minus sign: what it sends goes on from the text committed
+// and is typed from there on, so the field reads minus three, the minus once.
 TEST(CompositionDelivery, TextGoingOnFromTheProgramsCommitWithAMarkRewrittenIsTypedOnce) {
-  TestApplication();
-  for (const InputMethod::Framework framework : InputMethod::kFrameworks) {
-    SCOPED_TRACE(InputMethod::NameOf(framework));
-    const InputMethod::Acting acting(framework);
-    QLineEdit field;
-    field.show();
-    field.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&field));
+  InAFieldUnderEachFramework([](QLineEdit& field) {
     InputMethod::Begin(QStringLiteral("ー"));
     {
       const InputMethod::TypedAhead ahead;
@@ -359,7 +345,7 @@ TEST(CompositionDelivery, TextGoingOnFromTheProgramsCommitWithAMarkRewrittenIsTy
     }
     Settle();
     EXPECT_EQ(field.text(), QStringLiteral("ー３"));
-  }
+  });
 }
 
 // The keyboard taken from a field being composed in where Qt commits

@@ -61,6 +61,21 @@ class CHandingOn : public QLineEdit {
   }
 };
 
+// `typing` into a field alone in its window, shown and active, under each
+// framework in turn.
+inline void InAFieldUnderEachFramework(const std::function<void(QLineEdit&)>& typing) {
+  TestApplication();
+  for (const InputMethod::Framework framework : InputMethod::kFrameworks) {
+    SCOPED_TRACE(InputMethod::NameOf(framework));
+    const InputMethod::Acting acting(framework);
+    QLineEdit field;
+    field.show();
+    field.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&field));
+    typing(field);
+  }
+}
+
 // A window of two fields, shown and active, the first with the keyboard.
 template <class First = QLineEdit>
 class TwoFields {
